@@ -1,0 +1,84 @@
+// Console and machine services: keyboard, speaker, pauses, clock, random
+// numbers, and the hooks through which the input layer announces what it is
+// waiting for (used by the scripted headless mode).
+#pragma once
+#include <cstdint>
+#include <string>
+
+// ---- keyboard ---------------------------------------------------------------
+// getch blocks until a key byte is available.  An extended key (arrows,
+// function keys, Home, ...) arrives as two bytes: 0, then its scan code.
+int getch();
+// True when a key byte is waiting.  Counts as a wait for input.
+int kbhit();
+
+// ---- speaker and pauses -----------------------------------------------------
+void sound(unsigned hz);      // start a square-wave tone
+void nosound();               // stop it
+void delay(unsigned ms);      // pause; keeps deadlines across consecutive pauses
+
+// ---- numbers and clock -------------------------------------------------------
+// 15-bit generator: 0 .. 32767, seeded once at start-up.
+int rand15();
+void srand15(unsigned seed);
+// 0 .. n-1, computed as rand15() * n / 32768 in wide arithmetic; random(0) is 0.
+int random(int n);
+// Wall-clock seconds (virtual in headless runs), for seeding.
+long clock_seconds();
+
+namespace plat {
+
+// ---- start-up ---------------------------------------------------------------
+struct Options {
+  bool headless = false;
+  bool keyboard_only = false;   // no mouse driver
+  bool fullscreen = false;
+  bool mute = false;
+  bool has_seed = false;
+  unsigned seed = 0;
+  std::string script_path;
+  std::string trace_path;       // "-" for stdout
+  std::string screenshot_path;
+};
+// Parses the command line.  Returns -1 to go on, or an exit status (0 after
+// --help/--version, 2 after a bad option, with a message printed).
+int parse_options(int argc, char** argv, Options& out);
+// Opens the backend (SDL window or headless script).  Returns false with a
+// message on stderr when that fails (for example an unreadable script).
+bool start(const Options& opts);
+// Ends the run: headless writes its screenshot and "end STATUS" to the trace.
+[[noreturn]] void finish(int status);
+bool seeded_by_option(unsigned* seed);
+
+// ---- mouse hardware ----------------------------------------------------------
+// Whether a pointing device is offered to the program (false with --keyboard).
+bool mouse_present();
+// The driver layer registers one sink; the event pump calls it for every
+// movement and button change.  cond bits: 1 moved, 2 left down, 4 left up,
+// 8 right down, 16 right up, 32 middle down, 64 middle up.
+using MouseSink = void (*)(unsigned cond, unsigned buttons, int x, int y, int xmickeys, int ymickeys);
+void set_mouse_sink(MouseSink sink);
+void set_cursor_visible(bool visible);
+// The program found nothing in its mouse queue: present, then block in the
+// event wait until something arrives (headless: apply the next script token).
+void idle_wait();
+void set_video_mode(int mode);   // 16: graphics, 3: text (closes the window)
+
+// ---- announcements for scripted runs ---------------------------------------
+// How a routine that waits for an answer reads it.
+enum class AnswerVia { Keys, Keypad };
+// A question whose right answer is `text`, as a pupil would type it.
+void wait_answer(const std::string& text, AnswerVia via);
+// A prompt that only waits to go on.  (x, y): centre of the button to click
+// when the routine reads the mouse; negative: the space bar goes on.
+void wait_continue(int x = -1, int y = -1);
+// The new-problem question.
+void wait_next();
+// Where the on-screen key for `c` is ('\r' for Enter); false if none.
+using KeypadLocator = bool (*)(char c, int* x, int* y);
+void set_keypad_locator(KeypadLocator locate);
+// Text after "input TOKEN " in the trace: "EX=.. INSTRUCTION=.. NO_CORRECT=.. NO_PROBS=..".
+using StateReporter = std::string (*)();
+void set_state_reporter(StateReporter report);
+
+}  // namespace plat

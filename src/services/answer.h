@@ -1,0 +1,17 @@
+// Answer entry: the on-screen keypad, keypad/keyboard/text-window input and
+// the judging of numeric final answers.
+#pragma once
+#include <string>
+
+void SHOW_KEYPAD(int numbt);
+std::string GET_M_INPUT(int numbt);
+std::string GET_KB_INPUT(int numbt);
+std::string GET_RESP(int numbt);
+std::string FIRST(const std::string& str);
+void GET_INPUT(double n);
+void GET_INSTR_INPUT(double n);
+// The number a typed answer stands for: the longest leading part that reads
+// as a decimal number, 0 for anything else.  Safe for any text.
+double ANSWER_VALUE(const std::string& text);
+// Shortest decimal text of n with at most `digits` significant digits.
+std::string SHORT_DECIMAL(double n, int digits);

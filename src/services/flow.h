@@ -1,0 +1,22 @@
+// Exercise flow and scoring: the continue and next-problem prompts, the
+// button-choice wait, the score screen and small number helpers.
+#pragma once
+
+int POLL_BUTTON_X_STATUS(int numbt, const char* Chars);
+void OK();
+void GET_NEXT_PROB();
+void GET_NXPROB_INSTR();
+void GET_NXPROB_MK();
+void SHOW_SCORES();
+void SHOW_CORRECT();
+int GET_SIZE(double n);
+double ROUND_DEC(double dec, int places);
+void CW1_ANS_PROMPT();
+void CW2_FANS_PROMPT();
+// Percentage shown by the score screen for `correct` out of `probs` (> 0).
+int SCORE_PERCENT(int correct, int probs);
+
+// The common outer loop of an exercise: while EX holds `code`, play the
+// spiral, clear the picture and run `problem`; when the pupil leaves, set EX
+// back to `menu_code`.  INSTRUCTION is restored on return.
+void RUN_EXERCISE(int code, int menu_code, void (*problem)());

@@ -1,0 +1,37 @@
+// Program-wide shared state, owned by the shell and alive for the whole run.
+#pragma once
+#include "mouse/mouse.h"
+#include "platform/graphics.h"
+#include "toolkit/textwin.h"
+#include "toolkit/window.h"
+
+extern BOOLEAN MOUSE;
+extern BOOLEAN INSTRUCTION;
+extern BOOLEAN ANYPRESSED;
+extern BOOLEAN CHOSEN;
+extern BOOLEAN ENTER;
+extern BOOLEAN PENDOWN;
+extern int EX;
+extern int NUM_BUTTONS;
+extern int NO_CORRECT, NO_PROBS;
+extern int BG_COLOR;
+extern int FONTmx, FONTdx, FONTmy, FONTdy;
+extern int OLDFONTmx, OLDFONTdx, OLDFONTmy, OLDFONTdy;
+extern textsettingstype OldFont;
+extern double HEADING;
+extern MOUSE_EVENT MouseEvent;
+extern int ENTIRE_SCREEN[10];
+extern int WORK_AREA[10];
+
+extern Textwin TW, GW, CMTW, CW1, CW2, CWP;
+
+extern Button BUTTON_MM[5], BUTTON_WW[13], BUTTON_FF[8], BUTTON_DD[12], BUTTON_ALG[2], BUTTON_SWP[13];
+extern Button BUTTON_Q;
+extern Button BUTTON_INSTR;
+extern Button BUTTON_NUM[15];
+extern Button BUTTON_X[5];
+extern Output OUTPUT_CORRECT;
+
+// Every module keeps its own copy of these two constants.
+static const float PI = 3.1416f;
+static const float RADIANS = PI / 180;
