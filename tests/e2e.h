@@ -1,0 +1,71 @@
+// Drives the real program through its headless scripted mode.
+#pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Run {
+  int status = -1;                 // exit status of the program
+  std::string trace;               // the whole trace
+  std::string err;                 // what it wrote to stderr
+  std::vector<std::string> lines;  // the trace, one event per line
+  bool has(const std::string& needle) const { return trace.find(needle) != std::string::npos; }
+  // Texts drawn, in order ("text X Y ... "TEXT"" lines reduced to TEXT).
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+      if (l.rfind("text ", 0) == 0) {
+        auto q = l.find('"');
+        if (q != std::string::npos && l.size() > q + 1) out.push_back(l.substr(q + 1, l.size() - q - 2));
+      }
+    return out;
+  }
+  // The last "input ..." line, for the shared counters.
+  std::string last_input() const {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+      if (it->rfind("input ", 0) == 0) return *it;
+    return "";
+  }
+};
+
+inline std::string temp_path(const std::string& suffix) {
+  static int counter = 0;
+  return "/tmp/numbrook_test_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + suffix;
+}
+
+inline std::string slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// Runs `script` (one token per line); extra arguments such as "--keyboard"
+// or "--seed 7" are passed on.  `shot` (optional) receives the final screen.
+inline Run run(const std::string& script, const std::string& args = "", const std::string& shot = "") {
+  const std::string sp = temp_path(".script"), tp = temp_path(".trace"), ep = temp_path(".err");
+  std::ofstream(sp) << script;
+  std::string cmd = std::string(NUMBROOK_BIN) + " --headless --script " + sp + " --trace " + tp + " " + args;
+  if (!shot.empty()) cmd += " --screenshot " + shot;
+  cmd += " 2>" + ep;
+  Run r;
+  int rc = std::system(cmd.c_str());
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
+  r.trace = slurp(tp);
+  r.err = slurp(ep);
+  std::istringstream is(r.trace);
+  for (std::string l; std::getline(is, l);) r.lines.push_back(l);
+  std::remove(sp.c_str());
+  std::remove(tp.c_str());
+  std::remove(ep.c_str());
+  return r;
+}
+
+}  // namespace e2e
