@@ -1,0 +1,17 @@
+// The dispatch from exercise codes to start-up routines.  An exercise is one
+// module under src/lessons plus one row here; codes without a row bring their
+// topic menu back.
+#include "shell/exercise_table.h"
+
+#include "lessons/lessons.h"
+
+static const ExerciseEntry EXERCISES[] = {
+    // code, start-up routine
+    {0, nullptr},  // end of table
+};
+
+ExerciseStartup FIND_EXERCISE(int code) {
+  for (const ExerciseEntry* e = EXERCISES; e->startup != nullptr; ++e)
+    if (e->code == code) return e->startup;
+  return nullptr;
+}
