@@ -1,0 +1,90 @@
+// The welcome screen and the preparation of the exercise screen.
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+#include "shell/shell.h"
+
+namespace {
+
+// The welcome page's continue button; only the space bar (or a click on
+// the button) goes on.
+void wait_for_continue() {
+  if (MOUSE)
+    plat::wait_continue(BUTTON_X[0].CenterX(), BUTTON_X[0].CenterY());
+  else
+    plat::wait_continue();
+  POLL_BUTTON_X_STATUS(1, " ");
+}
+
+bool prepares_own_screen(int code) {
+  if (code / 1000 == 1) return false;  // every whole-number exercise
+  if (code == 2040) return false;
+  if (code >= 3030 && code <= 3090) return false;
+  if (code == 3110 || code == 3120) return false;
+  if (code == 4010 || code == 4020) return false;
+  return true;
+}
+
+}  // namespace
+
+void INTRO_MSG() {
+  Textwin page(70, 70, 570, 300, 15, 0, 5, 10);
+  page.init(55, 100, 3);
+  if (MOUSE)
+    BUTTON_X[0].init(SCREEN, 246, 312, 149, 28, "Continue", 14, 14, 0);
+  else
+    BUTTON_X[0].init(SCREEN, 170, 312, 300, 28, "Press Spacebar to Continue", 14, 14, 0);
+
+  HideMouseCursor();
+  setviewport(0, 0, 639, 349, 1);
+  PAINT_BG(ENTIRE_SCREEN, 1, 5);
+  CH_FONT_C(1, 5, 3, 5, 4);
+  setcolor(14);
+  outtextxy(320, 45, "Numbrook");
+  CH_FONT_C(3, 3, 5, 2, 5);
+  setcolor(5);
+  outtextxy(320, 62, "v4.0");
+  setcolor(15);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  ShowMouseCursor();
+
+  page.Display();
+  BUTTON_X[0].Display(5, 8, 1, 15, 8);
+
+  page.TYP("After the video games and simple math facts of most math software there is still much math to be learned.");
+  page.PRT(" This program fills in the gaps with exercises that connect basic concepts to familiar experiences.");
+  page.PRT("");
+  page.TYP("There are 50 exercises that cover K-8 math including WHOLE NUMBERS, FRACTIONS,");
+  page.PRT("DECIMALS & PERCENTS, WORD PROBLEMS, 1 & 2-STEP ALGEBRA problems and a math-based board game called VIVADE RUZ ARARU.");
+  page.PRT("");
+  page.PRT("Numbers are generated randomly for each problem so you have an unlimited supply of problems.");
+  wait_for_continue();
+
+  page.clear();
+  page.TYP("You have the choice of doing them STEP BY STEP or ");
+  page.PRT("just supplying the FINAL ANSWER ONLY.");
+  page.TYP("A button at the bottom of the menus allows you to switch between the two modes.");
+  page.PRT("You should try both since the STEP BY STEP mode includes more explanations but FINAL ANSWER ONLY is faster.");
+  wait_for_continue();
+  page.Remove(1);
+}
+
+void PREPARE_EXERCISE_SCREEN() {
+  const int category = EX / 1000;
+  NUM_BUTTONS = category == 1 ? 13 : category == 3 ? 14 : 15;
+  if (!prepares_own_screen(EX)) {
+    HideMouseCursor();
+    setviewport(0, 0, 639, 349, 1);
+    PAINT_BG(ENTIRE_SCREEN, BG_COLOR, 5);
+    ShowMouseCursor();
+    if (INSTRUCTION)
+      TW.Display();
+    else
+      SHOW_KEYPAD(NUM_BUTTONS);
+  }
+  CH_FONT_R(3, 4, 5, 3, 5);
+  setcolor(15);
+}
