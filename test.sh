@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds Numbrook (installing what it needs) and runs the whole test suite,
+# once in a normal build and once under AddressSanitizer and
+# UndefinedBehaviorSanitizer.  Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/setup.sh
+numbrook_setup
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_TESTS=ON
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+if [ "${NUMBROOK_SKIP_SANITIZERS:-0}" != 1 ]; then
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUMBROOK_SANITIZE=ON -DNUMBROOK_TESTS=ON
+  cmake --build build-sanitize -j"$jobs"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+fi
