@@ -6,6 +6,9 @@
 void SHOW_KEYPAD(int numbt);
 std::string GET_M_INPUT(int numbt);
 std::string GET_KB_INPUT(int numbt);
+// The answer text from the dialog window (Step by Step), the mouse keypad or
+// the keyboard, for exercises that judge it themselves.  It announces no wait:
+// its callers announce the right answer (plat::wait_answer) before calling it.
 std::string GET_RESP(int numbt);
 std::string FIRST(const std::string& str);
 void GET_INPUT(double n);

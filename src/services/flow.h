@@ -2,7 +2,13 @@
 // button-choice wait, the score screen and small number helpers.
 #pragma once
 
+class Button;
+
 int POLL_BUTTON_X_STATUS(int numbt, const char* Chars);
+// Waits with the mouse until one of the first n buttons is pressed and
+// released inside itself; returns its index.  The pressed button is drawn
+// pressed while held and at rest afterwards.
+int MOUSE_BUTTON_CHOICE(Button* buttons, int n);
 void OK();
 void GET_NEXT_PROB();
 void GET_NXPROB_INSTR();

@@ -1,0 +1,309 @@
+// Answer entry: the keypad strip, the three ways of typing an answer (mouse
+// keypad, keyboard, dialog window) and the judging of numeric final answers.
+#include "services/answer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/console.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace {
+
+// Keypad indices (see the keypad table of the shell).
+constexpr int KEY_ENTER = 10;
+constexpr int KEY_CLEAR = 11;
+constexpr int KEY_QUIT = 12;
+constexpr int KEY_POINT = 13;  // "." or "/" as relabelled by SHOW_KEYPAD
+constexpr int KEY_SPACE = 14;
+constexpr int MAX_DIGITS = 10;  // the longest answer a digit may make
+
+// The text typed so far and what it may still take.
+struct AnswerText {
+  std::string text;
+  bool point_used = false;
+  bool slash_used = false;
+  int pen_x = 0, pen_y = 0;  // where the echo is drawn
+};
+
+// Redraws the echo after a change: the old text is erased, the new one drawn.
+void ECHO(AnswerText& a, const std::string& before) {
+  moveto(a.pen_x, a.pen_y);
+  if (!before.empty()) erlabel(before);
+  if (!a.text.empty()) label(a.text);
+}
+
+// The editing rules shared by the keypad and the keyboard.  Returns false
+// when the key is refused (the caller has already been given the beep).
+bool EDIT(AnswerText& a, char c, int numbt) {
+  const std::string before = a.text;
+  bool ok;
+  if (c >= '0' && c <= '9') {
+    ok = a.text.size() < MAX_DIGITS;
+    if (ok) a.text += c;
+  } else if (c == '.') {
+    ok = numbt == 14 && !a.point_used;
+    if (ok) a.text += c, a.point_used = true;
+  } else if (c == '/') {
+    ok = numbt == 15 && !a.slash_used;
+    if (ok) a.text += c, a.slash_used = true;
+  } else if (c == ' ') {
+    ok = numbt == 15 && a.text.size() <= MAX_DIGITS;
+    if (ok) a.text += c;
+  } else if (c == 'C') {
+    a.text.clear();
+    a.point_used = a.slash_used = false;
+    ok = true;
+  } else {
+    ok = false;
+  }
+  if (ok)
+    ECHO(a, before);
+  else
+    ERROR_BEEP();
+  return ok;
+}
+
+// The character a keypad key types ('\r' Enter, 27 Quit/Esc, 'C' clear).
+char KEY_CHAR(int i) {
+  if (i < 10) return static_cast<char>('0' + i);
+  switch (i) {
+    case KEY_ENTER: return '\r';
+    case KEY_CLEAR: return 'C';
+    case KEY_QUIT: return 27;
+    case KEY_POINT: return BUTTON_NUM[KEY_POINT].text[0];
+    default: return ' ';
+  }
+}
+
+// Where a scripted run clicks to type `c` on the keypad in use.
+bool LOCATE_KEY(char c, int* x, int* y) {
+  if (c == 'c') c = 'C';
+  const int n = NUM_BUTTONS < 15 ? NUM_BUTTONS : 15;
+  for (int i = 0; i < n; ++i)
+    if (KEY_CHAR(i) == c) {
+      *x = BUTTON_NUM[i].CenterX();
+      *y = BUTTON_NUM[i].CenterY();
+      return true;
+    }
+  return false;
+}
+
+void REGISTER_LOCATOR() {
+  static bool registered = false;
+  if (!registered) {
+    plat::set_keypad_locator(LOCATE_KEY);
+    registered = true;
+  }
+}
+
+AnswerText START_ANSWER() {
+  REGISTER_LOCATOR();
+  AnswerText a;
+  a.pen_x = getx();
+  a.pen_y = gety();
+  ENTER = FALSE;
+  return a;
+}
+
+// Moves the pen back where it was and sets the colour back.
+void RESTORE_PEN(int x, int y, int color) {
+  moveto(x, y);
+  setcolor(color);
+}
+
+}  // namespace
+
+std::string SHORT_DECIMAL(double n, int digits) {
+  if (digits < 1) digits = 1;
+  if (digits > 17) digits = 17;
+  if (n == 0) n = 0;  // no "-0"
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*g", digits, n);
+  return buf;
+}
+
+double ANSWER_VALUE(const std::string& text) {
+  // Leading blanks, an optional sign, digits with at most one point (at least
+  // one digit in all), and an exponent only when digits follow it.
+  size_t i = 0;
+  const size_t len = text.size();
+  auto digit = [&](size_t k) { return k < len && text[k] >= '0' && text[k] <= '9'; };
+  while (i < len && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  const size_t start = i;
+  if (i < len && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t mantissa_digits = 0;
+  while (digit(i)) ++i, ++mantissa_digits;
+  if (i < len && text[i] == '.') {
+    ++i;
+    while (digit(i)) ++i, ++mantissa_digits;
+  }
+  if (mantissa_digits == 0) return 0;
+  if (i < len && (text[i] == 'e' || text[i] == 'E')) {
+    size_t k = i + 1;
+    if (k < len && (text[k] == '+' || text[k] == '-')) ++k;
+    if (digit(k)) {
+      while (digit(k)) ++k;
+      i = k;
+    }
+  }
+  // The copy holds nothing but the number, so strtod reads exactly it.
+  const std::string number = text.substr(start, i - start);
+  return std::strtod(number.c_str(), nullptr);
+}
+
+std::string FIRST(const std::string& str) {
+  size_t i = 0;
+  while (i < str.size() && str[i] == ' ') ++i;
+  std::string word;
+  while (i < str.size() && str[i] != ' ' && word.size() < 81) word += str[i++];
+  return word;
+}
+
+void SHOW_KEYPAD(int numbt) {
+  REGISTER_LOCATOR();
+  BUTTON_NUM[KEY_POINT].init(SCREEN, 148, 315, 48, 27, numbt == 15 ? "/" : ".", 9, 9, 15);
+  SHOW_TEXT_WINDOW(0, 280, 639, 349, 0);
+  for (int i = 0; i < 10; ++i) BUTTON_NUM[i].Display(5, 8, 1, 15, 8);
+  BUTTON_NUM[KEY_ENTER].Display(5, 10, 1, 15, 8);
+  BUTTON_NUM[KEY_CLEAR].Display(5, 8, 1, 15, 8);
+  BUTTON_NUM[KEY_QUIT].Display(5, 10, 1, 15, 8);
+  if (numbt > 13) BUTTON_NUM[KEY_POINT].Display(5, 10, 1, 15, 8);
+  if (numbt == 15) BUTTON_NUM[KEY_SPACE].Display(5, 11, 1, 15, 8);
+  setcolor(15);
+}
+
+std::string GET_M_INPUT(int numbt) {
+  AnswerText a = START_ANSWER();
+  const int keys = numbt < 15 ? numbt : 15;
+  while (!ENTER) {
+    const int key = MOUSE_BUTTON_CHOICE(BUTTON_NUM, keys);
+    if (key == KEY_ENTER) {
+      ENTER = TRUE;
+    } else if (key == KEY_QUIT) {
+      EX = 0;
+      ENTER = TRUE;
+    } else {
+      EDIT(a, KEY_CHAR(key), numbt);
+    }
+  }
+  moveto(a.pen_x, a.pen_y);
+  return a.text;
+}
+
+std::string GET_KB_INPUT(int numbt) {
+  AnswerText a = START_ANSWER();
+  while (!ENTER) {
+    const int key = getch();
+    if (key == 0) {  // extended key: its second byte, then refused
+      getch();
+      ERROR_BEEP();
+    } else if (key == '\r') {
+      BUTTON_NUM[KEY_ENTER].Click();
+      ENTER = TRUE;
+    } else if (key == 27) {
+      BUTTON_NUM[KEY_QUIT].Click();
+      EX = 0;
+      ENTER = TRUE;
+    } else if (key >= '0' && key <= '9') {
+      EDIT(a, static_cast<char>(key), numbt);
+      BUTTON_NUM[key - '0'].Click();  // the key flashes even when refused
+    } else if (key == ' ' || key == '.' || key == '/') {
+      if (EDIT(a, static_cast<char>(key), numbt)) BUTTON_NUM[key == ' ' ? KEY_SPACE : KEY_POINT].Click();
+    } else if (key == 'C' || key == 'c') {
+      EDIT(a, 'C', numbt);
+      BUTTON_NUM[KEY_CLEAR].Click();
+    } else {
+      ERROR_BEEP();
+    }
+  }
+  moveto(a.pen_x, a.pen_y);
+  return a.text;
+}
+
+std::string GET_RESP(int numbt) {
+  REGISTER_LOCATOR();
+  const int color = getcolor();
+  std::string text;
+  if (INSTRUCTION)
+    text = TW.READ();
+  else if (MOUSE)
+    text = GET_M_INPUT(numbt);
+  else
+    text = GET_KB_INPUT(numbt);
+  setcolor(color);
+  return text;
+}
+
+void GET_INPUT(double n) {
+  REGISTER_LOCATOR();
+  const int x = getx(), y = gety(), color = getcolor();
+  std::string text;
+  if (INSTRUCTION) {
+    GET_INSTR_INPUT(n);
+  } else if (MOUSE) {
+    plat::wait_answer(SHORT_DECIMAL(n, 10), plat::AnswerVia::Keypad);
+    text = GET_M_INPUT(NUM_BUTTONS);
+  } else {
+    plat::wait_answer(SHORT_DECIMAL(n, 10), plat::AnswerVia::Keys);
+    text = GET_KB_INPUT(NUM_BUTTONS);
+  }
+  wait(0.3f);
+  moveto(x, y);
+  if (!INSTRUCTION && EX != 0) {
+    if (ANSWER_VALUE(text) == n) {
+      ++NO_CORRECT;
+      OUTPUT_CORRECT.Text("CORRECT!", 4, 1);
+      wait(2);
+      OUTPUT_CORRECT.Remove(9);
+    } else {
+      if (!text.empty()) erlabel(text);
+      delay(500);
+      setcolor(13);
+      BLINK_N(SHORT_DECIMAL(n, 10), BG_COLOR);
+    }
+    ++NO_PROBS;
+  }
+  RESTORE_PEN(x, y, color);
+}
+
+void GET_INSTR_INPUT(double n) {
+  const int x = getx(), y = gety(), color = getcolor();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    plat::wait_answer(SHORT_DECIMAL(n, 10), plat::AnswerVia::Keys);
+    const std::string text = TW.READ();
+    const double value = ANSWER_VALUE(text);
+    RESTORE_PEN(x, y, color);
+    if (!text.empty()) label(text);
+    if (value == n) {
+      ctt();
+      wait(0.5f);
+      SHOW_CORRECT();
+      break;
+    }
+    if (attempt == 1) {
+      wait(0.5f);
+      TW.PRT("Sorry.");
+      TW.TYP("Try again: ");
+      wait(1);
+      RESTORE_PEN(x, y, color);
+      if (!text.empty()) erlabel(text);
+    } else {
+      ctt();
+      wait(0.5f);
+      TW.PRT("Sorry.");
+      TW.TYP("Answer should be: ");
+      TW.PRT(SHORT_DECIMAL(n, 12));
+      wait(2.5f);
+      ctt();
+      RESTORE_PEN(x, y, color);
+      if (!text.empty()) erlabel(text);
+      BLINK_N(SHORT_DECIMAL(n, 10), BG_COLOR);
+      wait(0.5f);
+    }
+  }
+  ctt();
+  RESTORE_PEN(x, y, color);
+}
