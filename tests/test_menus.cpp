@@ -1,0 +1,102 @@
+// The main menu and the topic menus, driven through the scripted headless mode.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "e2e.h"
+
+namespace {
+
+const char* WELCOME_KEYS = "key SPACE\nkey SPACE\n";
+const char* WELCOME_CLICKS = "click 320 326\nclick 320 326\n";
+
+int count_text(const e2e::Run& r, const std::string& text) {
+  auto t = r.texts();
+  return static_cast<int>(std::count(t.begin(), t.end(), text));
+}
+
+TEST(Menus, KeyboardTabEnterAndEscBack) {
+  auto r = e2e::run(std::string(WELCOME_KEYS) +
+                        "key TAB\nkey TAB\nkey ENTER\n"
+                        "key ESC\n"   // topic menu -> main menu
+                        "key ESC\n",  // main menu -> end
+                    "--keyboard");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has("input key ESC EX=3000")) << r.trace;
+  EXPECT_TRUE(r.has("\"Decimals and Percents\""));
+  EXPECT_EQ(count_text(r, "Numbrook"), 3);  // welcome page, then the main menu twice
+  EXPECT_EQ(r.lines.back(), "end 0");
+}
+
+TEST(Menus, KeyboardHintsAndUnknownKeyBeep) {
+  auto r = e2e::run(std::string(WELCOME_KEYS) + "key x\nkey UP\nkey ESC\n", "--keyboard");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has("\"Use TAB or the SPACEBAR to highlight a topic and press ENTER.\""));
+  EXPECT_TRUE(r.has("\"Press A or S to switch between Final Answer Only and Step by Step modes.\""));
+  auto beeps = std::count(r.lines.begin(), r.lines.end(), "tone 200 300");
+  EXPECT_EQ(beeps, 2);  // the letter and the arrow key
+}
+
+TEST(Menus, TabWrapsFromTheLastItemToTheFirst) {
+  // Five TABs on the main menu come back to WHOLES.
+  auto r = e2e::run(std::string(WELCOME_KEYS) + "type \t\t\t\t\t\nkey ENTER\nkey ESC\nkey ESC\n", "--keyboard");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has("\"Whole Numbers\""));
+}
+
+TEST(Menus, ModeSwitchByKeys) {
+  struct Case {
+    const char* keys;
+    int instruction;
+  } cases[] = {{"key s\n", 1}, {"key S\nkey a\n", 0}, {"key i\n", 1}, {"key a\n", 0}};
+  for (const auto& c : cases) {
+    auto r = e2e::run(std::string(WELCOME_KEYS) + c.keys + "key ESC\n", "--keyboard");
+    EXPECT_EQ(r.status, 0);
+    std::string want = "INSTRUCTION=" + std::to_string(c.instruction);
+    EXPECT_NE(r.last_input().find(want), std::string::npos) << c.keys << r.last_input();
+  }
+}
+
+TEST(Menus, SwampMenuHasNoModeSwitch) {
+  // Four TABs reach the game; A and S there neither beep nor switch.
+  auto r = e2e::run(std::string(WELCOME_KEYS) + "type \t\t\t\t\nkey ENTER\nkey s\nkey a\nkey ESC\nkey ESC\n",
+                    "--keyboard");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has("\"Wholes\""));
+  EXPECT_TRUE(r.has("\"Decimals\""));
+  EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), "tone 200 300"), 0);
+  EXPECT_NE(r.last_input().find("INSTRUCTION=0"), std::string::npos);
+}
+
+TEST(Menus, MousePressOnOneItemReleaseOnAnother) {
+  // Press on WHOLES, drag and release on FRACTIONS.
+  auto r = e2e::run(std::string(WELCOME_CLICKS) +
+                    "press 320 100\nmove 320 120\nmove 320 140\nrelease 320 140\n"
+                    "click 560 320\n"    // Quit on the fractions menu
+                    "click 560 320\n");  // Quit on the main menu
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has("\"Fractions\""));
+  EXPECT_FALSE(r.has("\"Whole Numbers\""));
+  EXPECT_TRUE(r.has("input click 560 320 EX=2000"));
+}
+
+TEST(Menus, MouseModeSwitchAndUnbuiltExerciseReturnsToItsMenu) {
+  // Step by Step by clicking the right half of the switch; then an exercise
+  // with no module ("2-Digit Division" when it is absent) shows its menu again.
+  auto r = e2e::run(std::string(WELCOME_CLICKS) + "click 400 319\nclick 320 100\nclick 560 320\nclick 560 320\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has("EX=1000 INSTRUCTION=1"));
+}
+
+TEST(Menus, WelcomePagesNeedTheirOwnKey) {
+  // Without a mouse only the space bar continues: ENTER is refused.
+  auto r = e2e::run("key ENTER\nkey SPACE\nkey SPACE\nkey ESC\n", "--keyboard");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has("\"Press Spacebar to Continue\""));
+  EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), "tone 200 300"), 1);
+  auto m = e2e::run("click 320 326\nclick 320 326\nclick 560 320\n");
+  EXPECT_TRUE(m.has("\"Continue\""));
+  EXPECT_EQ(m.status, 0);
+}
+
+}  // namespace
