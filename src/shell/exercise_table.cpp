@@ -7,6 +7,8 @@
 
 static const ExerciseEntry EXERCISES[] = {
     // code, start-up routine
+    {1010, ADDTABLE_STARTUP},
+    {1080, MULTABLE_STARTUP},
     {0, nullptr},  // end of table
 };
 
