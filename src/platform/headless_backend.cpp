@@ -1,0 +1,357 @@
+// Headless runs: no window and no audio.  A virtual clock that pauses
+// advance at once; every wait for input applies the next script token; the
+// trace records texts, tones, inputs and the program's announcements.
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/png_writer.h"
+#include "platform/script.h"
+
+namespace plat {
+namespace {
+
+constexpr long VIRTUAL_EPOCH = 1700000000L;          // calendar seconds at virtual time 0
+constexpr int64_t STALL_US = 600LL * 1000 * 1000;    // virtual time allowed without input
+
+struct Pending {
+  enum Kind { None, Answer, Continue, Next } kind = None;
+  std::string text;
+  AnswerVia via = AnswerVia::Keys;
+  int x = -1, y = -1;
+};
+
+struct Headless {
+  bool active = false;
+  std::string script_path;
+  std::vector<script::Token> tokens;
+  size_t next = 0;
+  const script::Token* current = nullptr;   // the token being applied, for messages
+  FILE* trace = nullptr;
+  bool trace_owned = false;
+  std::string screenshot;
+  int64_t now = 0;                 // virtual clock, microseconds
+  int64_t last_input = 0;          // virtual time a token was last consumed
+  Pending pending;                 // announced and not yet answered by a token
+  Pending announced;               // the last announcement made (for messages)
+  int play = 0;                    // 1: play right, 2: play wrong
+  const script::Token* play_token = nullptr;
+  unsigned tone_hz = 0;
+  int64_t tone_start = 0;
+  int mouse_x = 320, mouse_y = 175;
+  unsigned buttons = 0;
+  int mickeys_x = 0, mickeys_y = 0;
+  const char* last_wait = "none";
+};
+
+Headless H;
+KeypadLocator LOCATOR = nullptr;
+StateReporter REPORTER = nullptr;
+
+void trace(const char* fmt, ...) {
+  if (!H.trace) return;
+  va_list ap;
+  va_start(ap, fmt);
+  std::vfprintf(H.trace, fmt, ap);
+  va_end(ap);
+  std::fputc('\n', H.trace);
+}
+
+std::string describe(const Pending& p) {
+  switch (p.kind) {
+    case Pending::Answer: return "wait answer \"" + p.text + "\"";
+    case Pending::Continue: return "wait continue";
+    case Pending::Next: return "wait next";
+    default: return "none";
+  }
+}
+
+[[noreturn]] void stop(int status, const std::string& why) {
+  std::string where = "script " + H.script_path;
+  if (H.current) where += " line " + std::to_string(H.current->line) + " ('" + H.current->text + "')";
+  std::fprintf(stderr, "numbrook: %s: %s\n", where.c_str(), why.c_str());
+  finish(status);
+}
+
+void write_shot(const std::string& path) {
+  std::string error;
+  if (!write_png(path, gfx::framebuffer(), SCREEN_W, SCREEN_H, gfx::palette(), error))
+    std::fprintf(stderr, "numbrook: screenshot %s\n", error.c_str());
+}
+
+void log_input(const std::string& token) {
+  if (REPORTER)
+    trace("input %s %s", token.c_str(), REPORTER().c_str());
+  else
+    trace("input %s", token.c_str());
+}
+
+void mouse(unsigned cond, int x, int y) {
+  if (cond & 2) H.buttons |= 1;
+  if (cond & 4) H.buttons &= ~1u;
+  H.mickeys_x += (x - H.mouse_x) * 8;
+  H.mickeys_y += (y - H.mouse_y) * 8;
+  H.mouse_x = x;
+  H.mouse_y = y;
+  deliver_mouse(cond, H.buttons, x, y, H.mickeys_x, H.mickeys_y);
+}
+
+void click(int x, int y) {
+  mouse(2, x, y);
+  mouse(4, x, y);
+}
+
+void type_keys(const std::string& text) {
+  for (char c : text) deliver_key(static_cast<unsigned char>(c));
+}
+
+void enter_answer(const Pending& p, bool right) {
+  const std::string text = right ? p.text : script::wrong_answer(p.text);
+  if (p.via == AnswerVia::Keypad && mouse_present()) {
+    for (char c : text + "\r") {
+      int x = 0, y = 0;
+      if (!LOCATOR || !LOCATOR(c, &x, &y))
+        stop(4, c == '\r' ? std::string("the keypad has no Enter key")
+                          : std::string("the keypad has no key for '") + c + "'");
+      click(x, y);
+    }
+  } else {
+    type_keys(text + "\r");
+  }
+}
+
+void go_on(const Pending& p) {
+  if (p.x >= 0 && mouse_present())
+    click(p.x, p.y);
+  else
+    deliver_key(' ');
+}
+
+Pending take_pending() {
+  Pending p = H.pending;
+  H.pending = Pending{};
+  return p;
+}
+
+const char* wait_name(WaitKind kind) {
+  switch (kind) {
+    case WaitKind::Key: return "a key (getch)";
+    case WaitKind::Poll: return "a key (kbhit)";
+    case WaitKind::Mouse: return "a mouse event";
+    default: return "a pause";
+  }
+}
+
+// The program waits for input: apply the next token (or the running `play`).
+void apply_input(WaitKind kind) {
+  H.last_wait = wait_name(kind);
+  for (;;) {
+    if (H.play) {
+      if (H.pending.kind == Pending::Answer || H.pending.kind == Pending::Continue) {
+        H.current = H.play_token;
+        H.last_input = H.now;
+        log_input(H.play_token->text);
+        const Pending p = take_pending();
+        if (p.kind == Pending::Answer)
+          enter_answer(p, H.play == 1);
+        else
+          go_on(p);
+        return;
+      }
+      H.play = 0;   // anything else: the next token applies to this wait
+    }
+    if (H.next >= H.tokens.size()) {
+      H.current = nullptr;
+      finish(0);    // the script is used up: end as if the window were closed
+    }
+    const script::Token& t = H.tokens[H.next++];
+    H.current = &t;
+    H.last_input = H.now;
+    if (t.kind == script::Kind::PlayRight || t.kind == script::Kind::PlayWrong) {
+      H.play = t.kind == script::Kind::PlayRight ? 1 : 2;
+      H.play_token = &t;
+      continue;
+    }
+    log_input(t.text);
+    if (t.kind == script::Kind::Shot) {
+      write_shot(t.path);
+      continue;     // applied at once; the announcement stays pending
+    }
+    const Pending p = take_pending();
+    switch (t.kind) {
+      case script::Kind::Key:
+      case script::Kind::Type:
+        for (int b : t.keys) deliver_key(b);
+        break;
+      case script::Kind::Click: click(t.x, t.y); break;
+      case script::Kind::Press: mouse(2, t.x, t.y); break;
+      case script::Kind::Release: mouse(4, t.x, t.y); break;
+      case script::Kind::Move: mouse(1, t.x, t.y); break;
+      case script::Kind::Right:
+      case script::Kind::Wrong:
+        if (p.kind != Pending::Answer)
+          stop(4, "no question is waiting for an answer (the program waits for " + std::string(H.last_wait) +
+                      "; pending announcement: " + describe(p) + ")");
+        enter_answer(p, t.kind == script::Kind::Right);
+        break;
+      case script::Kind::Go:
+        if (p.kind != Pending::Continue)
+          stop(4, "the program is not waiting to go on (it waits for " + std::string(H.last_wait) +
+                      "; pending announcement: " + describe(p) + ")");
+        go_on(p);
+        break;
+      default: break;
+    }
+    return;
+  }
+}
+
+// ---- the backend table ------------------------------------------------------------
+
+void h_present(const uint8_t*, const gfx::Rgb*) {}
+
+void h_wait(WaitKind kind, int64_t deadline) {
+  if (kind != WaitKind::Pause) {
+    apply_input(kind);
+    return;
+  }
+  if (deadline > H.now) H.now = deadline;
+  if (H.now - H.last_input > STALL_US) {
+    H.current = nullptr;
+    stop(3, "no input was read for 600 s of virtual time; last wait for input: " + std::string(H.last_wait) +
+                "; last announcement: " + describe(H.announced));
+  }
+}
+
+void end_tone() {
+  if (H.tone_hz) trace("tone %u %lld", H.tone_hz, static_cast<long long>((H.now - H.tone_start) / 1000));
+  H.tone_hz = 0;
+}
+
+void h_tone(unsigned hz) {
+  end_tone();
+  H.tone_hz = hz;
+  H.tone_start = H.now;
+}
+
+int64_t h_now() { return H.now; }
+long h_seconds() { return VIRTUAL_EPOCH + static_cast<long>(H.now / 1000000); }
+void h_cursor(bool) {}
+void h_mode(int) {}
+
+void h_finish(int status) {
+  end_tone();
+  if (!H.screenshot.empty()) write_shot(H.screenshot);
+  trace("end %d", status);
+  if (H.trace) {
+    if (H.trace_owned)
+      std::fclose(H.trace);
+    else
+      std::fflush(H.trace);
+    H.trace = nullptr;
+  }
+  H.active = false;
+}
+
+const Backend HEADLESS = {h_present, h_wait, h_tone, h_now, h_seconds, h_cursor, h_mode, h_finish};
+
+const char* font_name(int font) {
+  return font == TRIPLEX_FONT ? "triplex" : font == SANS_SERIF_FONT ? "sans" : "default";
+}
+
+void trace_text(int x, int y, int color, int font, int hjust, int vjust, const char* text) {
+  static const char* const H_NAMES[] = {"left", "center", "right"};
+  static const char* const V_NAMES[] = {"bottom", "center", "top"};
+  trace("text %d %d %d %s %s %s \"%s\"", x, y, color, font_name(font), H_NAMES[hjust >= 0 && hjust <= 2 ? hjust : 0],
+        V_NAMES[vjust >= 0 && vjust <= 2 ? vjust : 0], text);
+}
+
+bool read_file(const std::string& path, std::string& out) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace
+
+const Backend* open_headless_backend(const Options& opts, std::string& error) {
+  std::string source;
+  if (!read_file(opts.script_path, source)) {
+    error = "cannot read the script " + opts.script_path + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  std::vector<script::Token> tokens;
+  std::string why;
+  if (!script::parse(source, tokens, why)) {
+    error = "script " + opts.script_path + ": " + why;
+    return nullptr;
+  }
+  FILE* trace_file = nullptr;
+  bool owned = false;
+  if (opts.trace_path == "-") {
+    trace_file = stdout;
+  } else if (!opts.trace_path.empty()) {
+    trace_file = std::fopen(opts.trace_path.c_str(), "w");
+    if (!trace_file) {
+      error = "cannot write the trace " + opts.trace_path + ": " + std::strerror(errno);
+      return nullptr;
+    }
+    owned = true;
+  }
+  if (trace_file) std::setvbuf(trace_file, nullptr, _IOLBF, 0);   // each event reaches the file at once
+
+  H = Headless{};
+  H.active = true;
+  H.script_path = opts.script_path;
+  H.tokens = std::move(tokens);
+  H.trace = trace_file;
+  H.trace_owned = owned;
+  H.screenshot = opts.screenshot_path;
+  gfx::set_text_hook(trace_text);
+  return &HEADLESS;
+}
+
+// ---- announcements (meaningful in headless runs only) ----------------------------------
+
+namespace {
+void announce(const Pending& p) {
+  if (!H.active) return;
+  H.pending = p;
+  H.announced = p;
+  trace("%s", describe(p).c_str());
+}
+}  // namespace
+
+void wait_answer(const std::string& text, AnswerVia via) {
+  Pending p;
+  p.kind = Pending::Answer;
+  p.text = text;
+  p.via = via;
+  announce(p);
+}
+
+void wait_continue(int x, int y) {
+  Pending p;
+  p.kind = Pending::Continue;
+  p.x = x;
+  p.y = y;
+  announce(p);
+}
+
+void wait_next() {
+  Pending p;
+  p.kind = Pending::Next;
+  announce(p);
+}
+
+void set_keypad_locator(KeypadLocator locate) { LOCATOR = locate; }
+void set_state_reporter(StateReporter report) { REPORTER = report; }
+
+}  // namespace plat

@@ -1,0 +1,33 @@
+// Scripts for headless runs: one token per line, parsed up front so that a
+// faulty script is refused before the program starts.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace plat::script {
+
+enum class Kind { Key, Type, Click, Press, Release, Move, Right, Wrong, Go, PlayRight, PlayWrong, Shot };
+
+struct Token {
+  Kind kind = Kind::Key;
+  int line = 0;            // 1-based line in the script
+  std::string text;        // the line as written, without a trailing comment and outer blanks
+  std::vector<int> keys;   // Key, Type: key bytes (an extended key is 0, then its scan code)
+  int x = 0, y = 0;        // Click, Press, Release, Move: screen pixel
+  std::string path;        // Shot
+};
+
+// Parses a whole script.  On a fault returns false and sets `error` to
+// "line N: what is wrong".
+bool parse(const std::string& source, std::vector<Token>& out, std::string& error);
+
+// The bytes one `key` argument stands for: a printable character, or a name
+// such as ENTER, UP or F5 (names in any case).  False for an unknown name.
+bool key_bytes(const std::string& name, std::vector<int>& out);
+
+// A wrong answer of the same kind as `right`: the last digit changed
+// (d < 9 -> d + 1, 9 -> 8); without a digit "y" <-> "n" (case kept) or
+// another letter for the last letter.
+std::string wrong_answer(const std::string& right);
+
+}  // namespace plat::script

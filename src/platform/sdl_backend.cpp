@@ -1,0 +1,429 @@
+// The SDL2 backend: a resizable window showing the 640 x 350 picture with 4:3
+// aspect correction, keyboard and mouse input, and the speaker as a square
+// wave on the audio device.  The only file that includes SDL.
+#include <SDL.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/backend.h"
+
+namespace plat {
+namespace {
+
+constexpr int AUDIO_RATE = 22050;
+constexpr int16_t AUDIO_AMPLITUDE = 2400;          // about 7 % of full scale
+constexpr int64_t AUDIO_IDLE_US = 300000;          // silent this long: pause the device
+
+struct Sdl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool mute = false;
+  bool fullscreen = false;
+  bool want_cursor = false, shown_cursor = true;
+  bool first_frame_pending = false;  // print a time stamp on the first present (benchmarks)
+  unsigned buttons = 0;              // 1 left, 2 right, 4 middle
+  double mickeys_x = 0, mickeys_y = 0;
+  int last_x = -1, last_y = -1;
+  // pending motion, coalesced within one batch of events
+  bool motion_pending = false;
+  int motion_x = 0, motion_y = 0;
+  // audio
+  SDL_AudioDeviceID audio = 0;
+  bool audio_failed = false;
+  bool audio_running = false;
+  unsigned tone_hz = 0;
+  int64_t tone_start = 0;
+  int64_t silent_since = 0;
+};
+Sdl S;
+
+// ---- audio: the callback plays the current tone for as long as it lasted on
+// the main thread's clock, so short clicks are neither lost nor stretched.
+std::atomic<unsigned> A_HZ{0};
+std::atomic<unsigned> A_SERIAL{0};
+std::atomic<int64_t> A_STOP{INT64_MAX};      // samples the current tone lasts
+
+void audio_callback(void*, Uint8* stream, int len) {
+  static unsigned serial = 0;
+  static int64_t produced = 0;
+  static double phase = 0;
+  int16_t* out = reinterpret_cast<int16_t*>(stream);
+  const int n = len / 2;
+  const unsigned now_serial = A_SERIAL.load();
+  if (now_serial != serial) {
+    serial = now_serial;
+    produced = 0;
+    phase = 0;
+  }
+  const unsigned hz = A_HZ.load();
+  const int64_t stop = A_STOP.load();
+  const double step = static_cast<double>(hz) / AUDIO_RATE;
+  for (int i = 0; i < n; ++i) {
+    if (hz && produced < stop) {
+      out[i] = phase < 0.5 ? AUDIO_AMPLITUDE : static_cast<int16_t>(-AUDIO_AMPLITUDE);
+      phase += step;
+      if (phase >= 1) phase -= std::floor(phase);
+      ++produced;
+    } else {
+      out[i] = 0;
+    }
+  }
+}
+
+int64_t s_now() {
+  static const uint64_t freq = SDL_GetPerformanceFrequency();
+  static const uint64_t base = SDL_GetPerformanceCounter();
+  const uint64_t t = SDL_GetPerformanceCounter() - base;
+  return static_cast<int64_t>(t / freq * 1000000 + (t % freq) * 1000000 / freq);
+}
+
+bool open_audio() {
+  if (S.audio) return true;
+  if (S.audio_failed || S.mute) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    S.audio_failed = true;
+    return false;
+  }
+  SDL_AudioSpec want{}, have{};
+  want.freq = AUDIO_RATE;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 256;
+  want.callback = audio_callback;
+  S.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!S.audio) S.audio_failed = true;
+  return S.audio != 0;
+}
+
+void s_tone(unsigned hz) {
+  const int64_t now = s_now();
+  if (S.tone_hz) {
+    // The tone that ends now lasts exactly as long as it did here.
+    A_STOP.store((now - S.tone_start) * AUDIO_RATE / 1000000);
+    S.tone_hz = 0;
+    S.silent_since = now;
+  }
+  if (!hz || !open_audio()) return;
+  S.tone_hz = hz;
+  S.tone_start = now;
+  A_STOP.store(INT64_MAX);
+  A_HZ.store(hz);
+  A_SERIAL.fetch_add(1);
+  if (!S.audio_running) {
+    SDL_PauseAudioDevice(S.audio, 0);
+    S.audio_running = true;
+  }
+}
+
+// A device left running while silent keeps a thread busy: pause it.
+void audio_idle_check() {
+  if (S.audio_running && !S.tone_hz && s_now() - S.silent_since > AUDIO_IDLE_US) {
+    SDL_PauseAudioDevice(S.audio, 1);
+    S.audio_running = false;
+  }
+}
+
+// ---- picture ----------------------------------------------------------------------
+
+// The largest 4:3 rectangle centred in w x h.
+SDL_Rect fit(int w, int h) {
+  SDL_Rect r;
+  if (static_cast<int64_t>(w) * 3 > static_cast<int64_t>(h) * 4) {
+    r.h = h;
+    r.w = h * 4 / 3;
+  } else {
+    r.w = w;
+    r.h = w * 3 / 4;
+  }
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
+  return r;
+}
+
+void redraw() {
+  if (!S.renderer) return;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(S.renderer, &ow, &oh);
+  const SDL_Rect dst = fit(ow, oh);
+  SDL_SetRenderDrawColor(S.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(S.renderer);
+  SDL_RenderCopy(S.renderer, S.texture, nullptr, &dst);
+  SDL_RenderPresent(S.renderer);
+}
+
+void apply_cursor() {
+  if (S.want_cursor != S.shown_cursor) {
+    SDL_ShowCursor(S.want_cursor ? SDL_ENABLE : SDL_DISABLE);
+    S.shown_cursor = S.want_cursor;
+  }
+}
+
+void s_present(const uint8_t* fb, const gfx::Rgb* pal) {
+  if (!S.texture) return;
+  uint32_t lut[16];
+  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | pal[i].r << 16 | pal[i].g << 8 | pal[i].b;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(S.texture, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < SCREEN_H; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    const uint8_t* src = fb + y * SCREEN_W;
+    for (int x = 0; x < SCREEN_W; ++x) row[x] = lut[src[x] & 15];
+  }
+  SDL_UnlockTexture(S.texture);
+  apply_cursor();
+  redraw();
+  if (S.first_frame_pending) {
+    S.first_frame_pending = false;
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    std::fprintf(stderr, "first-frame %lld.%09ld\n", static_cast<long long>(ts.tv_sec), ts.tv_nsec);
+  }
+}
+
+void toggle_fullscreen() {
+  if (!S.window) return;
+  S.fullscreen = !S.fullscreen;
+  SDL_SetWindowFullscreen(S.window, S.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  redraw();
+}
+
+// ---- input ------------------------------------------------------------------------
+
+// Window coordinates -> screen pixel, through the rectangle the picture fills.
+void to_picture(int wx, int wy, int& x, int& y) {
+  int w = 1, h = 1;
+  if (S.window) SDL_GetWindowSize(S.window, &w, &h);
+  const SDL_Rect r = fit(w, h);
+  x = r.w > 0 ? static_cast<int>(static_cast<int64_t>(wx - r.x) * SCREEN_W / r.w) : 0;
+  y = r.h > 0 ? static_cast<int>(static_cast<int64_t>(wy - r.y) * SCREEN_H / r.h) : 0;
+  x = x < 0 ? 0 : x > SCREEN_W - 1 ? SCREEN_W - 1 : x;
+  y = y < 0 ? 0 : y > SCREEN_H - 1 ? SCREEN_H - 1 : y;
+}
+
+void send_mouse(unsigned cond, int x, int y) {
+  deliver_mouse(cond, S.buttons, x, y, static_cast<int>(S.mickeys_x), static_cast<int>(S.mickeys_y));
+}
+
+void flush_motion() {
+  if (!S.motion_pending) return;
+  S.motion_pending = false;
+  send_mouse(1, S.motion_x, S.motion_y);
+}
+
+void on_motion(const SDL_MouseMotionEvent& m) {
+  int w = 1, h = 1;
+  if (S.window) SDL_GetWindowSize(S.window, &w, &h);
+  const SDL_Rect r = fit(w, h);
+  if (r.w > 0 && r.h > 0) {
+    S.mickeys_x += m.xrel * 8.0 * SCREEN_W / r.w;
+    S.mickeys_y += m.yrel * 8.0 * SCREEN_H / r.h;
+  }
+  int x, y;
+  to_picture(m.x, m.y, x, y);
+  if (x == S.last_x && y == S.last_y) return;
+  S.last_x = x;
+  S.last_y = y;
+  S.motion_pending = true;
+  S.motion_x = x;
+  S.motion_y = y;
+}
+
+void on_button(const SDL_MouseButtonEvent& b) {
+  unsigned bit, down, up;
+  switch (b.button) {
+    case SDL_BUTTON_LEFT: bit = 1, down = 2, up = 4; break;
+    case SDL_BUTTON_RIGHT: bit = 2, down = 8, up = 16; break;
+    case SDL_BUTTON_MIDDLE: bit = 4, down = 32, up = 64; break;
+    default: return;
+  }
+  flush_motion();
+  int x, y;
+  to_picture(b.x, b.y, x, y);
+  S.last_x = x;
+  S.last_y = y;
+  if (b.type == SDL_MOUSEBUTTONDOWN)
+    S.buttons |= bit;
+  else
+    S.buttons &= ~bit;
+  send_mouse(b.type == SDL_MOUSEBUTTONDOWN ? down : up, x, y);
+}
+
+void extended(int scan) {
+  deliver_key(0);
+  deliver_key(scan);
+}
+
+void on_key(const SDL_KeyboardEvent& k) {
+  const SDL_Keycode sym = k.keysym.sym;
+  const bool alt = (k.keysym.mod & KMOD_ALT) != 0;
+  const bool numlock = (k.keysym.mod & KMOD_NUM) != 0;
+  if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+    if (!k.repeat) toggle_fullscreen();
+    return;
+  }
+  switch (sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: deliver_key(13); return;
+    case SDLK_ESCAPE: deliver_key(27); return;
+    case SDLK_TAB: deliver_key(9); return;
+    case SDLK_BACKSPACE: deliver_key(8); return;
+    case SDLK_UP: extended(72); return;
+    case SDLK_DOWN: extended(80); return;
+    case SDLK_LEFT: extended(75); return;
+    case SDLK_RIGHT: extended(77); return;
+    case SDLK_HOME: extended(71); return;
+    case SDLK_END: extended(79); return;
+    case SDLK_PAGEUP: extended(73); return;
+    case SDLK_PAGEDOWN: extended(81); return;
+    case SDLK_INSERT: extended(82); return;
+    case SDLK_DELETE: extended(83); return;
+    case SDLK_F12: extended(134); return;
+    default: break;
+  }
+  if (sym >= SDLK_F1 && sym <= SDLK_F10) {
+    extended(59 + static_cast<int>(sym - SDLK_F1));
+    return;
+  }
+  if (!numlock) {   // the keypad's navigation keys (with Num Lock, its digits come as text)
+    static const struct { SDL_Keycode sym; int scan; } KP[] = {
+        {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77}, {SDLK_KP_7, 71},
+        {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}};
+    for (const auto& kp : KP)
+      if (sym == kp.sym) extended(kp.scan);
+  }
+}
+
+void on_text(const char* text) {
+  for (const char* p = text; *p; ++p)
+    if (*p >= 32 && *p <= 126) deliver_key(*p);
+}
+
+void handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: deliver_quit();
+    case SDL_KEYDOWN: on_key(e.key); break;
+    case SDL_TEXTINPUT: on_text(e.text.text); break;
+    case SDL_MOUSEMOTION: on_motion(e.motion); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: on_button(e.button); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) redraw();
+      break;
+    default: break;
+  }
+}
+
+void s_wait(WaitKind, int64_t deadline) {
+  apply_cursor();
+  audio_idle_check();
+  SDL_Event e;
+  bool any = false;
+  while (SDL_PollEvent(&e)) {
+    handle(e);
+    any = true;
+  }
+  if (!any) {
+    const int64_t left = deadline - s_now();
+    if (left > 0 && SDL_WaitEventTimeout(&e, static_cast<int>((left + 999) / 1000))) {
+      handle(e);
+      while (SDL_PollEvent(&e)) handle(e);
+    }
+  }
+  flush_motion();
+}
+
+long s_seconds() { return static_cast<long>(std::time(nullptr)); }
+
+void s_cursor(bool visible) { S.want_cursor = visible; }
+
+void destroy_window() {
+  if (S.texture) SDL_DestroyTexture(S.texture);
+  if (S.renderer) SDL_DestroyRenderer(S.renderer);
+  if (S.window) SDL_DestroyWindow(S.window);
+  S.texture = nullptr;
+  S.renderer = nullptr;
+  S.window = nullptr;
+}
+
+bool create_window(std::string& error) {
+  // Default size: the largest whole multiple of 350 lines that fits the desktop, at 4:3.
+  int k = 1;
+  SDL_DisplayMode dm;
+  if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
+    k = dm.h / SCREEN_H;
+    const int kw = dm.w * 3 / (SCREEN_H * 4);
+    if (kw < k) k = kw;
+    if (k < 1) k = 1;
+  }
+  const int h = k * SCREEN_H, w = (h * 4 + 2) / 3;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (S.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  S.window = SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (S.window) S.renderer = SDL_CreateRenderer(S.window, -1, 0);
+  if (S.renderer)
+    S.texture = SDL_CreateTexture(S.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+  if (!S.texture) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    destroy_window();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(S.window, SCREEN_W / 2, SCREEN_H / 2);
+  S.want_cursor = false;   // hidden until the program shows it
+  apply_cursor();
+  return true;
+}
+
+void s_mode(int mode) {
+  if (mode == 3) {
+    destroy_window();
+  } else if (!S.window) {
+    std::string error;
+    if (!create_window(error)) {
+      std::fprintf(stderr, "numbrook: %s\n", error.c_str());
+      finish(1);
+    }
+  }
+}
+
+void s_finish(int) {
+  if (S.audio) SDL_CloseAudioDevice(S.audio);
+  S.audio = 0;
+  destroy_window();
+  SDL_Quit();
+}
+
+const Backend SDL_BACKEND = {s_present, s_wait, s_tone, s_now, s_seconds, s_cursor, s_mode, s_finish};
+
+}  // namespace
+
+const Backend* open_sdl_backend(const Options& opts, std::string& error) {
+  const char* renderer = std::getenv("NUMBROOK_RENDERER");
+  if (!renderer || std::strcmp(renderer, "accelerated") != 0) {
+    // SDL's software renderer and no OpenGL context: light to start, light to run.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return nullptr;
+  }
+  S = Sdl{};
+  S.mute = opts.mute;
+  S.fullscreen = opts.fullscreen;
+  const char* bench = std::getenv("NUMBROOK_BENCH_FIRST_FRAME");
+  S.first_frame_pending = bench && std::strcmp(bench, "1") == 0;
+  if (!create_window(error)) {
+    SDL_Quit();
+    return nullptr;
+  }
+  return &SDL_BACKEND;
+}
+
+}  // namespace plat
