@@ -1,0 +1,292 @@
+// The pen: coordinate conversions, headings, moves and lines, labels, boxes,
+// fonts, the sentence helper and the spiral.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace {
+
+int px(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
+
+void fresh_screen() {
+  int d = EGA, m = EGAHI;
+  initgraph(&d, &m, "");
+}
+
+class PenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fresh_screen();
+    HEADING = 0;
+    PENDOWN = FALSE;
+    BG_COLOR = 9;
+  }
+  void TearDown() override {
+    HEADING = 0;
+    PENDOWN = FALSE;
+  }
+};
+
+TEST_F(PenTest, ConversionsWith16BitArithmetic) {
+  const struct {
+    int x, y, sx, sy;
+  } to_screen[] = {
+      {0, 0, 320, 140},   {0, 48, 320, 105},  {10, -96, 330, 210}, {0, 1, 320, 140},
+      {0, -1, 320, 140},  {0, -2, 320, 141},  {-320, 192, 0, 0},
+      {0, 1000, 320, 776},  // 1000 * 35 wraps to -30536 in 16 bits
+  };
+  for (const auto& c : to_screen) {
+    setpos(c.x, c.y);
+    EXPECT_EQ(getx(), c.sx) << c.x << "," << c.y;
+    EXPECT_EQ(gety(), c.sy) << c.x << "," << c.y;
+    EXPECT_EQ(WINX(c.x), c.sx);
+    EXPECT_EQ(WINY(c.y), c.sy);
+  }
+  const struct {
+    int sx, sy, x, y;
+  } to_pen[] = {{320, 140, 0, -2}, {320, 105, 0, 46}, {0, 0, -320, 190}, {639, 349, 319, -288}};
+  for (const auto& c : to_pen) {
+    moveto(c.sx, c.sy);
+    EXPECT_EQ(xcor(), c.x) << c.sx << "," << c.sy;
+    EXPECT_EQ(ycor(), c.y) << c.sx << "," << c.sy;
+    EXPECT_EQ(YCOR_EGA(), c.sy);
+  }
+  // Reading back a set position drifts down by about 2 units.
+  setpos(5, 40);
+  EXPECT_EQ(gety(), 111);
+  sety(ycor());
+  EXPECT_EQ(gety(), 113);
+  setx(-20);
+  EXPECT_EQ(getx(), 300);
+  SETPOS_EGA(-20, 33);
+  EXPECT_EQ(getx(), 300);
+  EXPECT_EQ(gety(), 33);
+}
+
+TEST_F(PenTest, RelativeMovesScaleTheVerticalPart) {
+  const struct {
+    int dx, dy, mx, my;
+  } cases[] = {{0, 48, 0, 35}, {0, -47, 0, -34}, {7, 1, 7, 0}, {-3, -96, -3, -70}};
+  for (const auto& c : cases) {
+    moveto(300, 150);
+    MOVEREL(c.dx, c.dy);
+    EXPECT_EQ(getx() - 300, c.mx);
+    EXPECT_EQ(gety() - 150, c.my);
+  }
+  moveto(300, 150);
+  GO_R(12);
+  GO_L(5);
+  EXPECT_EQ(getx(), 307);
+  // movedxdy scales the vertical step twice: 96 up -> -70 -> -51 pixels.
+  moveto(300, 150);
+  movedxdy(4, 96);
+  EXPECT_EQ(getx(), 304);
+  EXPECT_EQ(gety(), 150 - 51);
+  EXPECT_EQ(px(304, 99), 0);  // pen up: nothing drawn
+}
+
+TEST_F(PenTest, Headings) {
+  const struct {
+    const char* op;
+    double start, arg, result;
+  } cases[] = {
+      {"seth", 0, -90, 270}, {"seth", 0, 725, 5},  {"seth", 0, 360, 0},   {"lt", 0, 30, 330},
+      {"lt", 350, -20, 10},  {"rt", 0, -30, -30},  {"rt", 350, 20, 10},   {"rt", 10, 360, 10},
+  };
+  for (const auto& c : cases) {
+    HEADING = c.start;
+    std::string op = c.op;
+    if (op == "seth") seth(c.arg);
+    if (op == "lt") lt(c.arg);
+    if (op == "rt") rt(c.arg);
+    EXPECT_DOUBLE_EQ(HEADING, c.result) << op << " " << c.arg << " from " << c.start;
+  }
+}
+
+TEST_F(PenTest, ForwardAlongTheHeading) {
+  pd();
+  const struct {
+    double heading;
+    int r, ex, ey;
+  } cases[] = {
+      {0, 48, 320, 105}, {90, 48, 368, 140}, {180, 48, 320, 175}, {270, 48, 272, 140},
+      {-30, 48, 296, 111},  // rt(-30) from 0 leaves -30: the angle is still 120 degrees
+  };
+  for (const auto& c : cases) {
+    fresh_screen();
+    setcolor(14);
+    HEADING = c.heading;
+    setpos(0, 0);
+    fd(c.r);
+    EXPECT_EQ(getx(), c.ex) << c.heading;
+    EXPECT_EQ(gety(), c.ey) << c.heading;
+  }
+  // Heading 0: a line of 35 pixels straight up, nothing beyond.
+  fresh_screen();
+  setcolor(14);
+  HEADING = 0;
+  setpos(0, 0);
+  fd(48);
+  for (int y = 105; y <= 140; ++y) EXPECT_EQ(px(320, y), 14) << y;
+  EXPECT_EQ(px(320, 104), 0);
+  EXPECT_EQ(px(321, 120), 0);
+  // Heading 90: 48 pixels to the right.
+  fresh_screen();
+  setcolor(14);
+  seth(90);
+  setpos(0, 0);
+  fd(48);
+  for (int x = 320; x <= 368; ++x) EXPECT_EQ(px(x, 140), 14) << x;
+  EXPECT_EQ(px(369, 140), 0);
+  // Back again, pen up: no drawing.
+  pu();
+  bk(48);
+  EXPECT_EQ(getx(), 320);
+  EXPECT_EQ(px(320, 140), 14);
+}
+
+TEST_F(PenTest, LabelLeavesThePosition) {
+  setcolor(15);
+  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  setusercharsize(4, 5, 3, 5);
+  for (int just : {LEFT_TEXT, CENTER_TEXT, RIGHT_TEXT}) {
+    settextjustify(just, BOTTOM_TEXT);
+    setpos(-100, 0);
+    label("123");
+    label(45);
+    label(678L);
+    label(2.5);
+    erlabel("123");
+    erlabel(45);
+    EXPECT_EQ(getx(), 220) << just;
+    EXPECT_EQ(gety(), 140) << just;
+    EXPECT_EQ(getcolor(), 15);
+  }
+}
+
+TEST_F(PenTest, NumberTexts) {
+  const struct {
+    double n;
+    const char* text;
+  } doubles[] = {{12.5, "12.5"}, {3.0, "3"},         {0.1 + 0.2, "0.3"},     {2.0 / 3, "0.666666666667"},
+                 {-0.0, "0"},    {-4.25, "-4.25"},   {1e20, "1e+20"},        {123456.78, "123456.78"},
+                 {0.0001, "0.0001"}};
+  for (const auto& c : doubles) EXPECT_EQ(DOUBLE_TEXT(c.n), c.text) << c.n;
+  EXPECT_EQ(INT_TEXT(-2147483647L - 1), "-2147483648");
+  EXPECT_EQ(INT_TEXT(0), "0");
+}
+
+TEST_F(PenTest, Boxes) {
+  setcolor(4);
+  setpos(0, 0);
+  FILL_BOX(48, 40, 14);
+  EXPECT_EQ(getcolor(), 4);
+  EXPECT_EQ(getx(), 320);
+  EXPECT_EQ(gety(), 140);
+  EXPECT_EQ(px(340, 120), 14);  // inside
+  EXPECT_EQ(px(320, 120), 4);   // left edge
+  EXPECT_EQ(px(340, 105), 4);   // top edge, 35 pixels up
+  EXPECT_EQ(px(360, 140), 4);   // bottom-right corner
+  EXPECT_EQ(px(340, 104), 0);
+
+  setcolor(2);
+  moveto(100, 100);
+  DRAW_BOX(48, 30);
+  EXPECT_EQ(getx(), 100);
+  EXPECT_EQ(gety(), 100);
+  EXPECT_EQ(px(100, 65), 2);
+  EXPECT_EQ(px(130, 80), 2);
+  EXPECT_EQ(px(115, 80), 0);
+
+  moveto(200, 200);
+  COLOR_BOX(10, 5);
+  EXPECT_EQ(px(202, 196), 2);
+
+  setcolor(12);
+  moveto(500, 100);
+  X_OUT(10);
+  linesettingstype ls;
+  getlinesettings(&ls);
+  EXPECT_EQ(ls.thickness, NORM_WIDTH);
+  EXPECT_EQ(getx(), 500);
+  EXPECT_EQ(px(500, 100), 12);
+  EXPECT_EQ(px(505, 104), 12);
+  EXPECT_EQ(px(495, 104), 12);
+
+  setcolor(3);
+  cs();
+  EXPECT_EQ(getcolor(), 3);
+  EXPECT_EQ(px(0, 0), 9);
+  EXPECT_EQ(px(639, 279), 9);
+  EXPECT_EQ(px(320, 280), 0);
+}
+
+TEST_F(PenTest, FontsAndTheirOneLevelSave) {
+  CH_FONT_C(TRIPLEX_FONT, 2, 3, 4, 5);
+  textsettingstype ts;
+  gettextsettings(&ts);
+  EXPECT_EQ(ts.font, TRIPLEX_FONT);
+  EXPECT_EQ(ts.horiz, CENTER_TEXT);
+  EXPECT_EQ(ts.vert, BOTTOM_TEXT);
+  const int width = textwidth("Numbrook");
+  SAVE_FONT_SETTINGS();
+  CH_FONT_L(SANS_SERIF_FONT, 1, 1, 1, 1);
+  CH_FONT_R(SANS_SERIF_FONT, 4, 5, 3, 5);
+  EXPECT_EQ(FONTmx, 4);
+  RESTORE_FONT_SETTINGS();
+  gettextsettings(&ts);
+  EXPECT_EQ(ts.font, TRIPLEX_FONT);
+  EXPECT_EQ(ts.horiz, CENTER_TEXT);
+  EXPECT_EQ(textwidth("Numbrook"), width);
+  EXPECT_EQ(FONTmx, 2);
+  EXPECT_EQ(FONTdx, 3);
+  EXPECT_EQ(FONTmy, 4);
+  EXPECT_EQ(FONTdy, 5);
+  CH_FONT_R(SANS_SERIF_FONT, 4, 5, 3, 5);
+}
+
+TEST(PenString, JoinsAtMost199Characters) {
+  const std::string parts[] = {"Tom has ", "3", " apples.", " Never used."};
+  EXPECT_EQ(STRING(3, parts), "Tom has 3 apples.");
+  const char* cparts[] = {"A", nullptr, "B"};
+  EXPECT_EQ(STRING(3, cparts), "AB");
+  const std::string longs[] = {std::string(150, 'x'), std::string(150, 'y')};
+  const std::string s = STRING(2, longs);
+  EXPECT_EQ(s.size(), 199u);
+  EXPECT_EQ(s, std::string(150, 'x') + std::string(49, 'y'));
+}
+
+// With a limit of 30 a spiral has 10 segments, all in its first colour; the
+// screen after the call shows the last spiral on its background.
+TEST_F(PenTest, SpiralNeverDrawsInItsBackgroundColour) {
+  std::set<int> backgrounds;
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    srand15(seed);
+    BG_COLOR = static_cast<int>(seed % 14);
+    setcolor(5);
+    setviewport(0, 0, 639, 279, 1);
+    DEMO_SPI(320, 140, 30);
+    setviewport(0, 0, 639, 349, 1);
+    const int d = px(0, 0);
+    backgrounds.insert(d);
+    EXPECT_NE(d, BG_COLOR) << seed;
+    EXPECT_EQ(px(320, 300), 0) << "drawn outside the picture area";
+    std::set<int> line_colours;
+    for (int y = 100; y < 180; ++y)
+      for (int x = 280; x < 360; ++x)
+        if (px(x, y) != d) line_colours.insert(px(x, y));
+    EXPECT_EQ(line_colours.size(), 1u) << seed;
+    EXPECT_EQ(HEADING, 0);
+    EXPECT_FALSE(PENDOWN);
+    EXPECT_EQ(getcolor(), 5);
+  }
+  EXPECT_GT(backgrounds.size(), 5u);
+}
+
+}  // namespace
