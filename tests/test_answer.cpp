@@ -1,7 +1,10 @@
-// Reading typed answers: the value of a text and its first word.
+// Answer entry: the value of a typed text, its first word, the editing rules
+// of the keyboard and the mouse keypad, and the judging of final answers.
 #include <gtest/gtest.h>
 
+#include "answer_fixture.h"
 #include "services/answer.h"
+#include "services/flow.h"
 
 TEST(AnswerValue, LongestLeadingDecimal) {
   const struct {
@@ -57,3 +60,141 @@ TEST(ShortDecimal, SignificantDigits) {
   EXPECT_EQ(SHORT_DECIMAL(2.0 / 3, 12), "0.666666666667");
   EXPECT_EQ(SHORT_DECIMAL(-0.0, 10), "0");
 }
+
+namespace {
+
+using namespace answer_fixture;
+
+class KeyboardEntry : public Services {
+ protected:
+  void SetUp() override { Start(false); }
+};
+
+TEST_F(KeyboardEntry, EditingRules) {
+  const struct {
+    int numbt;
+    std::string keys;
+    std::string text;
+    std::vector<std::string> echo;  // every text shown, in order
+    int beeps;
+  } cases[] = {
+      {14, "12.5.\r", "12.5", {"1", "12", "12.", "12.5"}, 1},
+      {13, "./ 7\r", "7", {"7"}, 3},
+      {13, "12345678901\r", "1234567890", {}, 1},
+      {14, "1.C.5\r", ".5", {"1", "1.", ".", ".5"}, 0},
+      {15, "2 3/4/.\r", "2 3/4", {"2", "2 ", "2 3", "2 3/", "2 3/4"}, 2},
+      {15, "1234567890  \r", "1234567890 ", {}, 1},
+      {14, "1234567890.1\r", "1234567890.", {}, 1},
+      {13, "4c2x\r", "2", {"4", "2"}, 1},
+      {13, std::string("5\0K6\r", 5), "56", {"5", "56"}, 1},  // an arrow key is refused
+      {13, "\r", "", {}, 0},
+  };
+  for (const auto& c : cases) {
+    drawn.clear();
+    tones.clear();
+    keys(c.keys);
+    EXPECT_EQ(GET_KB_INPUT(c.numbt), c.text) << c.keys;
+    EXPECT_EQ(count_tones(200), c.beeps) << c.keys;
+    if (!c.echo.empty()) {
+      EXPECT_EQ(shown(), c.echo) << c.keys;
+    }
+    EXPECT_EQ(EX, 1010);
+    EXPECT_TRUE(ENTER);
+  }
+}
+
+TEST_F(KeyboardEntry, KeysFlashAndClick) {
+  // A digit flashes its key even when refused for length; a refused point
+  // only beeps.  Every Click is two 500 Hz clicks.
+  keys("12345678901.\r");
+  GET_KB_INPUT(13);
+  EXPECT_EQ(count_tones(500), 2 * 12);
+  EXPECT_EQ(count_tones(200), 2);
+  for (const auto& b : BUTTON_NUM) EXPECT_EQ(b.bstatus, unpushed);
+}
+
+TEST_F(KeyboardEntry, EscLeavesWithTheTextTyped) {
+  keys("3\x1b");
+  EXPECT_EQ(GET_KB_INPUT(13), "3");
+  EXPECT_EQ(EX, 0);
+}
+
+TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
+  NUM_BUTTONS = 13;
+  keys("42\r");
+  GET_INPUT(42);
+  EXPECT_EQ(NO_CORRECT, 1);
+  EXPECT_EQ(NO_PROBS, 1);
+  EXPECT_TRUE(was_drawn("CORRECT!", 4));
+
+  drawn.clear();
+  keys("41\r");
+  GET_INPUT(42);
+  EXPECT_EQ(NO_CORRECT, 1);
+  EXPECT_EQ(NO_PROBS, 2);
+  EXPECT_FALSE(was_shown("CORRECT!"));
+  EXPECT_TRUE(was_drawn("41", BG_COLOR));  // the wrong answer is erased
+  EXPECT_TRUE(was_drawn("42", 13));        // and the right one stays in light magenta
+  EXPECT_EQ(getcolor(), 15);
+
+  NUM_BUTTONS = 14;
+  keys("12.5\r");
+  GET_INPUT(ROUND_DEC(12.45, 1));
+  EXPECT_EQ(NO_CORRECT, 2);
+
+  keys("\x1b");
+  GET_INPUT(42);
+  EXPECT_EQ(EX, 0);
+  EXPECT_EQ(NO_PROBS, 3);  // leaving counts nothing
+}
+
+TEST_F(KeyboardEntry, StepByStepTwoTries) {
+  INSTRUCTION = TRUE;
+  keys("41\r42\r");
+  GET_INPUT(42);
+  EXPECT_TRUE(was_shown("Sorry."));
+  EXPECT_TRUE(was_shown("Try again: "));
+  EXPECT_TRUE(was_drawn("CORRECT!", 4));
+  EXPECT_FALSE(was_shown("Answer should be: "));
+
+  drawn.clear();
+  keys("1\r2\r");
+  GET_INPUT(2.0 / 3);
+  EXPECT_TRUE(was_shown("Answer should be: "));
+  EXPECT_TRUE(was_shown("0.666666666667"));
+  EXPECT_FALSE(was_shown("CORRECT!"));
+  EXPECT_EQ(NO_PROBS, 0);  // nothing is counted in this mode
+  EXPECT_EQ(NO_CORRECT, 0);
+}
+
+class MouseEntry : public Services {
+ protected:
+  void SetUp() override { Start(true); }
+};
+
+TEST_F(MouseEntry, KeypadClicks) {
+  click(BUTTON_NUM[1]);
+  click(BUTTON_NUM[2]);
+  click(BUTTON_NUM[13]);  // not a key of the whole-number keypad
+  click(BUTTON_NUM[14]);
+  plat::deliver_mouse(2, 1, BUTTON_NUM[3].CenterX(), BUTTON_NUM[3].CenterY(), 0, 0);
+  plat::deliver_mouse(4, 0, BUTTON_NUM[4].CenterX(), BUTTON_NUM[4].CenterY(), 0, 0);  // released elsewhere
+  click(BUTTON_NUM[10]);
+  EXPECT_EQ(GET_M_INPUT(13), "12");
+  EXPECT_EQ(shown(), (std::vector<std::string>{"1", "12"}));
+  for (const auto& b : BUTTON_NUM) EXPECT_EQ(b.bstatus, unpushed);
+
+  SHOW_KEYPAD(14);
+  click(BUTTON_NUM[5]);
+  click(BUTTON_NUM[13]);
+  click(BUTTON_NUM[13]);  // a second point is refused
+  click(BUTTON_NUM[11]);
+  click(BUTTON_NUM[13]);
+  click(BUTTON_NUM[12]);
+  tones.clear();
+  EXPECT_EQ(GET_M_INPUT(14), ".");
+  EXPECT_EQ(count_tones(200), 1);
+  EXPECT_EQ(EX, 0);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
-// Number helpers of the exercise flow: score percentage, rounding, digit count.
+// Exercise flow: score percentage, rounding, digit count, the continue and
+// next-problem prompts, the score screen and the outer loop of an exercise.
 #include <gtest/gtest.h>
 
+#include "answer_fixture.h"
 #include "services/flow.h"
 
 TEST(ScorePercent, RoundsOnFirstDecimal) {
@@ -31,3 +33,98 @@ TEST(GetSize, DigitsOfWholePart) {
   } cases[] = {{0.5, 0}, {0, 0}, {1, 1}, {9.99, 1}, {10, 2}, {99.5, 2}, {100, 3}, {123456, 6}};
   for (const auto& c : cases) EXPECT_EQ(GET_SIZE(c.n), c.size) << c.n;
 }
+
+namespace {
+
+using namespace answer_fixture;
+
+class KeyboardFlow : public Services {
+ protected:
+  void SetUp() override { Start(false); }
+};
+
+TEST_F(KeyboardFlow, ContinueTakesOnlySpaceOrEsc) {
+  keys("x\r ");
+  OK();
+  EXPECT_EQ(EX, 1010);
+  EXPECT_EQ(count_tones(200), 2);
+  EXPECT_TRUE(was_shown("Press Spacebar to Continue"));
+  keys(std::string("\0;\x1b", 3));  // F1, then Esc
+  OK();
+  EXPECT_EQ(EX, 0);
+  EXPECT_EQ(count_tones(200), 3);
+}
+
+TEST_F(KeyboardFlow, NextProblemInStepByStep) {
+  const struct {
+    const char* answer;
+    int ex;
+  } cases[] = {{"Y\r", 1010}, {"y\r", 1010}, {"  y\r", 1010}, {"n\r", 0}, {"N\r", 0}, {"\r", 0}, {"yes\r", 0}};
+  INSTRUCTION = TRUE;
+  for (const auto& c : cases) {
+    EX = 1010;
+    keys(c.answer);
+    GET_NEXT_PROB();
+    EXPECT_EQ(EX, c.ex) << c.answer;
+  }
+  EXPECT_TRUE(was_shown("IF NOT,     TYPE \"N\" "));
+  EXPECT_FALSE(was_shown("You got 0 out of 0 correct."));
+}
+
+TEST_F(KeyboardFlow, NextProblemEscShowsTheScore) {
+  NO_CORRECT = 2;
+  NO_PROBS = 3;
+  keys(" ");
+  GET_NEXT_PROB();
+  EXPECT_EQ(EX, 1010);
+  EXPECT_TRUE(was_shown("Press Spacebar for New Problem"));
+
+  keys("\x1b ");  // leave, then go on under the score
+  GET_NEXT_PROB();
+  EXPECT_EQ(EX, 0);
+  EXPECT_TRUE(was_drawn("You got 2 out of 3 correct.", 0));
+  EXPECT_TRUE(was_drawn("67", 4));
+  EXPECT_TRUE(was_drawn("%", 4));
+  EXPECT_EQ(NO_CORRECT, 0);
+  EXPECT_EQ(NO_PROBS, 0);
+
+  drawn.clear();
+  SHOW_SCORES();  // nothing to show now, and nothing is waited for
+  EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(KeyboardFlow, RunExerciseLoopsUntilTheProblemLeaves) {
+  static int problems;
+  problems = 0;
+  EX = 1010;
+  RUN_EXERCISE(1010, 1000, [] {
+    INSTRUCTION = TRUE;  // an exercise may change the mode for a while
+    if (++problems == 3) EX = 0;
+  });
+  EXPECT_EQ(problems, 3);
+  EXPECT_EQ(EX, 1000);
+  EXPECT_FALSE(INSTRUCTION);
+  viewporttype vp;
+  getviewsettings(&vp);
+  EXPECT_EQ(vp.bottom, 349);
+}
+
+class MouseFlow : public Services {
+ protected:
+  void SetUp() override { Start(true); }
+};
+
+TEST_F(MouseFlow, ContinueButtonOrTheKeypadQuit) {
+  // The button is set up before the wait, so a click on its place answers it.
+  plat::deliver_mouse(2, 1, 320, 264, 0, 0);
+  plat::deliver_mouse(4, 0, 320, 264, 0, 0);
+  OK();
+  EXPECT_EQ(EX, 1010);
+  EXPECT_TRUE(was_shown("Continue"));
+  EXPECT_EQ(BUTTON_X[0].CenterX(), 246 + 149 / 2);
+  click(BUTTON_NUM[12]);
+  OK();
+  EXPECT_EQ(EX, 0);
+}
+
+}  // namespace

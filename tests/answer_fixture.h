@@ -1,0 +1,128 @@
+// A fixture for the answer-entry and exercise-flow services: a console
+// backend on a virtual clock that records the speaker's tones, a record of
+// every text drawn (with its colour), the shared buttons and text windows set
+// up as at start-up, and, with `mouse`, the mouse queue installed.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+#include "shell/shell.h"
+
+namespace answer_fixture {
+
+struct Drawn {
+  std::string text;
+  int color;
+};
+
+inline std::vector<Drawn> drawn;
+inline std::vector<unsigned> tones;
+inline int64_t clock_us = 0;
+inline bool starved = false;
+
+// A wait for input with nothing left to read: the test gave too little.  Esc
+// and Enter (or a click on the keypad's Quit key) end whatever is reading.
+inline void starve() {
+  starved = true;
+  if (MOUSE) {
+    const Button& q = BUTTON_NUM[12];
+    plat::deliver_mouse(2, 1, q.CenterX(), q.CenterY(), 0, 0);
+    plat::deliver_mouse(4, 0, q.CenterX(), q.CenterY(), 0, 0);
+  } else {
+    plat::deliver_key(27);
+    plat::deliver_key(13);
+  }
+}
+
+inline const plat::Backend BACKEND = {
+    [](const uint8_t*, const gfx::Rgb*) {},
+    [](plat::WaitKind kind, int64_t deadline) {
+      if (kind != plat::WaitKind::Pause)
+        starve();
+      else if (deadline > clock_us)
+        clock_us = deadline;
+    },
+    [](unsigned hz) {
+      if (hz) tones.push_back(hz);
+    },
+    [] { return clock_us; },
+    [] { return 0L; },
+    [](bool) {},
+    [](int) {},
+    [](int) {},
+};
+
+class Services : public ::testing::Test {
+ protected:
+  // With a mouse the keypad is worked by clicks, without one by keys.
+  void Start(bool mouse) {
+    int d = EGA, m = EGAHI;
+    initgraph(&d, &m, "");
+    plat::Options opts;
+    opts.keyboard_only = !mouse;
+    plat::use_backend(&BACKEND, opts);
+    MOUSE = ResetMouse() != 0 ? TRUE : FALSE;
+    if (MOUSE) InstallMouseEventQueue(100, 7);
+    TW.init(5, 10, 0);
+    CW1.init(45, 100, 2);
+    CW2.init(45, 100, 1);
+    CONFIGURE_BUTTONS();
+    CH_FONT_R(3, 4, 5, 3, 5);
+    setcolor(15);
+    INSTRUCTION = FALSE;
+    EX = 1010;
+    NO_CORRECT = NO_PROBS = 0;
+    BG_COLOR = 9;
+    drawn.clear();
+    tones.clear();
+    starved = false;
+    gfx::set_text_hook([](int, int, int color, int, int, int, const char* text) {
+      if (*text) drawn.push_back({text, color});
+    });
+  }
+  void TearDown() override {
+    gfx::set_text_hook(nullptr);
+    if (MOUSE) RemoveMouseEventQueue();
+    MOUSE = FALSE;
+    plat::use_backend(nullptr, plat::Options{});
+    EXPECT_FALSE(starved) << "the code under test wanted more input than the test gave";
+  }
+  static void keys(const std::string& s) {
+    for (char c : s) plat::deliver_key(static_cast<unsigned char>(c));
+  }
+  static void click(const Button& b) {
+    plat::deliver_mouse(2, 1, b.CenterX(), b.CenterY(), 0, 0);
+    plat::deliver_mouse(4, 0, b.CenterX(), b.CenterY(), 0, 0);
+  }
+  static int count_tones(unsigned hz) {
+    int n = 0;
+    for (unsigned t : tones) n += t == hz;
+    return n;
+  }
+  // The texts drawn in a colour other than the background (the visible ones).
+  static std::vector<std::string> shown() {
+    std::vector<std::string> out;
+    for (const auto& d : drawn)
+      if (d.color != BG_COLOR) out.push_back(d.text);
+    return out;
+  }
+  static bool was_drawn(const std::string& text, int color) {
+    for (const auto& d : drawn)
+      if (d.text == text && d.color == color) return true;
+    return false;
+  }
+  static bool was_shown(const std::string& text) {
+    for (const auto& t : shown())
+      if (t == text) return true;
+    return false;
+  }
+};
+
+}  // namespace answer_fixture
