@@ -1,0 +1,233 @@
+// Addition tables: the ten sums T + 0 ... T + 9 of a chosen T, each pictured
+// as a row of counters (T to the left, the other addend to the right), on two
+// pages of five rows.
+#include "lessons/whole/addtable.h"
+
+#include <cmath>
+
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace {
+
+int TABLE = 0;
+
+// Counter shapes, drawn in the current colour from the current point (their
+// lower-left corner); the point is left where it was.
+void S0() { COLOR_BOX(18, 18); }
+
+void S1() {
+  LINEREL(10, -17);
+  LINEREL(10, 17);
+  LINEREL(-20, 0);
+  floodfill(getx() + 5, gety() - 2, getcolor());
+}
+
+void S2() {
+  const int cx = getx() + 12, cy = gety() - 12;
+  circle(cx, cy, 11);
+  floodfill(cx, cy, getcolor());
+}
+
+void S3() {
+  S2();
+  const int cx = getx() + 12, cy = gety() - 12;
+  const int color = getcolor();
+  fillsettingstype fill;
+  getfillsettings(&fill);
+  setcolor(BG_COLOR);
+  setfillstyle(SOLID_FILL, BG_COLOR);
+  circle(cx, cy, 5);
+  floodfill(cx, cy, BG_COLOR);
+  setcolor(color);
+  setfillstyle(fill.pattern, fill.color);
+}
+
+void S4() {
+  static const int STEPS[8][2] = {{-6, -6}, {0, -9}, {6, -6}, {9, 0}, {6, 6}, {0, 9}, {-6, 6}, {-9, 0}};
+  for (const auto& s : STEPS) LINEREL(s[0], s[1]);
+  floodfill(getx() + 5, gety() - 2, getcolor());
+}
+
+void (*const SHAPES[5])() = {S0, S1, S2, S3, S4};
+// Horizontal nudge of each shape, so that the counters line up in columns.
+const int NUDGE[5] = {1, 0, -2, -2, 5};
+
+// One row of counters: tb marching leftward from x = -30, ct rightward from 20.
+void DRAW_ROW(int tb, int ct) {
+  int color = random(16);
+  if (color == BG_COLOR) color = 14;
+  setcolor(color);
+  setfillstyle(SOLID_FILL, color);
+  const int shape = random(5);
+  setx(-30);
+  MOVEREL(NUDGE[shape], 0);
+  for (int i = 0; i < tb; ++i) {
+    SHAPES[shape]();
+    setx(xcor() - 30);
+  }
+  setx(20);
+  MOVEREL(NUDGE[shape], 0);
+  for (int i = 0; i < ct; ++i) {
+    SHAPES[shape]();
+    setx(xcor() + 30);
+  }
+  setcolor(15);
+}
+
+// "tb + ct =" under the row; the pen is left where the answer goes.
+void SHOW_PROB(int tb, int ct) {
+  setx(-25);
+  label(tb);
+  setx(0);
+  label("+");
+  setx(25);
+  label(ct);
+  setx(xcor() + 30);
+  label("=");
+  setx(xcor() + 35);
+}
+
+// Rows k = first .. first + 4 of the table, from the top of the picture.
+void ADD_PAGE(int first) {
+  setpos(-30, 160);
+  if (!INSTRUCTION) {
+    CW1.Display();
+    CW1_ANS_PROMPT();
+  }
+  for (int k = first; k < first + 5; ++k) {
+    DRAW_ROW(TABLE, k);
+    sety(ycor() - 25);
+    SHOW_PROB(TABLE, k);
+    if (INSTRUCTION) TW.TYP("Type in the sum: ");
+    setcolor(14);
+    GET_INPUT(TABLE + k);
+    setcolor(15);
+    if (EX == 0) break;
+    sety(ycor() - 40);
+  }
+  if (!INSTRUCTION) CW1.Remove(9);
+}
+
+// One whole table, then the new-problem question (or the score on leaving).
+void ADDTABLE() {
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  TABLE = GET_TABLE(9);
+  if (EX != 0) {
+    ADD_PAGE(0);
+    if (EX != 0) PRESS_K();
+    if (EX != 0) {
+      cs();
+      ADD_PAGE(5);
+    }
+  }
+  if (EX != 0)
+    GET_NEXT_PROB();
+  else
+    SHOW_SCORES();
+  if (INSTRUCTION) ShowMouseCursor();
+}
+
+// The white dialog of the table question in Final Answer Only mode: three
+// centred lines, then the pen set where the typed number is echoed.
+void TABLE_DIALOG(const std::string& l1, const char* l2, const char* l3) {
+  HideMouseCursor();
+  SHOW_TEXT_WINDOW(120, 65, 520, 225, 15);
+  CH_FONT_C(1, 5, 10, 4, 10);
+  setcolor(0);
+  outtextxy(320, 120, l1.c_str());
+  outtextxy(320, 135, l2);
+  outtextxy(320, 150, l3);
+  moveto(320, 185);
+  CH_FONT_C(3, 4, 5, 3, 5);
+  setcolor(4);
+  ShowMouseCursor();
+}
+
+// Reads the pupil's response on the white dialog (or in TW).
+std::string READ_TABLE() {
+  plat::wait_answer("3", (!INSTRUCTION && MOUSE) ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
+  BG_COLOR = 15;
+  std::string resp = GET_RESP(13);
+  BG_COLOR = 9;
+  CH_FONT_L(3, 4, 5, 3, 5);
+  return resp;
+}
+
+}  // namespace
+
+bool TABLE_NUMBER(const std::string& resp, int n, int* value) {
+  const double v = std::trunc(ANSWER_VALUE(resp));
+  if (!(v >= 0 && v <= n)) {
+    // Kept for the caller only when it fits; out-of-range values are never used.
+    *value = (v >= -32768 && v <= 32767) ? static_cast<int>(v) : 0;
+    return false;
+  }
+  *value = static_cast<int>(v);
+  return true;
+}
+
+int GET_TABLE(int n) {
+  SAVE_FONT_SETTINGS();
+  const int color = getcolor();
+  const std::string strx = "Choose a number from 0 to " + INT_TEXT(n);
+  CHOSEN = FALSE;
+
+  if (INSTRUCTION) {
+    TW.TYP("Type in a number from 0 to ");
+    TW.PRT(n);
+    TW.TYP("for the table you want to practice: ");
+  } else {
+    TABLE_DIALOG(strx, "for the table you want to practice,", "then press ENTER.");
+  }
+
+  int value = 0;
+  std::string resp = READ_TABLE();
+  if (EX != 0) {
+    if (TABLE_NUMBER(resp, n, &value)) {
+      CHOSEN = TRUE;
+    } else {
+      if (INSTRUCTION) {
+        ctt();
+        TW.TYP("You need to type in a number from 0 to ");
+        TW.TYP(n);
+        TW.PRT(".");
+        TW.PRT("If you do not, a number will be chosen for you.");
+        TW.TYP("Type in a number: ");
+      } else {
+        TABLE_DIALOG(strx + ".", "If you do not, one will be chosen for you.", "Try again.");
+      }
+      const int rejected = value;
+      resp = READ_TABLE();
+      if (EX == 0)
+        value = rejected;
+      else if (TABLE_NUMBER(resp, n, &value))
+        CHOSEN = TRUE;
+      else
+        value = random(n + 1);
+    }
+  }
+
+  if (INSTRUCTION) ctt();
+  cs();
+  wait(0.5);
+  setcolor(color);
+  RESTORE_FONT_SETTINGS();
+  return value;
+}
+
+void ADDTABLE_STARTUP() {
+  CH_FONT_L(3, 4, 5, 3, 5);
+  RUN_EXERCISE(1010, 1000, ADDTABLE);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  setcolor(15);
+}

@@ -1,0 +1,168 @@
+// Multiplication tables: the thirteen products 0 x T ... 12 x T of a chosen
+// T, built up as rows of T counters with a running total at the right.
+#include "lessons/lessons.h"
+#include "lessons/whole/addtable.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace {
+
+int TABLE = 0;        // the chosen T, 0 .. 12
+int A = 0;            // the current multiplier; also the products done so far
+int RTOTAL = 0;       // running total, A x TABLE after each row
+int HD = 21;          // pixels between the counters of a row
+int VD = 20;          // pen units between rows
+int X_START = 0, Y_START = 160;  // first row
+int X2 = 0, Y2 = 160;            // row label and running total
+int SHAPE = 0;        // 0 square, 1 triangle, 2 disc
+int SHAPE_COLOR = 15;
+
+// Counters, drawn in the current colour from the current point (their
+// lower-left corner); the point is left where it was.
+void MS0() { COLOR_BOX(11, 11); }
+
+void MS1() {
+  LINEREL(7, -13);
+  LINEREL(7, 13);
+  LINEREL(-14, 0);
+  floodfill(getx() + 5, gety() - 2, getcolor());
+}
+
+void MS2() {
+  const int cx = getx() + 7, cy = gety() - 5;
+  circle(cx, cy, 7);
+  floodfill(cx, cy, getcolor());
+}
+
+void MULT_DRAW_ROW(int t) {
+  const int y = gety();
+  if (SHAPE == 0) moveto(getx(), y - 1);
+  for (int i = 0; i < t; ++i) {
+    if (SHAPE == 0)
+      MS0();
+    else if (SHAPE == 1)
+      MS1();
+    else
+      MS2();
+    MOVEREL(HD, 0);
+  }
+  moveto(getx(), y);
+}
+
+void MULT_SHOW_RTOTAL() {
+  wait(0.3f);
+  setcolor(14);
+  setpos(X2 + 70 + (TABLE > 9 ? 18 : 0), Y2);
+  RTOTAL += TABLE;
+  CH_FONT_R(3, 7, 10, 5, 10);
+  label(RTOTAL);
+  CH_FONT_L(3, 4, 5, 3, 5);
+  Y2 -= VD;
+  setcolor(15);
+  wait(0.5);
+  PRESS_K();
+}
+
+// Erases the answer and the multiplier of the question line.
+void MULT_CLEAR_PROB() {
+  setcolor(BG_COLOR);
+  setfillstyle(SOLID_FILL, BG_COLOR);
+  setpos(20, -110);
+  COLOR_BOX(20, 100);
+  setpos(-140, -110);
+  COLOR_BOX(20, 50);
+  wait(0.5);
+  setcolor(15);
+}
+
+// The product A x TABLE: row A of counters (none for A = 0), the question,
+// then the running total.
+void MULT_NEXT_PROBLEM() {
+  if (A > 0) {
+    setpos(X_START, Y_START - VD * (A - 1));
+    setcolor(SHAPE_COLOR);
+    setfillstyle(SOLID_FILL, SHAPE_COLOR);
+    MULT_DRAW_ROW(TABLE);
+    wait(0.5);
+    setx(X2);
+    setcolor(13);
+    CH_FONT_L(3, 7, 10, 5, 10);
+    label(TABLE);
+    CH_FONT_L(3, 4, 5, 3, 5);
+    wait(0.5);
+  }
+  setcolor(15);
+  setpos((TABLE >= 10 ? -120 : -110) - (A > 9 ? 18 : 0), -110);
+  label(A);
+  if (INSTRUCTION) {
+    wait(0.5);
+    TW.TYP("Type in the answer: ");
+  } else if (A == 0) {
+    CW1.Display();
+    CW1_ANS_PROMPT();
+  }
+  setpos(35, -110);
+  setcolor(14);
+  GET_INPUT(TABLE * A);
+  setcolor(15);
+  if (!INSTRUCTION && A == 0) {
+    CW1.Remove(9);
+    wait(0.5);
+  }
+  if (EX == 0) return;
+  if (A == 0)
+    PRESS_K();
+  else
+    MULT_SHOW_RTOTAL();
+  A += 1;
+  MULT_CLEAR_PROB();
+}
+
+// One whole table, then the new-problem question (or the score on leaving).
+void TIMES_TABLE() {
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  TABLE = GET_TABLE(12);
+  if (EX != 0) {
+    // The fixed part of the question line: multiplier "x" T "=".
+    setpos(TABLE > 9 ? -58 : -40, -110);
+    label(TABLE);
+    setx(TABLE >= 10 ? -85 : -75);
+    label("x");
+    setx(-5);
+    label("=");
+  }
+  A = 0;
+  HD = 21;
+  VD = 20;
+  X_START = (-HD * TABLE) / 2;
+  Y_START = 160;
+  X2 = (HD * TABLE) / 2 + 25;
+  Y2 = 160;
+  RTOTAL = 0;
+  SHAPE = random(3);
+  static const int COLORS[4] = {15, 14, 11, 12};
+  SHAPE_COLOR = COLORS[random(4)];
+  while (EX != 0 && A < 13) MULT_NEXT_PROBLEM();
+  if (EX != 0)
+    GET_NEXT_PROB();
+  else
+    SHOW_SCORES();
+  if (INSTRUCTION) ShowMouseCursor();
+}
+
+}  // namespace
+
+void MULTABLE_STARTUP() {
+  CH_FONT_L(3, 4, 5, 3, 5);
+  RUN_EXERCISE(1080, 1000, TIMES_TABLE);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  setcolor(15);
+}

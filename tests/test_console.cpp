@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/png_writer.h"
+
+namespace {
+
+// ---- a fake backend on a fake clock ------------------------------------------------
+
+struct Fake {
+  int64_t now = 0;
+  int64_t oversleep = 0;     // how late a pause wakes up
+  int presents = 0;
+  std::vector<int> keys_on_wait;   // delivered at the next input wait
+};
+Fake F;
+
+void f_present(const uint8_t*, const gfx::Rgb*) { ++F.presents; }
+void f_wait(plat::WaitKind kind, int64_t deadline) {
+  if (kind != plat::WaitKind::Pause && !F.keys_on_wait.empty()) {
+    for (int k : F.keys_on_wait) plat::deliver_key(k);
+    F.keys_on_wait.clear();
+    return;
+  }
+  if (deadline > F.now) F.now = deadline + F.oversleep;
+}
+void f_tone(unsigned) {}
+int64_t f_now() { return F.now; }
+long f_seconds() { return 0; }
+void f_cursor(bool) {}
+void f_mode(int) {}
+void f_finish(int) {}
+const plat::Backend FAKE = {f_present, f_wait, f_tone, f_now, f_seconds, f_cursor, f_mode, f_finish};
+
+class ConsoleFake : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    F = Fake{};
+    plat::use_backend(&FAKE, plat::Options{});
+  }
+  void TearDown() override { plat::use_backend(nullptr, plat::Options{}); }
+};
+
+TEST_F(ConsoleFake, ConsecutivePausesKeepTheirDeadlines) {
+  F.oversleep = 1300;   // every wake-up is 1.3 ms late
+  const int64_t t0 = F.now;
+  for (int i = 0; i < 250; ++i) delay(4);
+  EXPECT_NEAR(static_cast<double>(F.now - t0), 1e6, 3e4);
+}
+
+TEST_F(ConsoleFake, TimelineRestartsAfterFallingBehind) {
+  delay(10);
+  const int64_t deadline = F.now;
+  F.now += 20000;           // 20 ms of work: within the slack, the next pause catches up
+  delay(30);
+  EXPECT_EQ(F.now, deadline + 30000);
+  F.now += 200000;          // far behind (waiting for input): start afresh
+  const int64_t before = F.now;
+  delay(10);
+  EXPECT_EQ(F.now, before + 10000);
+}
+
+TEST_F(ConsoleFake, PausesPresentAtMostSixtyTimesASecondAndOnlyWhenChanged) {
+  gfx::take_dirty();
+  for (int i = 0; i < 100; ++i) delay(10);
+  EXPECT_EQ(F.presents, 0);
+  for (int i = 0; i < 100; ++i) {   // one second of drawing in 10 ms steps
+    putpixel(i, 0, i & 15);
+    delay(10);
+  }
+  EXPECT_GE(F.presents, 45);
+  EXPECT_LE(F.presents, 61);
+}
+
+TEST_F(ConsoleFake, GetchPresentsAndWaitsForKeys) {
+  putpixel(1, 1, 14);
+  F.keys_on_wait = {0, 72, 'x'};
+  EXPECT_EQ(getch(), 0);
+  EXPECT_EQ(getch(), 72);
+  EXPECT_EQ(F.presents, 1);
+  EXPECT_EQ(kbhit(), 1);
+  EXPECT_EQ(getch(), 'x');
+  EXPECT_EQ(kbhit(), 0);
+}
+
+TEST(ConsoleRandom, RangeAndZero) {
+  srand15(1234);
+  EXPECT_EQ(random(0), 0);
+  std::vector<int> seen(10);
+  int lo = 32767, hi = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const int r = rand15();
+    lo = std::min(lo, r);
+    hi = std::max(hi, r);
+    const int d = random(10);
+    ASSERT_GE(d, 0);
+    ASSERT_LT(d, 10);
+    ++seen[d];
+  }
+  EXPECT_LT(lo, 50);
+  EXPECT_GT(hi, 32700);
+  for (int n : seen) EXPECT_NEAR(n, 2000, 250);
+  srand15(99);
+  const int a = rand15();
+  srand15(99);
+  EXPECT_EQ(rand15(), a);
+}
+
+TEST(ConsoleOptions, CommandLine) {
+  const struct { std::vector<const char*> args; int status; } cases[] = {
+      {{}, -1},
+      {{"--keyboard", "--mute", "--fullscreen", "--seed", "7"}, -1},
+      {{"--headless", "--script", "s", "--trace", "-", "--screenshot", "x.png", "--seed=3"}, -1},
+      {{"--help"}, 0},
+      {{"--version"}, 0},
+      {{"--bogus"}, 2},
+      {{"--seed"}, 2},
+      {{"--seed", "-1"}, 2},
+      {{"--seed", "12x"}, 2},
+      {{"--seed", "4294967296"}, 2},
+      {{"--script", "s"}, 2},
+      {{"--headless"}, 2},
+      {{"--trace", "t"}, 2},
+      {{"--mute=yes"}, 2},
+  };
+  for (const auto& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("numbrook")};
+    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    plat::Options o;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = plat::parse_options(static_cast<int>(argv.size()), argv.data(), o);
+    const std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.status) << (c.args.empty() ? "" : c.args[0]);
+    if (status == 2) {
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+  }
+  char* argv[] = {const_cast<char*>("numbrook"), const_cast<char*>("--headless"), const_cast<char*>("--script"),
+                  const_cast<char*>("s.txt"), const_cast<char*>("--seed"), const_cast<char*>("42"),
+                  const_cast<char*>("--keyboard")};
+  plat::Options o;
+  ASSERT_EQ(plat::parse_options(7, argv, o), -1);
+  EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.keyboard_only);
+  EXPECT_EQ(o.script_path, "s.txt");
+  EXPECT_TRUE(o.has_seed);
+  EXPECT_EQ(o.seed, 42u);
+}
+
+TEST(ConsolePng, RoundTrip) {
+  std::vector<uint8_t> fb(SCREEN_W * SCREEN_H);
+  for (int y = 0; y < SCREEN_H; ++y)
+    for (int x = 0; x < SCREEN_W; ++x) fb[y * SCREEN_W + x] = static_cast<uint8_t>((x / 7 + y / 5) & 15);
+  const std::string path = "/tmp/numbrook_png_" + std::to_string(getpid()) + ".png";
+  std::string err;
+  ASSERT_TRUE(plat::write_png(path, fb.data(), SCREEN_W, SCREEN_H, gfx::palette(), err)) << err;
+
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&img, path.c_str()));
+  EXPECT_EQ(img.width, static_cast<unsigned>(SCREEN_W));
+  EXPECT_EQ(img.height, static_cast<unsigned>(SCREEN_H));
+  img.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(img));
+  ASSERT_TRUE(png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr));
+  std::remove(path.c_str());
+  for (size_t i = 0; i < fb.size(); ++i) {
+    const gfx::Rgb& c = gfx::palette()[fb[i]];
+    ASSERT_EQ(rgb[i * 3], c.r) << i;
+    ASSERT_EQ(rgb[i * 3 + 1], c.g) << i;
+    ASSERT_EQ(rgb[i * 3 + 2], c.b) << i;
+  }
+  EXPECT_FALSE(plat::write_png("/nonexistent/dir/x.png", fb.data(), SCREEN_W, SCREEN_H, gfx::palette(), err));
+}
+
+// ---- the headless engine, driven directly ---------------------------------------------
+// Each case runs in a child process (the run ends through plat::finish), then
+// the parent reads the trace the child wrote.
+
+class Headless : public ::testing::Test {
+ protected:
+  std::string script_path, trace_path;
+  void SetUp() override {
+    const std::string base = "/tmp/numbrook_headless_" + std::to_string(getpid()) + "_";
+    script_path = base + "script";
+    trace_path = base + "trace";
+  }
+  void TearDown() override {
+    std::remove(script_path.c_str());
+    std::remove(trace_path.c_str());
+  }
+  void script(const std::string& text) { std::ofstream(script_path) << text; }
+  plat::Options options(bool keyboard = false) const {
+    plat::Options o;
+    o.headless = true;
+    o.keyboard_only = keyboard;
+    o.script_path = script_path;
+    o.trace_path = trace_path;
+    return o;
+  }
+  std::vector<std::string> trace() const {
+    std::ifstream f(trace_path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(f, l);) lines.push_back(l);
+    return lines;
+  }
+};
+
+// Events the test program's mouse sink received, as "cond buttons x y".
+std::string MOUSE_LOG;
+void log_mouse(unsigned cond, unsigned buttons, int x, int y, int, int) {
+  MOUSE_LOG += std::to_string(cond) + " " + std::to_string(buttons) + " " + std::to_string(x) + " " +
+               std::to_string(y) + ";";
+}
+bool locate(char c, int* x, int* y) {
+  if (c == '\r') return *x = 470, *y = 328, true;
+  if (c < '0' || c > '9') return false;
+  *x = 10 * (c - '0');
+  *y = 300;
+  return true;
+}
+std::string report() { return "EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2"; }
+
+// Reads n keys into a string.
+std::string keys(int n) {
+  std::string s;
+  while (n--) s += static_cast<char>(getch());
+  return s;
+}
+void expect_or_exit(bool ok, int code) {
+  if (!ok) std::exit(code);
+}
+
+TEST_F(Headless, TokensReachTheProgram) {
+  script("key a\nkey F1\ntype 1 2\nright\nwrong\ngo\nclick 10 20\nshot /dev/null\nkey ESC\n");
+  EXPECT_EXIT(
+      {
+        if (!plat::start(options())) std::exit(20);
+        plat::set_state_reporter(report);
+        plat::set_mouse_sink(log_mouse);
+        expect_or_exit(keys(1) == "a", 21);
+        expect_or_exit(getch() == 0 && getch() == 59, 22);
+        expect_or_exit(keys(3) == "1 2", 23);
+        plat::wait_answer("42", plat::AnswerVia::Keys);
+        expect_or_exit(keys(3) == "42\r", 24);
+        plat::wait_answer("y", plat::AnswerVia::Keys);
+        expect_or_exit(keys(2) == "n\r", 25);
+        plat::wait_continue();
+        expect_or_exit(keys(1) == " ", 26);
+        plat::idle_wait();
+        expect_or_exit(MOUSE_LOG == "2 1 10 20;4 0 10 20;", 27);
+        expect_or_exit(keys(1) == "\x1b", 28);   // the shot applies at once, then the next key
+        getch();                                  // the script is used up: the run ends
+        std::exit(29);
+      },
+      ::testing::ExitedWithCode(0), "");
+  const std::vector<std::string> want = {
+      "input key a EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "input key F1 EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "input type 1 2 EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "wait answer \"42\"",
+      "input right EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "wait answer \"y\"",
+      "input wrong EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "wait continue",
+      "input go EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "input click 10 20 EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "input shot /dev/null EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "input key ESC EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "end 0",
+  };
+  EXPECT_EQ(trace(), want);
+}
+
+TEST_F(Headless, PlayAnswersOnTheKeypadAndGoesOnUntilAnotherWait) {
+  script("play right\nkey ESC\n");
+  EXPECT_EXIT(
+      {
+        if (!plat::start(options())) std::exit(20);
+        plat::set_mouse_sink(log_mouse);
+        plat::set_keypad_locator(locate);
+        plat::wait_answer("12", plat::AnswerVia::Keypad);
+        plat::idle_wait();
+        expect_or_exit(MOUSE_LOG == "2 1 10 300;4 0 10 300;2 1 20 300;4 0 20 300;2 1 470 328;4 0 470 328;", 21);
+        MOUSE_LOG.clear();
+        plat::wait_continue(100, 50);
+        plat::idle_wait();
+        expect_or_exit(MOUSE_LOG == "2 1 100 50;4 0 100 50;", 22);
+        plat::wait_next();
+        expect_or_exit(keys(1) == "\x1b", 23);   // play ends; the next token applies to this wait
+        plat::finish(5);
+      },
+      ::testing::ExitedWithCode(5), "");
+  const std::vector<std::string> want = {
+      "wait answer \"12\"", "input play right", "wait continue", "input play right",
+      "wait next",        "input key ESC",    "end 5",
+  };
+  EXPECT_EQ(trace(), want);
+}
+
+TEST_F(Headless, RightWithoutAQuestionStopsWithStatus4) {
+  script("right\n");
+  EXPECT_EXIT(
+      {
+        if (!plat::start(options(true))) std::exit(20);
+        plat::wait_continue();
+        getch();
+        std::exit(21);
+      },
+      ::testing::ExitedWithCode(4), "line 1 .'right'.: no question is waiting for an answer.*wait continue");
+  EXPECT_EQ(trace().back(), "end 4");
+}
+
+TEST_F(Headless, NoInputFor600VirtualSecondsStopsWithStatus3) {
+  script("key a\n");
+  EXPECT_EXIT(
+      {
+        if (!plat::start(options(true))) std::exit(20);
+        plat::wait_answer("7", plat::AnswerVia::Keys);
+        getch();
+        for (;;) delay(1000);
+      },
+      ::testing::ExitedWithCode(3), "600 s of virtual time.*a key .getch.*wait answer \"7\"");
+}
+
+TEST_F(Headless, TonesAreTracedOnTheVirtualClock) {
+  script("");
+  EXPECT_EXIT(
+      {
+        if (!plat::start(options(true))) std::exit(20);
+        const long t0 = clock_seconds();
+        sound(500);
+        delay(10);
+        nosound();
+        delay(100);
+        sound(200);
+        delay(300);
+        sound(100);
+        delay(2000);
+        expect_or_exit(clock_seconds() - t0 == 2, 21);
+        plat::finish(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  const std::vector<std::string> want = {"tone 500 10", "tone 200 300", "tone 100 2000", "end 0"};
+  EXPECT_EQ(trace(), want);
+}
+
+TEST_F(Headless, AnUnreadableOrFaultyScriptIsRefused) {
+  plat::Options o = options();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(plat::start(o));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the script"), std::string::npos);
+  script("key a\nclick 1\n");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(plat::start(o));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("line 2: 'click' needs X and Y"), std::string::npos);
+}
+
+}  // namespace

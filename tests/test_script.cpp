@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "platform/script.h"
+
+using plat::script::Kind;
+using plat::script::Token;
+
+namespace {
+
+std::vector<Token> parse_ok(const std::string& src) {
+  std::vector<Token> t;
+  std::string err;
+  EXPECT_TRUE(plat::script::parse(src, t, err)) << err;
+  return t;
+}
+
+std::string parse_error(const std::string& src) {
+  std::vector<Token> t;
+  std::string err;
+  EXPECT_FALSE(plat::script::parse(src, t, err)) << src;
+  return err;
+}
+
+}  // namespace
+
+TEST(Script, TokensCommentsAndBlankLines) {
+  const auto t = parse_ok(
+      "# a comment\n"
+      "\n"
+      "key a\n"
+      "  key ENTER   # trailing comment\r\n"
+      "key #\n"
+      "key pgdn\n"
+      "key F11\n"
+      "type 2 3/4 \n"
+      "click 0 349\n"
+      "press 639 0\n"
+      "release 5 6\n"
+      "move 7 8\n"
+      "right\n"
+      "wrong\n"
+      "go\n"
+      "play right\n"
+      "play wrong\n"
+      "shot out/screen 1.png\n");
+  ASSERT_EQ(t.size(), 16u);
+  EXPECT_EQ(t[0].kind, Kind::Key);
+  EXPECT_EQ(t[0].keys, std::vector<int>{'a'});
+  EXPECT_EQ(t[0].line, 3);
+  EXPECT_EQ(t[1].keys, std::vector<int>{13});
+  EXPECT_EQ(t[1].text, "key ENTER");
+  EXPECT_EQ(t[1].line, 4);
+  EXPECT_EQ(t[2].keys, std::vector<int>{'#'});
+  EXPECT_EQ(t[3].keys, (std::vector<int>{0, 81}));
+  EXPECT_EQ(t[4].keys, (std::vector<int>{0, 133}));
+  EXPECT_EQ(t[5].kind, Kind::Type);
+  EXPECT_EQ(t[5].keys, (std::vector<int>{'2', ' ', '3', '/', '4', ' '}));
+  EXPECT_EQ(t[6].kind, Kind::Click);
+  EXPECT_EQ(t[6].x, 0);
+  EXPECT_EQ(t[6].y, 349);
+  EXPECT_EQ(t[7].kind, Kind::Press);
+  EXPECT_EQ(t[8].kind, Kind::Release);
+  EXPECT_EQ(t[9].kind, Kind::Move);
+  EXPECT_EQ(t[10].kind, Kind::Right);
+  EXPECT_EQ(t[11].kind, Kind::Wrong);
+  EXPECT_EQ(t[12].kind, Kind::Go);
+  EXPECT_EQ(t[13].kind, Kind::PlayRight);
+  EXPECT_EQ(t[13].text, "play right");
+  EXPECT_EQ(t[14].kind, Kind::PlayWrong);
+  EXPECT_EQ(t[15].kind, Kind::Shot);
+  EXPECT_EQ(t[15].path, "out/screen 1.png");
+}
+
+TEST(Script, NamedKeysGiveTheirCodes) {
+  const struct { const char* name; std::vector<int> bytes; } cases[] = {
+      {"ESC", {27}},      {"TAB", {9}},       {"SPACE", {32}},    {"BACKSPACE", {8}}, {"UP", {0, 72}},
+      {"DOWN", {0, 80}},  {"LEFT", {0, 75}},  {"RIGHT", {0, 77}}, {"HOME", {0, 71}},  {"END", {0, 79}},
+      {"PGUP", {0, 73}},  {"INS", {0, 82}},   {"DEL", {0, 83}},   {"F1", {0, 59}},    {"F10", {0, 68}},
+      {"F12", {0, 134}},  {"/", {'/'}},       {"5", {'5'}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> out;
+    EXPECT_TRUE(plat::script::key_bytes(c.name, out)) << c.name;
+    EXPECT_EQ(out, c.bytes) << c.name;
+  }
+}
+
+TEST(Script, FaultsNameTheirLine) {
+  const struct { const char* src; const char* error; } cases[] = {
+      {"key a\nbogus\n", "line 2: unknown token 'bogus'"},
+      {"\n\nkey NOPE\n", "line 3: unknown key 'NOPE'"},
+      {"key\n", "line 1: 'key' needs exactly one key"},
+      {"key a b\n", "line 1: 'key' needs exactly one key"},
+      {"type\n", "line 1: 'type' needs the text to type"},
+      {"click 640 10\n", "line 1: X must be a whole number from 0 to 639"},
+      {"click 10 350\n", "line 1: Y must be a whole number from 0 to 349"},
+      {"move 1x 2\n", "line 1: X must be a whole number from 0 to 639"},
+      {"press 1\n", "line 1: 'press' needs X and Y"},
+      {"right now\n", "line 1: 'right' takes no argument"},
+      {"play\n", "line 1: 'play' needs 'right' or 'wrong'"},
+      {"play fast\n", "line 1: 'play' needs 'right' or 'wrong'"},
+      {"shot\n", "line 1: 'shot' needs a file name"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse_error(c.src), c.error) << c.src;
+}
+
+TEST(Script, WrongAnswerIsWrongButOfTheSameKind) {
+  const struct { const char* right; const char* wrong; } cases[] = {
+      {"42", "43"},   {"9", "8"},      {"19", "18"},   {"12.5", "12.6"}, {"2 3/4", "2 3/5"},
+      {"-7", "-8"},   {"y", "n"},      {"n", "y"},     {"Y", "N"},       {"N", "Y"},
+      {"a", "b"},     {"z", "a"},      {"Q", "R"},     {"", "1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::script::wrong_answer(c.right), c.wrong) << c.right;
+}
