@@ -1,0 +1,345 @@
+// Graphics layer: viewport and clipping, fills, flood fill, arcs, line styles,
+// stroked text placement and the font metrics the screens are laid out for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace {
+
+int px(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
+
+void fresh_screen() {
+  int d = EGA, m = EGAHI;
+  initgraph(&d, &m, "");
+}
+
+// Bounding box of the pixels of colour c.
+struct Box { int left = SCREEN_W, top = SCREEN_H, right = -1, bottom = -1; };
+Box ink(int c) {
+  Box b;
+  for (int y = 0; y < SCREEN_H; ++y)
+    for (int x = 0; x < SCREEN_W; ++x)
+      if (px(x, y) == c) {
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y);
+      }
+  return b;
+}
+
+int count(int c, int x0 = 0, int y0 = 0, int x1 = SCREEN_W - 1, int y1 = SCREEN_H - 1) {
+  int n = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) n += px(x, y) == c;
+  return n;
+}
+
+TEST(Graphics, ViewportOffsetsAndClips) {
+  fresh_screen();
+  gfx::take_dirty();
+  EXPECT_FALSE(gfx::take_dirty());
+  setviewport(100, 100, 199, 149, 1);
+  putpixel(0, 0, RED);
+  EXPECT_TRUE(gfx::take_dirty());
+  EXPECT_FALSE(gfx::take_dirty());
+  EXPECT_EQ(px(100, 100), RED);
+  EXPECT_EQ(getpixel(0, 0), RED);
+
+  setcolor(GREEN);
+  line(-50, 10, 300, 10);
+  EXPECT_EQ(count(GREEN), 100);
+  EXPECT_EQ(px(100, 110), GREEN);
+  EXPECT_EQ(px(199, 110), GREEN);
+  EXPECT_EQ(px(99, 110), BLACK);
+  EXPECT_EQ(px(200, 110), BLACK);
+
+  setfillstyle(SOLID_FILL, CYAN);
+  bar(-20, -20, 500, 500);
+  EXPECT_EQ(count(CYAN), 100 * 50);
+  clearviewport();
+  EXPECT_EQ(count(BLACK), SCREEN_W * SCREEN_H);
+
+  setviewport(100, 100, 199, 149, 0);     // offsets still apply, clipping does not
+  putpixel(150, 0, YELLOW);
+  EXPECT_EQ(px(250, 100), YELLOW);
+}
+
+TEST(Graphics, BarFillsWithoutOutline) {
+  fresh_screen();
+  setcolor(RED);
+  setfillstyle(SOLID_FILL, GREEN);
+  bar(30, 20, 10, 40);   // corners in either order
+  EXPECT_EQ(count(GREEN), 21 * 21);
+  EXPECT_EQ(count(RED), 0);
+  setfillstyle(EMPTY_FILL, GREEN);
+  bar(15, 25, 20, 30);
+  EXPECT_EQ(count(GREEN), 21 * 21 - 36);
+}
+
+TEST(Graphics, FillpolyOutlinesInDrawingColour) {
+  fresh_screen();
+  setcolor(RED);
+  setfillstyle(SOLID_FILL, GREEN);
+  const int tri[] = {100, 200, 200, 200, 150, 100};   // not closed: fillpoly closes it
+  fillpoly(3, tri);
+  EXPECT_EQ(px(150, 180), GREEN);
+  EXPECT_EQ(px(150, 200), RED);    // bottom edge
+  EXPECT_EQ(px(150, 100), RED);    // apex
+  EXPECT_EQ(px(125, 150), RED);    // left edge, drawn by the closing line
+  EXPECT_EQ(px(150, 99), BLACK);
+  Box b = ink(GREEN);
+  EXPECT_GT(b.left, 100);
+  EXPECT_LT(b.bottom, 200);
+}
+
+TEST(Graphics, FloodfillStopsAtBorderAroundHoles) {
+  fresh_screen();
+  setcolor(WHITE);
+  rectangle(0, 0, 639, 349);
+  // Thin walls with alternate gaps make a serpentine path through the whole
+  // screen; small closed squares are holes the fill must leave alone.
+  for (int x = 8; x < 632; x += 8) {
+    if ((x / 8) % 2) line(x, 0, x, 340);
+    else line(x, 9, x, 349);
+  }
+  for (int x = 2; x < 630; x += 16) rectangle(x + 1, 100, x + 4, 103);
+  setfillstyle(SOLID_FILL, BLUE);
+  floodfill(3, 200, WHITE);
+  EXPECT_EQ(count(BLACK), count(BLACK, 0, 100, 639, 103));   // only the holes' insides stay black
+  EXPECT_EQ(count(BLACK), 40 * 4);
+  EXPECT_EQ(px(636, 300), BLUE);                             // the far end of the path
+
+  // A patterned fill whose clear bits match what is already there still ends
+  // and leaves its pattern; filling up to its own colour (as the windows do) works.
+  fresh_screen();
+  setcolor(YELLOW);
+  rectangle(10, 10, 209, 109);
+  setfillstyle(CLOSE_DOT_FILL, MAGENTA);
+  floodfill(100, 50, YELLOW);
+  int dots = count(MAGENTA);
+  EXPECT_GT(dots, 198 * 98 / 10);
+  EXPECT_LT(dots, 198 * 98 / 6);
+  setcolor(LIGHTGRAY);
+  rectangle(300, 10, 400, 60);
+  setfillstyle(SOLID_FILL, LIGHTGRAY);
+  floodfill(350, 30, LIGHTGRAY);
+  EXPECT_EQ(count(LIGHTGRAY), 101 * 51);
+}
+
+TEST(Graphics, PiesliceAnglesRunCounterClockwiseFromThreeOClock) {
+  fresh_screen();
+  struct Case { int start, end; int filled_dx, filled_dy, empty_dx, empty_dy; } cases[] = {
+      {0, 90, 20, -10, -20, -10},     // upper right, not upper left
+      {90, 180, -20, -10, 20, -10},   // upper left, not upper right
+      {180, 270, -20, 10, 20, 10},    // lower left
+      {315, 45, 30, 10, 0, 30},       // across 3 o'clock
+  };
+  for (const auto& c : cases) {
+    cleardevice();
+    setcolor(WHITE);
+    setfillstyle(SOLID_FILL, GREEN);
+    pieslice(320, 175, c.start, c.end, 48);
+    EXPECT_EQ(px(320 + c.filled_dx, 175 + c.filled_dy), GREEN) << c.start << ".." << c.end;
+    EXPECT_EQ(px(320 + c.empty_dx, 175 + c.empty_dy), BLACK) << c.start << ".." << c.end;
+  }
+  // The vertical radius is 35/48 of the horizontal one.
+  cleardevice();
+  circle(320, 175, 48);
+  Box b = ink(WHITE);
+  EXPECT_EQ(b.left, 272);
+  EXPECT_EQ(b.right, 368);
+  EXPECT_EQ(b.top, 140);
+  EXPECT_EQ(b.bottom, 210);
+}
+
+TEST(Graphics, DottedAndThickLines) {
+  fresh_screen();
+  setcolor(WHITE);
+  setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+  line(0, 10, 39, 10);
+  for (int x = 0; x < 40; ++x) EXPECT_EQ(px(x, 10), (x % 4 < 2) ? WHITE : BLACK) << x;
+  rectangle(100, 100, 139, 120);   // rectangles use the line style
+  EXPECT_EQ(px(102, 100), BLACK);
+  EXPECT_EQ(px(104, 100), WHITE);
+
+  cleardevice();
+  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  line(10, 50, 100, 60);           // flat: widened vertically
+  for (int x = 10; x <= 100; x += 10) {
+    int lit = 0;
+    for (int y = 40; y <= 70; ++y) lit += px(x, y) == WHITE;
+    EXPECT_EQ(lit, 3) << x;
+  }
+  line(200, 10, 205, 100);         // steep: widened horizontally
+  for (int y = 10; y <= 100; y += 10) {
+    int lit = 0;
+    for (int x = 190; x <= 215; ++x) lit += px(x, y) == WHITE;
+    EXPECT_EQ(lit, 3) << y;
+  }
+}
+
+TEST(Text, OuttextMovesOnlyForLeftJustifiedHorizontalText) {
+  struct Case { int dir, horiz; bool moves; } cases[] = {
+      {HORIZ_DIR, LEFT_TEXT, true},   {HORIZ_DIR, CENTER_TEXT, false},
+      {HORIZ_DIR, RIGHT_TEXT, false}, {VERT_DIR, LEFT_TEXT, false},
+  };
+  for (int font : {SANS_SERIF_FONT, TRIPLEX_FONT, DEFAULT_FONT})
+    for (const auto& c : cases) {
+      fresh_screen();
+      settextstyle(font, c.dir, font == DEFAULT_FONT ? 1 : USER_CHAR_SIZE);
+      setusercharsize(4, 5, 3, 5);
+      settextjustify(c.horiz, BOTTOM_TEXT);
+      moveto(100, 100);
+      int w = textwidth("Seven");
+      EXPECT_GT(w, 0);
+      outtext("Seven");
+      EXPECT_EQ(getx(), c.moves ? 100 + w : 100) << font << " " << c.dir << " " << c.horiz;
+      EXPECT_EQ(gety(), 100);
+      outtextxy(300, 200, "Seven");
+      EXPECT_EQ(getx(), c.moves ? 100 + w : 100);
+    }
+}
+
+// Justification places the text around the reference point; glyphs are
+// upright and not mirrored (the foot of an L is at its bottom, to the right).
+TEST(Text, JustificationAndUprightGlyphs) {
+  fresh_screen();
+  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 4);
+  setcolor(WHITE);
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  outtextxy(100, 100, "L");
+  Box b = ink(WHITE);
+  EXPECT_LE(b.bottom, 101);
+  EXPECT_GE(b.bottom, 99);
+  EXPECT_GE(b.left, 100);
+  int bottom_row = count(WHITE, 0, b.bottom, 639, b.bottom);
+  int top_row = count(WHITE, 0, b.top, 639, b.top);
+  EXPECT_GT(bottom_row, 3 * top_row);
+  EXPECT_EQ(px(b.left, b.top), WHITE);
+
+  struct Case { int h, v; } cases[] = {{CENTER_TEXT, CENTER_TEXT}, {RIGHT_TEXT, TOP_TEXT}};
+  for (const auto& c : cases) {
+    cleardevice();
+    settextjustify(c.h, c.v);
+    outtextxy(320, 175, "HH");
+    Box t = ink(WHITE);
+    int w = textwidth("HH");
+    if (c.h == CENTER_TEXT) {
+      EXPECT_NEAR((t.left + t.right) / 2.0, 320, 2);
+    }
+    if (c.h == RIGHT_TEXT) {
+      EXPECT_NEAR(t.right, 320, 4);
+    }
+    EXPECT_LE(t.right - t.left, w);
+    if (c.v == CENTER_TEXT) {
+      EXPECT_NEAR((t.top + t.bottom) / 2.0, 175, 1.5);
+    }
+    if (c.v == TOP_TEXT) {
+      EXPECT_NEAR(t.top, 175, 1);
+    }
+  }
+}
+
+// The layouts of the menus, keypad, mode switch, title and text windows.
+TEST(Text, FontMetricsFitTheScreens) {
+  struct Case {
+    int font, mx, dx, my, dy;
+    const char* text;
+    int max_width, max_height;   // max_height 0: not limited
+  } cases[] = {
+      // Menu items: labels inside the button face with a margin.
+      {SANS_SERIF_FONT, 5, 9, 5, 11, "Multiplying Simple Decimals", 232 - 8, 21},
+      {SANS_SERIF_FONT, 5, 9, 5, 11, "Multiplying Larger Decimals", 232 - 8, 21},
+      {SANS_SERIF_FONT, 5, 9, 5, 11, "1-Digit Multiplication", 192 - 8, 21},
+      {SANS_SERIF_FONT, 5, 9, 5, 11, "Multiplication Tables", 192 - 8, 21},
+      {SANS_SERIF_FONT, 5, 9, 5, 11, "DECIMALS & PERCENTS", 330 - 8, 21},
+      // Keypad keys.
+      {SANS_SERIF_FONT, 5, 8, 5, 10, "Enter", 42 - 4, 23},
+      {SANS_SERIF_FONT, 5, 8, 5, 10, "Quit", 42 - 4, 23},
+      {SANS_SERIF_FONT, 5, 11, 5, 13, "Space", 42 - 4, 23},
+      // Mode switch: each half of a 340-pixel button.
+      {SANS_SERIF_FONT, 5, 10, 4, 10, "Final Answer Only", 160, 0},
+      {SANS_SERIF_FONT, 5, 10, 4, 10, "Step by Step", 160 - 17, 0},
+      // Keyboard hints under the menus.
+      {SANS_SERIF_FONT, 2, 5, 32, 100, "Use TAB or the SPACEBAR to highlight a topic and press ENTER.", 640, 0},
+      {SANS_SERIF_FONT, 2, 5, 32, 100,
+       "Press A or S to switch between Final Answer Only and Step by Step modes.", 640, 0},
+      {TRIPLEX_FONT, 5, 3, 5, 4, "Numbrook", 640, 0},
+  };
+  for (const auto& c : cases) {
+    settextstyle(c.font, HORIZ_DIR, USER_CHAR_SIZE);
+    setusercharsize(c.mx, c.dx, c.my, c.dy);
+    EXPECT_LE(textwidth(c.text), c.max_width) << c.text;
+    EXPECT_GT(textwidth(c.text), c.max_width / 3) << c.text;
+    if (c.max_height) {
+      EXPECT_LE(textheight(c.text), c.max_height) << c.text;
+    }
+  }
+
+  // Title: capital height 25 to 35 pixels, between the top of the screen and
+  // the first menu button.
+  fresh_screen();
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  setusercharsize(5, 3, 5, 4);
+  settextjustify(CENTER_TEXT, BOTTOM_TEXT);
+  outtextxy(320, 45, "Numbrook");
+  Box title = ink(WHITE);
+  EXPECT_GE(title.bottom - title.top, 25);
+  EXPECT_LE(title.bottom - title.top, 35);
+  EXPECT_GT(title.top, 0);
+
+  // Text windows: line pitch textheight("X") + extra; the dialog strip shows
+  // four lines, the small prompt window two; the pitch clears descenders.
+  struct Win { int fx, fy, extra, height, lines; } wins[] = {{5, 10, 0, 69, 4}, {45, 100, 2, 41, 2}};
+  for (const auto& w : wins) {
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+    setusercharsize(w.fx, w.fy, 3 * w.fx, 4 * w.fy);
+    settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+    int pitch = textheight("X") + w.extra;
+    EXPECT_GE((w.height - 13) / pitch, w.lines) << w.fx << "/" << w.fy;
+    cleardevice();
+    outtextxy(20, 100, "Hg");
+    Box glyphs = ink(WHITE);
+    EXPECT_GE(pitch, glyphs.bottom - glyphs.top) << w.fx << "/" << w.fy;
+  }
+}
+
+struct Seen { int x, y, color, font, hjust, vjust; std::string text; };
+std::vector<Seen> seen;
+
+TEST(Text, HookGetsAbsolutePositions) {
+  fresh_screen();
+  seen.clear();
+  gfx::set_text_hook([](int x, int y, int color, int font, int hjust, int vjust, const char* text) {
+    seen.push_back({x, y, color, font, hjust, vjust, text});
+  });
+  setviewport(100, 50, 400, 300, 1);
+  setcolor(YELLOW);
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  settextjustify(RIGHT_TEXT, TOP_TEXT);
+  outtextxy(10, 20, "Right");
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  moveto(30, 40);
+  outtext("Left");
+  outtext("On");
+  gfx::set_text_hook(nullptr);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].x, 110);
+  EXPECT_EQ(seen[0].y, 70);
+  EXPECT_EQ(seen[0].color, YELLOW);
+  EXPECT_EQ(seen[0].font, TRIPLEX_FONT);
+  EXPECT_EQ(seen[0].hjust, RIGHT_TEXT);
+  EXPECT_EQ(seen[0].vjust, TOP_TEXT);
+  EXPECT_EQ(seen[0].text, "Right");
+  EXPECT_EQ(seen[1].x, 130);
+  EXPECT_EQ(seen[1].y, 90);
+  EXPECT_EQ(seen[2].x, 130 + textwidth("Left"));
+  EXPECT_EQ(seen[2].text, "On");
+}
+
+}  // namespace
