@@ -32,7 +32,7 @@ TEST(Script, TokensCommentsAndBlankLines) {
       "key #\n"
       "key pgdn\n"
       "key F11\n"
-      "type 2 3/4 \n"
+      "type 2 3/4\t \n"
       "click 0 349\n"
       "press 639 0\n"
       "release 5 6\n"
@@ -54,7 +54,7 @@ TEST(Script, TokensCommentsAndBlankLines) {
   EXPECT_EQ(t[3].keys, (std::vector<int>{0, 81}));
   EXPECT_EQ(t[4].keys, (std::vector<int>{0, 133}));
   EXPECT_EQ(t[5].kind, Kind::Type);
-  EXPECT_EQ(t[5].keys, (std::vector<int>{'2', ' ', '3', '/', '4', ' '}));
+  EXPECT_EQ(t[5].keys, (std::vector<int>{'2', ' ', '3', '/', '4', 9, ' '}));
   EXPECT_EQ(t[6].kind, Kind::Click);
   EXPECT_EQ(t[6].x, 0);
   EXPECT_EQ(t[6].y, 349);

@@ -101,12 +101,13 @@ bool parse(const std::string& source, std::vector<Token>& out, std::string& erro
     t.line = n;
 
     if (lcmd == "TYPE") {
-      // The rest of the line after the one blank that follows the word, blanks included.
+      // The rest of the line after the one blank that follows the word, blanks
+      // and tabs included (a tab types TAB).
       size_t start = raw.find_first_not_of(" \t");
       std::string text = raw.size() > start + 5 ? raw.substr(start + 5) : "";
       if (text.empty()) return fail("'type' needs the text to type");
       for (char c : text) {
-        if (!printable(c)) return fail("'type' text holds a character that is not printable");
+        if (!printable(c) && c != '\t') return fail("'type' text holds a character that is not printable");
         t.keys.push_back(static_cast<unsigned char>(c));
       }
       t.kind = Kind::Type;
