@@ -294,8 +294,9 @@ TEST(Text, FontMetricsFitTheScreens) {
   EXPECT_GT(title.top, 0);
 
   // Text windows: line pitch textheight("X") + extra; the dialog strip shows
-  // four lines, the small prompt window two; the pitch clears descenders.
-  struct Win { int fx, fy, extra, height, lines; } wins[] = {{5, 10, 0, 69, 4}, {45, 100, 2, 41, 2}};
+  // five lines (a question, three choices and the prompt), the small prompt
+  // window two; the pitch clears descenders.
+  struct Win { int fx, fy, extra, height, lines; } wins[] = {{5, 10, 0, 69, 5}, {45, 100, 2, 41, 2}};
   for (const auto& w : wins) {
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
     setusercharsize(w.fx, w.fy, 3 * w.fx, 4 * w.fy);

@@ -2,12 +2,13 @@
 // stroke tables of fonts.h.
 //
 // Base metrics at 1:1 (character size 4, or a user size of 1/1 both ways):
-//   triplex     capital height 26 px, glyphs compressed horizontally to 0.68
+//   triplex     capital height 22 px, Hershey shapes compressed across to 0.81
 //   sans-serif  capital height 22 px, compressed to 0.68
 //   small       the sans-serif strokes at capital height 12 px
-// The compression narrows the Hershey shapes towards the proportions the
-// screens were laid out for: labels such as "Enter" on a 48-pixel key, or
-// "Multiplying Larger Decimals" on a 240-pixel menu button, fit with a margin.
+// These fit the screens' layouts: "Enter" on a 48-pixel key and "Multiplying
+// Larger Decimals" on a 240-pixel menu button with a margin, the title above
+// the main menu, five lines of dialog in the 69-pixel strip at the bottom
+// and about 80 characters to its line.
 // textheight is the height of a line of text: capital height plus the depth
 // of the descenders (4/3 of the capital height), so that text windows whose
 // line pitch is textheight keep descenders clear of the next line's capitals.
@@ -31,7 +32,12 @@ textsettingstype TS = {DEFAULT_FONT, HORIZ_DIR, 1, LEFT_TEXT, TOP_TEXT};
 int USER_MX = 1, USER_DX = 1, USER_MY = 1, USER_DY = 1;
 gfx::TextHook HOOK = nullptr;
 
-constexpr double X_COMPRESSION = 0.68;
+// Native size of each scalable font at 1:1: capital height in pixels and the
+// horizontal compression of the Hershey shapes.
+struct Native { double cap_px, compression; };
+constexpr Native TRIPLEX_NATIVE = {22, 0.81};
+constexpr Native SANS_NATIVE = {22, 0.68};
+constexpr Native SMALL_NATIVE = {12, 0.68};
 
 // Classic size steps, relative to size 4 = 1:1.
 const int SIZE_NUM[11] = {1, 3, 2, 3, 1, 4, 5, 2, 8, 3, 10};
@@ -56,8 +62,10 @@ Layout current_layout() {
     return {&gfx::fonts::SANS, uy * 1.15, uy, 8 * n};
   }
   const StrokeFont* f = TS.font == TRIPLEX_FONT ? &gfx::fonts::TRIPLEX : &gfx::fonts::SANS;
-  double cap_px = TS.font == TRIPLEX_FONT ? 26 : TS.font == SMALL_FONT ? 12 : 22;
-  double base = cap_px / cap_units(*f);
+  const Native& native = TS.font == TRIPLEX_FONT ? TRIPLEX_NATIVE
+                         : TS.font == SMALL_FONT  ? SMALL_NATIVE
+                                                  : SANS_NATIVE;
+  double base = native.cap_px / cap_units(*f);
   double rx, ry;
   if (TS.charsize == USER_CHAR_SIZE) {
     rx = double(USER_MX) / USER_DX;
@@ -65,7 +73,7 @@ Layout current_layout() {
   } else {
     rx = ry = double(SIZE_NUM[TS.charsize]) / SIZE_DEN[TS.charsize];
   }
-  return {f, base * X_COMPRESSION * rx, base * ry, 0};
+  return {f, base * native.compression * rx, base * ry, 0};
 }
 
 // The glyph of a character; characters the font lacks are drawn as a blank.
