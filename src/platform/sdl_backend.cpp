@@ -17,7 +17,8 @@ namespace {
 
 constexpr int AUDIO_RATE = 22050;
 constexpr int16_t AUDIO_AMPLITUDE = 2400;          // about 7 % of full scale
-constexpr int64_t AUDIO_IDLE_US = 300000;          // silent this long: pause the device
+constexpr int64_t AUDIO_PAUSE_US = 300000;         // silent this long: pause the device
+constexpr int64_t AUDIO_CLOSE_US = 3000000;        // and this long: close it (no audio thread at all)
 
 struct Sdl {
   SDL_Window* window = nullptr;
@@ -35,6 +36,7 @@ struct Sdl {
   int motion_x = 0, motion_y = 0;
   // audio
   SDL_AudioDeviceID audio = 0;
+  bool audio_subsystem = false;
   bool audio_failed = false;
   bool audio_running = false;
   unsigned tone_hz = 0;
@@ -86,9 +88,12 @@ int64_t s_now() {
 bool open_audio() {
   if (S.audio) return true;
   if (S.audio_failed || S.mute) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    S.audio_failed = true;
-    return false;
+  if (!S.audio_subsystem) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      S.audio_failed = true;
+      return false;
+    }
+    S.audio_subsystem = true;
   }
   SDL_AudioSpec want{}, have{};
   want.freq = AUDIO_RATE;
@@ -121,11 +126,19 @@ void s_tone(unsigned hz) {
   }
 }
 
-// A device left running while silent keeps a thread busy: pause it.
+// A device left running while silent keeps a thread busy: pause it, and
+// after a longer silence close it, since even a paused device's thread keeps
+// feeding silence.  The next tone opens it again.
 void audio_idle_check() {
-  if (S.audio_running && !S.tone_hz && s_now() - S.silent_since > AUDIO_IDLE_US) {
+  if (!S.audio || S.tone_hz) return;
+  const int64_t silent = s_now() - S.silent_since;
+  if (S.audio_running && silent > AUDIO_PAUSE_US) {
     SDL_PauseAudioDevice(S.audio, 1);
     S.audio_running = false;
+  }
+  if (!S.audio_running && silent > AUDIO_CLOSE_US) {
+    SDL_CloseAudioDevice(S.audio);
+    S.audio = 0;
   }
 }
 
