@@ -9,6 +9,9 @@ static const ExerciseEntry EXERCISES[] = {
     // code, start-up routine
     {1010, ADDTABLE_STARTUP},
     {1080, MULTABLE_STARTUP},
+    {1020, ADD1_STARTUP},
+    {1030, ADD2_STARTUP},
+    {1040, ADD3_STARTUP},
     {0, nullptr},  // end of table
 };
 

@@ -1,0 +1,160 @@
+// 1-Digit Addition: two rows of ones blocks.  After the answer the blocks
+// are counted; when the count reaches ten, ten ones are taken away and a ten
+// bar appears in the "groups of ten" column, and the digits of the sum blink.
+#include "lessons/lessons.h"
+#include "lessons/whole/blocks.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+static int A, B;           // the addends, A >= B
+static int ANS, ONES_DIGIT;
+static int X, Y;           // pen position of the first ones block of A
+static int CARRY1;         // 1 once ten ones became a ten
+
+static void CREATE_ADD1_NUMBERS() {
+  A = random(9) + 1;
+  B = random(9) + 1;
+  if (A < B) {
+    const int t = A;
+    A = B;
+    B = t;
+  }
+}
+
+ADD_PROBLEM ADD1_PROBLEM() {
+  CREATE_ADD1_NUMBERS();
+  return {2, {A, B, 0}, A + B};
+}
+
+static void STAMP_IN_ONES(int n) {
+  setcolor(14);
+  for (int i = 0; i < n; ++i) {
+    COLOR_BOX(8, 8);
+    GO_R(35);
+  }
+  setcolor(15);
+}
+
+// Blanks one ones block, leaving a dotted trace of it, and steps on.
+static void BL_ONES() {
+  BLANK_BLOCK(8, 8, 8, 3, NORM_WIDTH);
+  GO_R(35);
+}
+
+static void REMOVE_ONES() {
+  setpos(X, Y);
+  for (int i = 0; i < A; ++i) BL_ONES();
+  setpos(X, Y - 35);
+  for (int i = 0; i < 10 - A; ++i) BL_ONES();
+}
+
+static void SHOW_TENS_BAR() {
+  setpos(X - 25, Y + 30);
+  setcolor(13);
+  LEFT_ARROW(8);
+  setcolor(14);
+  CH_FONT_L(1, 4, 5, 3, 5);
+  setpos(-120, 165);
+  label("GROUPS");
+  setpos(-120, 140);
+  label("OF TEN");
+  CH_FONT_R(3, 4, 5, 3, 5);
+  setpos(X - 75, Y);
+  COLOR_BOX(60, 8);
+  wait(1.2f);
+  setcolor(15);
+  setpos(-8, -125);
+  BLINK_N(CARRY1, BG_COLOR);
+  wait(0.5f);
+}
+
+static void COUNT_ONES() {
+  setcolor(13);
+  CARRY1 = 0;
+  wait(0.5f);
+  int count = 0;
+  setpos(X + 15, Y + 30);
+  for (int i = 0; i < A; ++i) {
+    label(++count);
+    GO_R(35);
+    wait(0.35f);
+  }
+  // The second row goes on counting from where the first row stopped.
+  setpos(X + 16, Y - 70);
+  for (int i = 0; i < B; ++i) {
+    if (count + 1 == 10) GO_R(8);
+    label(++count);
+    if (count == 10) {
+      const int px = getx(), py = gety();
+      CARRY1 = 1;
+      wait(0.5f);
+      REMOVE_ONES();
+      wait(0.5f);
+      SHOW_TENS_BAR();
+      moveto(px - 7, py);
+      setcolor(11);
+      count = 0;
+    }
+    GO_R(35);
+    wait(0.35f);
+  }
+  setcolor(15);
+  setpos(ANS > 9 ? 9 : 10, -125);
+  BLINK_N(ONES_DIGIT, BG_COLOR);
+  wait(0.5f);
+}
+
+static void ADD1() {
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  CREATE_ADD1_NUMBERS();
+  HideMouseCursor();
+  setcolor(14);
+  CH_FONT_L(1, 4, 5, 3, 5);
+  setpos(-7, 140);
+  label("ONES");
+  setcolor(15);
+  CH_FONT_R(3, 4, 5, 3, 5);
+
+  setpos(10, -60);
+  label(A);
+  X = -5;
+  Y = 60;
+  setpos(X, Y);
+  STAMP_IN_ONES(A);
+  setpos(10, -90);
+  label(B);
+  setpos(X, Y - 35);
+  STAMP_IN_ONES(B);
+  ANS = A + B;
+  setpos(-25, -90);
+  label("+");
+  setpos(ANS > 9 ? -27 : -22, -100);
+  LINEREL(40, 0);
+  ONES_DIGIT = ANS % 10;
+
+  ShowMouseCursor();
+  if (INSTRUCTION) {
+    TW.TYP("Type in the sum: ");
+    setpos(10, -125);
+    GET_INPUT(ANS);
+  } else {
+    ASK_SUM(10, -125, ANS);
+  }
+  if (EX != 0) {
+    HideMouseCursor();
+    setpos(X, Y);
+    COUNT_ONES();
+    ShowMouseCursor();
+  }
+  END_ADD_PROBLEM();
+}
+
+void ADD1_STARTUP() { RUN_EXERCISE(1020, 1000, ADD1); }

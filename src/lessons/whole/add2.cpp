@@ -1,0 +1,298 @@
+// 2-Digit Addition: each addend as tens bars (left) and ones blocks (right).
+// After the answer the ones are counted and regrouped into a ten bar that
+// joins the top row of tens, then the tens are counted and ten of them become
+// a hundreds square; the matching digits of the sum blink.  Step by Step asks
+// digit by digit with the carries.
+#include "lessons/lessons.h"
+#include "lessons/whole/blocks.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+static int A, B, ANS;
+static int A_ONES, A_TENS, B_ONES, B_TENS;
+static int ONES_DIGIT, TENS_DIGIT, H_DIGIT;
+static int X, Y;            // pen position of the first ones block of A
+static int HD = 25;         // horizontal step between blocks (pixels)
+static int VD = 60;         // vertical distance between the two rows (pen units)
+static int XX, YY, XXT;     // tens count origin; XXT shifted for a carried ten
+static int COUNT;
+static int CARRY1, CARRY2;  // tens carried, hundreds carried
+static int REST;            // blocks of the second row used to complete ten
+
+static void CREATE_ADD2_NUMBERS() {
+  A = random(90) + 10;
+  B = random(90) + 10;
+  A_ONES = A % 10;
+  A_TENS = A / 10;
+  B_ONES = B % 10;
+  B_TENS = B / 10;
+  ANS = A + B;
+  ONES_DIGIT = ANS % 10;
+  TENS_DIGIT = ANS / 10 % 10;
+  H_DIGIT = ANS / 100;
+}
+
+ADD_PROBLEM ADD2_PROBLEM() {
+  CREATE_ADD2_NUMBERS();
+  return {2, {A, B, 0}, ANS};
+}
+
+static void STAMP_IN_BLOCKS(int n) {
+  setcolor(14);
+  const int px = getx(), py = gety();
+  for (int i = 0; i < n % 10; ++i) {
+    COLOR_BOX(8, 8);
+    GO_R(HD);
+  }
+  moveto(px - 70, py);
+  for (int i = 0; i < n / 10; ++i) {
+    COLOR_BOX(50, 8);
+    GO_L(HD);
+  }
+  setcolor(15);
+}
+
+static void SHOW_ADD2_PROB() {
+  setcolor(14);
+  CH_FONT_L(1, 4, 5, 3, 5);
+  setpos(48, 160);
+  label("ONES");
+  setpos(-120, 160);
+  label("TENS");
+  setpos(-290, 160);
+  label("H's");
+  setcolor(15);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  setpos(20, -87);
+  label(A);
+  X = 50;
+  Y = 60;
+  setpos(X, Y);
+  STAMP_IN_BLOCKS(A);
+  setpos(20, -113);
+  label(B);
+  setpos(X, Y - VD);
+  STAMP_IN_BLOCKS(B);
+  setpos(-25, -113);
+  label("+");
+  setpos(-27, -123);
+  LINEREL(50, 0);
+}
+
+static void BL_ONES_ADD2() {
+  BLANK_BLOCK(8, 8, 8, 11, NORM_WIDTH);
+  GO_R(HD);
+}
+
+static void BL_TENS_ADD2() {
+  BLANK_BLOCK(52, 8, 50, 11, THICK_WIDTH);
+  GO_L(HD);
+}
+
+static void REMOVE_ONES_ADD2() {
+  setpos(X, Y);
+  for (int i = 0; i < A_ONES; ++i) BL_ONES_ADD2();
+  REST = 10 - A_ONES;
+  setpos(X, Y - VD);
+  for (int i = 0; i < REST; ++i) BL_ONES_ADD2();
+}
+
+static void SHOW_ONES_CARRY() {
+  setcolor(13);
+  setpos(X - 9, Y + 30);
+  LEFT_ARROW(8);
+  wait(0.5f);
+  // The new ten joins the top row, right of its tens.
+  setpos(X + HD - 70, Y);
+  COLOR_BOX(50, 8);
+  wait(0.7f);
+  setpos(2, -64);
+  BLINK_N(CARRY1, BG_COLOR);
+  wait(0.5f);
+  setcolor(BG_COLOR);
+  setpos(X - 5, Y + 20);
+  COLOR_BOX(20, HD * (A_ONES + 1));
+  setpos(X - 10, Y - VD - 30);
+  COLOR_BOX(20, HD * (REST + 2));
+  setcolor(15);
+}
+
+// Counts n pieces of a row on from COUNT, a label each, `step` pixels apart.
+static void COUNT_ROW(int n, int step) {
+  for (int i = 0; i < n; ++i) {
+    wait(0.3f);
+    label(++COUNT);
+    GO_R(step);
+  }
+}
+
+static void COUNT_ONES_BLOCKS() {
+  COUNT = 0;
+  CARRY1 = 0;
+  setcolor(11);
+  setpos(X + 15, Y + 20);
+  COUNT_ROW(A_ONES, HD);
+  if (B_ONES > 0) {
+    setpos(X + 15, Y - VD - 30);
+    for (int i = 0; i < B_ONES; ++i) {
+      wait(0.3f);
+      if (COUNT + 1 == 10) GO_R(10);
+      ++COUNT;
+      setcolor(11);
+      label(COUNT);
+      if (COUNT == 10) {
+        GO_L(10);
+        const int px = getx(), py = gety();
+        CARRY1 = 1;
+        wait(0.5f);
+        REMOVE_ONES_ADD2();
+        wait(0.5f);
+        SHOW_ONES_CARRY();
+        COUNT = 0;
+        wait(0.5f);
+        moveto(px, py);
+      }
+      GO_R(HD);
+    }
+  }
+  if (COUNT > 0) {
+    wait(0.5f);
+    setcolor(15);
+    // Over the typed answer: one pixel further left under a whole typed sum.
+    setpos(INSTRUCTION ? 20 : 19, -148);
+    BLINK_N(ONES_DIGIT, BG_COLOR);
+  }
+}
+
+static void SHOW_TENS_CARRY() {
+  setcolor(13);
+  setpos(-225, YY + 50);
+  LEFT_ARROW(11);
+  wait(0.5f);
+  setcolor(14);
+  setpos(-310, YY);
+  COLOR_BOX(50, 50);
+  setcolor(15);
+  wait(1);
+  setpos(INSTRUCTION ? -16 : -15, -148);
+  BLINK_N(1, BG_COLOR);
+}
+
+// Ten tens were completed in the second row: the top row's bars and the
+// first REST bars of the second row go, and a hundreds square appears.
+static void REMOVE_2ROW_TENS() {
+  const int px = getx(), py = gety();
+  wait(0.5f);
+  setpos(XXT, YY);
+  for (int i = 0; i < A_TENS; ++i) BL_TENS_ADD2();
+  REST = 10 - A_TENS;
+  setpos(XX, YY - VD);
+  for (int i = 0; i < REST; ++i) BL_TENS_ADD2();
+  CARRY2 = 1;
+  COUNT = 0;
+  wait(0.8f);
+  SHOW_TENS_CARRY();
+  wait(0.5f);
+  setcolor(BG_COLOR);
+  setpos(XXT + 20 - A_TENS * HD, YY + 62);
+  COLOR_BOX(20, A_TENS * HD);
+  setpos(XX - REST * HD, YY - VD - 30);
+  COLOR_BOX(20, REST * HD + 20);
+  setcolor(15);
+  wait(0.5f);
+  moveto(px, py);
+}
+
+// The pen stands at the first tens bar of A, on the blocks' base line.
+static void COUNT_TENS_BARS() {
+  XX = xcor();
+  YY = Y;
+  A_TENS = A / 10;
+  B_TENS = B / 10;
+  COUNT = 0;
+  CARRY2 = 0;
+  XXT = XX;
+  if (CARRY1 == 1) {
+    // The carried ten stands right of the top row and is counted first.
+    XXT = XX + HD;
+    A_TENS += 1;
+  }
+  setcolor(11);
+  setpos(XXT + 15, YY + 62);
+  COUNT_ROW(A_TENS, -HD);
+  if (COUNT == 10) {
+    // Nine tens and the carried one: the hundred is made in the top row.
+    wait(0.5f);
+    setpos(XXT, YY);
+    for (int i = 0; i < 10; ++i) BL_TENS_ADD2();
+    setcolor(15);
+    CARRY2 = 1;
+    COUNT = 0;
+    wait(0.8f);
+    SHOW_TENS_CARRY();
+    wait(0.5f);
+    setcolor(BG_COLOR);
+    setpos(XXT + 15 - (HD * 10 + 10), YY + 62);
+    COLOR_BOX(20, 11 * HD);
+    setcolor(15);
+    wait(0.5f);
+  }
+  setpos(XX + 15, YY - VD - 30);
+  for (int i = 0; i < B_TENS; ++i) {
+    wait(0.3f);
+    ++COUNT;
+    setcolor(11);
+    label(COUNT);
+    if (COUNT == 10) REMOVE_2ROW_TENS();
+    GO_L(HD);
+  }
+  wait(0.5f);
+  setcolor(15);
+  setpos(2, -148);
+  BLINK_N(TENS_DIGIT, BG_COLOR);
+}
+
+static void ADD2() {
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  HD = 25;
+  VD = 60;
+  CREATE_ADD2_NUMBERS();
+  SHOW_ADD2_PROB();
+  if (INSTRUCTION) {
+    ASK_DIGIT("Type in the ones digit: ", ONES_DIGIT, 20, -148, 15);
+    CARRY1 = (A % 10 + B % 10) / 10;
+    // A carry of 0 is typed in the background colour and stays invisible.
+    ASK_DIGIT("Type in the number of tens carried forward: ", CARRY1, 2, -64, CARRY1 == 1 ? 13 : BG_COLOR);
+    setpos(X, Y);
+    COUNT_ONES_BLOCKS();
+    wait(0.3f);
+    ASK_DIGIT("Type in the tens digit: ", TENS_DIGIT, 2, -148, 15);
+    CARRY2 = (A + B) / 100;
+    ASK_DIGIT("Type in the number of hundreds carried forward: ", CARRY2, -16, -64,
+              CARRY2 == 1 ? 13 : BG_COLOR);
+    if (CARRY2 > 0) ASK_DIGIT("Type in the hundreds digit: ", H_DIGIT, -16, -148, 15);
+    setpos(X - 70, Y);
+    COUNT_TENS_BARS();
+  } else {
+    ASK_SUM(20, -148, ANS);
+    if (EX != 0) {
+      HideMouseCursor();
+      setpos(X, Y);
+      COUNT_ONES_BLOCKS();
+      setpos(X - 70, Y);
+      COUNT_TENS_BARS();
+      ShowMouseCursor();
+    }
+  }
+  END_ADD_PROBLEM();
+}
+
+void ADD2_STARTUP() { RUN_EXERCISE(1030, 1000, ADD2); }

@@ -1,0 +1,224 @@
+// 3-Digit Addition: three addends drawn as hundreds squares, tens bars and
+// stacks of ones in three columns.  Regrouping takes ten ones away (from the
+// bottom addend upward) for each ten bar put above the tens column, and ten
+// bars for each hundreds square put above the hundreds column.  Step by Step
+// asks the digits and carries column by column.
+#include "lessons/lessons.h"
+#include "lessons/whole/blocks.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+static int H1, H2, H3, TENS1, TENS2, TENS3, ONES1, ONES2, ONES3;
+static int ANS;
+static int ONES_CARRY, TENS_CARRY;  // carries out of the ones and tens columns (0-2)
+static int COUNT, ROW;              // blocks left in the row being emptied, and that row
+// Where regrouping goes on: pen x and screen y of the next block to take
+// (X1_EGA, Y1_EGA) and of the next bar or square to place (X2_EGA, Y2_EGA).
+static int X1_EGA, Y1_EGA, X2_EGA, Y2_EGA;
+// Pen y of the picture rows: 0 above the columns (pieces made by regrouping),
+// 1 to 3 the addends.
+static const int ROW_Y[4] = {75, 0, -75, -150};
+
+static void CREATE_ADD3_N() {
+  H1 = random(2);
+  H2 = random(2);
+  H3 = random(2);
+  TENS1 = random(10);
+  TENS2 = random(10);
+  TENS3 = random(10);
+  ONES1 = random(10);
+  ONES2 = random(10);
+  ONES3 = random(10);
+  // Every addend is at least 10.
+  if (H1 == 0 && TENS1 == 0) H1 = 1;
+  if (H2 == 0 && TENS2 == 0) H2 = 1;
+  if (H3 == 0 && TENS3 == 0) H3 = 1;
+  ANS = 100 * (H1 + H2 + H3) + 10 * (TENS1 + TENS2 + TENS3) + ONES1 + ONES2 + ONES3;
+}
+
+ADD_PROBLEM ADD3_PROBLEM() {
+  CREATE_ADD3_N();
+  return {3, {100 * H1 + 10 * TENS1 + ONES1, 100 * H2 + 10 * TENS2 + ONES2, 100 * H3 + 10 * TENS3 + ONES3}, ANS};
+}
+
+static void SHOW_TENS(int t) {
+  for (int i = 0; i < t; ++i) {
+    FILL_BOX(60, 6, 13);
+    GO_R(6);
+  }
+}
+
+static void SHOW_ONES(int ones) {
+  for (int i = 0; i < ones; ++i) {
+    FILL_BOX(6, 6, 13);
+    MOVEREL(0, -6);
+  }
+}
+
+static void DISPLAY_ADD3_SCREEN() {
+  setcolor(14);
+  CH_FONT_L(1, 4, 5, 3, 5);
+  setpos(-155, 155);
+  label("Hundreds");
+  setpos(-15, 155);
+  label("Tens");
+  setpos(90, 155);
+  label("Ones");
+  setcolor(15);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  const int hundreds[3] = {H1, H2, H3}, tens[3] = {TENS1, TENS2, TENS3}, ones[3] = {ONES1, ONES2, ONES3};
+  const int digit_y[3] = {10, -20, -50};
+  for (int k = 0; k < 3; ++k) {
+    setpos(-210, digit_y[k]);
+    label(ones[k]);
+    setpos(-228, digit_y[k]);
+    label(tens[k]);
+    if (hundreds[k] > 0) {
+      setpos(-246, digit_y[k]);
+      label(hundreds[k]);
+    }
+    if (hundreds[k] == 1) {
+      setpos(-140, ROW_Y[k + 1]);
+      FILL_BOX(60, 60, 13);
+    }
+    setpos(-10, ROW_Y[k + 1]);
+    SHOW_TENS(tens[k]);
+    setpos(110, ROW_Y[k + 1]);
+    SHOW_ONES(ones[k]);
+  }
+  setpos(-275, -50);
+  label("+");
+  setpos(-275, -62);
+  LINEREL(70, 0);
+}
+
+// When the row being emptied has no pieces left, moves up to the next row
+// (down to `last_row`) at column x; counts[r] is how many pieces row r holds.
+static void NEXT_ROW(int x, const int counts[4], int last_row) {
+  while (COUNT == 0 && ROW > last_row) {
+    ROW -= 1;
+    setpos(x, ROW_Y[ROW]);
+    COUNT = counts[ROW];
+  }
+}
+
+// Takes the next ones block, from the bottom addend upward.
+static void BL_ONES_ADD3() {
+  const int counts[4] = {0, ONES1, ONES2, ONES3};
+  NEXT_ROW(110, counts, 1);
+  FILL_BOX(6, 6, 0);
+  MOVEREL(0, -6);
+  COUNT -= 1;
+}
+
+// Takes the next tens bar: the addends from the bottom up, then the bars
+// carried from the ones (row 0).
+static void BL_TENS_ADD3() {
+  const int counts[4] = {ONES_CARRY, TENS1, TENS2, TENS3};
+  NEXT_ROW(-10, counts, 0);
+  FILL_BOX(60, 6, 0);
+  GO_R(6);
+  COUNT -= 1;
+}
+
+// For each carry: take ten pieces starting at (X1_EGA, Y1_EGA), then place
+// one new piece of the next place at (X2_EGA, Y2_EGA) and step `place_step`
+// pixels on.
+static void REGROUP(int carries, void (*take)(), int new_h, int new_w, int place_step) {
+  setcolor(15);
+  for (int c = 0; c < carries; ++c) {
+    SETPOS_EGA(X1_EGA, Y1_EGA);
+    for (int i = 0; i < 10; ++i) take();
+    X1_EGA = xcor();
+    Y1_EGA = YCOR_EGA();
+    SETPOS_EGA(X2_EGA, Y2_EGA);
+    wait(0.5f);
+    FILL_BOX(new_h, new_w, 13);
+    wait(0.5f);
+    GO_R(place_step);
+    X2_EGA = xcor();
+    Y2_EGA = YCOR_EGA();
+  }
+}
+
+static void DRAW_ONES_CARRY() {
+  X1_EGA = 110;
+  Y1_EGA = WINY(ROW_Y[3]);
+  X2_EGA = -10;
+  Y2_EGA = WINY(ROW_Y[0]);
+  COUNT = ONES3;
+  ROW = 3;
+  REGROUP(ONES_CARRY, BL_ONES_ADD3, 60, 6, 6);
+}
+
+static void DRAW_TENS_CARRY() {
+  X1_EGA = -10;
+  Y1_EGA = WINY(ROW_Y[3]);
+  X2_EGA = -140;
+  Y2_EGA = WINY(ROW_Y[0]);
+  COUNT = TENS3;
+  ROW = 3;
+  REGROUP(TENS_CARRY, BL_TENS_ADD3, 60, 60, -75);
+}
+
+static void ADD3() {
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  CREATE_ADD3_N();
+  DISPLAY_ADD3_SCREEN();
+  const int ones_sum = ONES1 + ONES2 + ONES3;
+  ONES_CARRY = ones_sum / 10;
+  const int tens_sum = TENS1 + TENS2 + TENS3 + ONES_CARRY;
+  TENS_CARRY = tens_sum / 10;
+  const int hundreds_answer = H1 + H2 + H3 + TENS_CARRY;
+
+  if (INSTRUCTION) {
+    ASK_DIGIT("Type in the ones digit: ", ones_sum % 10, -210, -90, 15);
+    // A carry of 0 is typed in the background colour and stays invisible.
+    ASK_DIGIT("Type in the carry forward: ", ONES_CARRY, -228, 35, ONES_CARRY != 0 ? 13 : BG_COLOR);
+    if (ONES_CARRY > 0) {
+      TW.PRT("Watch as the ones are combined into groups of ten.");
+      PRESS_K();
+      DRAW_ONES_CARRY();
+      wait(0.2f);
+    }
+    ASK_DIGIT("Type in the tens digit: ", tens_sum % 10, -228, -90, 15);
+    ASK_DIGIT("Type in the carry forward: ", TENS_CARRY, -246, 35, TENS_CARRY != 0 ? 13 : BG_COLOR);
+    if (TENS_CARRY > 0) {
+      TW.PRT("Watch as the tens are combined into groups of a hundred.");
+      PRESS_K();
+      DRAW_TENS_CARRY();
+      wait(0.2f);
+    }
+    if (hundreds_answer > 0) ASK_DIGIT("Type in the hundreds digit: ", hundreds_answer, -246, -90, 15);
+  } else {
+    ASK_SUM(-210, -90, ANS);
+    if (EX != 0) {
+      HideMouseCursor();
+      if (ONES_CARRY > 0 || TENS_CARRY > 0) wait(0.5f);
+      if (ONES_CARRY > 0) DRAW_ONES_CARRY();
+      if (TENS_CARRY > 0) DRAW_TENS_CARRY();
+      setcolor(13);
+      if (ONES_CARRY > 0) {
+        setpos(-228, 35);
+        label(ONES_CARRY);
+      }
+      if (TENS_CARRY > 0) {
+        setpos(-246, 35);
+        label(TENS_CARRY);
+      }
+      setcolor(15);
+      ShowMouseCursor();
+    }
+  }
+  END_ADD_PROBLEM();
+}
+
+void ADD3_STARTUP() { RUN_EXERCISE(1040, 1000, ADD3); }

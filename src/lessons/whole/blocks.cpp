@@ -1,0 +1,65 @@
+// Drawing and dialog pieces shared by the addition-with-blocks exercises.
+#include "lessons/whole/blocks.h"
+
+#include "mouse/mouse.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+void LEFT_ARROW(int length) {
+  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  pd();
+  lt(30);
+  for (int i = 0; i < length; ++i) {
+    fd(4);
+    lt(10);
+  }
+  // The arrowhead: two barbs back from the tip.
+  lt(15);
+  bk(10);
+  fd(10);
+  rt(60);
+  bk(10);
+  seth(0);
+  pu();
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+}
+
+void BLANK_BLOCK(int h, int w, int line_h, int line_color, int thickness) {
+  const int c = getcolor();
+  setcolor(BG_COLOR);
+  COLOR_BOX(h, w);
+  const int px = getx(), py = gety();
+  setcolor(line_color);
+  setlinestyle(DOTTED_LINE, 0, thickness);
+  LINEREL(0, -line_h);
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  moveto(px, py);
+  setcolor(c);
+}
+
+void ASK_DIGIT(const char* prompt, int answer, int x, int y, int color) {
+  TW.TYP(prompt);
+  setcolor(color);
+  setpos(x, y);
+  GET_INPUT(answer);
+  setcolor(15);
+}
+
+void ASK_SUM(int x, int y, int sum) {
+  CW1.Display();
+  CW1_ANS_PROMPT();
+  setpos(x, y);
+  GET_INPUT(sum);
+  CW1.Remove(9);
+}
+
+void END_ADD_PROBLEM() {
+  if (EX != 0)
+    GET_NEXT_PROB();
+  else
+    SHOW_SCORES();
+  if (INSTRUCTION) ShowMouseCursor();
+}

@@ -1,0 +1,34 @@
+// Addition with blocks: what the 1-, 2- and 3-digit addition modules share,
+// and a look at their generators.
+#pragma once
+
+// The curled arrow that carries a group of ten to the next column: a thick
+// line from the pen curling up and over to the left, ending in an arrowhead.
+void LEFT_ARROW(int length);
+// Takes a block or bar away: fills it (h pen units by w pixels, upward and
+// rightward from the pen) in the background colour and leaves a dotted line
+// line_h pen units up its left edge in line_color and the given thickness.
+// The pen and the colour are left as they were.
+void BLANK_BLOCK(int h, int w, int line_h, int line_color, int thickness);
+// Step by Step: types the question into the dialog and reads its answer at
+// the pen point (x, y) in the given colour; colour 15 afterwards.
+void ASK_DIGIT(const char* prompt, int answer, int x, int y, int color);
+// Final Answer Only: reads the whole sum at the pen point (x, y) with the
+// answer prompt shown in CW1 meanwhile.
+void ASK_SUM(int x, int y, int sum);
+// The end of every problem: the next-problem prompt, or the score when the
+// pupil has left; in Step by Step mode the cursor hidden at the start of the
+// problem comes back.
+void END_ADD_PROBLEM();
+
+// One generated problem: the addends, top row first, and their sum.
+struct ADD_PROBLEM {
+  int count;       // number of addends (2 or 3)
+  int addend[3];
+  int sum;
+};
+// Each runs its module's generator once (with the shared random generator)
+// and reports the problem it made.
+ADD_PROBLEM ADD1_PROBLEM();
+ADD_PROBLEM ADD2_PROBLEM();
+ADD_PROBLEM ADD3_PROBLEM();
