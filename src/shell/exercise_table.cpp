@@ -12,6 +12,7 @@ static const ExerciseEntry EXERCISES[] = {
     {1020, ADD1_STARTUP},
     {1030, ADD2_STARTUP},
     {1040, ADD3_STARTUP},
+    {1110, DIV1_STARTUP},
     {0, nullptr},  // end of table
 };
 

@@ -1,0 +1,185 @@
+// 1-Digit Division: the generator, and walks through both modes in the
+// scripted headless program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e.h"
+#include "lessons/whole/div1.h"
+#include "platform/console.h"
+
+namespace {
+
+TEST(Div1, GeneratorProperties) {
+  struct BinSize {
+    int from, to, width, steps;
+  } const sizes[] = {{2, 2, 100, 9}, {3, 6, 90, 9}, {7, 8, 70, 7}, {9, 9, 62, 6}};
+  std::set<int> divisors;
+  int lowest = 1000, highest = 0, hundreds_too_small = 0;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    srand15(seed);
+    const DIV1_NUMBERS n = DIV1_GENERATE();
+    SCOPED_TRACE(std::to_string(n.B) + " / " + std::to_string(n.A));
+    ASSERT_GE(n.A, 2);
+    ASSERT_LE(n.A, 9);
+    ASSERT_GE(n.B, 100);
+    ASSERT_LE(n.B, 999);
+    EXPECT_EQ(n.B, 100 * n.B_H + 10 * n.B_TENS + n.B_ONES);
+    EXPECT_EQ(n.Q, n.B / n.A);
+    EXPECT_EQ(n.Q, 100 * n.Q_H + 10 * n.Q_TENS + n.Q_ONES);
+    EXPECT_TRUE(n.Q_TENS >= 0 && n.Q_TENS <= 9 && n.Q_ONES >= 0 && n.Q_ONES <= 9);
+    // Each step of the long division leaves less than one share.
+    EXPECT_EQ(n.H_LEFT, n.B_H - n.A * n.Q_H);
+    EXPECT_EQ(n.TENS_LEFT, 10 * n.H_LEFT + n.B_TENS - n.A * n.Q_TENS);
+    EXPECT_EQ(n.ONES_LEFT, 10 * n.TENS_LEFT + n.B_ONES - n.A * n.Q_ONES);
+    for (int left : {n.H_LEFT, n.TENS_LEFT, n.ONES_LEFT}) {
+      EXPECT_GE(left, 0);
+      EXPECT_LT(left, n.A);
+    }
+    EXPECT_EQ(n.ONES_LEFT, n.B % n.A);
+    EXPECT_EQ(n.Q_H == 0, n.B_H < n.A);
+    for (const auto& s : sizes)
+      if (n.A >= s.from && n.A <= s.to) {
+        EXPECT_EQ(n.WIDTH, s.width);
+        EXPECT_EQ(n.STEPS, s.steps);
+      }
+    // The bins fit in the picture and hold a share of bars or single candies.
+    EXPECT_LE(-280 + n.A * n.WIDTH, 319);
+    EXPECT_LT(7 + (std::max(n.Q_TENS, n.Q_ONES) - 1) * n.STEPS + 4, n.WIDTH);
+    divisors.insert(n.A);
+    lowest = std::min(lowest, n.B);
+    highest = std::max(highest, n.B);
+    hundreds_too_small += n.B_H < n.A;
+  }
+  EXPECT_EQ(divisors.size(), 8u);
+  EXPECT_LT(lowest, 110);
+  EXPECT_GT(highest, 990);
+  EXPECT_GT(hundreds_too_small, 1000);  // about half of the problems
+  EXPECT_LT(hundreds_too_small, 2000);
+}
+
+// ---- end-to-end -------------------------------------------------------------
+
+struct Input {
+  const char* args;       // "--keyboard" or "" (mouse)
+  const char* welcome;    // both welcome pages
+  const char* choose;     // WHOLES, then "1-Digit Division"
+  const char* next;       // the next-problem button
+  const char* quit;       // Esc/Quit on the next-problem prompt
+  const char* menu_quit;  // leave a menu
+};
+
+const Input KEYBOARD = {"--keyboard", "key SPACE\nkey SPACE\n",
+                        "key ENTER\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\n"
+                        "key TAB\nkey ENTER\n",
+                        "key SPACE\n", "key ESC\n", "key ESC\n"};
+const Input MOUSE = {"", "click 320 326\nclick 320 326\n", "click 320 100\nclick 440 168\n", "click 320 264\n",
+                     "click 565 328\n", "click 560 320\n"};
+
+std::vector<std::string> answers(const e2e::Run& r) {
+  std::vector<std::string> out;
+  for (const auto& l : r.lines)
+    if (l.rfind("wait answer \"", 0) == 0) out.push_back(l.substr(13, l.size() - 14));
+  return out;
+}
+
+// A drawn text of the picture: "text X Y COLOUR sans right bottom "TEXT"".
+bool drawn(const e2e::Run& r, int color, const std::string& text) {
+  return r.has(" " + std::to_string(color) + " sans right bottom \"" + text + "\"");
+}
+
+TEST(Div1, FinalAnswerOnlyRightThenWrongIsScored) {
+  for (const Input* in : {&KEYBOARD, &MOUSE}) {
+    SCOPED_TRACE(in->args);
+    const std::string script = std::string(in->welcome) + in->choose + "right\n" + in->next + "wrong\n" + in->quit +
+                               "go\n" + in->menu_quit + in->menu_quit;
+    const e2e::Run r = e2e::run(script, std::string(in->args) + " --seed 3");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lines.back(), "end 0");
+    EXPECT_TRUE(r.has("\"CORRECT!\""));
+    EXPECT_TRUE(r.has("NO_CORRECT=1 NO_PROBS=2"));
+    EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
+    EXPECT_TRUE(r.has(" 4 sans center bottom \"50\""));
+    // After the wrong answer the quotient stands in light magenta.
+    const auto a = answers(r);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_TRUE(drawn(r, 13, a[1]));
+    // The problem drawn matches the quotient asked, and the written division
+    // ends with the remainder before the "R".
+    int dividend = 0, divisor = 0;
+    std::vector<std::string> before_r;
+    for (size_t i = 0; i < r.lines.size(); ++i) {
+      const auto& l = r.lines[i];
+      auto value = [&] { return std::stoi(l.substr(l.find('"') + 1)); };
+      if (dividend == 0 && l.find(" 14 sans right bottom \"") != std::string::npos) dividend = value();
+      if (divisor == 0 && l.find(" 10 sans right bottom \"") != std::string::npos) divisor = value();
+      if (l.find(" 13 sans right bottom \"R\"") != std::string::npos && i > 0)
+        before_r.push_back(r.lines[i - 1].substr(r.lines[i - 1].find('"') + 1));
+    }
+    ASSERT_GT(divisor, 1);
+    EXPECT_EQ(a[0], std::to_string(dividend / divisor));
+    ASSERT_EQ(before_r.size(), 2u);
+    EXPECT_EQ(before_r[0], std::to_string(dividend % divisor) + "\"");
+  }
+}
+
+// Step by Step: for each dialog path, finds a seed whose first problem takes
+// it, then walks that problem with `play right` and `play wrong`.
+TEST(Div1, StepByStepWalks) {
+  const std::string BREAK_BOXES = "\"What do you want to do with the boxes (hundreds) left over?\"";
+  const std::string BREAK_BARS = "\"What do you want to do with the bars of candy (tens) left over?\"";
+  const std::string OWN_TENS = "\"How many bars of candy (tens) do you have: \"";
+  const std::string OWN_ONES = "\"How many single candies (ones) do you have: \"";
+  struct Path {
+    const char* name;
+    bool hundreds_too_small;  // the first question expects 0 boxes each
+    bool boxes_broken, bars_broken;
+  } const paths[] = {
+      {"hundreds digit smaller than the divisor", true, false, true},
+      {"boxes and bars both broken", false, true, true},
+      {"nothing left over to break", false, false, false},
+  };
+  const std::string enter = std::string(KEYBOARD.welcome) + "key s\n" + KEYBOARD.choose;
+  const std::string leave = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
+  for (const auto& p : paths) {
+    SCOPED_TRACE(p.name);
+    std::string seed;
+    for (int s = 1; s <= 200 && seed.empty(); ++s) {
+      const e2e::Run r = e2e::run(enter + "play right\n" + leave, "--keyboard --seed " + std::to_string(s));
+      const auto a = answers(r);
+      if (!a.empty() && (a[0] == "0") == p.hundreds_too_small && r.has(BREAK_BOXES) == p.boxes_broken &&
+          r.has(BREAK_BARS) == p.bars_broken)
+        seed = std::to_string(s);
+    }
+    ASSERT_FALSE(seed.empty());
+    for (const char* how : {"right", "wrong"}) {
+      SCOPED_TRACE(how);
+      const e2e::Run r = e2e::run(enter + "play " + how + "\n" + leave, "--keyboard --seed " + seed);
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.lines.back(), "end 0");
+      EXPECT_EQ(r.has(BREAK_BOXES), p.boxes_broken);
+      EXPECT_EQ(r.has(BREAK_BARS), p.bars_broken);
+      // Without boxes to break the pupil brings the tens digit down himself
+      // (unless the hundreds were too few to share at all); the same for ones.
+      EXPECT_EQ(r.has(OWN_TENS), !p.hundreds_too_small && !p.boxes_broken);
+      EXPECT_EQ(r.has(OWN_ONES), !p.bars_broken);
+      EXPECT_TRUE(r.has("\"The answer shows how much each person gets.\""));
+      EXPECT_TRUE(drawn(r, 13, "R"));
+      EXPECT_TRUE(r.has("wait next"));
+      EXPECT_TRUE(r.has("input key ESC EX=1000"));  // back on the whole-number menu
+      EXPECT_TRUE(r.has("NO_CORRECT=0 NO_PROBS=0"));
+      EXPECT_FALSE(r.has("NO_PROBS=1"));  // the dialog counts nothing
+      const bool wrong = std::string(how) == "wrong";
+      EXPECT_EQ(r.has("\"Answer should be: \""), wrong);
+      EXPECT_EQ(r.has("\"Sorry.\""), wrong);
+      if (p.boxes_broken || p.bars_broken) {
+        EXPECT_EQ(r.has("\"The correct action is\""), wrong);
+      }
+    }
+  }
+}
+
+}  // namespace
