@@ -67,6 +67,10 @@ TEST_F(TextwinTest, InitMetrics) {
   EXPECT_EQ(w.LINES, 1);
   EXPECT_EQ(w.TX, w.TL);
   EXPECT_EQ(w.TY, 280 + w.VSPACING + 4);
+  // The choice dialogs write a question, three choices and the prompt
+  // "TYPE THE NUMBER OF YOUR CHOICE: " in the strip and read the answer on
+  // that fifth line: READ refuses every key below the last line.
+  EXPECT_GE(w.MAXLINES, 5) << "VSPACING " << w.VSPACING;
 }
 
 TEST_F(TextwinTest, TypContinuesTheLineAndPrtEndsIt) {
