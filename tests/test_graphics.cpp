@@ -344,3 +344,16 @@ TEST(Text, HookGetsAbsolutePositions) {
 }
 
 }  // namespace
+
+TEST(Text, SansDigitsStandInEqualCells) {
+  // Numbers line up in the exercises' digit columns: 18 pixels a digit at the
+  // lesson size, about 16 at the smaller size of the division pictures.
+  fresh_screen();
+  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  setusercharsize(4, 5, 3, 5);
+  EXPECT_EQ(textwidth("8"), 18);
+  EXPECT_EQ(textwidth("1"), 18);
+  EXPECT_EQ(textwidth("123"), 54);
+  setusercharsize(3, 4, 2, 4);
+  EXPECT_NEAR(textwidth("1"), 17, 1);
+}

@@ -82,14 +82,26 @@ const gfx::fonts::Glyph& glyph(const StrokeFont& f, unsigned char c) {
   return f.glyphs[c - gfx::fonts::FIRST_CHAR];
 }
 
+// The sans-serif digits are tabular figures: each stands in a cell of the
+// same width, 18 pixels at the exercises' lesson size (4/5 across), so that
+// numbers line up in the columns the exercises lay out, and each is drawn a
+// little wider than the Hershey shape, centred in its cell.
+constexpr double FIGURE_CELL_UNITS = 31.6;
+constexpr double FIGURE_WIDEN = 1.5;
+
+bool is_figure(const Layout& l, unsigned char c) { return l.font == &gfx::fonts::SANS && c >= '0' && c <= '9'; }
+
+double advance_units(const Layout& l, unsigned char c) {
+  if (is_figure(l, c)) return FIGURE_CELL_UNITS;
+  const auto& g = glyph(*l.font, c);
+  return g.right - g.left;
+}
+
 int width_of(const Layout& l, const char* text) {
   int n = static_cast<int>(std::strlen(text));
   if (l.cell) return n * l.cell;
-  long units = 0;
-  for (const char* p = text; *p; ++p) {
-    const auto& g = glyph(*l.font, static_cast<unsigned char>(*p));
-    units += g.right - g.left;
-  }
+  double units = 0;
+  for (const char* p = text; *p; ++p) units += advance_units(l, static_cast<unsigned char>(*p));
   return static_cast<int>(std::lround(units * l.ux));
 }
 
@@ -161,11 +173,18 @@ int draw_text(int x, int y, const char* text) {
   } else {
     int cap = cap_of(l);
     double base = TS.vert == TOP_TEXT ? cap : TS.vert == CENTER_TEXT ? cap / 2 : 0;
-    long units = 0;
+    double units = 0;
     for (const char* p = text; *p; ++p) {
-      const auto& g = glyph(*l.font, static_cast<unsigned char>(*p));
-      draw_glyph(l, static_cast<unsigned char>(*p), start + units * l.ux, base, g.left, x, y);
-      units += g.right - g.left;
+      const unsigned char c = static_cast<unsigned char>(*p);
+      const auto& g = glyph(*l.font, c);
+      if (is_figure(l, c)) {
+        Layout wide = l;
+        wide.ux = l.ux * FIGURE_WIDEN;
+        draw_glyph(wide, c, start + (units + FIGURE_CELL_UNITS / 2) * l.ux, base, (g.left + g.right) / 2.0, x, y);
+      } else {
+        draw_glyph(l, c, start + units * l.ux, base, g.left, x, y);
+      }
+      units += advance_units(l, c);
     }
   }
   setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
