@@ -13,6 +13,8 @@ static const ExerciseEntry EXERCISES[] = {
     {1030, ADD2_STARTUP},
     {1040, ADD3_STARTUP},
     {1110, DIV1_STARTUP},
+    {1050, SUB1_STARTUP},
+    {1060, SUB2_STARTUP},
     {0, nullptr},  // end of table
 };
 
@@ -21,3 +23,11 @@ ExerciseStartup FIND_EXERCISE(int code) {
     if (e->code == code) return e->startup;
   return nullptr;
 }
+
+int EXERCISE_COUNT() {
+  int n = 0;
+  while (EXERCISES[n].startup != nullptr) ++n;
+  return n;
+}
+
+int EXERCISE_CODE(int i) { return i >= 0 && i < EXERCISE_COUNT() ? EXERCISES[i].code : 0; }

@@ -1,0 +1,34 @@
+// Shared pieces of the 1- and 2-digit subtraction modules ("giving blocks
+// away"): the arrow that shows a ten breaking into ones, the captions under
+// the problem, and read-only views of the generators for the tests.  The
+// pieces common with the addition modules come from blocks.h.
+#pragma once
+
+// Curling arrow from the pen position up and over to the right (defined in
+// sub1.cpp, also used by sub2.cpp).
+void RIGHT_ARROW(int length);
+// The ones a broken ten turns into: the arrow (RIGHT_ARROW(12)) in light
+// magenta from the pen point (ax, ay), a pause of `pause` seconds, then ten
+// blocks, 18 pixels apart, from (ox, oy).
+void SUB_NEW_ONES(int ax, int ay, int ox, int oy, float pause);
+// n strokes through given-away blocks: bars 4 pixels wide and h pen units
+// high in light cyan, the first at the pen, each next `step` pixels further
+// (leftward when negative).
+void SUB_STRIKES(int n, int h, int step);
+// "you start with:", "you give away:", "What's left?" in light magenta; the
+// problem text style (colour 15, right-aligned numbers) is selected after it.
+void SUB_CAPTIONS();
+
+// The numbers of one 1-digit subtraction problem.
+struct SUB1_NUMBERS {
+  int SUB, ANS, MINUEND, M_ONES, M_TENS;
+};
+// Runs CREATE_SUB1_NUMBERS and returns what it set.
+SUB1_NUMBERS SUB1_GENERATE();
+
+// The numbers of one 2-digit subtraction problem.
+struct SUB2_NUMBERS {
+  int A, B, ANS, A_ONES, A_TENS, B_ONES, B_TENS, BORROW;
+};
+// Runs CREATE_SUB2_NUMBERS and returns what it set.
+SUB2_NUMBERS SUB2_GENERATE();

@@ -1,0 +1,111 @@
+// Soak test: random input driven through every exercise of the dispatch
+// table, in both modes, by keyboard and by mouse.  No run may crash, hang or
+// count more correct answers than problems.
+//
+// NUMBROOK_SOAK_RUNS=n runs n scripts per exercise (default 4: one for each
+// combination of keyboard/mouse and Final Answer Only/Step by Step).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e.h"
+#include "exercise_nav.h"
+#include "shell/exercise_table.h"
+
+namespace {
+
+constexpr int TOKENS_PER_RUN = 250;
+
+int runs_per_exercise() {
+  const char* env = std::getenv("NUMBROOK_SOAK_RUNS");
+  const int n = env ? std::atoi(env) : 0;
+  return n > 0 ? n : 4;
+}
+
+std::vector<int> registered_codes() {
+  std::vector<int> codes;
+  for (int i = 0; i < EXERCISE_COUNT(); ++i) codes.push_back(EXERCISE_CODE(i));
+  return codes;
+}
+
+const char* const KEYS[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "y", "n", "Y", "N", "c",
+                            "a", "s", "q", ".", "/", "-", "SPACE", "ENTER", "TAB", "BACKSPACE", "UP",
+                            "DOWN", "LEFT", "RIGHT", "HOME", "END", "PGUP", "DEL", "F1", "F5", "F10", "F12"};
+
+// A random script after the exercise is reached.  `play` tokens answer the
+// announced question, when there is one, so that runs also get past the
+// answers into the animations and the next problems.
+std::string random_input(std::mt19937& rng, bool keyboard) {
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  std::string s;
+  for (int i = 0; i < TOKENS_PER_RUN; ++i) {
+    const int r = pick(100);
+    if (r < 15) {
+      s += pick(2) ? "play right\n" : "play wrong\n";
+    } else if (r < 17) {
+      s += "key ESC\n";
+    } else if (keyboard || r < 45) {
+      s += std::string("key ") + KEYS[pick(sizeof KEYS / sizeof KEYS[0])] + "\n";
+    } else if (r < 65) {
+      // A keypad key; Quit (key 12) less often than the others.
+      static const int OTHER_KEYS[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
+      s += nav::click_on(BUTTON_NUM[pick(20) == 0 ? 12 : OTHER_KEYS[pick(14)]]);
+    } else if (r < 85) {
+      s += "click " + std::to_string(pick(640)) + " " + std::to_string(pick(350)) + "\n";
+    } else {
+      // A drag: press, a few moves, release elsewhere.
+      s += "press " + std::to_string(pick(640)) + " " + std::to_string(pick(350)) + "\n";
+      for (int m = pick(4); m >= 0; --m)
+        s += "move " + std::to_string(pick(640)) + " " + std::to_string(pick(350)) + "\n";
+      s += "release " + std::to_string(pick(640)) + " " + std::to_string(pick(350)) + "\n";
+    }
+  }
+  return s;
+}
+
+// Every "input" line must show NO_CORRECT <= NO_PROBS.
+std::string counter_fault(const e2e::Run& r) {
+  static const std::regex COUNTERS("NO_CORRECT=(-?\\d+) NO_PROBS=(-?\\d+)");
+  for (const auto& l : r.lines) {
+    if (l.rfind("input ", 0) != 0) continue;
+    std::smatch m;
+    if (!std::regex_search(l, m, COUNTERS)) return "no counters in: " + l;
+    if (std::stoi(m[1]) > std::stoi(m[2]) || std::stoi(m[1]) < 0) return l;
+  }
+  return "";
+}
+
+class Soak : public ::testing::TestWithParam<int> {};
+
+TEST_P(Soak, RandomInputNeverCrashesHangsOrMiscounts) {
+  const int code = GetParam();
+  CONFIGURE_BUTTONS();   // keypad positions for the clicks
+  const int runs = runs_per_exercise();
+  for (int k = 0; k < runs; ++k) {
+    const bool keyboard = k % 2 == 0;
+    const auto mode = (k / 2) % 2 ? nav::Mode::StepByStep : nav::Mode::FinalAnswer;
+    const unsigned seed = static_cast<unsigned>(code) * 1000u + static_cast<unsigned>(k);
+    std::mt19937 rng(seed);
+    const std::string script = nav::to_exercise(code, keyboard, mode) + random_input(rng, keyboard);
+    auto r = e2e::run(script, std::string(keyboard ? "--keyboard " : "") + "--seed " + std::to_string(seed));
+    const std::string fault = r.status != 0 ? "exit status " + std::to_string(r.status) + ": " + r.err
+                                            : counter_fault(r);
+    if (!fault.empty()) {
+      const std::string kept = e2e::temp_path("_soak_" + std::to_string(code) + ".script");
+      std::ofstream(kept) << script;
+      ADD_FAILURE() << "exercise " << code << ", run " << k << " (" << (keyboard ? "--keyboard " : "")
+                    << "--seed " << seed << ", script kept in " << kept << "): " << fault;
+      return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, Soak, ::testing::ValuesIn(registered_codes()),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+}  // namespace

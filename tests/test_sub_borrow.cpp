@@ -1,0 +1,179 @@
+// 1- and 2-digit subtraction: the generators over many seeds, and the two
+// exercises end to end in both modes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "e2e.h"
+#include "exercise_nav.h"
+#include "lessons/whole/subtraction.h"
+#include "platform/console.h"
+
+namespace {
+
+template <class N>
+struct Property {
+  const char* what;
+  std::function<bool(const N&)> holds;
+};
+
+// Every property must hold for every problem; every "seen" case must turn up.
+template <class N>
+void check_generator(N (*generate)(), const std::vector<Property<N>>& always,
+                     const std::vector<Property<N>>& seen) {
+  std::vector<bool> found(seen.size(), false);
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    srand15(seed);
+    for (int k = 0; k < 3; ++k) {
+      const N n = generate();
+      for (const auto& p : always) ASSERT_TRUE(p.holds(n)) << p.what << " (seed " << seed << ")";
+      for (size_t i = 0; i < seen.size(); ++i) found[i] = found[i] || seen[i].holds(n);
+    }
+  }
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
+}
+
+TEST(SubGenerators, OneDigit) {
+  using N = SUB1_NUMBERS;
+  check_generator<N>(SUB1_GENERATE,
+                     {
+                         {"subtrahend 1-9", [](const N& n) { return n.SUB >= 1 && n.SUB <= 9; }},
+                         {"difference 1-9", [](const N& n) { return n.ANS >= 1 && n.ANS <= 9; }},
+                         {"minuend = subtrahend + difference", [](const N& n) { return n.MINUEND == n.SUB + n.ANS; }},
+                         {"minuend digits", [](const N& n) { return n.M_ONES == n.MINUEND % 10 && n.M_TENS == n.MINUEND / 10; }},
+                         {"at most one ten", [](const N& n) { return n.M_TENS <= 1; }},
+                     },
+                     {
+                         {"minuend 2", [](const N& n) { return n.MINUEND == 2; }},
+                         {"minuend 18", [](const N& n) { return n.MINUEND == 18; }},
+                         {"minuend 9 (no ten bar)", [](const N& n) { return n.MINUEND == 9; }},
+                         {"minuend 10 (no ones left after the bar)", [](const N& n) { return n.MINUEND == 10; }},
+                     });
+}
+
+TEST(SubGenerators, TwoDigit) {
+  using N = SUB2_NUMBERS;
+  check_generator<N>(SUB2_GENERATE,
+                     {
+                         {"minuend 11-99", [](const N& n) { return n.A >= 11 && n.A <= 99; }},
+                         {"subtrahend from 10", [](const N& n) { return n.B >= 10; }},
+                         {"subtrahend below minuend", [](const N& n) { return n.B < n.A; }},
+                         {"difference", [](const N& n) { return n.ANS == n.A - n.B && n.ANS >= 1; }},
+                         {"digits", [](const N& n) {
+                            return n.A_ONES == n.A % 10 && n.A_TENS == n.A / 10 && n.B_ONES == n.B % 10 &&
+                                   n.B_TENS == n.B / 10;
+                          }},
+                         {"borrow exactly when the ones do not suffice",
+                          [](const N& n) { return n.BORROW == (n.A_ONES < n.B_ONES ? 1 : 0); }},
+                         // After a borrow the tens left are never negative and the
+                         // top row (at most 18 ones) stays on the screen.
+                         {"borrow leaves enough tens", [](const N& n) { return !n.BORROW || n.A_TENS - 1 >= n.B_TENS; }},
+                         {"borrowed ones fit the row", [](const N& n) { return !n.BORROW || n.A_ONES + 10 <= 18; }},
+                     },
+                     {
+                         {"a borrow", [](const N& n) { return n.BORROW == 1; }},
+                         {"no borrow", [](const N& n) { return n.BORROW == 0; }},
+                         {"equal tens (tens answer 0)", [](const N& n) { return n.A_TENS == n.B_TENS; }},
+                         {"borrow from a minuend ending in 0", [](const N& n) { return n.BORROW && n.A_ONES == 0; }},
+                         {"minuend 11", [](const N& n) { return n.A == 11; }},
+                         {"minuend 99", [](const N& n) { return n.A == 99; }},
+                         {"subtrahend 98", [](const N& n) { return n.B == 98; }},
+                     });
+}
+
+// ---- end to end ------------------------------------------------------------------
+
+struct Exercise {
+  int code;
+  const char* name;
+};
+const Exercise EXERCISES[] = {{1050, "1-Digit Subtraction"}, {1060, "2-Digit Subtraction"}};
+
+bool input_line_has(const e2e::Run& r, const std::string& token, const std::string& counters) {
+  for (const auto& l : r.lines)
+    if (l.rfind("input " + token + " ", 0) == 0 && l.find(counters) != std::string::npos) return true;
+  return false;
+}
+
+// Final Answer Only: one right and one wrong answer, then leave and read the
+// score; by keyboard and by mouse.
+TEST(SubExercises, FinalAnswerRightThenWrongIsScored) {
+  for (const auto& ex : EXERCISES)
+    for (bool keyboard : {true, false}) {
+      SCOPED_TRACE(std::string(ex.name) + (keyboard ? " keyboard" : " mouse"));
+      const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";   // "Next Problem"
+      const std::string quit = keyboard ? "key ESC\n" : "click 565 328\n";     // keypad Quit
+      const std::string menu_quit = keyboard ? "key ESC\n" : "click 560 320\n";
+      auto r = e2e::run(nav::to_exercise(ex.code, keyboard, nav::Mode::FinalAnswer) + "right\n" + next +
+                            "wrong\n" + quit + "go\n" + menu_quit + menu_quit,
+                        std::string(keyboard ? "--keyboard " : "") + "--seed 11");
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.lines.back(), "end 0");
+      const auto answers = nav::announced_answers(r);
+      ASSERT_EQ(answers.size(), 2u) << r.trace;
+      EXPECT_TRUE(input_line_has(r, "wrong", "EX=" + std::to_string(ex.code) + " INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=1"));
+      EXPECT_TRUE(input_line_has(r, keyboard ? "key ESC" : "click 565 328", "NO_CORRECT=1 NO_PROBS=2")) << r.trace;
+      auto texts = r.texts();
+      auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+      EXPECT_TRUE(has("CORRECT!"));
+      EXPECT_TRUE(has("You got 1 out of 2 correct."));
+      EXPECT_TRUE(has("50"));
+      EXPECT_TRUE(has("What's left?"));
+      EXPECT_TRUE(has(" Type in answer"));
+      // The wrong answer is replaced by the right one in light magenta.
+      EXPECT_TRUE(r.has(" 13 sans right bottom \"" + answers[1] + "\"")) << answers[1];
+    }
+}
+
+// Step by Step through the longest dialog of each exercise (the borrow of
+// the 2-digit exercise, the broken ten of the 1-digit one), answered right
+// and then wrong: each run reaches the new-problem question and ends cleanly.
+TEST(SubExercises, StepByStepLongestDialogRightAndWrong) {
+  const struct {
+    int code;
+    const char* marker;                   // only on the longest path
+    std::vector<const char*> right_texts, wrong_texts;
+  } cases[] = {
+      {1060, "How do you get more ones?",
+       {"Let's start with the ones.", "Do you have enough ones to give away?", "TYPE \"Y\" IF YOU DO,",
+        "TYPE \"N\" IF YOU DO NOT: ", "(2)  Borrow from your tens.", "(3)  It can't be done.",
+        "How many ones will that give you in total: ", "How many tens will that leave you: ",
+        "Watch as a ten is converted to ones.", "Watch as your tens are given away."},
+       {"Sorry, you do not have enough ones.", "You only have ", " but you need to give ", "The correct action is",
+        "Answer should be: "}},
+      {1050, "Let's first convert the group of ten to singles.",
+       {"Type in the answer: ", "Watch as the ones are given away.", "GROUPS", "OF TEN"},
+       {"Sorry.", "Try again: ", "Answer should be: "}},
+  };
+  const std::string leave = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    // The first seed whose first problem takes the longest path.
+    std::string seed;
+    for (int s = 1; s <= 40 && seed.empty(); ++s) {
+      auto probe = e2e::run(nav::to_exercise(c.code, true, nav::Mode::StepByStep) + "play right\n" + leave,
+                            "--keyboard --seed " + std::to_string(s));
+      if (probe.has(c.marker)) seed = std::to_string(s);
+    }
+    ASSERT_FALSE(seed.empty()) << "no seed gives the longest dialog";
+    for (bool right : {true, false}) {
+      SCOPED_TRACE(right ? "play right" : "play wrong");
+      auto r = e2e::run(nav::to_exercise(c.code, true, nav::Mode::StepByStep) + (right ? "play right\n" : "play wrong\n") +
+                            leave,
+                        "--keyboard --seed " + seed);
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.lines.back(), "end 0");
+      auto texts = r.texts();
+      auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+      EXPECT_TRUE(has(c.marker));
+      for (const char* t : right ? c.right_texts : c.wrong_texts) EXPECT_TRUE(has(t)) << t;
+      EXPECT_EQ(has("Sorry."), !right);
+      EXPECT_TRUE(has("DO YOU WANT A NEW PROBLEM?"));
+      EXPECT_TRUE(input_line_has(r, "type n", "INSTRUCTION=1 NO_CORRECT=0 NO_PROBS=0"));  // nothing is counted
+    }
+  }
+}
+
+}  // namespace
