@@ -223,3 +223,11 @@ void RUN_EXERCISE(int code, int menu_code, void (*problem)()) {
   }
   INSTRUCTION = instruction;
 }
+
+void END_PROBLEM() {
+  if (EX != 0)
+    GET_NEXT_PROB();
+  else
+    SHOW_SCORES();
+  if (INSTRUCTION) ShowMouseCursor();
+}

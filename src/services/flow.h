@@ -26,3 +26,7 @@ int SCORE_PERCENT(int correct, int probs);
 // spiral, clear the picture and run `problem`; when the pupil leaves, set EX
 // back to `menu_code`.  INSTRUCTION is restored on return.
 void RUN_EXERCISE(int code, int menu_code, void (*problem)());
+
+// The end of every problem: the new-problem question while the pupil stays,
+// the score screen once EX is 0; the cursor back on after a dialog.
+void END_PROBLEM();

@@ -154,7 +154,7 @@ static void ADD1() {
     COUNT_ONES();
     ShowMouseCursor();
   }
-  END_ADD_PROBLEM();
+  END_PROBLEM();
 }
 
 void ADD1_STARTUP() { RUN_EXERCISE(1020, 1000, ADD1); }

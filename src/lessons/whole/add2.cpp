@@ -292,7 +292,7 @@ static void ADD2() {
       ShowMouseCursor();
     }
   }
-  END_ADD_PROBLEM();
+  END_PROBLEM();
 }
 
 void ADD2_STARTUP() { RUN_EXERCISE(1030, 1000, ADD2); }

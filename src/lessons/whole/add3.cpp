@@ -218,7 +218,7 @@ static void ADD3() {
       ShowMouseCursor();
     }
   }
-  END_ADD_PROBLEM();
+  END_PROBLEM();
 }
 
 void ADD3_STARTUP() { RUN_EXERCISE(1040, 1000, ADD3); }

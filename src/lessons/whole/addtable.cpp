@@ -130,11 +130,7 @@ void ADDTABLE() {
       ADD_PAGE(5);
     }
   }
-  if (EX != 0)
-    GET_NEXT_PROB();
-  else
-    SHOW_SCORES();
-  if (INSTRUCTION) ShowMouseCursor();
+  END_PROBLEM();
 }
 
 // The white dialog of the table question in Final Answer Only mode: three

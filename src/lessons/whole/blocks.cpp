@@ -56,10 +56,5 @@ void ASK_SUM(int x, int y, int sum) {
   CW1.Remove(9);
 }
 
-void END_ADD_PROBLEM() {
-  if (EX != 0)
-    GET_NEXT_PROB();
-  else
-    SHOW_SCORES();
-  if (INSTRUCTION) ShowMouseCursor();
-}
+
+void END_ADD_PROBLEM() { END_PROBLEM(); }

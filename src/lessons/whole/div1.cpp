@@ -523,11 +523,7 @@ void DIV1() {
       ShowMouseCursor();
     }
   }
-  if (EX != 0)
-    GET_NEXT_PROB();
-  else
-    SHOW_SCORES();
-  if (INSTRUCTION) ShowMouseCursor();
+  END_PROBLEM();
 }
 
 }  // namespace

@@ -151,11 +151,7 @@ void TIMES_TABLE() {
   static const int COLORS[4] = {15, 14, 11, 12};
   SHAPE_COLOR = COLORS[random(4)];
   while (EX != 0 && A < 13) MULT_NEXT_PROBLEM();
-  if (EX != 0)
-    GET_NEXT_PROB();
-  else
-    SHOW_SCORES();
-  if (INSTRUCTION) ShowMouseCursor();
+  END_PROBLEM();
 }
 
 }  // namespace
