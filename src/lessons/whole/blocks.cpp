@@ -56,5 +56,3 @@ void ASK_SUM(int x, int y, int sum) {
   CW1.Remove(9);
 }
 
-
-void END_ADD_PROBLEM() { END_PROBLEM(); }

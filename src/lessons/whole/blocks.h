@@ -16,10 +16,6 @@ void ASK_DIGIT(const char* prompt, int answer, int x, int y, int color);
 // Final Answer Only: reads the whole sum at the pen point (x, y) with the
 // answer prompt shown in CW1 meanwhile.
 void ASK_SUM(int x, int y, int sum);
-// The end of every problem: the next-problem prompt, or the score when the
-// pupil has left; in Step by Step mode the cursor hidden at the start of the
-// problem comes back.
-void END_ADD_PROBLEM();
 
 // One generated problem: the addends, top row first, and their sum.
 struct ADD_PROBLEM {

@@ -131,7 +131,7 @@ void SUB1() {
     }
   }
 
-  END_ADD_PROBLEM();
+  END_PROBLEM();
 }
 
 }  // namespace

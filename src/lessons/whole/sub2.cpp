@@ -303,7 +303,7 @@ void SUB2() {
     }
   }
 
-  END_ADD_PROBLEM();
+  END_PROBLEM();
 }
 
 }  // namespace
