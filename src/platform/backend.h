@@ -43,6 +43,6 @@ void use_backend(const Backend* backend, const Options& opts);
 // Console timing constants.
 constexpr int64_t FRAME_US = 16667;         // present at most ~60 times a second
 constexpr int64_t TIMELINE_SLACK_US = 50000; // behind by more: pauses restart from now
-constexpr int64_t IDLE_WAIT_US = 250000;     // safety timeout of input waits
+constexpr int64_t IDLE_WAIT_US = 1000000;    // safety timeout of input waits (an event ends them at once)
 
 }  // namespace plat

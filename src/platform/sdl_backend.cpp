@@ -180,7 +180,7 @@ void apply_cursor() {
 void s_present(const uint8_t* fb, const gfx::Rgb* pal) {
   if (!S.texture) return;
   uint32_t lut[16];
-  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | pal[i].r << 16 | pal[i].g << 8 | pal[i].b;
+  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | pal[i].r << 16 | pal[i].g << 8 | pal[i].b;   // XRGB
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(S.texture, nullptr, &pixels, &pitch) != 0) return;
@@ -380,8 +380,11 @@ bool create_window(std::string& error) {
   if (S.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   S.window = SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (S.window) S.renderer = SDL_CreateRenderer(S.window, -1, 0);
+  // Opaque XRGB, the usual format of the window surface: the software
+  // renderer then scales without converting or blending.
   if (S.renderer)
-    S.texture = SDL_CreateTexture(S.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+    S.texture = SDL_CreateTexture(S.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+  if (S.texture) SDL_SetTextureBlendMode(S.texture, SDL_BLENDMODE_NONE);
   if (!S.texture) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     destroy_window();
