@@ -85,6 +85,16 @@ int64_t s_now() {
   return static_cast<int64_t>(t / freq * 1000000 + (t % freq) * 1000000 / freq);
 }
 
+// Closes the device and the audio subsystem with it: some drivers keep a
+// device-watching thread running as long as the subsystem is up.
+void close_audio() {
+  if (S.audio) SDL_CloseAudioDevice(S.audio);
+  S.audio = 0;
+  S.audio_running = false;
+  if (S.audio_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  S.audio_subsystem = false;
+}
+
 bool open_audio() {
   if (S.audio) return true;
   if (S.audio_failed || S.mute) return false;
@@ -102,7 +112,10 @@ bool open_audio() {
   want.samples = 256;
   want.callback = audio_callback;
   S.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (!S.audio) S.audio_failed = true;
+  if (!S.audio) {
+    S.audio_failed = true;   // no sound on this machine; do not keep the subsystem's threads
+    close_audio();
+  }
   return S.audio != 0;
 }
 
@@ -128,7 +141,7 @@ void s_tone(unsigned hz) {
 
 // A device left running while silent keeps a thread busy: pause it, and
 // after a longer silence close it, since even a paused device's thread keeps
-// feeding silence.  The next tone opens it again.
+// feeding silence.  The next tone opens it again (a few milliseconds).
 void audio_idle_check() {
   if (!S.audio || S.tone_hz) return;
   const int64_t silent = s_now() - S.silent_since;
@@ -136,10 +149,7 @@ void audio_idle_check() {
     SDL_PauseAudioDevice(S.audio, 1);
     S.audio_running = false;
   }
-  if (!S.audio_running && silent > AUDIO_CLOSE_US) {
-    SDL_CloseAudioDevice(S.audio);
-    S.audio = 0;
-  }
+  if (!S.audio_running && silent > AUDIO_CLOSE_US) close_audio();
 }
 
 // ---- picture ----------------------------------------------------------------------
@@ -409,8 +419,7 @@ void s_mode(int mode) {
 }
 
 void s_finish(int) {
-  if (S.audio) SDL_CloseAudioDevice(S.audio);
-  S.audio = 0;
+  close_audio();
   destroy_window();
   SDL_Quit();
 }
