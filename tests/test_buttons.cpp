@@ -102,6 +102,20 @@ TEST(Button, DrawingRestoresTheCallersState) {
   EXPECT_EQ(ts.horiz, RIGHT_TEXT);
   EXPECT_EQ(ts.vert, BOTTOM_TEXT);
   EXPECT_EQ(textwidth("Sample"), width_before);
+
+  // A caller's own character size survives the operations that draw no
+  // label; the labelled ones put the shell's current scale back.
+  setusercharsize(2, 1, 2, 1);
+  const int own_width = textwidth("Sample");
+  ASSERT_NE(own_width, width_before);
+  b.Press();
+  b.Release();
+  b.Change(10, 10);
+  OUTPUT_CORRECT.Text("CORRECT!", 4, 1);
+  OUTPUT_CORRECT.Remove(9);
+  EXPECT_EQ(textwidth("Sample"), own_width);
+  b.Display(5, 9, 1, 15, 8);
+  EXPECT_EQ(textwidth("Sample"), width_before);
 }
 
 TEST(Button, LabelPosition) {

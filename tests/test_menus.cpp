@@ -45,15 +45,19 @@ TEST(Menus, TabWrapsFromTheLastItemToTheFirst) {
 }
 
 TEST(Menus, ModeSwitchByKeys) {
+  // `drawn`: how often the switch is drawn (once with the menu, once more
+  // per actual change; a key for the mode already set only clicks).
   struct Case {
     const char* keys;
-    int instruction;
-  } cases[] = {{"key s\n", 1}, {"key S\nkey a\n", 0}, {"key i\n", 1}, {"key a\n", 0}};
+    int instruction, drawn;
+  } cases[] = {{"key s\n", 1, 2}, {"key S\nkey a\n", 0, 3}, {"key i\n", 1, 2},
+               {"key a\n", 0, 1}, {"key s\nkey s\n", 1, 2}};
   for (const auto& c : cases) {
     auto r = e2e::run(std::string(WELCOME_KEYS) + c.keys + "key ESC\n", "--keyboard");
     EXPECT_EQ(r.status, 0);
     std::string want = "INSTRUCTION=" + std::to_string(c.instruction);
     EXPECT_NE(r.last_input().find(want), std::string::npos) << c.keys << r.last_input();
+    EXPECT_EQ(count_text(r, "Final Answer Only"), c.drawn) << c.keys;
   }
 }
 

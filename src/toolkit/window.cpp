@@ -24,19 +24,22 @@ void ERROR_BEEP() {
 namespace {
 
 // What a drawing operation changes of the graphics state, saved on entry and
-// put back on exit.
+// put back on exit.  The user character size cannot be read back, so the
+// operations that set their own (the button labels) put the shell's current
+// scale back; all others leave it alone.
 struct SavedState {
   int x, y, color;
   textsettingstype text;
   fillsettingstype fill;
-  SavedState() : x(getx()), y(gety()), color(getcolor()) {
+  bool sets_char_size;
+  explicit SavedState(bool sets_size = false) : x(getx()), y(gety()), color(getcolor()), sets_char_size(sets_size) {
     gettextsettings(&text);
     getfillsettings(&fill);
   }
   ~SavedState() {
     moveto(x, y);
     settextstyle(text.font, text.direction, text.charsize);
-    setusercharsize(FONTmx, FONTdx, FONTmy, FONTdy);
+    if (sets_char_size) setusercharsize(FONTmx, FONTdx, FONTmy, FONTdy);
     settextjustify(text.horiz, text.vert);
     setfillstyle(fill.pattern, fill.color);
     setcolor(color);
@@ -136,7 +139,7 @@ void Button::ColorDelta(int c1, int c2) {
 
 void Button::Display(int wn, int wd, int pos, int dcLeft, int dcRight) {
   CursorHidden hidden;
-  SavedState saved;
+  SavedState saved(true);
   Window::Display();
   ColorDelta(dcLeft, dcRight);
   if (pos == 0)
@@ -152,7 +155,7 @@ void Button::Display(int wn, int wd, int pos, int dcLeft, int dcRight) {
 
 void Button::Display2(int c1, int c2) {
   CursorHidden hidden;
-  SavedState saved;
+  SavedState saved(true);
   Window::Display();
   ColorDelta(15, 8);
   moveto(left + width / 2, top + height / 2 - 3);
