@@ -190,9 +190,18 @@ TEST(AddBlocks, StepByStepDialogsWalkRightAndWrong) {
       {"2-digit without carries",
        ADD2_EX,
        7,
-       [](const std::vector<int>& a) { return a[0] % 10 + a[1] % 10 < 10 && total(a) < 100; },
-       {"322 186 9 sans right bottom \"0\"", "304 186 9 sans right bottom \"0\""},  // typed invisibly
+       [](const std::vector<int>& a) {
+         return a[0] % 10 + a[1] % 10 > 0 && a[0] % 10 + a[1] % 10 < 10 && total(a) < 100;
+       },
+       {"322 186 9 sans right bottom \"0\"", "304 186 9 sans right bottom \"0\"",  // typed invisibly
+        "340 247 11 sans right bottom", "322 247 11 sans right bottom"},  // both digits blink in the count's colour
        {"\"Type in the hundreds digit: \""}},
+      {"2-digit ones making exactly ten",
+       ADD2_EX,
+       14,
+       [](const std::vector<int>& a) { return a[0] % 10 + a[1] % 10 == 10; },
+       {},
+       {"340 247 11 sans right bottom"}},  // the ones digit 0 is not blinked
       {"3-digit with two tens out of the ones and a tens carry",
        ADD3_EX,
        4,

@@ -162,11 +162,12 @@ static void COUNT_ONES_BLOCKS() {
   }
   if (COUNT > 0) {
     wait(0.5f);
-    setcolor(15);
-    // Over the typed answer: one pixel further left under a whole typed sum.
+    // The ones digit of the sum blinks in the colour of the count that made
+    // it.  Over the typed answer: one pixel further left under a whole sum.
     setpos(INSTRUCTION ? 20 : 19, -148);
     BLINK_N(ONES_DIGIT, BG_COLOR);
   }
+  setcolor(15);
 }
 
 static void SHOW_TENS_CARRY() {
@@ -209,6 +210,8 @@ static void REMOVE_2ROW_TENS() {
 }
 
 // The pen stands at the first tens bar of A, on the blocks' base line.
+// YY is that base line itself: the pen's y read back with ycor() lies three
+// units lower, and bars blanked from there would keep their top pixel row.
 static void COUNT_TENS_BARS() {
   XX = xcor();
   YY = Y;
@@ -251,10 +254,11 @@ static void COUNT_TENS_BARS() {
     if (COUNT == 10) REMOVE_2ROW_TENS();
     GO_L(HD);
   }
+  // The tens digit blinks in the colour of the count, like the ones digit.
   wait(0.5f);
-  setcolor(15);
   setpos(2, -148);
   BLINK_N(TENS_DIGIT, BG_COLOR);
+  setcolor(15);
 }
 
 static void ADD2() {
