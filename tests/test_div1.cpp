@@ -126,38 +126,48 @@ TEST(Div1, FinalAnswerOnlyRightThenWrongIsScored) {
   }
 }
 
-// Step by Step: for each dialog path, finds a seed whose first problem takes
-// it, then walks that problem with `play right` and `play wrong`.
+// Step by Step dialog paths, each named by what the first problem of a seed
+// takes: the hundreds digit too small to share, left-over boxes or bars to
+// break.
+struct Path {
+  const char* name;
+  bool hundreds_too_small;  // the first question expects 0 boxes each
+  bool boxes_broken, bars_broken;
+};
+
+const std::string BREAK_BOXES = "\"What do you want to do with the boxes (hundreds) left over?\"";
+const std::string BREAK_BARS = "\"What do you want to do with the bars of candy (tens) left over?\"";
+const std::string ENTER_STEP_BY_STEP = std::string(KEYBOARD.welcome) + "key s\n" + KEYBOARD.choose;
+const std::string LEAVE = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
+
+// A seed whose first problem takes path `p` ("" if none of the first 200 does).
+std::string seed_for(const Path& p) {
+  for (int s = 1; s <= 200; ++s) {
+    const e2e::Run r = e2e::run(ENTER_STEP_BY_STEP + "play right\n" + LEAVE, "--keyboard --seed " + std::to_string(s));
+    const auto a = answers(r);
+    if (!a.empty() && (a[0] == "0") == p.hundreds_too_small && r.has(BREAK_BOXES) == p.boxes_broken &&
+        r.has(BREAK_BARS) == p.bars_broken)
+      return std::to_string(s);
+  }
+  return "";
+}
+
+// Walks each path with `play right` and `play wrong`.
 TEST(Div1, StepByStepWalks) {
-  const std::string BREAK_BOXES = "\"What do you want to do with the boxes (hundreds) left over?\"";
-  const std::string BREAK_BARS = "\"What do you want to do with the bars of candy (tens) left over?\"";
   const std::string OWN_TENS = "\"How many bars of candy (tens) do you have: \"";
   const std::string OWN_ONES = "\"How many single candies (ones) do you have: \"";
-  struct Path {
-    const char* name;
-    bool hundreds_too_small;  // the first question expects 0 boxes each
-    bool boxes_broken, bars_broken;
-  } const paths[] = {
+  const Path paths[] = {
       {"hundreds digit smaller than the divisor", true, false, true},
       {"boxes and bars both broken", false, true, true},
       {"nothing left over to break", false, false, false},
   };
-  const std::string enter = std::string(KEYBOARD.welcome) + "key s\n" + KEYBOARD.choose;
-  const std::string leave = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
   for (const auto& p : paths) {
     SCOPED_TRACE(p.name);
-    std::string seed;
-    for (int s = 1; s <= 200 && seed.empty(); ++s) {
-      const e2e::Run r = e2e::run(enter + "play right\n" + leave, "--keyboard --seed " + std::to_string(s));
-      const auto a = answers(r);
-      if (!a.empty() && (a[0] == "0") == p.hundreds_too_small && r.has(BREAK_BOXES) == p.boxes_broken &&
-          r.has(BREAK_BARS) == p.bars_broken)
-        seed = std::to_string(s);
-    }
+    const std::string seed = seed_for(p);
     ASSERT_FALSE(seed.empty());
     for (const char* how : {"right", "wrong"}) {
       SCOPED_TRACE(how);
-      const e2e::Run r = e2e::run(enter + "play " + how + "\n" + leave, "--keyboard --seed " + seed);
+      const e2e::Run r = e2e::run(ENTER_STEP_BY_STEP + "play " + how + "\n" + LEAVE, "--keyboard --seed " + seed);
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
       EXPECT_EQ(r.has(BREAK_BOXES), p.boxes_broken);
@@ -180,6 +190,21 @@ TEST(Div1, StepByStepWalks) {
       }
     }
   }
+}
+
+// The numbered choice is read as a whole number, so blanks before it do no
+// harm: " 3" breaks the boxes like "3".
+TEST(Div1, ChoiceAfterBlanksIsRight) {
+  const std::string seed = seed_for({"boxes broken", false, true, false});
+  ASSERT_FALSE(seed.empty());
+  // The boxes each, used and left over, then the sharing of the boxes.
+  const e2e::Run r = e2e::run(ENTER_STEP_BY_STEP + "right\nright\nright\ngo\n" + "key SPACE\nkey SPACE\ntype 3\nkey ENTER\n" +
+                                  "play right\n" + LEAVE,
+                              "--keyboard --seed " + seed);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has(BREAK_BOXES));
+  EXPECT_FALSE(r.has("\"Sorry.\""));
+  EXPECT_TRUE(r.has("\"The answer shows how much each person gets.\""));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // quotient and then plays the whole sharing and writes the division.
 #include "lessons/whole/div1.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "lessons/lessons.h"
@@ -335,13 +336,10 @@ void WRITE_R(int yu) {
   setcolor(15);
 }
 
-// A numbered choice: the whole number the text begins with, 0 when it does
-// not begin with a digit.
-int CHOICE_VALUE(const std::string& text) {
-  int v = 0;
-  for (size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v > 1000 ? v : v * 10 + (text[i] - '0');
-  return v;
-}
+// A numbered choice read as a whole number: leading blanks and a sign are
+// allowed, text that does not begin with a number reads as 0 (and a huge
+// number saturates instead of overflowing).
+long CHOICE_VALUE(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
 void DIV1_HUNDREDS_ANSWERS() {
   TW.TYP("If you have ");

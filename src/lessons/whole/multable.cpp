@@ -71,7 +71,6 @@ void MULT_SHOW_RTOTAL() {
 // Erases the answer and the multiplier of the question line.
 void MULT_CLEAR_PROB() {
   setcolor(BG_COLOR);
-  setfillstyle(SOLID_FILL, BG_COLOR);
   setpos(20, -110);
   COLOR_BOX(20, 100);
   setpos(-140, -110);
