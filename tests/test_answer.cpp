@@ -59,6 +59,13 @@ TEST(ShortDecimal, SignificantDigits) {
   EXPECT_EQ(SHORT_DECIMAL(2.0 / 3, 10), "0.6666666667");
   EXPECT_EQ(SHORT_DECIMAL(2.0 / 3, 12), "0.666666666667");
   EXPECT_EQ(SHORT_DECIMAL(-0.0, 10), "0");
+  // Positional even where the general format would switch to an exponent.
+  EXPECT_EQ(SHORT_DECIMAL(1e-7, 10), "0.0000001");
+  EXPECT_EQ(SHORT_DECIMAL(-0.000125, 10), "-0.000125");
+  EXPECT_EQ(SHORT_DECIMAL(0.00001234, 3), "0.0000123");
+  EXPECT_EQ(SHORT_DECIMAL(12345678901.0, 10), "12345678900");
+  EXPECT_EQ(SHORT_DECIMAL(1e12, 12), "1000000000000");
+  EXPECT_EQ(SHORT_DECIMAL(9.9999999999, 10), "10");
 }
 
 namespace {
@@ -142,10 +149,20 @@ TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
   GET_INPUT(ROUND_DEC(12.45, 1));
   EXPECT_EQ(NO_CORRECT, 2);
 
+  // A tiny decimal (.0001 divided by 1000) is typed and shown positionally.
+  const double tiny = ROUND_DEC(0.0001 / 1000, 8);
+  keys("0.0000001\r");
+  GET_INPUT(tiny);
+  EXPECT_EQ(NO_CORRECT, 3);
+  keys("1\r");
+  GET_INPUT(tiny);
+  EXPECT_TRUE(was_drawn("0.0000001", 13));
+  EXPECT_EQ(NO_PROBS, 5);
+
   keys("\x1b");
   GET_INPUT(42);
   EXPECT_EQ(EX, 0);
-  EXPECT_EQ(NO_PROBS, 3);  // leaving counts nothing
+  EXPECT_EQ(NO_PROBS, 5);  // leaving counts nothing
 }
 
 TEST_F(KeyboardEntry, StepByStepTwoTries) {

@@ -289,4 +289,31 @@ TEST_F(PenTest, SpiralNeverDrawsInItsBackgroundColour) {
   EXPECT_GT(backgrounds.size(), 5u);
 }
 
+// The spiral's random numbers, in order: the background, then for each
+// spiral the raw value of its angle, the line colours (drawn again while they
+// equal the background) and a fresh random(10) for every segment test.
+TEST_F(PenTest, SpiralDrawsItsRandomNumbersInOrder) {
+  for (unsigned seed : {3u, 11u, 29u}) {
+    BG_COLOR = static_cast<int>(seed % 16);
+    srand15(seed);
+    int d = random(16);
+    if (d == BG_COLOR) d = 14;
+    for (int spiral = 0; spiral < 3; ++spiral) {
+      rand15();
+      for (int side = 0; side < 300;) {
+        while (random(16) == d) {
+        }
+        for (int count = 0; count < random(10) + 10; ++count) side += 3;
+      }
+    }
+    const int next = rand15();
+    srand15(seed);
+    setviewport(0, 0, 639, 279, 1);
+    DEMO_SPI(160, 140, 300);
+    setviewport(0, 0, 639, 349, 1);
+    EXPECT_EQ(px(0, 0), d) << seed;
+    EXPECT_EQ(rand15(), next) << seed;
+  }
+}
+
 }  // namespace

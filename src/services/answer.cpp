@@ -2,6 +2,7 @@
 // keypad, keyboard, dialog window) and the judging of numeric final answers.
 #include "services/answer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -78,10 +79,14 @@ char KEY_CHAR(int i) {
   }
 }
 
+// The keys the running GET_M_INPUT answers to (0: none is running).
+int ACTIVE_KEYS = 0;
+
 // Where a scripted run clicks to type `c` on the keypad in use.
 bool LOCATE_KEY(char c, int* x, int* y) {
   if (c == 'c') c = 'C';
-  const int n = NUM_BUTTONS < 15 ? NUM_BUTTONS : 15;
+  const int keys = ACTIVE_KEYS > 0 ? ACTIVE_KEYS : NUM_BUTTONS;
+  const int n = keys < 15 ? keys : 15;
   for (int i = 0; i < n; ++i)
     if (KEY_CHAR(i) == c) {
       *x = BUTTON_NUM[i].CenterX();
@@ -119,10 +124,28 @@ void RESTORE_PEN(int x, int y, int color) {
 std::string SHORT_DECIMAL(double n, int digits) {
   if (digits < 1) digits = 1;
   if (digits > 17) digits = 17;
-  if (n == 0) n = 0;  // no "-0"
+  if (n == 0) return "0";  // also for -0
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", digits, n);
-  return buf;
+  if (!std::isfinite(n)) {
+    std::snprintf(buf, sizeof buf, "%g", n);
+    return buf;
+  }
+  // Always positional ("0.0000001", never "1e-07"): this is the text a pupil
+  // types and the value the picture shows.  The digits come from the
+  // exponent form, which rounds to `digits` significant digits.
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, n);
+  const char* p = buf;
+  std::string sign;
+  if (*p == '-') sign = "-", ++p;
+  std::string mantissa;
+  for (; *p && *p != 'e'; ++p)
+    if (*p != '.') mantissa += *p;
+  const int exp10 = std::atoi(p + 1);
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  if (exp10 < 0) return sign + "0." + std::string(-exp10 - 1, '0') + mantissa;
+  const size_t whole = static_cast<size_t>(exp10) + 1;
+  if (mantissa.size() <= whole) return sign + mantissa + std::string(whole - mantissa.size(), '0');
+  return sign + mantissa.substr(0, whole) + "." + mantissa.substr(whole);
 }
 
 double ANSWER_VALUE(const std::string& text) {
@@ -178,6 +201,8 @@ void SHOW_KEYPAD(int numbt) {
 std::string GET_M_INPUT(int numbt) {
   AnswerText a = START_ANSWER();
   const int keys = numbt < 15 ? numbt : 15;
+  const int outer_keys = ACTIVE_KEYS;
+  ACTIVE_KEYS = keys;
   while (!ENTER) {
     const int key = MOUSE_BUTTON_CHOICE(BUTTON_NUM, keys);
     if (key == KEY_ENTER) {
@@ -189,6 +214,7 @@ std::string GET_M_INPUT(int numbt) {
       EDIT(a, KEY_CHAR(key), numbt);
     }
   }
+  ACTIVE_KEYS = outer_keys;
   moveto(a.pen_x, a.pen_y);
   return a.text;
 }

@@ -16,5 +16,6 @@ void GET_INSTR_INPUT(double n);
 // The number a typed answer stands for: the longest leading part that reads
 // as a decimal number, 0 for anything else.  Safe for any text.
 double ANSWER_VALUE(const std::string& text);
-// Shortest decimal text of n with at most `digits` significant digits.
+// Shortest decimal text of n with at most `digits` significant digits, always
+// positional (no exponent form), as a pupil would type it.
 std::string SHORT_DECIMAL(double n, int digits);

@@ -64,6 +64,7 @@ int MOUSE_BUTTON_CHOICE(Button* buttons, int n) {
 }
 
 int POLL_BUTTON_X_STATUS(int numbt, const char* Chars) {
+  if (numbt > 5) numbt = 5;  // BUTTON_X holds five buttons
   CHOSEN = FALSE;
   int choice = 0;
   while (!CHOSEN) {
