@@ -87,7 +87,7 @@ const gfx::fonts::Glyph& glyph(const StrokeFont& f, unsigned char c) {
 // numbers line up in the columns the exercises lay out, and each is drawn a
 // little wider than the Hershey shape, centred in its cell.
 constexpr double FIGURE_CELL_UNITS = 31.6;
-constexpr double FIGURE_WIDEN = 1.5;
+constexpr double FIGURE_WIDEN = 1.25;
 
 bool is_figure(const Layout& l, unsigned char c) { return l.font == &gfx::fonts::SANS && c >= '0' && c <= '9'; }
 
