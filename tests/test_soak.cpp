@@ -1,11 +1,17 @@
 // Soak test: random input driven through every exercise of the dispatch
-// table, in both modes, by keyboard and by mouse.  No run may crash, hang or
-// count more correct answers than problems.
+// table, in both modes, by keyboard and by mouse.  No run may crash (a
+// sanitizer report ends the program with a non-zero status too), stall
+// (status 3: no input read for 600 s of virtual time), compute endlessly
+// without reading input (stopped by a CPU-time limit), or count more correct
+// answers than problems.
 //
 // NUMBROOK_SOAK_RUNS=n runs n scripts per exercise (default 4: one for each
 // combination of keyboard/mouse and Final Answer Only/Step by Step).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -20,6 +26,7 @@
 namespace {
 
 constexpr int TOKENS_PER_RUN = 250;
+constexpr rlim_t CPU_SECONDS_PER_RUN = 60;   // a run takes well under a second
 
 int runs_per_exercise() {
   const char* env = std::getenv("NUMBROOK_SOAK_RUNS");
@@ -39,7 +46,10 @@ const char* const KEYS[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "y
 
 // A random script after the exercise is reached.  `play` tokens answer the
 // announced question, when there is one, so that runs also get past the
-// answers into the animations and the next problems.
+// answers into the animations and the next problems.  A `play` token only
+// answers right after the announcement; otherwise the dialog's answers are
+// ended by ENTER (a wrong answer also leads on), and "y" ENTER sometimes asks
+// for a new problem in Step by Step.
 std::string random_input(std::mt19937& rng, bool keyboard) {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   std::string s;
@@ -47,8 +57,12 @@ std::string random_input(std::mt19937& rng, bool keyboard) {
     const int r = pick(100);
     if (r < 15) {
       s += pick(2) ? "play right\n" : "play wrong\n";
-    } else if (r < 17) {
+    } else if (r < 16) {
       s += "key ESC\n";
+    } else if (r < 22) {
+      s += "key ENTER\n";
+    } else if (r < 25) {
+      s += "type y\nkey ENTER\n";
     } else if (keyboard || r < 45) {
       s += std::string("key ") + KEYS[pick(sizeof KEYS / sizeof KEYS[0])] + "\n";
     } else if (r < 65) {
@@ -80,6 +94,47 @@ std::string counter_fault(const e2e::Run& r) {
   return "";
 }
 
+// The headless clock only stops a program that waits; one that computes for
+// ever without reading input is stopped by a CPU-time limit, which the
+// program inherits (it then ends with status 152, SIGXCPU).  No core files.
+class CpuLimit {
+ public:
+  explicit CpuLimit(rlim_t seconds) {
+    getrlimit(RLIMIT_CPU, &old_cpu_);
+    getrlimit(RLIMIT_CORE, &old_core_);
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);   // the limit counts this process's own time too
+    rlimit cpu = old_cpu_;
+    const rlim_t spent = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec);
+    cpu.rlim_cur = std::min(old_cpu_.rlim_cur, spent + seconds);
+    setrlimit(RLIMIT_CPU, &cpu);
+    rlimit core = old_core_;
+    core.rlim_cur = 0;
+    setrlimit(RLIMIT_CORE, &core);
+  }
+  ~CpuLimit() {
+    setrlimit(RLIMIT_CPU, &old_cpu_);
+    setrlimit(RLIMIT_CORE, &old_core_);
+  }
+  CpuLimit(const CpuLimit&) = delete;
+  CpuLimit& operator=(const CpuLimit&) = delete;
+
+ private:
+  rlimit old_cpu_{}, old_core_{};
+};
+
+// What went wrong in a run, or "" when nothing did.
+std::string run_fault(const e2e::Run& r, int code, bool step_by_step) {
+  if (r.status == 3) return "stalled (status 3): " + r.err;
+  if (r.status == 128 + SIGXCPU)
+    return "endless computation: stopped after " + std::to_string(CPU_SECONDS_PER_RUN) + " s of CPU time";
+  if (r.status != 0) return "exit status " + std::to_string(r.status) + ": " + r.err;
+  // The navigation must have brought the run into the exercise, in its mode.
+  const std::string inside = "EX=" + std::to_string(code) + " INSTRUCTION=" + (step_by_step ? "1" : "0") + " ";
+  if (r.trace.find(inside) == std::string::npos) return "the exercise was never reached (" + inside + ")";
+  return counter_fault(r);
+}
+
 class Soak : public ::testing::TestWithParam<int> {};
 
 TEST_P(Soak, RandomInputNeverCrashesHangsOrMiscounts) {
@@ -92,9 +147,12 @@ TEST_P(Soak, RandomInputNeverCrashesHangsOrMiscounts) {
     const unsigned seed = static_cast<unsigned>(code) * 1000u + static_cast<unsigned>(k);
     std::mt19937 rng(seed);
     const std::string script = nav::to_exercise(code, keyboard, mode) + random_input(rng, keyboard);
-    auto r = e2e::run(script, std::string(keyboard ? "--keyboard " : "") + "--seed " + std::to_string(seed));
-    const std::string fault = r.status != 0 ? "exit status " + std::to_string(r.status) + ": " + r.err
-                                            : counter_fault(r);
+    e2e::Run r;
+    {
+      const CpuLimit limit(CPU_SECONDS_PER_RUN);
+      r = e2e::run(script, std::string(keyboard ? "--keyboard " : "") + "--seed " + std::to_string(seed));
+    }
+    const std::string fault = run_fault(r, code, mode == nav::Mode::StepByStep);
     if (!fault.empty()) {
       const std::string kept = e2e::temp_path("_soak_" + std::to_string(code) + ".script");
       std::ofstream(kept) << script;

@@ -127,37 +127,44 @@ TEST(SubExercises, FinalAnswerRightThenWrongIsScored) {
     }
 }
 
-// Step by Step through the longest dialog of each exercise (the borrow of
-// the 2-digit exercise, the broken ten of the 1-digit one), answered right
-// and then wrong: each run reaches the new-problem question and ends cleanly.
-TEST(SubExercises, StepByStepLongestDialogRightAndWrong) {
+// Step by Step along the dialog paths of each exercise (the borrow of the
+// 2-digit exercise and its opposite, equal tens without a borrow; the broken
+// ten of the 1-digit one), answered right and then wrong: each run reaches the
+// new-problem question and ends cleanly.
+TEST(SubExercises, StepByStepDialogPathsRightAndWrong) {
   const struct {
     int code;
-    const char* marker;                   // only on the longest path
+    const char* marker, *absent;          // in the trace and not in it on this path
     std::vector<const char*> right_texts, wrong_texts;
   } cases[] = {
-      {1060, "How do you get more ones?",
+      {1060, "\"How do you get more ones?\"", "",
        {"Let's start with the ones.", "Do you have enough ones to give away?", "TYPE \"Y\" IF YOU DO,",
         "TYPE \"N\" IF YOU DO NOT: ", "(2)  Borrow from your tens.", "(3)  It can't be done.",
         "How many ones will that give you in total: ", "How many tens will that leave you: ",
         "Watch as a ten is converted to ones.", "Watch as your tens are given away."},
        {"Sorry, you do not have enough ones.", "You only have ", " but you need to give ", "The correct action is",
         "Answer should be: "}},
-      {1050, "Let's first convert the group of ten to singles.",
+      // The tens answer 0 is written over in the background colour (9).
+      {1060, " 9 sans right bottom \"0\"", "\"How do you get more ones?\"",
+       {"Do you have enough ones to give away?", "How many tens will you have left after you give",
+        "Watch as your tens are given away."},
+       {"You do have enough ones to give away.", "Answer should be: "}},
+      {1050, "\"Let's first convert the group of ten to singles.\"", "",
        {"Type in the answer: ", "Watch as the ones are given away.", "GROUPS", "OF TEN"},
        {"Sorry.", "Try again: ", "Answer should be: "}},
   };
   const std::string leave = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
-    // The first seed whose first problem takes the longest path.
+    SCOPED_TRACE(c.marker);
+    auto on_path = [&](const e2e::Run& r) { return r.has(c.marker) && (!*c.absent || !r.has(c.absent)); };
+    // The first seed whose first problem takes this path.
     std::string seed;
-    for (int s = 1; s <= 40 && seed.empty(); ++s) {
+    for (int s = 1; s <= 60 && seed.empty(); ++s) {
       auto probe = e2e::run(nav::to_exercise(c.code, true, nav::Mode::StepByStep) + "play right\n" + leave,
                             "--keyboard --seed " + std::to_string(s));
-      if (probe.has(c.marker)) seed = std::to_string(s);
+      if (on_path(probe)) seed = std::to_string(s);
     }
-    ASSERT_FALSE(seed.empty()) << "no seed gives the longest dialog";
+    ASSERT_FALSE(seed.empty()) << "no seed gives this dialog path";
     for (bool right : {true, false}) {
       SCOPED_TRACE(right ? "play right" : "play wrong");
       auto r = e2e::run(nav::to_exercise(c.code, true, nav::Mode::StepByStep) + (right ? "play right\n" : "play wrong\n") +
@@ -167,7 +174,7 @@ TEST(SubExercises, StepByStepLongestDialogRightAndWrong) {
       EXPECT_EQ(r.lines.back(), "end 0");
       auto texts = r.texts();
       auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
-      EXPECT_TRUE(has(c.marker));
+      EXPECT_TRUE(on_path(r));
       for (const char* t : right ? c.right_texts : c.wrong_texts) EXPECT_TRUE(has(t)) << t;
       EXPECT_EQ(has("Sorry."), !right);
       EXPECT_TRUE(has("DO YOU WANT A NEW PROBLEM?"));
