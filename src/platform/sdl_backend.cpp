@@ -174,8 +174,10 @@ void redraw() {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(S.renderer, &ow, &oh);
   const SDL_Rect dst = fit(ow, oh);
-  SDL_SetRenderDrawColor(S.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(S.renderer);
+  if (dst.w != ow || dst.h != oh) {   // black bars beside or above the picture
+    SDL_SetRenderDrawColor(S.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(S.renderer);
+  }
   SDL_RenderCopy(S.renderer, S.texture, nullptr, &dst);
   SDL_RenderPresent(S.renderer);
 }
@@ -200,8 +202,8 @@ void s_present(const uint8_t* fb, const gfx::Rgb* pal) {
     for (int x = 0; x < SCREEN_W; ++x) row[x] = lut[src[x] & 15];
   }
   SDL_UnlockTexture(S.texture);
-  apply_cursor();
   redraw();
+  apply_cursor();
   if (S.first_frame_pending) {
     S.first_frame_pending = false;
     timespec ts;
@@ -400,9 +402,7 @@ bool create_window(std::string& error) {
     destroy_window();
     return false;
   }
-  SDL_SetWindowMinimumSize(S.window, SCREEN_W / 2, SCREEN_H / 2);
-  S.want_cursor = false;   // hidden until the program shows it
-  apply_cursor();
+  S.want_cursor = false;   // hidden until the program shows it (applied at the next present or wait)
   return true;
 }
 
