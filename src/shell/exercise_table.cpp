@@ -15,6 +15,7 @@ static const ExerciseEntry EXERCISES[] = {
     {1110, DIV1_STARTUP},
     {1050, SUB1_STARTUP},
     {1060, SUB2_STARTUP},
+    {1120, DIV2_STARTUP},
     {0, nullptr},  // end of table
 };
 

@@ -1,0 +1,375 @@
+// 2-Digit Division: long division of numbers of up to five digits by 2 to 99,
+// taught as sharing place by place.  At each digit of the dividend the pupil
+// says whether the sharers can share what there is, how many each gets, how
+// many that uses up and how many are left; what is left is broken into the
+// next smaller place, and the next digit is brought down.  The written
+// division grows in the bracket layout (quotient above, products and
+// remainders below, the remainder marked "R"), with the problem shown beside
+// it as the amount to be shared over the sharers.  Final Answer Only asks for
+// the quotient and then writes the whole division.
+#include "lessons/whole/div2.h"
+
+#include <string>
+
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace {
+
+long A = 2, B = 2, Q = 1;
+int SIZE_A = 1, SIZE_B = 1;
+// Digits of the dividend not yet brought down, and what they are worth.
+int SZ = 0;
+long REST_OF_DIVIDEND = 0;
+// The number now being shared.
+long CURRENT_DIVIDEND = 0;
+long NEXT_DIGIT = 0, Q_DIGIT = 0;
+// A non-zero quotient digit has been written (no leading zeros before it).
+BOOLEAN VALUE_Q = FALSE;
+// Corner of the division bracket.
+const int X_MARK = -60, Y_MARK = 60;
+// Just right of the dividend's ones digit.
+int ONES_POS = 0;
+// Right edge of the current quotient column, and the quotient row.
+int Q_X = 0, Q_Y = 0;
+// The next product row and the remainder row under it.
+int SUB_POS = 0, R_POS = 0;
+std::string NAME, NEXT_NAME;
+std::string temp, RESP;
+
+// Width of one digit cell of the written division (the sans-serif digits
+// of the exercise font are 18 pixels wide, so typed numbers fill the cells).
+const int CELL = 18;
+
+// Number of decimal digits of n (0 for n <= 0, at most 10).
+int GET_SIZE(long n) {
+  int size = 0;
+  while (n > 0 && size < 10) {
+    n /= 10;
+    ++size;
+  }
+  return size;
+}
+
+long TEN_TO(int n) {
+  long p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+// The place of a digit with `size` digits from it to the ones (1 = ones).
+const char* PLACE_NAME(int size) {
+  switch (size) {
+    case 1: return "ones";
+    case 2: return "tens";
+    case 3: return "hundreds";
+    case 4: return "thousands";
+    case 5: return "ten-thousands";
+    default: return "";
+  }
+}
+
+void CREATE_DIV2_NUMBERS() {
+  A = random(98) + 2;
+  Q = random(999) + 1;
+  const int m = random(10);
+  if (m < 5)
+    B = A * Q;
+  else
+    B = A * Q + random(static_cast<int>(A));
+  SIZE_A = GET_SIZE(A);
+  SIZE_B = GET_SIZE(B);
+}
+
+void LABEL_AT(int x, int y, long n) {
+  setpos(x, y);
+  label(n);
+}
+
+void TEXT_AT(int x, int y, const char* txt, int color) {
+  const int c = getcolor();
+  setcolor(color);
+  setpos(x, y);
+  label(txt);
+  setcolor(c);
+}
+
+// The thousands mark of the dividend: in the gap between the thousands and
+// the hundreds digit, a little below the digits.
+void DIV2_COMMA() {
+  setpos(ONES_POS - 3 * CELL - 1, Y_MARK - 3);
+  label(",");
+}
+
+void DISPLAY_DIV2_PROBLEM() {
+  SIZE_B = GET_SIZE(B);
+  CH_FONT_L(3, 5, 8, 4, 8);
+  TEXT_AT(-267, 140, "Amount", 13);
+  TEXT_AT(-293, 120, "to be shared", 13);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  setcolor(10);
+  LABEL_AT(B < 10000 ? -196 : -187, 90, B);
+  setcolor(15);
+
+  // The dividend under the bracket, one digit per cell.
+  ONES_POS = X_MARK + 17 + CELL * SIZE_B;
+  CH_FONT_L(3, 4, 5, 3, 5);
+  long rest = B;
+  for (int k = 0; k < SIZE_B; ++k) {
+    LABEL_AT(ONES_POS - CELL - CELL * k, Y_MARK, rest % 10);
+    rest /= 10;
+  }
+  CH_FONT_R(3, 4, 5, 3, 5);
+  if (B >= 1000) DIV2_COMMA();
+
+  // The bracket, longer over five digits.
+  setpos(X_MARK, Y_MARK);
+  LINEREL(0, -22);
+  LINEREL(B > 9999 ? 113 : 93, 0);
+
+  // The amount over the sharers, at the left.
+  setpos(-190, 83);
+  LINEREL(-92, 0);
+  setpos(-155, 76);
+  label("=");
+  setcolor(10);
+  LABEL_AT(A < 10 ? -224 : -215, 60, A);
+  CH_FONT_L(3, 5, 8, 4, 8);
+  TEXT_AT(-271, 35, "Sharers", 13);
+  setcolor(15);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  LABEL_AT(X_MARK - 12, Y_MARK, A);
+  SIZE_A = GET_SIZE(A);
+}
+
+// A numeric question answered at the pen point (x, y): right-aligned, or
+// left-aligned in its cell when `left`.
+void ASK(int x, int y, long answer, bool left = false) {
+  setcolor(15);
+  if (left) CH_FONT_L(3, 4, 5, 3, 5);
+  setpos(x, y);
+  GET_INPUT(static_cast<double>(answer));
+  if (left) CH_FONT_R(3, 4, 5, 3, 5);
+}
+
+// The line under a product written at (x, y): 36 long from 40 left of it,
+// `down` units lower; 25 more further left under three digits.
+void DIV2_UNDERLINE(int x, int y, long product, int down) {
+  setpos(x - 40, y - down);
+  LINEREL(36, 0);
+  if (product >= 100) {
+    GO_L(52);
+    LINEREL(25, 0);
+  }
+}
+
+BOOLEAN IS_WORD(const std::string& word, char c) {
+  return word.size() == 1 && (word[0] == c || word[0] == c - 'a' + 'A') ? TRUE : FALSE;
+}
+
+void DIV2_BREAK_INTO_SMALLER_PIECES() {
+  TW.TYP("Let's break those ");
+  TW.TYP(CURRENT_DIVIDEND);
+  TW.TYP(" ");
+  TW.TYP(NAME);
+  TW.TYP(" into ");
+  TW.TYP(10 * CURRENT_DIVIDEND);
+  TW.TYP(" ");
+  TW.TYP(NEXT_NAME);
+  TW.PRT(" so they can be shared further.");
+  PRESS_K();
+  // A "0" beside the remainder stands for the broken pieces until the next
+  // digit comes down in its place.
+  setcolor(15);
+  setpos(Q_X + 17, R_POS);
+  BLINK_N("0", BG_COLOR);
+  wait(0.5f);
+  const long d = REST_OF_DIVIDEND / TEN_TO(SZ - 1);
+  if (d == 0) {
+    TW.TYP("There are no other ");
+  } else {
+    TW.TYP("Plus you have ");
+    TW.TYP(d);
+    TW.TYP(" more ");
+  }
+  TW.TYP(NEXT_NAME);
+  TW.PRT(".");
+  PRESS_K();
+  setpos(Q_X + 17, R_POS);
+  erlabel("0");
+}
+
+void DIV2_GET_Q() {
+  TW.TYP("How many ");
+  TW.TYP(NAME);
+  TW.TYP(" will each get: ");
+  Q_DIGIT = CURRENT_DIVIDEND / A;
+  ASK(Q_X - CELL, Q_Y, Q_DIGIT, true);
+}
+
+void DIV2_GET_R() {
+  const long product = Q_DIGIT * A;
+  TW.TYP("How many ");
+  TW.TYP(NAME);
+  TW.TYP(" does that use up: ");
+  ASK(Q_X, SUB_POS, product);
+  DIV2_UNDERLINE(Q_X, SUB_POS, product, 5);
+  R_POS = SUB_POS - 25;
+  TW.TYP("How many ");
+  TW.TYP(NAME);
+  TW.TYP(" are left over: ");
+  CURRENT_DIVIDEND -= product;
+  ASK(Q_X, R_POS, CURRENT_DIVIDEND);
+  if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
+  SUB_POS = R_POS - 25;
+  Q_X += CELL;
+  setpos(Q_X, Q_Y);
+}
+
+// Takes the next digit of the dividend into the number being shared.
+void DIV2_NEXT_PLACE() {
+  NAME = PLACE_NAME(SZ);
+  NEXT_NAME = PLACE_NAME(SZ - 1);
+  SZ -= 1;
+  NEXT_DIGIT = REST_OF_DIVIDEND / TEN_TO(SZ);
+  REST_OF_DIVIDEND -= NEXT_DIGIT * TEN_TO(SZ);
+  CURRENT_DIVIDEND = 10 * CURRENT_DIVIDEND + NEXT_DIGIT;
+}
+
+void DIV2_GET_NEXT_DIVIDEND() {
+  DIV2_NEXT_PLACE();
+  if (VALUE_Q) {
+    // Bring the digit down beside what is left.
+    wait(0.5f);
+    setcolor(14);
+    LABEL_AT(Q_X - 1, SUB_POS + 25, NEXT_DIGIT);
+    setcolor(15);
+    wait(0.5f);
+  }
+  TW.TYP("Can ");
+  TW.TYP(A);
+  TW.TYP(" people share ");
+  TW.TYP(CURRENT_DIVIDEND);
+  TW.TYP(" ");
+  TW.TYP(NAME);
+  TW.PRT("?");
+  TW.TYP("Type \"Y\" or \"N\": ");
+  const BOOLEAN can_share = CURRENT_DIVIDEND / A >= 1 ? TRUE : FALSE;
+  plat::wait_answer(can_share ? "y" : "n", plat::AnswerVia::Keys);
+  temp = GET_RESP(13);
+  RESP = FIRST(temp);
+  ctt();
+  wait(0.5f);
+  if (IS_WORD(RESP, can_share ? 'y' : 'n')) {
+    SHOW_CORRECT();
+  } else {
+    TW.PRT("Sorry.");
+    wait(1);
+    ctt();
+    wait(0.5f);
+  }
+  if (can_share) {
+    VALUE_Q = TRUE;
+    DIV2_GET_Q();
+    DIV2_GET_R();
+    return;
+  }
+  if (VALUE_Q) {
+    wait(0.8f);
+    TEXT_AT(Q_X, Q_Y, "0", 15);
+    wait(0.8f);
+    if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
+  }
+  Q_X += CELL;
+}
+
+// Final Answer Only: the written division under the typed quotient.
+void DIV2_SHOW_CALC() {
+  setcolor(15);
+  while (SZ > 0) {
+    DIV2_NEXT_PLACE();
+    if (VALUE_Q) {
+      setcolor(14);
+      LABEL_AT(Q_X, SUB_POS + 25, NEXT_DIGIT);
+      setcolor(15);
+    }
+    if (CURRENT_DIVIDEND / A == 0) {
+      Q_X += CELL;
+      continue;
+    }
+    VALUE_Q = TRUE;
+    const long product = CURRENT_DIVIDEND / A * A;
+    LABEL_AT(Q_X, SUB_POS, product);
+    DIV2_UNDERLINE(Q_X, SUB_POS, product, 4);
+    CURRENT_DIVIDEND -= product;
+    LABEL_AT(Q_X, SUB_POS - 25, CURRENT_DIVIDEND);
+    SUB_POS -= 50;
+    Q_X += CELL;
+  }
+  if (CURRENT_DIVIDEND > 0) {
+    // 40 pixels right of the last number written, on its row.
+    GO_R(40);
+    setcolor(13);
+    label("R");
+    setcolor(15);
+  }
+}
+
+void DIV2() {
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  CREATE_DIV2_NUMBERS();
+  DISPLAY_DIV2_PROBLEM();
+  CURRENT_DIVIDEND = 0;
+  REST_OF_DIVIDEND = B;
+  SZ = SIZE_B;
+  VALUE_Q = FALSE;
+  SUB_POS = Y_MARK - 25;
+  R_POS = SUB_POS;
+  Q_X = X_MARK + 35;
+  Q_Y = Y_MARK + 28;
+  NAME = PLACE_NAME(SZ);
+  if (INSTRUCTION) {
+    TW.TYP("Let's start by sharing the ");
+    TW.TYP(NAME);
+    TW.PRT(".");
+    PRESS_K();
+    while (SZ > 0) DIV2_GET_NEXT_DIVIDEND();
+    if (CURRENT_DIVIDEND > 0) {
+      // Beyond the next quotient column, on the last remainder row.
+      TEXT_AT(Q_X + 20, SUB_POS + 25, "R", 13);
+      wait(0.8f);
+      TW.PRT("Those ones remain unshared.");
+    }
+    TW.PRT("The answer shows how much each person gets.");
+    PRESS_K();
+  } else {
+    CW1.Display();
+    CW1_ANS_PROMPT();
+    ASK(ONES_POS, Q_Y, Q);
+    CW1.Remove(9);
+    if (EX != 0) {
+      HideMouseCursor();
+      DIV2_SHOW_CALC();
+      ShowMouseCursor();
+    }
+  }
+  END_PROBLEM();
+}
+
+}  // namespace
+
+DIV2_NUMBERS DIV2_GENERATE() {
+  CREATE_DIV2_NUMBERS();
+  return {A, B, Q, SIZE_A, SIZE_B};
+}
+
+void DIV2_STARTUP() { RUN_EXERCISE(1120, 1000, DIV2); }
