@@ -16,6 +16,7 @@ static const ExerciseEntry EXERCISES[] = {
     {1050, SUB1_STARTUP},
     {1060, SUB2_STARTUP},
     {1120, DIV2_STARTUP},
+    {1070, SUB3_STARTUP},
     {0, nullptr},  // end of table
 };
 

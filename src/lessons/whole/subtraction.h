@@ -32,3 +32,11 @@ struct SUB2_NUMBERS {
 };
 // Runs CREATE_SUB2_NUMBERS and returns what it set.
 SUB2_NUMBERS SUB2_GENERATE();
+
+// The numbers of one 3-digit subtraction problem (a minuend of 100 to 199
+// less a two-digit subtrahend).
+struct SUB3_NUMBERS {
+  int N1, N2, ANS, H1, TENS1, ONES1, TENS2, ONES2;
+};
+// Runs CREATE_SUB3_N and returns what it set.
+SUB3_NUMBERS SUB3_GENERATE();

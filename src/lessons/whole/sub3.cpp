@@ -1,0 +1,470 @@
+// 3-Digit Subtraction: a two-digit number taken from 100 to 199, with the
+// place-value picture of the minuend (one hundreds square, tens bars, stacks
+// of ones) above the subtrahend's.  A ten is broken into ones when the ones
+// do not suffice, a hundred into tens when the tens do not, and both one
+// after the other when the minuend has no tens to break (the double borrow).
+// The given-away pieces turn green; the borrows are written over the minuend.
+// Step by Step asks column by column whether there is enough, how to get
+// more, the amounts after each borrow and each digit of the difference.
+#include <cstdlib>
+#include <string>
+
+#include "lessons/lessons.h"
+#include "lessons/whole/blocks.h"
+#include "lessons/whole/subtraction.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace {
+
+int N1 = 0, N2 = 0, ANS = 0;
+int H1 = 0, TENS1 = 0, ONES1 = 0, TENS2 = 0, ONES2 = 0;
+int BORROW_FROM_TENS = 0;  // the ones borrowed a ten
+int BORROW_FROM_H = 0;     // the tens were 0: a hundred was broken to lend the ones a ten
+int B_TWICE = 0;           // that double borrow happened
+int B_FROM_H = 0;          // the tens borrowed a hundred
+std::string temp, RESP;
+
+void CREATE_SUB3_N() {
+  TENS1 = random(10);
+  ONES1 = random(10);
+  TENS2 = random(9) + 1;
+  ONES2 = random(10);
+  H1 = 1;
+  N1 = 100 + 10 * TENS1 + ONES1;
+  N2 = 10 * TENS2 + ONES2;
+  ANS = N1 - N2;
+}
+
+// t tens bars filled in c, side by side rightward from the pen, outlined in
+// the current colour.
+void SUB3_SHOW_TENS(int t, int c) {
+  for (int i = 0; i < t; ++i) {
+    FILL_BOX(60, 6, c);
+    GO_R(6);
+  }
+}
+
+// `ones` small squares filled in c, stacked upward from the pen.
+void SUB3_SHOW_ONES(int ones, int c) {
+  for (int i = 0; i < ones; ++i) {
+    FILL_BOX(6, 6, c);
+    MOVEREL(0, -6);
+  }
+}
+
+void DISPLAY_SUB3_SCREEN() {
+  setcolor(14);
+  CH_FONT_L(1, 4, 5, 3, 5);
+  setpos(-155, 155);
+  label("Hundreds");
+  setx(-15);
+  label("Tens");
+  setx(90);
+  label("Ones");
+
+  setcolor(15);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  setpos(-140, 0);
+  FILL_BOX(60, 60, 13);
+  setpos(-10, 0);
+  SUB3_SHOW_TENS(TENS1, 13);
+  setpos(110, 0);
+  SUB3_SHOW_ONES(ONES1, 13);
+  setpos(-210, 0);
+  label(N1);
+  setpos(-210, -30);
+  label(N2);
+  setpos(-275, -30);
+  label("-");
+  setpos(-275, -42);
+  LINEREL(70, 0);
+  setpos(-10, -75);
+  SUB3_SHOW_TENS(TENS2, 10);
+  setpos(110, -75);
+  SUB3_SHOW_ONES(ONES2, 10);
+}
+
+// ---- the written borrows over the minuend (right-aligned at (-210, 0)) ------------
+
+// A small "1" in white at (x, y), raised before a digit of the minuend.
+void SMALL_ONE(int x, int y) {
+  setcolor(15);
+  setpos(x, y);
+  CH_FONT_R(3, 1, 2, 4, 10);
+  label("1");
+  CH_FONT_R(3, 4, 5, 3, 5);
+}
+
+void CROSS_OUT_DIGIT(int x) {
+  setcolor(13);
+  setpos(x, 8);
+  X_OUT(8);
+}
+
+// The ones borrowed a ten: "1" before the ones digit, the tens digit crossed
+// out.  The caller writes the reduced tens digit at (-229, 22).
+void SUB3_WRITE_TENS_BORROW() {
+  const int c = getcolor();
+  HideMouseCursor();
+  SMALL_ONE(-221, 18);
+  CROSS_OUT_DIGIT(-240);
+  setcolor(c);
+  ShowMouseCursor();
+}
+
+// A hundred was broken into tens.  After an ordinary ten borrow the tens
+// already read as the reduced digit at (-229, 22), so a "1" in front of it
+// makes it ten more; otherwise a small "1" goes before the tens digit.  The
+// hundreds digit is crossed out; the caller writes the "0" above it.
+void SUB3_WRITE_H_BORROW() {
+  const int c = getcolor();
+  HideMouseCursor();
+  if (BORROW_FROM_TENS && !B_TWICE) {
+    setcolor(13);
+    setpos(-241, 22);
+    label("1");
+  } else {
+    SMALL_ONE(-240, 18);
+  }
+  CROSS_OUT_DIGIT(-258);
+  setcolor(c);
+  ShowMouseCursor();
+}
+
+// A number written in light magenta over the minuend.
+void WRITE_BORROWED(int n, int x) {
+  setcolor(13);
+  setpos(x, 22);
+  label(n);
+  setcolor(15);
+}
+
+// ---- the animations ----------------------------------------------------------------
+
+// The hundreds square empties and reappears above the tens column, where ten
+// lines divide it into ten bars.
+void SUB3_BREAK_H_INTO_TENS() {
+  const int c = getcolor();
+  HideMouseCursor();
+  setcolor(15);
+  setpos(-140, 0);
+  FILL_BOX(60, 60, 0);
+  setpos(-10, 75);
+  wait(0.25f);
+  FILL_BOX(60, 60, 13);
+  wait(0.25f);
+  for (int i = 0; i < 10; ++i) {
+    MOVEREL(6, 0);
+    LINEREL(0, -60);
+    MOVEREL(0, 60);
+  }
+  wait(0.5f);
+  setcolor(c);
+  ShowMouseCursor();
+}
+
+// A ten bar empties (the last bar of the broken hundred after the double
+// borrow, else the minuend's last bar) and reappears above the ones column,
+// divided into ten ones.
+void SUB3_BREAK_TEN_INTO_ONES() {
+  const int c = getcolor();
+  HideMouseCursor();
+  setcolor(15);
+  if (BORROW_FROM_H)
+    setpos(44, 75);
+  else
+    setpos(6 * TENS1 - 10, 0);
+  FILL_BOX(60, 6, 0);
+  wait(0.5f);
+  setpos(110, 75);
+  FILL_BOX(60, 6, 13);
+  wait(0.5f);
+  for (int i = 0; i < 10; ++i) {
+    DRAW_BOX(6, 6);
+    MOVEREL(0, -6);
+  }
+  wait(0.5f);
+  setcolor(c);
+  ShowMouseCursor();
+}
+
+// The subtrahend's pieces empty; as many of the minuend's turn green, first
+// those of its own row (own_x, 0), then from the broken piece above it
+// (own_x, 75).  What stays light magenta is left.
+void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, BOOLEAN borrowed) {
+  const int c = getcolor();
+  HideMouseCursor();
+  setcolor(15);
+  setpos(own_x, -75);
+  show(given, 0);
+  wait(0.4f);
+  setpos(own_x, 0);
+  if (!borrowed) {
+    show(given, 10);
+  } else {
+    show(own, 10);
+    setpos(own_x, 75);
+    show(given - own, 10);
+  }
+  wait(0.5f);
+  setcolor(c);
+  ShowMouseCursor();
+}
+
+void SUB3_SHOW_ONES_SUB() {
+  GIVE_AWAY(SUB3_SHOW_ONES, 110, ONES2, ONES1 - 10, BORROW_FROM_TENS ? TRUE : FALSE);
+}
+
+// After the double borrow the minuend's own row holds no tens at all.
+void SUB3_SHOW_TENS_SUB() {
+  const BOOLEAN broken = BORROW_FROM_H || B_FROM_H ? TRUE : FALSE;
+  GIVE_AWAY(SUB3_SHOW_TENS, -10, TENS2, B_TWICE ? 0 : TENS1 - 10, broken);
+}
+
+// ---- the dialog (Step by Step) -----------------------------------------------------
+
+BOOLEAN IS_WORD(char c) {
+  return RESP.size() == 1 && (RESP[0] == c || RESP[0] == c - 'a' + 'A') ? TRUE : FALSE;
+}
+
+// "Do you have enough ...?": reads the yes/no answer into RESP (first word).
+void ASK_ENOUGH(const char* question, BOOLEAN enough) {
+  TW.PRT(question);
+  TW.PRT("TYPE \"Y\" IF YOU DO");
+  TW.TYP("TYPE \"N\" IF YOU DO NOT: ");
+  plat::wait_answer(enough ? "y" : "n", plat::AnswerVia::Keys);
+  temp = GET_RESP(13);
+  RESP = FIRST(temp);
+  ctt();
+  wait(0.5f);
+}
+
+// Judges RESP against the right letter; a wrong answer hears why.
+void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
+  if (IS_WORD(right)) {
+    SHOW_CORRECT();
+    return;
+  }
+  if (right == 'n') {
+    TW.TYP("Sorry, you only have ");
+    TW.TYP(have);
+    TW.TYP(std::string(what) + " but you need to give ");
+    TW.TYP(need);
+    TW.PRT(" away.");
+  } else {
+    TW.PRT("Sorry.");
+    TW.PRT(std::string("You do have enough") + what + ".");
+  }
+  PRESS_K();
+}
+
+// Reads a numbered choice (the options are already in the dialog) as the
+// whole number it begins with; a wrong choice is shown the right action.
+void ASK_CHOICE(int right, const char* action) {
+  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
+  plat::wait_answer(std::to_string(right), plat::AnswerVia::Keys);
+  temp = GET_RESP(13);
+  ctt();
+  wait(0.5f);
+  if (std::strtol(temp.c_str(), nullptr, 10) == right) {
+    SHOW_CORRECT();
+  } else {
+    TW.PRT("Sorry.");
+    TW.PRT("The correct action is");
+    TW.PRT(action);
+    PRESS_K();
+  }
+}
+
+// "(n)  Subtract a from b." as one option line.
+void SUBTRACT_OPTION(const char* number, int a, int b) {
+  TW.TYP(std::string(number) + "  Subtract ");
+  TW.TYP(a);
+  TW.TYP(" from ");
+  TW.TYP(b);
+  TW.PRT(".");
+}
+
+void SUB3_QUERY_ONES_BORROW() {
+  ASK_ENOUGH("Do you have enough ones to give away?", ONES1 >= ONES2 ? TRUE : FALSE);
+}
+
+void SUB3_EVAL_ONES_BW() {
+  BORROW_FROM_TENS = 1;
+  JUDGE_ENOUGH('n', ONES1, " ones", ONES2);
+}
+
+void SUB3_EVAL_NO_ONES_BW() { JUDGE_ENOUGH('y', ONES1, " ones", ONES2); }
+
+void SUB3_QUERY_TENS_BORROW() {
+  TW.PRT("Let's subtract the tens now.");
+  ASK_ENOUGH("Do you have enough tens to give away?", TENS1 >= TENS2 ? TRUE : FALSE);
+}
+
+void SUB3_EVAL_TENS_BW() {
+  B_FROM_H = 1;
+  JUDGE_ENOUGH('n', TENS1, " tens", TENS2);
+}
+
+void SUB3_EVAL_NO_TENS_BW() { JUDGE_ENOUGH('y', TENS1, " tens", TENS2); }
+
+void SUB3_BORROW_FROM_H() {
+  TW.PRT("How do you get more tens?");
+  TW.PRT("(1)  Break a hundred into tens.");
+  SUBTRACT_OPTION("(2)", TENS1, TENS2);
+  TW.PRT("(3)  It can't be done.");
+  ASK_CHOICE(1, "(1)  Break a hundred into tens.");
+
+  TENS1 += 10;
+  H1 -= 1;
+  ASK_DIGIT("How many tens will that give you in total: ", TENS1, 300, 0, BG_COLOR);
+  SUB3_WRITE_H_BORROW();
+  wait(0.5f);
+  ASK_DIGIT("How many hundreds will that leave you: ", 0, -255, 22, 13);
+  wait(0.5f);
+  TW.PRT("Watch as a hundred is broken into tens.");
+  PRESS_K();
+  SUB3_BREAK_H_INTO_TENS();
+  PRESS_K();
+}
+
+void SUB3_GET_MORE_ONES() {
+  TW.PRT("How do you get more ones?");
+  SUBTRACT_OPTION("(1)", ONES1, ONES2);
+  TW.PRT("(2)  Break a ten into ones.");
+  TW.PRT("(3)  It can't be done.");
+  ASK_CHOICE(2, "(2)  Break a ten into ones.");
+
+  if (TENS1 == 0) {
+    B_TWICE = 1;
+    TW.PRT("But you have no tens to break into ones.");
+    PRESS_K();
+    BORROW_FROM_H = 1;
+    SUB3_BORROW_FROM_H();
+    TW.PRT("How many of these tens do you want to break into ones?");
+    ASK_DIGIT("Type the number here: ", 1, 300, 0, BG_COLOR);
+  }
+  ONES1 += 10;
+  ASK_DIGIT("How many ones will that give you in total: ", ONES1, 300, 0, BG_COLOR);
+  SUB3_WRITE_TENS_BORROW();
+  wait(0.5f);
+  TENS1 -= 1;
+  ASK_DIGIT("How many tens will that leave you: ", TENS1, -229, 22, 13);
+  TW.PRT("Watch as a ten is broken into ones.");
+  PRESS_K();
+  SUB3_BREAK_TEN_INTO_ONES();
+  PRESS_K();
+}
+
+// "How many ... will you have left after you give n away: "
+void ASK_LEFT(const char* what, int given, int answer, int x, int color) {
+  TW.TYP(std::string("How many ") + what + " will you have left after you give");
+  TW.TYP(" ");
+  TW.TYP(given);
+  ASK_DIGIT(" away: ", answer, x, -70, color);
+}
+
+// "Watch as your ... are given away.", the animation, then where the rest is.
+void WATCH_GIVING(const char* what, void (*animation)()) {
+  TW.PRT(std::string("Watch as your ") + what + " are given away.");
+  PRESS_K();
+  animation();
+  TW.PRT(std::string("The ") + what + " you have left are in red.");
+  PRESS_K();
+}
+
+void SUB3_STEPS() {
+  SUB3_QUERY_ONES_BORROW();
+  if (ONES1 < ONES2)
+    SUB3_EVAL_ONES_BW();
+  else
+    SUB3_EVAL_NO_ONES_BW();
+  if (BORROW_FROM_TENS) SUB3_GET_MORE_ONES();
+  ASK_LEFT("ones", ONES2, ONES1 - ONES2, -210, 15);
+  if (ONES2 > 0) WATCH_GIVING("ones", SUB3_SHOW_ONES_SUB);
+
+  SUB3_QUERY_TENS_BORROW();
+  if (TENS1 < TENS2)
+    SUB3_EVAL_TENS_BW();
+  else
+    SUB3_EVAL_NO_TENS_BW();
+  if (B_FROM_H) SUB3_BORROW_FROM_H();
+  // A tens answer of 0 that leads the difference shows in light magenta.
+  ASK_LEFT("tens", TENS2, TENS1 - TENS2, -228, N1 - N2 < 10 ? 13 : 15);
+  WATCH_GIVING("tens", SUB3_SHOW_TENS_SUB);
+
+  // With the hundred broken, the answer 0 is typed in the background colour.
+  const BOOLEAN broken = BORROW_FROM_H || B_FROM_H ? TRUE : FALSE;
+  ASK_DIGIT("How many hundreds do you have left: ", broken ? 0 : 1, -246, -70, broken ? BG_COLOR : 15);
+}
+
+// Final Answer Only: after the difference, the borrows and the giving away
+// play one after the other and the borrows are written over the minuend.
+void SUB3_SHOW_SOLUTION() {
+  if (ONES1 < ONES2) {
+    BORROW_FROM_TENS = 1;
+    if (TENS1 == 0) {
+      B_TWICE = 1;
+      BORROW_FROM_H = 1;
+      H1 -= 1;
+      TENS1 = 10;
+      SUB3_BREAK_H_INTO_TENS();
+    }
+    TENS1 -= 1;
+    ONES1 += 10;
+    SUB3_BREAK_TEN_INTO_ONES();
+  }
+  SUB3_SHOW_ONES_SUB();
+  if (TENS1 < TENS2) {
+    B_FROM_H = 1;
+    H1 -= 1;
+    TENS1 += 10;
+    SUB3_BREAK_H_INTO_TENS();
+  }
+  SUB3_SHOW_TENS_SUB();
+  if (BORROW_FROM_H || B_FROM_H) {
+    SUB3_WRITE_H_BORROW();
+    WRITE_BORROWED(0, -255);
+  }
+  if (BORROW_FROM_TENS) {
+    SUB3_WRITE_TENS_BORROW();
+    WRITE_BORROWED(TENS1 % 10, -229);
+  }
+}
+
+void SUB3() {
+  BORROW_FROM_TENS = BORROW_FROM_H = B_TWICE = B_FROM_H = 0;
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  CREATE_SUB3_N();
+  DISPLAY_SUB3_SCREEN();
+
+  if (INSTRUCTION) {
+    SUB3_STEPS();
+  } else {
+    ASK_SUM(-210, -70, ANS);
+    if (EX != 0) {
+      wait(0.3f);
+      SUB3_SHOW_SOLUTION();
+    }
+  }
+
+  END_PROBLEM();
+}
+
+}  // namespace
+
+SUB3_NUMBERS SUB3_GENERATE() {
+  CREATE_SUB3_N();
+  return {N1, N2, ANS, H1, TENS1, ONES1, TENS2, ONES2};
+}
+
+void SUB3_STARTUP() { RUN_EXERCISE(1070, 1000, SUB3); }
