@@ -17,6 +17,8 @@ static const ExerciseEntry EXERCISES[] = {
     {1060, SUB2_STARTUP},
     {1120, DIV2_STARTUP},
     {1070, SUB3_STARTUP},
+    {1090, MULT1_STARTUP},
+    {1100, MULT2_STARTUP},
     {0, nullptr},  // end of table
 };
 

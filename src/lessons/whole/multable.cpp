@@ -2,6 +2,7 @@
 // T, built up as rows of T counters with a running total at the right.
 #include "lessons/lessons.h"
 #include "lessons/whole/addtable.h"
+#include "lessons/whole/mult_counters.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -22,35 +23,10 @@ int X2 = 0, Y2 = 160;            // row label and running total
 int SHAPE = 0;        // 0 square, 1 triangle, 2 disc
 int SHAPE_COLOR = 15;
 
-// Counters, drawn in the current colour from the current point (their
-// lower-left corner); the point is left where it was.
-void MS0() { COLOR_BOX(11, 11); }
-
-void MS1() {
-  LINEREL(7, -13);
-  LINEREL(7, 13);
-  LINEREL(-14, 0);
-  floodfill(getx() + 5, gety() - 2, getcolor());
-}
-
-void MS2() {
-  const int cx = getx() + 7, cy = gety() - 5;
-  circle(cx, cy, 7);
-  floodfill(cx, cy, getcolor());
-}
-
 void MULT_DRAW_ROW(int t) {
   const int y = gety();
   if (SHAPE == 0) moveto(getx(), y - 1);
-  for (int i = 0; i < t; ++i) {
-    if (SHAPE == 0)
-      MS0();
-    else if (SHAPE == 1)
-      MS1();
-    else
-      MS2();
-    MOVEREL(HD, 0);
-  }
+  MULT_COUNTERS(SHAPE, t, HD);
   moveto(getx(), y);
 }
 

@@ -1,0 +1,87 @@
+// 1-Digit Multiplication: the product of two numbers from 2 to 9 drawn as an
+// array of counters, A columns by B rows, with both counts written beside it,
+// and the written problem below.  One answer in either mode.
+#include "lessons/lessons.h"
+#include "lessons/whole/blocks.h"
+#include "lessons/whole/mult.h"
+#include "lessons/whole/mult_counters.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace {
+
+int A = 2, B = 2;  // columns and rows
+int HD = 20;       // step between counters, pixels across and pen units down
+
+void CREATE_MULT1_NUMBERS() {
+  A = random(8) + 2;
+  B = random(8) + 2;
+  HD = 20;
+}
+
+// `rows` rows of `cols` counters from the pen, one shape and colour for the
+// whole array.
+void MULT1_DRAW_ROWS(int rows, int cols) {
+  const int shape = random(3);
+  int color = random(16);
+  if (color == BG_COLOR) color = 14;
+  setcolor(color);
+  setfillstyle(SOLID_FILL, color);
+  if (shape == 1) MOVEREL(-1, 0);
+  if (shape == 2) MOVEREL(-2, 2);
+  for (int r = 0; r < rows; ++r) {
+    MULT_COUNTERS(shape, cols, HD);
+    MOVEREL(-cols * HD, HD);
+  }
+  setcolor(15);
+}
+
+void MULT1() {
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  CREATE_MULT1_NUMBERS();
+  setcolor(15);
+  setpos(12, -70);
+  label(A);
+  setpos(12, -100);
+  label(B);
+  setpos(-23, -100);
+  label("x");
+  setpos(-25, -110);
+  LINEREL(40, 0);
+
+  const int left = (HD * (A - 1)) / -2;
+  const int top = (HD * (B - 1)) / 2;
+  setpos(left - 5, top + 50);
+  MULT1_DRAW_ROWS(B, A);
+
+  setcolor(14);
+  setpos(12, top + 80 + (B < 9 ? 10 : 0));
+  label(A);
+  setpos(left - 30, 48);
+  label(B);
+  setcolor(15);
+
+  if (INSTRUCTION) {
+    wait(0.5f);
+    ASK_DIGIT("Type in the answer: ", A * B, 12, -135, 15);
+  } else {
+    ASK_SUM(12, -135, A * B);
+  }
+  END_PROBLEM();
+}
+
+}  // namespace
+
+MULT1_NUMBERS MULT1_GENERATE() {
+  CREATE_MULT1_NUMBERS();
+  return {A, B};
+}
+
+void MULT1_STARTUP() { RUN_EXERCISE(1090, 1000, MULT1); }

@@ -1,0 +1,37 @@
+// The counters of the multiplication pictures.
+#include "lessons/whole/mult_counters.h"
+
+#include "mouse/mouse.h"
+#include "platform/graphics.h"
+#include "services/pen.h"
+
+void MS0() { COLOR_BOX(11, 11); }
+
+void MS1() {
+  LINEREL(7, -13);
+  LINEREL(7, 13);
+  LINEREL(-14, 0);
+  HideMouseCursor();
+  floodfill(getx() + 5, gety() - 2, getcolor());
+  ShowMouseCursor();
+}
+
+void MS2() {
+  const int cx = getx() + 7, cy = gety() - 5;
+  HideMouseCursor();
+  circle(cx, cy, 7);
+  floodfill(cx, cy, getcolor());
+  ShowMouseCursor();
+}
+
+void MULT_COUNTERS(int shape, int n, int step) {
+  for (int i = 0; i < n; ++i) {
+    if (shape == 0)
+      MS0();
+    else if (shape == 1)
+      MS1();
+    else
+      MS2();
+    MOVEREL(step, 0);
+  }
+}
