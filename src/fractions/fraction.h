@@ -1,0 +1,78 @@
+// Fractions as mixed numbers: whole part, numerator and denominator.  The
+// four operators give reduced, proper results; the helpers find common
+// factors and multiples, turn a fraction into the text a pupil would type and
+// back, read and judge a fractional answer, and write a fraction with its bar.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class Fraction {
+ public:
+  int32_t w;  // whole part
+  int32_t n;  // numerator
+  int32_t d;  // denominator
+
+  // (0, 0, 1).
+  Fraction() : w(0), n(0), d(1) {}
+  // Stores the three numbers as they are (no reduction).  Takes long so that
+  // the exercises' long globals can be given directly.
+  Fraction(long W, long N, long D)
+      : w(static_cast<int32_t>(W)), n(static_cast<int32_t>(N)), d(static_cast<int32_t>(D)) {}
+
+  // Results are normal: 0 <= n < d, n/d in lowest terms, d = 1 when n = 0, and
+  // a negative value has a negative whole part and a non-negative fraction
+  // (-1/2 is (-1, 1, 2)); the one exception is a difference whose numerator
+  // comes out equal to the common denominator, which stays 1/1.  An operand
+  // with d = 0 counts as its whole part; a left operand is then also
+  // rewritten to (w, 0, 1).  Division by a value of 0 gives 0.  Nothing
+  // overflows on the way; a result too large for 32 bits stops at the
+  // largest (or smallest) whole number, and a denominator too large for 32
+  // bits becomes 2147483647 with the numerator rounded down.
+  Fraction operator+(const Fraction& f);
+  Fraction operator-(const Fraction& f);
+  Fraction operator*(const Fraction& f);
+  Fraction operator/(const Fraction& f);
+  // The same for a left operand that cannot be rewritten.
+  Fraction operator+(const Fraction& f) const { return Fraction(*this) + f; }
+  Fraction operator-(const Fraction& f) const { return Fraction(*this) - f; }
+  Fraction operator*(const Fraction& f) const { return Fraction(*this) * f; }
+  Fraction operator/(const Fraction& f) const { return Fraction(*this) / f; }
+};
+
+// Greatest common factor of the magnitudes; 1 when either is 0 (so
+// GET_GCF(0, d) is 1, not d).
+long GET_GCF(long n, long d);
+// Least common multiple of the magnitudes; a 0 counts as 1.
+long GET_LCM(long d1, long d2);
+
+// The text form: "3", "3/4", "2 3/4" (the fields as they stand, not reduced;
+// a zero whole part is not written, a denominator of 0 writes the whole part
+// alone).  A negative value is written as "-" and the text of its size.
+std::string F_TO_STRING(const Fraction& f);
+// Reads a typed answer: runs of digits separated by blanks and one "/"
+// ("2 3/4", "3/4", "5"); no signs, no reduction.  Anything unreadable gives 0
+// or drops the fraction part; a number too large for 32 bits stops at
+// 2147483647.  Safe for any text.
+Fraction STRING_TO_F(const std::string& string);
+// Whether a typed answer stands for f: the same whole part and a fraction
+// part of the same value (2/4 for 1/2, but not 5/4 for 1 1/4).
+bool SAME_VALUE_WF(const Fraction& typed, const Fraction& f);
+// Whether a typed answer is written exactly as f (a zero numerator on either
+// side goes with the denominator 1).
+bool SAME_FORM_WF(const Fraction& typed, const Fraction& f);
+
+// Reads and judges a fractional answer at the pen position (keypad or
+// keyboard in Final Answer Only, counted; the dialog window with two tries in
+// Step by Step).  GET_INPUT_WF accepts any equal fraction part (and remarks on
+// an unreduced one in Step by Step); GET_INPUT_WF_EXACT wants f field for
+// field.  The pen position and colour are kept.
+void GET_INPUT_WF(const Fraction& f);
+void GET_INPUT_WF_EXACT(const Fraction& f);
+
+// n over d at the pen with a fraction bar; the pen ends where it started.
+void WRITE_F(long n, long d);
+// A mixed number: the whole part to the left of the fraction (or alone, a
+// little lower), the fraction only when n > 0.
+void WRITE_F(const Fraction& f);
+// The fraction bar for n over d at the pen, sized for the longer number.
+void F_LINE(long n, long d);
