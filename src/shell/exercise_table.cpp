@@ -19,6 +19,7 @@ static const ExerciseEntry EXERCISES[] = {
     {1070, SUB3_STARTUP},
     {1090, MULT1_STARTUP},
     {1100, MULT2_STARTUP},
+    {3080, DECDIV1_STARTUP},
     {0, nullptr},  // end of table
 };
 

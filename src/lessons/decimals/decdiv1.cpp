@@ -1,0 +1,521 @@
+// Whole Number Divisor: a decimal total (hundreds down to thousandths) is
+// divided by 2 to 9, taught as sharing one size at a time: the hundreds,
+// tens, ones, tenths ... are shared among the sharers, and what is left of one
+// size becomes ten times as many of the next smaller size.  The long division
+// grows in the bracket layout with the quotient's point above the dividend's;
+// sizes beyond the total's last digit come in as green zeros appended to the
+// dividend, down to millionths, until three significant quotient digits
+// stand or nothing is left.  Step by Step asks at every step (how many each
+// gets, how many are used up, how many are left, what to do with them);
+// Final Answer Only asks for the quotient to three places and then writes the
+// whole division.
+//
+// The module also holds the number-writing routines the other decimal
+// exercises use (WRITE_W, WRITE_DECN_WIDE, MOVE_DEC_R, MOVE_DEC_L).
+#include "lessons/decimals/decdiv1.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+#include "toolkit/textwin.h"
+
+namespace {
+
+long A = 2;
+long B_H = 0, B_TENS = 0, B_ONES = 0, B_TENTHS = 0, B_HTHS = 0, B_THOUTHS = 1;
+double B = 0.001;
+int SZ_B = 1;
+std::string SMALLEST_SIZE = "thousandths";
+int SM_SIZE_NO = -3;
+// The size being shared now, and how many pieces of it there are.
+std::string NEW_SIZE = "tenths";
+int SIZE_NO = -1;
+long NEW_AMOUNT = 0;
+// The leftover of the last sharing step.
+long R = 0;
+// Quotient digits since the first non-zero one; whether that one stands.
+int Q_DIGITS = 0, SIG_DIGIT = 0;
+int STOPMARK = 0;
+// First dividend digit, column width, the dividend's point.
+int XD = -25, YD = 85, DD = 20, XP = -25;
+// The "used up" row of the current step (the leftover row is 25 lower).
+int USED_YCOR = 110;
+double ANS = 0;
+
+const int WHITE_TEXT = 15, ZERO_COLOR = 13, APPENDED_COLOR = 10, ANSWER_COLOR = 10;
+
+void EXERCISE_FONT() { CH_FONT_R(3, 3, 4, 3, 5); }
+void LEFT_FONT() { CH_FONT_L(3, 3, 4, 3, 5); }
+
+void LABEL_AT(int x, int y, long n) {
+  setpos(x, y);
+  label(n);
+}
+
+void TEXT_AT(int x, int y, const char* txt) {
+  setpos(x, y);
+  label(txt);
+}
+
+void CREATE_DECDIV1_NUMBERS() {
+  A = random(8) + 2;
+  B_ONES = random(10);
+  B_TENS = random(10);
+  B_H = random(10);
+  const int u = random(10), v = random(10);
+  if (u < 5) B_H = 0;
+  if (v < 5) B_H = B_TENS = B_ONES = 0;
+  B_TENTHS = random(10);
+  B_HTHS = random(10);
+  B_THOUTHS = random(10);
+  const int w = random(10);
+  if (v >= 5 && w < 5) B_TENTHS = B_HTHS = B_THOUTHS = 0;
+  // The total in thousandths, so that B is the double its decimal text reads as.
+  long thousandths =
+      100000 * B_H + 10000 * B_TENS + 1000 * B_ONES + 100 * B_TENTHS + 10 * B_HTHS + B_THOUTHS;
+  if (thousandths == 0) {
+    B_THOUTHS = random(9) + 1;
+    thousandths = B_THOUTHS;
+  }
+  B = thousandths / 1000.0;
+  SZ_B = GET_SIZE(B) + (B_THOUTHS > 0 ? 3 : B_HTHS > 0 ? 2 : B_TENTHS > 0 ? 1 : 0);
+  if (B_THOUTHS > 0) {
+    SMALLEST_SIZE = "thousandths";
+    SM_SIZE_NO = -3;
+  } else if (B_HTHS > 0) {
+    SMALLEST_SIZE = "hundredths";
+    SM_SIZE_NO = -2;
+  } else if (B_TENTHS > 0) {
+    SMALLEST_SIZE = "tenths";
+    SM_SIZE_NO = -1;
+  } else {
+    SMALLEST_SIZE = "ones";
+    SM_SIZE_NO = 1;
+  }
+}
+
+void DISPLAY_DECDIV1_PROBLEM() {
+  HideMouseCursor();
+  // The problem as a fraction at the left: total over sharers.
+  setcolor(ZERO_COLOR);
+  CH_FONT_C(1, 3, 5, 50, 100);
+  TEXT_AT(-225, 150, "Total to be shared");
+  TEXT_AT(-225, 65, "Sharers");
+  setcolor(WHITE_TEXT);
+  CH_FONT_C(3, 3, 4, 3, 5);
+  setpos(-225, 120);
+  label(B);
+  const int w = 16 * (B < 1 ? SZ_B + 1 : SZ_B);
+  setpos(-225 - w / 2, 110);
+  LINEREL(w, 0);
+  TEXT_AT(w / 2 - 200, 103, "=");
+  LABEL_AT(-225, 85, A);
+
+  // The divisor and the bracket.
+  EXERCISE_FONT();
+  LABEL_AT(XD - 50, YD, A);
+  setpos(XD - 27 - (B >= 1 ? 8 : 0), YD);
+  LINEREL(0, -22);
+  LINEREL((SZ_B + 3) * 16, 0);
+
+  // The dividend under it, one digit per column; no zeros before the first
+  // whole digit, none after the last non-zero decimal.
+  int x = XD;
+  bool whole = false;
+  const long digits[] = {B_H, B_TENS, B_ONES};
+  for (long d : digits) {
+    if (!whole && d == 0) continue;
+    if (whole) x += DD;
+    LABEL_AT(x, YD, d);
+    whole = true;
+  }
+  if (whole) x += 6;
+  XP = x;
+  TEXT_AT(XP, YD, ".");
+  x += 18;
+  if (B_TENTHS > 0 || B_HTHS > 0 || B_THOUTHS > 0) LABEL_AT(x, YD, B_TENTHS);
+  x += DD;
+  if (B_HTHS > 0 || B_THOUTHS > 0) LABEL_AT(x, YD, B_HTHS);
+  x += DD;
+  if (B_THOUTHS > 0) LABEL_AT(x, YD, B_THOUTHS);
+  // The quotient's point above the dividend's.
+  TEXT_AT(XP, YD + 30, ".");
+  ShowMouseCursor();
+}
+
+// The leading whole number of a reply (blanks and a sign allowed); 0 when
+// the reply does not begin with one.
+long CHOICE_VALUE(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+
+// The step from one column to the next: one column, and the room of the
+// point after the ones.
+int NEXT_COLUMN(const std::string& size, int extra) { return DD + extra + (size == "ones" ? 4 : 0); }
+
+void DECDIV1_ASK_ABOUT_R(std::string size) {
+  if (!INSTRUCTION) {
+    GO_R(NEXT_COLUMN(size, 1));
+    if (SIZE_NO < SM_SIZE_NO) label("0");
+    return;
+  }
+  TW.TYP("What do you want to do with the ");
+  TW.TYP(size);
+  TW.PRT(" left over?");
+  TW.PRT("(1)  Keep them for yourself.");
+  TW.PRT("(2)  Forget them.");
+  TW.PRT("(3)  Convert them to next smaller size.");
+  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
+  plat::wait_answer("3", plat::AnswerVia::Keys);
+  const std::string reply = GET_RESP(14);
+  ctt();
+  wait(0.5f);
+  if (CHOICE_VALUE(reply) == 3) {
+    SHOW_CORRECT();
+  } else {
+    TW.PRT("Sorry.");
+    TW.PRT("The correct action is");
+    TW.PRT("(3)  Convert them to next smaller size.");
+    PRESS_K();
+  }
+  TW.TYP("Those ");
+  TW.TYP(R);
+  TW.TYP(" ");
+  TW.TYP(size);
+  TW.TYP(" become ");
+  TW.TYP(10 * R);
+  TW.TYP(" ");
+  TW.TYP(NEW_SIZE);
+  TW.PRT(".");
+  PRESS_K();
+  // A "0" beside the leftover: it now reads ten times as many.
+  GO_R(NEXT_COLUMN(size, 0));
+  BLINK_N("0", BG_COLOR);
+  TW.TYP("How many other ");
+  TW.TYP(NEW_SIZE);
+  TW.PRT(" do you have?");
+  TW.TYP("Type in the number: ");
+}
+
+// `size` is taken by value: it is usually NEW_SIZE itself, which changes here.
+void DECDIV1_CONVERT_REMAINDER(std::string size) {
+  long p = 0;
+  if (size == "hundreds") {
+    NEW_SIZE = "tens", SIZE_NO = 2, p = B_TENS;
+  } else if (size == "tens") {
+    NEW_SIZE = "ones", SIZE_NO = 1, p = B_ONES;
+  } else if (size == "ones") {
+    NEW_SIZE = "tenths", SIZE_NO = -1, p = B_TENTHS;
+  } else if (size == "tenths") {
+    NEW_SIZE = "hundredths", SIZE_NO = -2, p = B_HTHS;
+  } else if (size == "hundredths") {
+    NEW_SIZE = "thousandths", SIZE_NO = -3, p = B_THOUTHS;
+  } else if (size == "thousandths") {
+    NEW_SIZE = "ten-thousandths", SIZE_NO = -4;
+  } else if (size == "ten-thousandths") {
+    NEW_SIZE = "hundred-thousandths", SIZE_NO = -5;
+  } else {
+    NEW_SIZE = "millionths", SIZE_NO = -6;
+  }
+  if (R > 0) {
+    DECDIV1_ASK_ABOUT_R(size);
+  } else {
+    GO_R(NEXT_COLUMN(size, 0));
+    if (INSTRUCTION) {
+      TW.TYP("Type in the number of ");
+      TW.TYP(NEW_SIZE);
+      TW.TYP(" you have: ");
+    }
+  }
+  // Beyond the total's last digit the new pieces are a 0 appended to the
+  // dividend; otherwise the dividend's digit comes down beside the leftover.
+  int color = WHITE_TEXT;
+  if (SIZE_NO < SM_SIZE_NO) {
+    p = 0;
+    sety(YD);
+    color = APPENDED_COLOR;
+  }
+  if (INSTRUCTION) {
+    // Typed out of sight: only the program's own digit goes on the picture.
+    const int x = xcor();
+    setx(400);
+    setcolor(BG_COLOR);
+    GET_INPUT(static_cast<double>(p));
+    setx(x);
+  }
+  erlabel("0");
+  setcolor(color);
+  label(p);
+  setcolor(WHITE_TEXT);
+  sety(USED_YCOR - 25);
+  NEW_AMOUNT = 10 * R + p;
+}
+
+// The subtraction line under the amount used, two columns wide when the
+// amount shared had two digits (the tens column of tenths is further left,
+// past the point), one column otherwise: two underscore pieces, the second
+// further left so that together they reach from the right edge of the
+// current column to the left edge of the first.  The underscore's stroke
+// lies below the text's bottom, so the pieces are set a little above the
+// used amount's bottom: the stroke then falls in the gap between the used
+// amount and the leftover under it.
+void DECDIV1_UNDERLINE(long b, const std::string& size) {
+  const int x = xcor();
+  const int reach = (b >= 10 ? (size == "tenths" ? DD + 4 : DD) : 0) + textwidth("0") + 2;
+  // "__" or "_", longer when the font's underscore is too short for the two
+  // pieces to meet.
+  std::string piece = b >= 10 ? "__" : "_";
+  while (2 * textwidth(piece.c_str()) < reach + 2) piece += "_";
+  const int shift = reach + 2 - textwidth(piece.c_str());
+  sety(USED_YCOR + 3);
+  GO_R(2);
+  label(piece);
+  GO_L(shift > 0 ? shift : 0);
+  label(piece);
+  setx(x);
+}
+
+void DECDIV1_Q_R(long a, long b, std::string size) {
+  if (INSTRUCTION) {
+    TW.TYP("How many of these ");
+    TW.TYP(b);
+    TW.TYP(" ");
+    TW.TYP(size);
+    TW.TYP(" can you give to each of ");
+    TW.TYP(a);
+    TW.TYP(" people if you share equally: ");
+  }
+  const long c = b / a;
+  LEFT_FONT();
+  GO_L(16);
+  if (INSTRUCTION)
+    GET_INPUT(static_cast<double>(c));
+  else
+    label(c);
+  GO_R(16);
+  EXERCISE_FONT();
+  setcolor(WHITE_TEXT);
+  if (c > 0) SIG_DIGIT = 1;
+  if (SIG_DIGIT == 1) Q_DIGITS += 1;
+
+  if (INSTRUCTION) {
+    TW.TYP("How many ");
+    TW.TYP(size);
+    TW.TYP(" does that use up: ");
+  }
+  sety(USED_YCOR);
+  const long d = a * c;
+  if (INSTRUCTION) {
+    setcolor(BG_COLOR);
+    GET_INPUT(static_cast<double>(d));
+    setcolor(WHITE_TEXT);
+  }
+  label(d % 10);
+  if (d >= 10) {
+    // Tenths used up from the ones: the tens digit stands in the ones
+    // column, with the point after it as in the dividend.
+    const int back = size == "tenths" ? DD + 4 : DD;
+    GO_L(back);
+    label(d / 10);
+    if (size == "tenths") {
+      GO_R(6);
+      label(".");
+      GO_L(6);
+    }
+    GO_R(back);
+  }
+  DECDIV1_UNDERLINE(b, size);
+
+  if (INSTRUCTION) {
+    TW.TYP("How many ");
+    TW.TYP(size);
+    TW.TYP(" are left over: ");
+  }
+  sety(USED_YCOR - 25);
+  R = b % a;
+  if (INSTRUCTION)
+    GET_INPUT(static_cast<double>(R));
+  else
+    label(R);
+  NEW_AMOUNT = R;
+
+  if ((SIZE_NO <= SM_SIZE_NO && SIZE_NO < 0 && Q_DIGITS > 2) || (R == 0 && SIZE_NO <= SM_SIZE_NO) ||
+      SIZE_NO <= -6)
+    STOPMARK = 1;
+  else
+    DECDIV1_CONVERT_REMAINDER(size);
+}
+
+void DECDIV1_NEXT_QUOTIENT() {
+  while (STOPMARK == 0) {
+    sety(YD + 30);
+    USED_YCOR -= 45;
+    DECDIV1_Q_R(A, NEW_AMOUNT, NEW_SIZE);
+  }
+}
+
+// The first size to share is the largest the total has; a whole size with
+// fewer pieces than sharers gives a 0 first, drawn in magenta.
+void DECDIV1_FIRST_SIZE() {
+  if (B_H > 0) {
+    NEW_SIZE = "hundreds", SIZE_NO = 3, NEW_AMOUNT = B_H;
+  } else if (B_TENS > 0) {
+    NEW_SIZE = "tens", SIZE_NO = 2, NEW_AMOUNT = B_TENS;
+  } else if (B_ONES > 0) {
+    NEW_SIZE = "ones", SIZE_NO = 1, NEW_AMOUNT = B_ONES;
+  } else {
+    NEW_SIZE = "tenths", SIZE_NO = -1, NEW_AMOUNT = B_TENTHS;
+  }
+  if (SIZE_NO > 0 && NEW_AMOUNT < A) setcolor(ZERO_COLOR);
+}
+
+// Where the typed final answer starts: above the quotient's first digit.
+int DECDIV1_ANSWER_X() {
+  int x = XD - 16;
+  if (B_H > 0 && B_H < A) x += 14;
+  if (B_TENS > 0 && 10 * B_H + B_TENS < A) x += 14;
+  if (B_ONES > 0 && std::floor(B) < A) x += 20;
+  if (B < 1) x += 10;
+  return x;
+}
+
+void DECDIV1_START_QUOTIENT() { setpos(XD + (B < 1 ? 18 : 0), YD + 30); }
+
+void DECDIV1() {
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  XD = -25;
+  YD = 85;
+  DD = INSTRUCTION ? 20 : 16;
+  USED_YCOR = YD + 25;
+  Q_DIGITS = STOPMARK = SIG_DIGIT = 0;
+  CREATE_DECDIV1_NUMBERS();
+  DISPLAY_DECDIV1_PROBLEM();
+  DECDIV1_FIRST_SIZE();
+  if (INSTRUCTION) {
+    TW.PRT("Dividing a decimal by a whole number involves sharing pieces that are smaller than wholes.");
+    TW.TYP("Let's start by sharing the ");
+    TW.TYP(NEW_SIZE);
+    TW.PRT(".");
+    PRESS_K();
+    DECDIV1_START_QUOTIENT();
+    DECDIV1_NEXT_QUOTIENT();
+    wait(0.25f);
+    if (NEW_AMOUNT > 0) TW.PRT("Let's stop there.");
+    TW.PRT("The answer shows how much each person gets.");
+    PRESS_K();
+  } else {
+    CWP.Display();
+    CWP.PRT("");
+    CWP.PRT("Type answer to 3 decimal");
+    CWP.PRT(" places and click ENTER");
+    setcolor(WHITE_TEXT);
+    setpos(DECDIV1_ANSWER_X(), YD + 60);
+    ANS = DECDIV1_ANSWER(B, A);
+    setcolor(ANSWER_COLOR);
+    LEFT_FONT();
+    GET_INPUT(ANS);
+    EXERCISE_FONT();
+    setcolor(WHITE_TEXT);
+    CWP.Remove(9);
+    if (EX != 0) {
+      HideMouseCursor();
+      DECDIV1_START_QUOTIENT();
+      DECDIV1_NEXT_QUOTIENT();
+      ShowMouseCursor();
+    }
+  }
+  END_PROBLEM();
+}
+
+// The decimal point: a 2 x 2 dot 3 pixels left of the pen, in the current
+// colour.
+void POINT_DOT() {
+  GO_L(3);
+  COLOR_BOX(2, 1);
+  GO_R(3);
+}
+
+// Moves the point `n` columns of width `w`; `dir` 1 to the right, -1 left.
+void MOVE_DEC(int n, int w, int dir) {
+  HideMouseCursor();
+  const int color = getcolor();
+  const int x = getx(), y = gety();
+  const int span = n * w;
+  setcolor(ZERO_COLOR);
+  POINT_DOT();
+  wait(0.5f);
+  // The hop under the line, from the old point to the new one.
+  moveto(x - 3, y + 2);
+  LINEREL(5 * dir, 5);
+  LINEREL((span - 10) * dir, 0);
+  LINEREL(5 * dir, -5);
+  wait(0.5f);
+  setcolor(WHITE_TEXT);
+  moveto(x + span * dir, y);
+  POINT_DOT();
+  setcolor(color);
+  ShowMouseCursor();
+}
+
+}  // namespace
+
+double DECDIV1_ANSWER(double b, long a) {
+  double ans = ROUND_DEC(b / a, 5);
+  // Cut to three places; the nudge keeps a value such as 1.00100 (held as
+  // 1000.9999... thousandths) from losing its last thousandth.
+  ans = std::floor(ans * 1000 + 1e-6) / 1000;
+  return ROUND_DEC(ans, 3);
+}
+
+DECDIV1_NUMBERS DECDIV1_GENERATE() {
+  CREATE_DECDIV1_NUMBERS();
+  return {A, B_H, B_TENS, B_ONES, B_TENTHS, B_HTHS, B_THOUTHS, B, SZ_B, SMALLEST_SIZE, SM_SIZE_NO};
+}
+
+void WRITE_W(double x, int w) {
+  const int x0 = getx();
+  double n = std::floor(std::fabs(x) + 0.5);
+  for (;;) {
+    label(static_cast<long>(std::fmod(n, 10)));
+    n = std::floor(n / 10);
+    if (n < 1) break;
+    GO_L(w);
+  }
+  moveto(x0, gety());
+}
+
+void WRITE_DECN_WIDE(double x, int dec, int w) {
+  const int x0 = getx();
+  double n = std::floor(std::fabs(x) + 0.5);
+  if (dec <= 0) POINT_DOT();
+  for (int written = 0; written < dec || n >= 1 || written == 0; ++written) {
+    if (written > 0) GO_L(w);
+    label(static_cast<long>(std::fmod(n, 10)));
+    n = std::floor(n / 10);
+    if (written + 1 == dec) {
+      GO_L(w);
+      POINT_DOT();
+      GO_R(w);
+    }
+  }
+  moveto(x0, gety());
+}
+
+void MOVE_DEC_R(int n, int w) { MOVE_DEC(n, w, 1); }
+void MOVE_DEC_L(int n, int w) { MOVE_DEC(n, w, -1); }
+
+void DECDIV1_STARTUP() {
+  CH_FONT_R(3, 3, 4, 3, 5);
+  RUN_EXERCISE(3080, 3000, DECDIV1);
+  CH_FONT_R(3, 4, 5, 3, 5);
+}

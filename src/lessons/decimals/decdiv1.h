@@ -1,0 +1,39 @@
+// Whole Number Divisor: a look at the generator and the expected answer, for
+// the tests; and the number-writing routines that the decimal and percent
+// exercises draw their columns with.
+#pragma once
+#include <string>
+
+// One generated problem: the total to be shared, digit by digit, among A.
+struct DECDIV1_NUMBERS {
+  long A;                                  // sharers, 2-9
+  long B_H, B_TENS, B_ONES;                // whole digits of the total
+  long B_TENTHS, B_HTHS, B_THOUTHS;        // its decimal digits
+  double B;                                // the total
+  int SZ_B;                                // digits from the first whole one to the last non-zero decimal
+  std::string SMALLEST_SIZE;               // "thousandths", "hundredths", "tenths" or "ones"
+  int SM_SIZE_NO;                          // -3, -2, -1 or 1
+};
+
+// Runs the module's generator once (with the shared random generator) and
+// reports the problem it made.
+DECDIV1_NUMBERS DECDIV1_GENERATE();
+// The Final Answer Only answer for b shared among a: b / a rounded to five
+// places, then cut (not rounded) to three, as the exact double of its text.
+double DECDIV1_ANSWER(double b, long a);
+
+// The whole number x written digit by digit leftward from the pen, `w`
+// pixels apart, its last digit at the pen; 0 is written as "0".  The pen x
+// is restored.
+void WRITE_W(double x, int w);
+// The whole number x written as a decimal with `dec` places, digit by digit
+// leftward from the pen, `w` pixels apart: after `dec` digits (zeros while x
+// is used up) the point, a 2 x 2 dot 3 pixels left of the pen, then the rest
+// of the digits, so that no 0 stands before the point (5, 2 shows .05).  With
+// `dec` 0 the point comes first, after the last digit.  The pen x is restored.
+void WRITE_DECN_WIDE(double x, int dec, int w);
+// The decimal point moved n columns of width w to the right (left), with a
+// hop drawn under the digits.  The pen stands just right of the old point and
+// ends just right of the new one.
+void MOVE_DEC_R(int n, int w);
+void MOVE_DEC_L(int n, int w);
