@@ -251,6 +251,8 @@ int getch() {
   return c;
 }
 
+int peek_key() { return plat::KEYS.empty() ? -1 : plat::KEYS.front(); }
+
 int kbhit() {
   using namespace plat;
   if (!KEYS.empty()) return 1;

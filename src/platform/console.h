@@ -11,6 +11,9 @@
 int getch();
 // True when a key byte is waiting.  Counts as a wait for input.
 int kbhit();
+// The next key byte already typed, without taking it and without waiting;
+// -1 when none is waiting.
+int peek_key();
 
 // ---- speaker and pauses -----------------------------------------------------
 void sound(unsigned hz);      // start a square-wave tone
@@ -77,6 +80,9 @@ void wait_next();
 // Where the on-screen key for `c` is ('\r' for Enter); false if none.
 using KeypadLocator = bool (*)(char c, int* x, int* y);
 void set_keypad_locator(KeypadLocator locate);
+// The locator in use (nullptr when none), so that a routine with its own
+// on-screen keys can put the previous one back.
+KeypadLocator keypad_locator();
 // Text after "input TOKEN " in the trace: "EX=.. INSTRUCTION=.. NO_CORRECT=.. NO_PROBS=..".
 using StateReporter = std::string (*)();
 void set_state_reporter(StateReporter report);

@@ -352,6 +352,7 @@ void wait_next() {
 }
 
 void set_keypad_locator(KeypadLocator locate) { LOCATOR = locate; }
+KeypadLocator keypad_locator() { return LOCATOR; }
 void set_state_reporter(StateReporter report) { REPORTER = report; }
 
 }  // namespace plat

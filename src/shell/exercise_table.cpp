@@ -20,6 +20,19 @@ static const ExerciseEntry EXERCISES[] = {
     {1090, MULT1_STARTUP},
     {1100, MULT2_STARTUP},
     {3080, DECDIV1_STARTUP},
+    {5010, SWAMP_STARTUP},
+    {5020, SWAMP_STARTUP},
+    {5030, SWAMP_STARTUP},
+    {5040, SWAMP_STARTUP},
+    {5050, SWAMP_STARTUP},
+    {5060, SWAMP_STARTUP},
+    {5070, SWAMP_STARTUP},
+    {5080, SWAMP_STARTUP},
+    {5090, SWAMP_STARTUP},
+    {5100, SWAMP_STARTUP},
+    {5110, SWAMP_STARTUP},
+    {5120, SWAMP_STARTUP},
+    {5130, SWAMP_STARTUP},
     {0, nullptr},  // end of table
 };
 

@@ -1,0 +1,595 @@
+// Vivade ruz Araru, the board: the clouds and divisor boxes with their
+// numbers, the 36 hexagonal cells of the rhombus with the values of the
+// pairs placed on them at random, the drawing of clouds, boxes, cells, home
+// areas, flags and turn diamonds, and the rules screen with the choice of
+// players and colour.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "lessons/swamp/swamp.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace swamp {
+
+Cloud NODE[14];
+Hexes HEX[37];
+int HEX_SIDE = 26, YC_HEXES = -130;
+int G_TYPE = 1, N_TYPE = 1, OPERATION = 1;
+int NUM_PLAYERS = 2;
+Player COMPUTER = NONE, WHOSE_TURN = RED_TEAM;
+BOOLEAN WINNER = FALSE, COMMENT_VISIBLE = FALSE;
+Textwin SWPW(0, 286, 215, 349, 15, 0, 5, 10);
+
+namespace {
+
+// The caller's colour, fill and text settings, put back when a drawing ends;
+// the mouse cursor is hidden meanwhile.
+struct Drawing {
+  int color;
+  fillsettingstype fill;
+  textsettingstype text;
+  int x, y;
+  Drawing() {
+    HideMouseCursor();
+    color = getcolor();
+    getfillsettings(&fill);
+    gettextsettings(&text);
+    x = getx();
+    y = gety();
+  }
+  ~Drawing() {
+    settextstyle(text.font, text.direction, text.charsize);
+    settextjustify(text.horiz, text.vert);
+    setusercharsize(FONTmx, FONTdx, FONTmy, FONTdy);
+    setfillstyle(fill.pattern, fill.color);
+    setcolor(color);
+    moveto(x, y);
+    ShowMouseCursor();
+  }
+};
+
+void SMALL_FONT(int mx, int dx, int my, int dy) {
+  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  setusercharsize(mx, dx, my, dy);
+  settextjustify(CENTER_TEXT, CENTER_TEXT);
+}
+
+void TEXT_AT(int x, int y, const std::string& s) { outtextxy(x, y, s.c_str()); }
+
+int DIGITS(long n) { return n > 9 || n < -9 ? 2 : 1; }
+
+// A mixed number around the current point: the whole part moved `whole_dx`
+// left, the stacked fraction moved `frac_dx` right, a bar `bar` long, the
+// numerator `num_dy` above it and the denominator `den_dy` below.
+struct MixedLayout {
+  int whole_dx, whole_extra;  // extra when `wide` holds
+  int frac_dx, frac_extra;    // extra for a two-digit whole part
+  int bar, bar_extra;         // bar_extra at each end for a two-digit denominator
+  int num_dy, den_dy;
+};
+
+void WRITE_MIXED(const Fraction& f, const MixedLayout& m, bool wide) {
+  const int x = getx(), y = gety();
+  if (f.n == 0 || f.d == 0) {
+    TEXT_AT(x, y, std::to_string(f.w));
+    return;
+  }
+  int fx = x;
+  if (f.w != 0) {
+    TEXT_AT(x - m.whole_dx - (wide ? m.whole_extra : 0), y, std::to_string(f.w));
+    fx = x + m.frac_dx + (DIGITS(f.w) > 1 ? m.frac_extra : 0);
+  }
+  const int half = m.bar / 2 + (DIGITS(f.d) > 1 ? m.bar_extra : 0);
+  line(fx - half, y, fx + m.bar - m.bar / 2 + (DIGITS(f.d) > 1 ? m.bar_extra : 0), y);
+  TEXT_AT(fx, y - m.num_dy, std::to_string(f.n));
+  TEXT_AT(fx, y + m.den_dy, std::to_string(f.d));
+  moveto(x, y);
+}
+
+// The numbers of the clouds (and divisors) of the game type.
+void CLOUDS_DEC(int l, int u, int pl) {
+  for (int j = 1; j <= 9; ++j) NODE[j].D = OP_UNIQUE_DEC(j, l, u, pl);
+}
+void DIVISORS_DEC(int l, int u, int pl) {
+  for (int j = 10; j <= 13; ++j) NODE[j].D = OP_UNIQUE_DEC(j, l, u, pl);
+}
+
+double FRACTION_VALUE(const Fraction& f) { return f.w + (f.d != 0 ? double(f.n) / f.d : 0.0); }
+
+}  // namespace
+
+// ---- clouds and boxes ------------------------------------------------------------
+
+void Cloud::init(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy) {
+  XC = xc;
+  YC = yc;
+  XRADIUS = xrad;
+  YRADIUS = yrad;
+  LEFT = WINX(xc) - xrad;
+  RIGHT = WINX(xc) + xrad;
+  TOP = WINY(yc) - yrad;
+  BOTTOM = WINY(yc) + yrad;
+  COLOR = c;
+  REVCOLOR = rc;
+  FONTX = fx;
+  FONTY = fy;
+  ACTIVE = TRUE;
+  SELECTED = FALSE;
+}
+
+int Cloud::INRECT(int x, int y) const { return x >= LEFT && x <= RIGHT && y >= TOP && y <= BOTTOM ? 1 : 0; }
+
+void Cloud::Display(int selected) {
+  const Drawing keep;
+  const int fill = selected ? REVCOLOR : COLOR, ink = selected ? COLOR : REVCOLOR;
+  const int x = WINX(XC), y = WINY(YC), xr = XRADIUS, yr = YRADIUS;
+  setcolor(fill);
+  setfillstyle(SOLID_FILL, fill);
+  fillellipse(x, y, xr, yr);
+  const int puff[14] = {x - xr, y, x, y - yr, x + 2 * xr / 3, y - 2 * yr / 3, x + xr, y,
+                        x + 2 * xr / 3, y + 2 * yr / 3, x, y + yr, x - xr, y};
+  fillpoly(7, puff);
+  setcolor(ink);
+  SMALL_FONT(FONTX, FONTY, 3, 5);
+  const int tx = WINX(XC + 2), ty = WINY(YC + 4);
+  if (D == -100) {
+    switch (OPERATION) {
+      case 1: TEXT_AT(tx - 2, ty, "+"); break;
+      case 2: TEXT_AT(tx - 2, ty + 1, "-"); break;
+      case 3:
+        setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+        line(tx - 7, ty - 5, tx + 3, ty + 5);
+        line(tx - 7, ty + 5, tx + 3, ty - 5);
+        setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+        break;
+      default:
+        TEXT_AT(tx - 2, ty + 1, "-");
+        TEXT_AT(tx - 2, ty - 6, ".");
+        TEXT_AT(tx - 2, ty + 5, ".");
+        break;
+    }
+  } else if (N_TYPE == 2) {
+    SMALL_FONT(7, 10, 55, 100);
+    moveto(tx, ty);
+    WRITE_MFC(F);
+  } else {
+    TEXT_AT(tx, ty, DOUBLE_TEXT(D));
+  }
+}
+
+void Cloud::Reverse() {
+  SELECTED = SELECTED ? FALSE : TRUE;
+  Display(SELECTED);
+}
+
+void Cloud::DIV_BOX(int selected) {
+  const Drawing keep;
+  const int fill = selected ? REVCOLOR : COLOR, ink = selected ? COLOR : REVCOLOR;
+  setcolor(fill);
+  setpos(XC - XRADIUS, YC - YRADIUS);
+  COLOR_BOX(2 * YRADIUS, 2 * XRADIUS);
+  // The four boxes touch: a dark outline keeps their numbers apart.
+  setcolor(8);
+  DRAW_BOX(2 * YRADIUS, 2 * XRADIUS);
+  setcolor(ink);
+  SMALL_FONT(FONTX, FONTY, 3, 5);
+  const int tx = WINX(XC + 2), ty = WINY(YC + 5);
+  if (N_TYPE == 2) {
+    SMALL_FONT(3, 5, 45, 100);
+    moveto(tx, ty);
+    WRITE_MFD(F);
+  } else if (G_TYPE == 13 && D < 1) {
+    TEXT_AT(tx, ty, SHORT_FRACTION_TEXT(D));
+  } else {
+    TEXT_AT(tx, ty, DOUBLE_TEXT(D));
+  }
+}
+
+void Cloud::REVDIV_BOX() {
+  SELECTED = SELECTED ? FALSE : TRUE;
+  DIV_BOX(SELECTED);
+}
+
+// ---- set-up and numbers ------------------------------------------------------------
+
+int DIVISORS() { return OPERATION == 4 ? 4 : 0; }
+
+void SETUP_SWAMP_GAME() {
+  SWPW.init(42, 100, 0);
+  NODE[0].init(0, 28, 16, 12, 14, 0, 4, 5);
+  static const int TOP_X[5] = {-240, -120, 0, 120, 240};
+  static const int LOW_X[4] = {-180, -60, 60, 180};
+  for (int j = 0; j < 5; ++j) NODE[1 + j].init(TOP_X[j], 150, 47, 19, 15, 0, 4, 5);
+  for (int j = 0; j < 4; ++j) NODE[6 + j].init(LOW_X[j], 80, 47, 19, 15, 0, 4, 5);
+  static const int BOX_X[4] = {220, 261, 220, 261};
+  static const int BOX_Y[4] = {0, 0, -41, -41};
+  for (int j = 0; j < 4; ++j) {
+    Cloud& box = NODE[10 + j];
+    box.init(BOX_X[j], BOX_Y[j], 20, 20, 14, 0, 4, 5);
+    // A box is drawn 2 x 20 pen units high, so its hit rectangle is the square
+    // as drawn: the boxes stacked 41 units apart must not overlap.
+    box.TOP = WINY(BOX_Y[j] + 20);
+    box.BOTTOM = WINY(BOX_Y[j] - 20);
+  }
+  YC_HEXES = -130;
+  HEX_SIDE = 26;
+  int x = WINX(-195), y = WINY(YC_HEXES);
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 6; ++c) {
+      Hexes& h = HEX[6 * r + c + 1];
+      h.XC = x + 39 * r + 39 * c;
+      h.YC = y + 17 * r - 17 * c;
+    }
+  G_TYPE = EX % 1000 / 10;
+  N_TYPE = G_TYPE <= 5 ? 1 : G_TYPE > 9 ? 3 : 2;
+  switch (G_TYPE) {
+    case 1: case 6: case 10: OPERATION = 1; break;
+    case 2: case 7: case 11: OPERATION = 2; break;
+    case 3: case 8: case 12: OPERATION = 3; break;
+    default: OPERATION = 4; break;
+  }
+}
+
+double OP_UNIQUE_DEC(int j, int l, int u, int pl) {
+  double scale = 1;
+  for (int i = 0; i < pl; ++i) scale *= 10;
+  for (;;) {
+    const double value = (random(u - l + 1) + l) / scale;
+    bool unique = true;
+    for (int i = 1; i < j && unique; ++i) unique = NODE[i].D != value;
+    if (unique) return value;
+  }
+}
+
+Fraction OP_UNIQUE_F(int j, int l, int u, int pl) {
+  Fraction f;
+  for (int draw = 0; draw < 21; ++draw) {
+    const long whole = l + random(u - l + 1);
+    const long den = 2L << pl;
+    const long num = random(static_cast<int>(den) - 1) + 1;
+    const long g = GET_GCF(num, den);
+    f = Fraction(whole, num / g, den / g);
+    bool unique = true;
+    for (int i = 1; i < j && unique; ++i)
+      unique = !(NODE[i].F.w == f.w && NODE[i].F.n == f.n && NODE[i].F.d == f.d);
+    if (unique) break;
+  }
+  return f;
+}
+
+void GET_CLOUD_NUMBERS() {
+  NODE[0].D = -100;
+  switch (G_TYPE) {
+    case 1: case 2: case 3: CLOUDS_DEC(10, 99, 0); break;
+    case 4:
+      CLOUDS_DEC(10, 999, 0);
+      DIVISORS_DEC(2, 9, 0);
+      break;
+    case 5:
+      CLOUDS_DEC(100, 9999, 0);
+      DIVISORS_DEC(10, 99, 0);
+      break;
+    case 6: case 7: case 8:
+      for (int j = 1; j <= 9; ++j) NODE[j].F = OP_UNIQUE_F(j, 0, 9, random(3));
+      break;
+    case 9: {
+      for (int j = 1; j <= 9; ++j) NODE[j].F = OP_UNIQUE_F(j, 2, 9, random(2));
+      NODE[10].F = OP_UNIQUE_F(10, 2, 9, random(2));
+      NODE[11].F = NODE[10].F * (NODE[10].F.w > 4 ? Fraction(0, 1, 2) : Fraction(2, 0, 1));
+      NODE[12].F = NODE[10].F * Fraction(0, 1, 4);
+      for (int j = 1; j <= 9; ++j) NODE[j].F = NODE[j].F * NODE[10].F;
+      NODE[13].F = OP_UNIQUE_F(13, 2, 3, random(2));
+      break;
+    }
+    case 10: case 11: case 12: CLOUDS_DEC(3, 98, random(3)); break;
+    default:
+      DIVISORS_DEC(2, 98, random(2));
+      CLOUDS_DEC(2, 998, random(3));
+      break;
+  }
+}
+
+double HEX_VALUE_D(double dj, double dk) {
+  switch (OPERATION) {
+    case 1: return dj + dk;
+    case 2: return std::fabs(dj - dk);
+    case 3: return dj * dk;
+    default: {
+      const double q = dj / dk;
+      if (N_TYPE == 1 || q >= 100) return std::floor(q);
+      if (q >= 10) return ROUND_DEC(q - 0.05, 1);
+      return ROUND_DEC(q, 2);
+    }
+  }
+}
+
+Fraction HEX_VALUE_F(const Fraction& fj, const Fraction& fk) {
+  switch (OPERATION) {
+    case 1: return fj + fk;
+    case 2: return FRACTION_VALUE(fj) >= FRACTION_VALUE(fk) ? fj - fk : fk - fj;
+    case 3: return fj * fk;
+    default: return fj / fk;
+  }
+}
+
+void GET_HEX_VALUES() {
+  // Free cells, row by row: the rows still holding free cells, and each
+  // row's free columns.
+  int ROWS[6], COLS[7][6], COUNT[7];
+  for (int r = 0; r < 6; ++r) {
+    ROWS[r] = r + 1;
+    COUNT[r + 1] = 6;
+    for (int c = 0; c < 6; ++c) COLS[r + 1][c] = c + 1;
+  }
+  int ROWCT = 6;
+  const int last = DIVISORS() ? 9 : 8;
+  for (int j = 1; j <= last; ++j)
+    for (int k = DIVISORS() ? 10 : j + 1; k <= (DIVISORS() ? 13 : 9); ++k) {
+      const int ri = random(ROWCT);
+      const int row = ROWS[ri];
+      const int ci = random(COUNT[row]);
+      const int col = COLS[row][ci];
+      for (int c = ci; c + 1 < COUNT[row]; ++c) COLS[row][c] = COLS[row][c + 1];
+      if (--COUNT[row] == 0) {
+        for (int r = ri; r + 1 < ROWCT; ++r) ROWS[r] = ROWS[r + 1];
+        --ROWCT;
+      }
+      Hexes& h = HEX[6 * row + col - 6];
+      h.PARENT1 = j;
+      h.PARENT2 = k;
+      if (N_TYPE == 2)
+        h.F = HEX_VALUE_F(NODE[j].F, NODE[k].F);
+      else
+        h.D = HEX_VALUE_D(NODE[j].D, NODE[k].D);
+    }
+}
+
+// ---- texts ------------------------------------------------------------------------
+
+std::string SHORT_FRACTION_TEXT(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2g", v);
+  std::string s = buf;
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  return s;
+}
+
+std::string HEX_TEXT(int t) {
+  const Hexes& h = HEX[t];
+  if (N_TYPE == 2) return F_TO_STRING(h.F);
+  if ((G_TYPE == 12 || G_TYPE == 13) && h.D < 1) return SHORT_FRACTION_TEXT(h.D);
+  return DOUBLE_TEXT(h.D);
+}
+
+void WRITE_MFC(const Fraction& f) {
+  static const MixedLayout CLOUD = {12, 2, 11, 5, 21, 0, 7, 7};
+  WRITE_MIXED(f, CLOUD, DIGITS(f.n) > 1);
+}
+
+void WRITE_MFD(const Fraction& f) {
+  static const MixedLayout BOX = {10, 0, 8, 4, 17, 0, 6, 6};
+  WRITE_MIXED(f, BOX, false);
+}
+
+void WRITE_MFH(const Fraction& f) {
+  static const MixedLayout CELL = {8, 2, 8, 2, 13, 3, 5, 5};
+  WRITE_MIXED(f, CELL, DIGITS(f.d) > 1);
+}
+
+// ---- board -------------------------------------------------------------------------
+
+void DRAW_HEX(int j, int bordercolor, int fillcolor) {
+  const Drawing keep;
+  const Hexes& h = HEX[j];
+  const int x = h.XC, y = h.YC;
+  const int cell[14] = {x - 26, y, x - 13, y - 17, x + 13, y - 17, x + 26, y,
+                        x + 13, y + 17, x - 13, y + 17, x - 26, y};
+  setfillstyle(SOLID_FILL, fillcolor);
+  setcolor(bordercolor);
+  fillpoly(7, cell);
+  if (fillcolor == 4 || fillcolor == 2) {
+    // The bevel: light upper-left edges, dark lower-right edges, inset.
+    for (int i = 2; i <= 4; ++i) {
+      setcolor(fillcolor == 4 ? 12 : 10);
+      line(x - 26 + i, y, x - 13 + i / 2, y - 17 + i);
+      line(x - 13 + i / 2, y - 17 + i, x + 13 - i / 2, y - 17 + i);
+      setcolor(8);
+      line(x + 26 - i, y, x + 13 - i / 2, y + 17 - i);
+      line(x + 13 - i / 2, y + 17 - i, x - 13 + i / 2, y + 17 - i);
+    }
+  }
+  setcolor(15);
+  SMALL_FONT(1, 2, 4, 10);
+  moveto(x, y - 3);
+  if (N_TYPE == 2) {
+    WRITE_MFH(h.F);
+  } else {
+    // Five-character values ("47.57") would reach the cell's edges: they are
+    // written a little narrower.
+    const std::string text = HEX_TEXT(j);
+    if (textwidth(text.c_str()) > 40) setusercharsize(2, 5, 4, 10);
+    TEXT_AT(x, y - 3, text);
+  }
+}
+
+void LEFT_DIAMOND(int colour) {
+  const Drawing keep;
+  const int ax = WINX(-27), ay = WINY(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
+  const int shape[10] = {ax - 24, ay, ax, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax - 24, ay};
+  setcolor(colour);
+  setfillstyle(SOLID_FILL, colour);
+  fillpoly(5, shape);
+  setcolor(8);
+  line(ax - 24, ay, ax, ay);
+  line(ax, ay, ax + 12, ay - 16);
+}
+
+void RIGHT_DIAMOND(int colour) {
+  const Drawing keep;
+  const int ax = WINX(27), ay = WINY(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
+  const int shape[10] = {ax, ay, ax + 24, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax, ay};
+  setcolor(colour);
+  setfillstyle(SOLID_FILL, colour);
+  fillpoly(5, shape);
+  line(ax, ay, ax - 12, ay - 16);
+  setcolor(8);
+  line(ax, ay, ax + 24, ay);
+}
+
+void REVERSE_DIAMONDS() {
+  LEFT_DIAMOND(WHOSE_TURN == RED_TEAM ? 12 : 0);
+  RIGHT_DIAMOND(WHOSE_TURN == RED_TEAM ? 0 : 10);
+}
+
+namespace {
+// A flag: pole at pen x `px`, pennant to the side `side` (-1 left, 1 right).
+void FLAG(int px, int side, int colour) {
+  const int x = WINX(px), bottom = WINY(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1));
+  const int top = WINY(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1) + 66);
+  setcolor(colour);
+  setfillstyle(SOLID_FILL, colour);
+  line(x, bottom, x, top);
+  line(x + side, bottom, x + side, top);
+  const int pennant[8] = {x, top, x + side * 35, top + 9, x, top + 18, x, top};
+  fillpoly(4, pennant);
+}
+}  // namespace
+
+void DRAW_SWAMP_BOARD() {
+  const Drawing keep;
+  for (int j = 0; j <= 9; ++j) NODE[j].Display(0);
+  for (int j = 10; j < 10 + DIVISORS(); ++j) NODE[j].DIV_BOX(0);
+  setcolor(10);
+  setpos(-320, -290);
+  COLOR_BOX(160, 320);
+  setcolor(4);
+  setpos(0, -290);
+  COLOR_BOX(160, 320);
+  setcolor(0);
+  setpos(-320, static_cast<int>(YC_HEXES - HEX_SIDE * 0.9));
+  COLOR_BOX(static_cast<int>(HEX_SIDE * 1.8), 640);
+  for (int t = 1; t <= 36; ++t) DRAW_HEX(t, 15, 0);
+  FLAG(static_cast<int>(-4.5 * HEX_SIDE), -1, 12);
+  FLAG(static_cast<int>(4.5 * HEX_SIDE), 1, 10);
+}
+
+// ---- rules screen --------------------------------------------------------------------
+
+namespace {
+// A choice key typed with an ENTER after it (as when a script answers): the
+// ENTER belongs to the choice and is not left for the next screen.
+void TAKE_TYPED_ENTER() {
+  if (peek_key() == '\r') getch();
+}
+
+// A letter key in either case, any other key exactly.
+bool SAME_KEY(int key, char c) {
+  if (c >= 'a' && c <= 'z') return key == c || key == c - 'a' + 'A';
+  return key == c;
+}
+
+// The keyboard wait for one of two keys (either case); the chosen button of
+// BUTTON_X is clicked.  Returns 0 or 1.
+int KEY_CHOICE(char first, char second) {
+  for (;;) {
+    const int key = getch();
+    if (key == 0) {
+      getch();
+    } else if (SAME_KEY(key, first)) {
+      BUTTON_X[0].Click();
+      TAKE_TYPED_ENTER();
+      return 0;
+    } else if (SAME_KEY(key, second)) {
+      BUTTON_X[1].Click();
+      TAKE_TYPED_ENTER();
+      return 1;
+    }
+    ERROR_BEEP();
+  }
+}
+}  // namespace
+
+int BUTTON_CHOICE(const char* keys, int right, bool announce) {
+  if (MOUSE) {
+    if (announce) plat::wait_continue(BUTTON_X[right].CenterX(), BUTTON_X[right].CenterY());
+    return POLL_BUTTON_X_STATUS(2, keys);
+  }
+  if (announce) plat::wait_answer(std::string(1, keys[right]), plat::AnswerVia::Keys);
+  return KEY_CHOICE(keys[0], keys[1]);
+}
+
+void SHOW_SWAMP_RULES() {
+  COMPUTER = NONE;
+  Textwin RULES(70, 65, 570, 270, 15, 0, 5, 10);
+  if (MOUSE)
+    RULES.init(3, 5, 0);
+  else
+    RULES.init(1, 2, 0);
+  Textwin COLOURS(170, 90, 470, 180, 15, 0, 5, 10);
+  COLOURS.init(3, 5, 0);
+  BUTTON_X[0].init(SCREEN, 170, 300, 120, 30, "1-Player", 14, 14, 0);
+  BUTTON_X[1].init(SCREEN, 350, 300, 120, 30, "2-Player", 14, 14, 0);
+
+  setcolor(14);
+  CH_FONT_C(1, 1, 1, 3, 4);
+  setpos(0, 145);
+  label("Swamp Rules");
+  CH_FONT_C(3, 4, 5, 3, 5);
+  setcolor(15);
+
+  const bool division = DIVISORS() != 0;
+  RULES.Display();
+  RULES.PRT("The object of this game is to get from the side with your flag to your home on the diagonally "
+            "opposite side of the Black Swamp by building a bridge.");
+  RULES.PRT("The first player to get home wins.");
+  RULES.TYP("You add pieces to your bridge by selecting ");
+  RULES.TYP(division ? "a dividend from the clouds at top and a divisor from the four boxes on the right, "
+                     : "two numbers from the clouds at top, ");
+  RULES.PRT(MOUSE ? "then clicking the operation in the yellow circle." : "then pressing ENTER.");
+  if (!MOUSE) {
+    RULES.PRT("Use keys 1 - 9 to select or deselect a cloud.");
+    if (division) RULES.PRT("Use keys a - d to select or deselect a divisor.");
+  }
+  RULES.PRT("The result will become part of your bridge.");
+  RULES.TYP("If you have an opponent, decide on who is RED and who is GREEN and ");
+  RULES.PRT(MOUSE ? "click 2-PLAYER below." : "press '2' for a 2-player game.");
+  RULES.TYP("If you want the computer to be your opponent, ");
+  RULES.PRT(MOUSE ? "choose 1-Player below." : "press '1' for a 1-player game.");
+
+  BUTTON_X[0].Display(5, 8, 1, 15, 8);
+  BUTTON_X[1].Display(5, 8, 1, 15, 8);
+  NUM_PLAYERS = BUTTON_CHOICE("12", 1) + 1;
+  RULES.Remove(BG_COLOR);
+  BUTTON_X[0].Remove(BG_COLOR);
+  BUTTON_X[1].Remove(BG_COLOR);
+  cs();
+  if (NUM_PLAYERS != 1) return;
+
+  COLOURS.Display();
+  COLOURS.PRT("");
+  COLOURS.PRT("");
+  COLOURS.PRT(" Which color do you want?");
+  if (MOUSE) {
+    COLOURS.PRT("    Click on your choice.");
+  } else {
+    COLOURS.PRT(" Press 'R' for RED.");
+    COLOURS.PRT(" Press 'G' for GREEN.");
+  }
+  BUTTON_X[0].init(SCREEN, 175, 230, 120, 30, "RED", 4, 4, 15);
+  BUTTON_X[1].init(SCREEN, 345, 230, 120, 30, "GREEN", 2, 2, 15);
+  BUTTON_X[0].Display(5, 8, 1, 15, 8);
+  BUTTON_X[1].Display(5, 8, 1, 15, 8);
+  COMPUTER = BUTTON_CHOICE("rg", 0) == 0 ? GREEN_TEAM : RED_TEAM;
+  BUTTON_X[0].Remove(BG_COLOR);
+  BUTTON_X[1].Remove(BG_COLOR);
+  COLOURS.Remove(BG_COLOR);
+}
+
+}  // namespace swamp

@@ -1,0 +1,504 @@
+// Vivade ruz Araru, the play: games one after another until the pupil says
+// no or quits; turns of two pupils or of a pupil and the computer; clouds
+// and divisors selected by mouse or keys and confirmed on the operation
+// circle or with ENTER; the computer's random proposal; the test for a
+// bridge across the swamp; the winner's dialog.
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "lessons/lessons.h"
+#include "lessons/swamp/swamp.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace swamp {
+
+int COMPUTER_CELL = 0;
+
+namespace {
+
+// ---- cells as lists (the winning test) -----------------------------------------
+
+struct Link {
+  int N;
+  Link* next;
+};
+
+// A list of cell numbers, newest first; it owns its links.
+class Linklist {
+ public:
+  Link* first = nullptr;
+  Linklist() = default;
+  Linklist(const Linklist&) = delete;
+  Linklist& operator=(const Linklist&) = delete;
+  ~Linklist() {
+    while (first != nullptr) {
+      Link* l = first;
+      first = l->next;
+      delete l;
+    }
+  }
+  void Add(int n) { first = new Link{n, first}; }
+  BOOLEAN Ismember(int n) const {
+    for (const Link* l = first; l != nullptr; l = l->next)
+      if (l->N == n) return TRUE;
+    return FALSE;
+  }
+};
+
+int CLAIM_COLOR(Player side) { return side == GREEN_TEAM ? 2 : 4; }
+
+// The line of cell t counted from the side's start edge: rows for red,
+// columns from the right for green.
+int LINE_OF(Player side, int t) {
+  if (side == RED_TEAM) return (t - 1) / 6 + 1;
+  return t % 6 == 0 ? 1 : 7 - t % 6;
+}
+
+void SHORT_BEEP() {
+  CLICK_SOUND();
+  delay(150);
+}
+
+// Flips node j the way it is drawn: divisor boxes as boxes, others as clouds.
+void FLIP(int j) {
+  if (j > 9)
+    NODE[j].REVDIV_BOX();
+  else
+    NODE[j].Reverse();
+}
+
+void SHOW_COMMENT(const char* first, const char* second) {
+  if (COMMENT_VISIBLE) {
+    SWPW.clear();
+  } else {
+    SWPW.Display();
+    COMMENT_VISIBLE = TRUE;
+  }
+  SWPW.PRT(first);
+  SWPW.PRT(second);
+}
+
+Player OTHER(Player side) { return side == RED_TEAM ? GREEN_TEAM : RED_TEAM; }
+
+// ---- announcements for scripted runs -------------------------------------------
+
+// The selected nodes 1..13 as bits.
+unsigned SELECTION_MASK() {
+  unsigned m = 0;
+  for (int j = 1; j <= 13; ++j)
+    if (NODE[j].SELECTED) m |= 1u << j;
+  return m;
+}
+
+// Confirmations refused in a row with the same selection.  A script that
+// answers the announced move wrongly over and over (the same refused
+// selection twice) is not offered the move again until the selection changes,
+// so that a scripted run cannot refuse for ever.
+unsigned REFUSED_SELECTION = 0;
+int REFUSALS = 0;
+
+void NOTE_REFUSAL() {
+  const unsigned m = SELECTION_MASK();
+  REFUSALS = REFUSALS > 0 && m == REFUSED_SELECTION ? REFUSALS + 1 : 1;
+  REFUSED_SELECTION = m;
+}
+
+// Whether the pupil asked for a new game by keyboard during this visit; the
+// question is then no longer announced (so a script answering it wrongly
+// does not play new games for ever).
+bool NEW_GAME_TYPED = false;
+
+// The move a pupil would make now: on the computer's turn, confirming its
+// proposal; otherwise the best free cell for the side to move.
+void ANNOUNCE_MOVE() {
+  if (REFUSALS >= 2 && SELECTION_MASK() == REFUSED_SELECTION) return;
+  int target = 0;
+  if (WHOSE_TURN == COMPUTER && COMPUTER_CELL != 0 && HEX[COMPUTER_CELL].AVAILABLE) target = COMPUTER_CELL;
+  if (target == 0) target = BEST_CELL(WHOSE_TURN);
+  if (target == 0) return;
+  plat::wait_answer(SELECTION_KEYS(target), MOUSE ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
+}
+
+// Where a scripted run clicks for a key of a move: clouds "1".."9", divisor
+// boxes "a".."d", the operation circle for ENTER.
+bool LOCATE_NODE(char c, int* x, int* y) {
+  int j = -1;
+  if (c >= '1' && c <= '9') j = c - '0';
+  if (c >= 'a' && c < 'a' + DIVISORS()) j = 10 + c - 'a';
+  if (c == '\r') j = 0;
+  if (j < 0 && c >= 'a' && c <= 'z') {
+    // Another letter stands for no node: a click on the empty corner.
+    *x = 635;
+    *y = 5;
+    return true;
+  }
+  if (j < 0) return false;
+  *x = (NODE[j].LEFT + NODE[j].RIGHT) / 2;
+  *y = (NODE[j].TOP + NODE[j].BOTTOM) / 2;
+  return true;
+}
+
+}  // namespace
+
+// ---- board questions ------------------------------------------------------------
+
+bool HEX_NEIGHBOURS(int a, int b) {
+  if (a > b) std::swap(a, b);
+  const int ra = (a - 1) / 6, ca = (a - 1) % 6, rb = (b - 1) / 6, cb = (b - 1) % 6;
+  if (ra == rb) return cb - ca == 1;
+  if (rb - ra != 1) return false;
+  return cb == ca || cb == ca - 1;
+}
+
+int BEST_CELL(Player side) {
+  // Cost of a bridge through each cell: own cells 0, free cells 1, the
+  // opponent's impassable; shortest costs from the start edge and from the
+  // home edge, relaxed until nothing changes.
+  const int BLOCKED = 1000, own = CLAIM_COLOR(side);
+  int cost[37], from_start[37], from_home[37];
+  for (int t = 1; t <= 36; ++t) {
+    cost[t] = HEX[t].COLOR == own ? 0 : HEX[t].COLOR == 0 ? 1 : BLOCKED;
+    const int line = LINE_OF(side, t);
+    from_start[t] = line == 1 ? cost[t] : BLOCKED;
+    from_home[t] = line == 6 ? cost[t] : BLOCKED;
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int a = 1; a <= 36; ++a)
+      for (int b = 1; b <= 36; ++b) {
+        if (cost[b] >= BLOCKED || !HEX_NEIGHBOURS(a, b)) continue;
+        if (from_start[a] + cost[b] < from_start[b]) {
+          from_start[b] = from_start[a] + cost[b];
+          changed = true;
+        }
+        if (from_home[a] + cost[b] < from_home[b]) {
+          from_home[b] = from_home[a] + cost[b];
+          changed = true;
+        }
+      }
+  }
+  int best = 0, best_total = BLOCKED;
+  for (int t = 1; t <= 36; ++t) {
+    if (!HEX[t].AVAILABLE) continue;
+    const int total = from_start[t] + from_home[t] - 1;
+    if (best == 0 || total < best_total) {
+      best = t;
+      best_total = total;
+    }
+  }
+  return best;
+}
+
+int CELL_OF(int p1, int p2) {
+  for (int t = 1; t <= 36; ++t)
+    if (HEX[t].PARENT1 == p1 && HEX[t].PARENT2 == p2) return t;
+  return 0;
+}
+
+std::string SELECTION_KEYS(int t) {
+  std::string keys;
+  for (int j = 1; j <= 9 + DIVISORS(); ++j) {
+    const bool wanted = j == HEX[t].PARENT1 || j == HEX[t].PARENT2;
+    if (wanted != (NODE[j].SELECTED == TRUE)) keys += j <= 9 ? char('0' + j) : char('a' + j - 10);
+  }
+  return keys;
+}
+
+// ---- a game ------------------------------------------------------------------------
+
+void NEW_SWAMP_GAME() {
+  WINNER = FALSE;
+  COMMENT_VISIBLE = FALSE;
+  COMPUTER_CELL = 0;
+  for (Cloud& c : NODE) {
+    c.ACTIVE = TRUE;
+    c.SELECTED = FALSE;
+  }
+  for (int t = 1; t <= 36; ++t) {
+    HEX[t].COLOR = 0;
+    HEX[t].AVAILABLE = TRUE;
+  }
+  GET_CLOUD_NUMBERS();
+  GET_HEX_VALUES();
+  DRAW_SWAMP_BOARD();
+  BUTTON_Q.Display(5, 10, 1, 15, 8);
+  WHOSE_TURN = random(10) % 2 == 1 ? GREEN_TEAM : RED_TEAM;
+  REVERSE_DIAMONDS();
+  SWPW.Display();
+  COMMENT_VISIBLE = TRUE;
+  if (NUM_PLAYERS == 2)
+    SWPW.PRT(WHOSE_TURN == GREEN_TEAM ? "       GREEN goes first." : "        RED goes first.");
+  else
+    SWPW.PRT(WHOSE_TURN == COMPUTER ? "The computer goes first." : "You go first.");
+  SWPW.PRT("The RED and GREEN DIAMONDS show whose turn it is.");
+  if (NUM_PLAYERS == 1)
+    SWPW.PRT(MOUSE ? "When the computer chooses, click the operation circle."
+                   : "When the computer chooses, press ENTER.");
+  if (WHOSE_TURN == COMPUTER)
+    GET_COMPUTER_CHOICES();
+  else
+    wait(1);
+}
+
+void GET_SWAMP_INPUT() {
+  const int last = 9 + DIVISORS();
+  bool circle_held = false, quit_held = false;
+  for (;;) {
+    if (!PeekMouseEvent(&MouseEvent)) ANNOUNCE_MOVE();
+    while (!QueryMouseEventWaiting()) {
+      // the query itself waits for the next event when the queue is empty
+    }
+    HideMouseCursor();
+    GetMouseEvent(&MouseEvent);
+    const int x = MouseEvent.X, y = MouseEvent.Y;
+    if (MouseEvent.Event & 2) {
+      for (int j = 0; j <= last; ++j)
+        if (NODE[j].INRECT(x, y)) {
+          SHORT_BEEP();
+          FLIP(j);
+          circle_held = j == 0;
+          break;
+        }
+      if (BUTTON_Q.INRECT(x, y)) {
+        BUTTON_Q.Press();
+        quit_held = true;
+      }
+    } else if (MouseEvent.Event & 4) {
+      if (circle_held) {
+        NODE[0].Reverse();
+        if (NODE[0].INRECT(x, y)) CHECK_IF_AVAILABLE();
+      }
+      if (quit_held) {
+        BUTTON_Q.Release();
+        if (BUTTON_Q.INRECT(x, y)) EX = 0;
+      }
+      ShowMouseCursor();
+      return;
+    }
+    ShowMouseCursor();
+  }
+}
+
+void GET_SWAMPKB_INPUT() {
+  if (peek_key() < 0) ANNOUNCE_MOVE();
+  const int key = getch();
+  if (key == 0) {
+    getch();
+    ERROR_BEEP();
+    return;
+  }
+  if (key == '\r') {
+    NODE[0].Reverse();
+    SHORT_BEEP();
+    NODE[0].Reverse();
+    CHECK_IF_AVAILABLE();
+  } else if (key == 27) {
+    BUTTON_Q.Click();
+    EX = 0;
+  } else if (key >= '1' && key <= '9') {
+    SHORT_BEEP();
+    NODE[key - '0'].Reverse();
+  } else if ((key >= 'a' && key <= 'd') || (key >= 'A' && key <= 'D')) {
+    if (DIVISORS()) {
+      NODE[10 + (key | 0x20) - 'a'].REVDIV_BOX();
+      SHORT_BEEP();
+    } else {
+      ERROR_BEEP();
+    }
+  } else {
+    ERROR_BEEP();
+  }
+}
+
+BOOLEAN CHECK_IF_SELECTED(int* p1, int* p2) {
+  int clouds = 0, divisors = 0;
+  *p1 = *p2 = 0;
+  for (int j = 1; j <= 9; ++j)
+    if (NODE[j].SELECTED) {
+      if (clouds == 0) *p1 = j;
+      if (clouds == 1) *p2 = j;
+      ++clouds;
+    }
+  if (!DIVISORS()) return clouds == 2 ? TRUE : FALSE;
+  for (int k = 10; k <= 13; ++k)
+    if (NODE[k].SELECTED) {
+      if (divisors == 0) *p2 = k;
+      ++divisors;
+    }
+  return clouds == 1 && divisors == 1 ? TRUE : FALSE;
+}
+
+void CHECK_IF_AVAILABLE() {
+  int p1 = 0, p2 = 0;
+  if (!CHECK_IF_SELECTED(&p1, &p2)) {
+    ERROR_BEEP();
+    NOTE_REFUSAL();
+    const bool division = DIVISORS() != 0;
+    if (MOUSE)
+      SHOW_COMMENT(division ? "Select a dividend from the clouds and a divisor from the four on the right,"
+                            : "Select two clouds,",
+                   "then click the operation circle.");
+    else
+      SHOW_COMMENT(division ? "Select a dividend with keys 1-9 and a divisor with keys a-d,"
+                            : "Select two clouds with keys 1-9,",
+                   "then press ENTER.");
+    return;
+  }
+  const int cell = CELL_OF(p1, p2);
+  if (cell == 0 || !HEX[cell].AVAILABLE) {
+    ERROR_BEEP();
+    NOTE_REFUSAL();
+    SHOW_COMMENT("That combination has already been taken.", "Unselect one or both and try again.");
+    return;
+  }
+  if (COMMENT_VISIBLE) {
+    SWPW.Remove(10);
+    COMMENT_VISIBLE = FALSE;
+    wait(0.3f);
+  }
+  REFUSALS = 0;
+  HEX[cell].AVAILABLE = FALSE;
+  const int c = CLAIM_COLOR(WHOSE_TURN);
+  DRAW_HEX(cell, c, c);
+  HEX[cell].COLOR = c;
+  FLIP(p1);
+  FLIP(p2);
+  if (CHECK_IF_WINNER()) {
+    WINNER = TRUE;
+    return;
+  }
+  WHOSE_TURN = OTHER(WHOSE_TURN);
+  if (WHOSE_TURN == COMPUTER) {
+    wait(1);
+    GET_COMPUTER_CHOICES();
+  }
+  REVERSE_DIAMONDS();
+}
+
+BOOLEAN CHECK_IF_WINNER() {
+  const Player side = WHOSE_TURN;
+  const int colour = CLAIM_COLOR(side);
+  Linklist TILES;
+  for (int t = 1; t <= 36; ++t)
+    if (HEX[t].COLOR == colour) TILES.Add(t);
+  Linklist ROUTES[7];
+  for (int k = 1; k <= 6; ++k) {
+    const int start = side == RED_TEAM ? k : 6 * k;
+    if (HEX[start].COLOR == colour) ROUTES[k].Add(start);
+  }
+  const int DIFF1 = 5, DIFF2 = side == RED_TEAM ? 6 : 1, DIFF3 = side == RED_TEAM ? 1 : 6;
+  for (int R = 1; R <= 6; ++R) {
+    if (ROUTES[R].first == nullptr) continue;
+    BOOLEAN CHECK_AGAIN = TRUE;
+    while (CHECK_AGAIN) {
+      CHECK_AGAIN = FALSE;
+      for (const Link* CURRENT_ROUTE = ROUTES[R].first; CURRENT_ROUTE; CURRENT_ROUTE = CURRENT_ROUTE->next)
+        for (const Link* TILE = TILES.first; TILE; TILE = TILE->next) {
+          const int R_TN = CURRENT_ROUTE->N, TN = TILE->N;
+          const int lines = std::abs(LINE_OF(side, TN) - LINE_OF(side, R_TN));
+          const BOOLEAN SAME_ROW = lines == 0 ? TRUE : FALSE;
+          const int diff = std::abs(TN - R_TN);
+          if ((diff == DIFF1 || diff == DIFF2) && !SAME_ROW && lines != 5 && !ROUTES[R].Ismember(TN)) {
+            ROUTES[R].Add(TN);
+            CHECK_AGAIN = TRUE;
+          }
+          if (diff == DIFF3 && SAME_ROW && !ROUTES[R].Ismember(TN)) {
+            ROUTES[R].Add(TN);
+            CHECK_AGAIN = TRUE;
+          }
+        }
+    }
+    Linklist ROW_CHECK[7];
+    for (const Link* l = ROUTES[R].first; l; l = l->next) ROW_CHECK[LINE_OF(side, l->N)].Add(l->N);
+    int LINKS = 0;
+    for (int line = 1; line <= 6; ++line)
+      if (ROW_CHECK[line].first != nullptr) ++LINKS;
+    if (LINKS == 6) return TRUE;
+  }
+  return FALSE;
+}
+
+void GET_COMPUTER_CHOICES() {
+  int INDEX[37];
+  for (int i = 0; i <= 36; ++i) INDEX[i] = i;
+  int COUNT = 36;
+  while (COUNT > 0) {
+    const int I = random(COUNT) + 1;
+    const int k = INDEX[I];
+    if (HEX[k].AVAILABLE) {
+      FLIP(HEX[k].PARENT1);
+      FLIP(HEX[k].PARENT2);
+      COMPUTER_CELL = k;
+      return;
+    }
+    for (int m = I; m < COUNT; ++m) INDEX[m] = INDEX[m + 1];
+    --COUNT;
+  }
+}
+
+void SHOW_WINNER_NEW_PROBLEM() {
+  Textwin BOX(160, 4, 480, 132, 15, 0, 5, 10);
+  BOX.init(3, 5, 0);
+  wait(0.5f);
+  setviewport(160, 4, 480, 132, 1);
+  DEMO_SPI(160, 64, 300);
+  setviewport(0, 0, 639, 349, 1);
+  BOX.Display();
+  BOX.PRT("");
+  BOX.PRT(WHOSE_TURN == GREEN_TEAM ? "           GREEN wins!" : "            RED wins!");
+  BOX.PRT("");
+  BOX.PRT("   Do you want a new game?");
+  if (!MOUSE) BOX.PRT("   Press 'Y' or 'N'");
+  BUTTON_X[0].init(SCREEN, 220, 90, 80, 26, "Yes", 14, 14, 0);
+  BUTTON_X[1].init(SCREEN, 340, 90, 80, 26, "No", 14, 14, 0);
+  BUTTON_X[0].Display(5, 8, 1, 7, 8);
+  BUTTON_X[1].Display(5, 8, 1, 7, 8);
+  const int choice = BUTTON_CHOICE("yn", 1, MOUSE || !NEW_GAME_TYPED);
+  if (!MOUSE && choice == 0) NEW_GAME_TYPED = true;
+  BOX.Remove(BG_COLOR);
+  HideMouseCursor();
+  PAINT_BG(ENTIRE_SCREEN, BG_COLOR, 5);
+  ShowMouseCursor();
+  if (choice == 1)
+    EX = 0;
+  else
+    NEW_SWAMP_GAME();
+}
+
+}  // namespace swamp
+
+void SWAMP_STARTUP() {
+  using namespace swamp;
+  HideMouseCursor();
+  setviewport(0, 0, 639, 349, 1);
+  PAINT_BG(ENTIRE_SCREEN, BG_COLOR, 5);
+  ShowMouseCursor();
+  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  const plat::KeypadLocator keypad = plat::keypad_locator();
+  plat::set_keypad_locator(LOCATE_NODE);
+  NEW_GAME_TYPED = false;
+  REFUSALS = 0;
+  SETUP_SWAMP_GAME();
+  SHOW_SWAMP_RULES();
+  NEW_SWAMP_GAME();
+  while (EX != 0) {
+    if (MOUSE)
+      GET_SWAMP_INPUT();
+    else
+      GET_SWAMPKB_INPUT();
+    if (WINNER) SHOW_WINNER_NEW_PROBLEM();
+  }
+  if (COMMENT_VISIBLE) {
+    SWPW.Remove(10);
+    COMMENT_VISIBLE = FALSE;
+  }
+  CH_FONT_R(3, 4, 5, 3, 5);
+  plat::set_keypad_locator(keypad);
+  EX = 5000;
+}

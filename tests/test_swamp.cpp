@@ -1,0 +1,368 @@
+// Vivade ruz Araru: the values of the cells, the numbers of clouds and cells
+// over many seeds, the bridge test against paths that win and near misses
+// (and against a search of its own over random boards), the computer's
+// proposals, and whole games in the scripted program by keyboard and mouse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e.h"
+#include "exercise_nav.h"
+#include "lessons/swamp/swamp.h"
+#include "platform/console.h"
+#include "shell/globals.h"
+
+namespace {
+
+using namespace swamp;
+
+void GAME_TYPE(int g_type) {
+  EX = 5000 + 10 * g_type;
+  SETUP_SWAMP_GAME();
+}
+
+void CLEAR_BOARD() {
+  for (int t = 1; t <= 36; ++t) {
+    HEX[t].COLOR = 0;
+    HEX[t].AVAILABLE = TRUE;
+  }
+  for (Cloud& c : NODE) c.SELECTED = FALSE;
+}
+
+void CLAIM(const std::vector<int>& cells, int colour) {
+  for (int t : cells) {
+    HEX[t].COLOR = colour;
+    HEX[t].AVAILABLE = FALSE;
+  }
+}
+
+TEST(Swamp, CellValues) {
+  struct Case {
+    int g_type;
+    double a, b;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {1, 23, 57, "80"},       {2, 23, 57, "34"},        {3, 12, 11, "132"},      {4, 997, 9, "110"},
+      {5, 9999, 10, "999"},    {10, 0.3, 9.8, "10.1"},   {11, 0.3, 9.8, "9.5"},   {12, 0.35, 0.47, ".16"},
+      {12, 4.4, 7.1, "31.24"}, {13, 7.5, 0.3, "25"},     {13, 9.8, 0.7, "14"},    {13, 5.3, 0.9, "5.89"},
+      {13, 13.7, 0.6, "22.8"}, {13, 998, 0.2, "4990"},   {13, 0.35, 0.5, ".7"},   {13, 0.02, 9.8, "0"},
+  };
+  for (const Case& c : cases) {
+    GAME_TYPE(c.g_type);
+    HEX[1].D = HEX_VALUE_D(c.a, c.b);
+    EXPECT_EQ(HEX_TEXT(1), c.shown) << "type " << c.g_type << ": " << c.a << " and " << c.b;
+  }
+  struct FCase {
+    int g_type;
+    Fraction a, b;
+    std::string shown;
+  };
+  const FCase fcases[] = {
+      {6, Fraction(2, 1, 2), Fraction(0, 3, 4), "3 1/4"},
+      {6, Fraction(0, 1, 2), Fraction(1, 1, 2), "2"},
+      {7, Fraction(0, 3, 4), Fraction(2, 1, 2), "1 3/4"},  // larger minus smaller either way
+      {7, Fraction(2, 1, 2), Fraction(0, 3, 4), "1 3/4"},
+      {8, Fraction(1, 1, 2), Fraction(0, 2, 3), "1"},
+      {9, Fraction(0, 3, 4), Fraction(0, 1, 2), "1 1/2"},
+  };
+  for (const FCase& c : fcases) {
+    GAME_TYPE(c.g_type);
+    HEX[1].F = HEX_VALUE_F(c.a, c.b);
+    EXPECT_EQ(HEX_TEXT(1), c.shown) << "type " << c.g_type;
+  }
+}
+
+double VALUE(const Fraction& f) { return f.w + double(f.n) / f.d; }
+
+TEST(Swamp, NumbersOfEveryGameType) {
+  for (int g = 1; g <= 13; ++g) {
+    GAME_TYPE(g);
+    const bool division = g == 4 || g == 5 || g == 9 || g == 13;
+    EXPECT_EQ(DIVISORS(), division ? 4 : 0) << g;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+      srand15(seed * 31 + g);
+      GET_CLOUD_NUMBERS();
+      GET_HEX_VALUES();
+      std::set<std::pair<int, int>> pairs;
+      for (int t = 1; t <= 36; ++t) {
+        const Hexes& h = HEX[t];
+        ASSERT_LT(h.PARENT1, h.PARENT2) << g;
+        ASSERT_GE(h.PARENT1, 1);
+        ASSERT_LE(h.PARENT1, 9);
+        if (division) {
+          ASSERT_GE(h.PARENT2, 10) << g;
+        } else {
+          ASSERT_LE(h.PARENT2, 9) << g;
+        }
+        pairs.insert({h.PARENT1, h.PARENT2});
+        ASSERT_EQ(CELL_OF(h.PARENT1, h.PARENT2), t);
+        if (g == 4 || g == 5) {  // quotient without remainder
+          ASSERT_EQ(h.D, std::floor(NODE[h.PARENT1].D / NODE[h.PARENT2].D));
+        }
+      }
+      ASSERT_EQ(pairs.size(), 36u) << "every pair on exactly one cell, type " << g;
+      if (g != 9 && (g <= 5 || g >= 10)) {
+        std::set<double> clouds;
+        for (int j = 1; j <= 9; ++j) clouds.insert(NODE[j].D);
+        ASSERT_EQ(clouds.size(), 9u) << "clouds differ, type " << g;
+      }
+      const int low[] = {0, 10, 10, 10, 10, 100};
+      const int high[] = {0, 99, 99, 99, 999, 9999};
+      for (int j = 1; j <= 9 && g <= 5; ++j) {
+        ASSERT_GE(NODE[j].D, low[g]);
+        ASSERT_LE(NODE[j].D, high[g]);
+      }
+      for (int j = 1; j <= 9 && g == 9; ++j) {
+        // A cloud over the first divisor gives back a base of 2 to 9 in
+        // halves or quarters; over the third divisor four times that.
+        const Fraction base = NODE[j].F / NODE[10].F;
+        ASSERT_GE(base.w, 2);
+        ASSERT_LE(VALUE(base), 9.75);
+        ASSERT_LE(base.d, 4);
+        ASSERT_DOUBLE_EQ(VALUE(NODE[j].F / NODE[12].F), 4 * VALUE(base));
+      }
+    }
+  }
+}
+
+// Reference: is there a path of `colour` cells from the side's start edge to
+// its home edge?  Searched here with the neighbour relation of the board.
+bool CONNECTED(Player side) {
+  const int colour = side == RED_TEAM ? 4 : 2;
+  auto start = [&](int t) { return side == RED_TEAM ? t <= 6 : t % 6 == 0; };
+  auto home = [&](int t) { return side == RED_TEAM ? t >= 31 : t % 6 == 1; };
+  std::vector<int> todo;
+  std::set<int> seen;
+  for (int t = 1; t <= 36; ++t)
+    if (HEX[t].COLOR == colour && start(t)) todo.push_back(t), seen.insert(t);
+  while (!todo.empty()) {
+    const int t = todo.back();
+    todo.pop_back();
+    if (home(t)) return true;
+    const int r = (t - 1) / 6, c = (t - 1) % 6;
+    const int dr[] = {0, 0, 1, -1, 1, -1}, dc[] = {1, -1, 0, 0, -1, 1};
+    for (int k = 0; k < 6; ++k) {
+      const int nr = r + dr[k], nc = c + dc[k];
+      if (nr < 0 || nr > 5 || nc < 0 || nc > 5) continue;
+      const int n = 6 * nr + nc + 1;
+      if (HEX[n].COLOR == colour && seen.insert(n).second) todo.push_back(n);
+    }
+  }
+  return false;
+}
+
+TEST(Swamp, WinningPaths) {
+  struct Case {
+    const char* what;
+    Player side;
+    std::vector<int> cells;
+    bool wins;
+  };
+  const Case cases[] = {
+      {"red down column 1", RED_TEAM, {1, 7, 13, 19, 25, 31}, true},
+      {"red down column 6", RED_TEAM, {6, 12, 18, 24, 30, 36}, true},
+      {"red along the diagonal of differences 5", RED_TEAM, {6, 11, 16, 21, 26, 31}, true},
+      {"red 2 to 7 is a step", RED_TEAM, {2, 7, 13, 19, 25, 31}, true},
+      {"red winding", RED_TEAM, {3, 9, 10, 11, 17, 22, 27, 26, 32}, true},
+      {"red: 25 and 30 share a row, no step", RED_TEAM, {5, 10, 15, 20, 25, 30}, false},
+      {"red without its start row", RED_TEAM, {7, 13, 19, 25, 31}, false},
+      {"red: a gap in row 4", RED_TEAM, {1, 7, 13, 25, 31, 22}, false},
+      {"red along its start row only", RED_TEAM, {1, 2, 3, 4, 5, 6}, false},
+      {"red row 6 cut off from the rest", RED_TEAM, {1, 7, 13, 19, 25, 36}, false},
+      {"green along row 1", GREEN_TEAM, {6, 5, 4, 3, 2, 1}, true},
+      {"green along row 6", GREEN_TEAM, {36, 35, 34, 33, 32, 31}, true},
+      {"green 6 to 11 is a step", GREEN_TEAM, {6, 11, 10, 9, 8, 7}, true},
+      {"green: 6 and 7 do not touch", GREEN_TEAM, {6, 7, 8, 9, 10, 35}, false},
+      {"green down column 6 only", GREEN_TEAM, {6, 12, 18, 24, 30, 36}, false},
+      {"green without its start column", GREEN_TEAM, {5, 4, 3, 2, 1}, false},
+  };
+  for (const Case& c : cases) {
+    CLEAR_BOARD();
+    CLAIM(c.cells, c.side == RED_TEAM ? 4 : 2);
+    // The other side's cells in its own colour do not count for this side.
+    CLAIM({c.side == RED_TEAM ? 14 : 15}, c.side == RED_TEAM ? 2 : 4);
+    WHOSE_TURN = c.side;
+    EXPECT_EQ(CHECK_IF_WINNER() == TRUE, c.wins) << c.what;
+    EXPECT_EQ(CONNECTED(c.side), c.wins) << "reference search: " << c.what;
+  }
+}
+
+TEST(Swamp, WinningTestAgreesWithSearchOnRandomBoards) {
+  srand15(77);
+  int full_boards = 0;
+  for (int board = 0; board < 600; ++board) {
+    CLEAR_BOARD();
+    const bool full = board % 3 == 0;
+    for (int t = 1; t <= 36; ++t) {
+      const int r = random(full ? 2 : 3);
+      if (r < 2) CLAIM({t}, r == 0 ? 4 : 2);
+    }
+    int winners = 0;
+    for (Player side : {RED_TEAM, GREEN_TEAM}) {
+      WHOSE_TURN = side;
+      const bool won = CHECK_IF_WINNER() == TRUE;
+      ASSERT_EQ(won, CONNECTED(side)) << "board " << board << " side " << side;
+      winners += won;
+    }
+    if (full) {
+      ++full_boards;
+      ASSERT_EQ(winners, 1) << "a full board has exactly one bridge, board " << board;
+    }
+  }
+  EXPECT_EQ(full_boards, 200);
+}
+
+TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
+  for (int g : {1, 9, 13}) {
+    GAME_TYPE(g);
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+      srand15(seed);
+      GET_CLOUD_NUMBERS();
+      GET_HEX_VALUES();
+      CLEAR_BOARD();
+      const int taken = random(36);
+      for (int i = 0; i < taken; ++i) CLAIM({random(36) + 1}, 4);
+      int colours[37];
+      for (int t = 1; t <= 36; ++t) colours[t] = HEX[t].COLOR;
+      COMPUTER_CELL = 0;
+      GET_COMPUTER_CHOICES();
+      int p1 = 0, p2 = 0;
+      ASSERT_TRUE(CHECK_IF_SELECTED(&p1, &p2)) << "type " << g << " seed " << seed;
+      const int cell = CELL_OF(p1, p2);
+      ASSERT_EQ(cell, COMPUTER_CELL);
+      ASSERT_TRUE(HEX[cell].AVAILABLE);
+      for (int t = 1; t <= 36; ++t) ASSERT_EQ(HEX[t].COLOR, colours[t]);
+    }
+    // A full board leaves nothing to propose.
+    CLEAR_BOARD();
+    for (int t = 1; t <= 36; ++t) CLAIM({t}, 2);
+    GET_COMPUTER_CHOICES();
+    int p1 = 0, p2 = 0;
+    EXPECT_FALSE(CHECK_IF_SELECTED(&p1, &p2));
+  }
+}
+
+TEST(Swamp, BestCellExtendsTheShortestBridge) {
+  GAME_TYPE(1);
+  CLEAR_BOARD();
+  CLAIM({1, 7, 13, 19, 25}, 4);
+  EXPECT_EQ(BEST_CELL(RED_TEAM), 31);
+  CLAIM({31}, 2);  // blocked: the way round through 26
+  const int t = BEST_CELL(RED_TEAM);
+  EXPECT_TRUE(t == 26 || t == 32) << t;
+  EXPECT_TRUE(HEX_NEIGHBOURS(2, 7));
+  EXPECT_FALSE(HEX_NEIGHBOURS(1, 6));
+  EXPECT_FALSE(HEX_NEIGHBOURS(6, 7));
+  EXPECT_TRUE(HEX_NEIGHBOURS(1, 7));
+}
+
+// ---- whole games in the program ---------------------------------------------------
+
+struct Game {
+  int code;
+  bool keyboard;
+  int players;
+};
+
+std::string START(const Game& g) {
+  std::string s = nav::to_exercise(g.code, g.keyboard, nav::Mode::FinalAnswer);
+  if (g.players == 2) return s + (g.keyboard ? "right\n" : "go\n");
+  // One player, playing GREEN.
+  if (g.keyboard) return s + "type 1\ntype g\n";
+  CONFIGURE_BUTTONS();
+  return s + "click 230 315\nclick 405 245\n";
+}
+
+TEST(Swamp, GamesReachAWinnerAndReturnToTheMenu) {
+  const Game games[] = {{5010, true, 2}, {5020, false, 2}, {5040, true, 1}, {5090, false, 1},
+                        {5070, true, 2}, {5130, false, 2}, {5120, true, 1}};
+  for (const Game& g : games) {
+    const e2e::Run r = e2e::run(START(g) + "play right\n", g.keyboard ? "--keyboard --seed 4" : "--seed 4");
+    SCOPED_TRACE("game " + std::to_string(g.code) + (g.keyboard ? " keyboard" : " mouse"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto texts = r.texts();
+    int wins = 0;
+    for (const auto& t : texts) wins += t == "            RED wins!" || t == "           GREEN wins!";
+    EXPECT_EQ(wins, 1);
+    EXPECT_TRUE(r.has("   Do you want a new game?"));
+    EXPECT_TRUE(r.has(g.players == 1 ? "When the computer chooses" : "goes first."));
+    EXPECT_NE(r.last_input().find("NO_CORRECT=0 NO_PROBS=0"), std::string::npos) << "the game keeps no score";
+    // After the winner's dialog the swamp menu is drawn again.
+    const auto won = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.find("wins!") != std::string::npos; });
+    EXPECT_NE(std::find(won, texts.end(), "Vivade ruz Araru"), texts.end());
+    EXPECT_EQ(r.lines.back(), "end 0");
+  }
+}
+
+TEST(Swamp, WrongAnswersToEveryQuestionStillEnd) {
+  // Each announced move answered wrongly: refused selections are offered
+  // again only while they change, and a second new game is not asked for.
+  for (const Game& g : {Game{5010, true, 2}, Game{5090, false, 2}, Game{5130, true, 1}, Game{5040, false, 1}}) {
+    const e2e::Run r = e2e::run(START(g) + "play wrong\nkey ESC\nclick 560 320\n",
+                                g.keyboard ? "--keyboard --seed 6" : "--seed 6");
+    EXPECT_EQ(r.status, 0) << g.code << ": " << r.err;
+  }
+}
+
+TEST(Swamp, NewGameAfterAWinAndQuitting) {
+  // Keyboard: play a game, ask for a new one, then leave with Esc.
+  const Game kb = {5010, true, 2};
+  e2e::Run r = e2e::run(START(kb) + "play right\n", "--keyboard --seed 8");
+  const int moves = static_cast<int>(nav::announced_answers(r).size()) - 2;  // without "2" and "n"
+  std::string s = START(kb);
+  for (int i = 0; i < moves; ++i) s += "right\n";
+  s += "type y\nkey ESC\n";
+  r = e2e::run(s, "--keyboard --seed 8");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has("   Press 'Y' or 'N'"));
+  EXPECT_TRUE(r.has("input key ESC EX=5010"));
+  EXPECT_EQ(r.last_input().rfind("input key ESC EX=5010", 0), 0u);
+  int starts = 0;
+  for (const auto& t : r.texts()) starts += t.find("goes first.") != std::string::npos;
+  EXPECT_EQ(starts, 2) << "a second game was drawn";
+  // Mouse: Quit in the middle of a game.
+  r = e2e::run(START({5100, false, 2}) + "right\nright\nclick 560 320\n", "--seed 8");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.has("input click 560 320 EX=5100"));
+  EXPECT_FALSE(r.has("wins!"));
+}
+
+// Every text drawn, joined by blanks: lines a text window wrapped read as
+// the sentence they came from.
+std::string WRAPPED_TEXT(const e2e::Run& r) {
+  std::string all;
+  for (const auto& t : r.texts()) all += t + " ";
+  return all;
+}
+
+TEST(Swamp, SelectionHintsAndTakenCombinations) {
+  const std::string s = START({5010, true, 2}) +
+                        "type 123\nkey ENTER\n"   // three clouds
+                        "type 3\nkey ENTER\n"     // clouds 1 and 2: claimed
+                        "type 12\nkey ENTER\n"    // the same pair again
+                        "key a\nkey ESC\n";
+  const e2e::Run r = e2e::run(s, "--keyboard --seed 2");
+  EXPECT_EQ(r.status, 0) << r.err;
+  auto count = [](const std::string& all, const std::string& t) {
+    int n = 0;
+    for (size_t at = all.find(t); at != std::string::npos; at = all.find(t, at + 1)) ++n;
+    return n;
+  };
+  const std::string all = WRAPPED_TEXT(r);
+  EXPECT_EQ(count(all, "Select two clouds with keys 1-9, then press ENTER."), 1);
+  EXPECT_EQ(count(all, "That combination has already been taken. Unselect one or both and try again."), 1);
+  // The division hint, by mouse: one cloud and no divisor.
+  CONFIGURE_BUTTONS();
+  const e2e::Run m = e2e::run(START({5040, false, 2}) + "click 80 31\nclick 320 120\nclick 560 320\n", "--seed 2");
+  EXPECT_EQ(m.status, 0) << m.err;
+  EXPECT_NE(WRAPPED_TEXT(m).find("Select a dividend from the clouds and a divisor from the four on the right, "
+                                 "then click the operation circle."),
+            std::string::npos);
+}
+
+}  // namespace
