@@ -1,0 +1,168 @@
+// The two recurring fraction dialogs: reducing a fraction to lowest terms one
+// reduction at a time, and turning an improper fraction into a mixed number.
+// The questions are typed into the dialog window; the answers are written in
+// the picture where the numbers of the new fraction belong.
+#include <algorithm>
+#include <string>
+
+#include "fractions/fraction.h"
+#include "fractions/fraction_pictures.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace {
+
+plat::AnswerVia VIA() { return (!INSTRUCTION && MOUSE) ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys; }
+
+// A fraction bar drawn again in the background colour.
+void ERASE_BAR(long n, long d) {
+  const int old = getcolor();
+  setcolor(BG_COLOR);
+  F_LINE(n, d);
+  setcolor(old);
+}
+
+// "=" written 5 pixels below the pen (or erased there); the pen stays.
+void EQUALS(bool erase) {
+  MOVEREL(0, 7);
+  if (erase)
+    erlabel("=");
+  else
+    label("=");
+  MOVEREL(0, -7);
+}
+
+}  // namespace
+
+long GET_D_GUESS() {
+  const std::string text = GET_RESP(NUM_BUTTONS);
+  if (INSTRUCTION) ctt();
+  const double value = ANSWER_VALUE(text);
+  if (!(value >= 1)) return 1;
+  return static_cast<long>(std::min(value, 2147483647.0));
+}
+
+long GET_REDUCED_DENOM(long n, long d) {
+  const long gcf = GET_GCF(n, d);
+  const long d_lowest = d / gcf;
+  long result = d_lowest;
+  bool exit = false;
+  for (int attempt = 0; attempt < 2 && !exit; ++attempt) {
+    plat::wait_answer(INT_TEXT(d_lowest), VIA());
+    const long guess = GET_D_GUESS();
+    label(guess);
+    const long factor = std::max(1L, d / guess);
+    wait(0.5f);
+    if (d == d_lowest) {
+      // Nothing to reduce: say so and take the new fraction's place away.
+      TW.PRT(guess == d_lowest ? "CORRECT!" : "Sorry.");
+      TW.PRT("The fraction is in lowest terms.");
+      PRESS_K();
+      erlabel(guess);
+      MOVEREL(0, -25);
+      ERASE_BAR(1, d_lowest);
+      GO_L(d > 9 ? 52 : 38);
+      EQUALS(true);
+      ctt();
+      return d_lowest;
+    }
+    // Any genuine reduction is accepted, not only the one to lowest terms.
+    if (factor > 1 && d % guess == 0 && gcf % factor == 0) {
+      SHOW_CORRECT();
+      result = guess;
+      exit = true;
+    } else if (attempt == 0) {
+      TW.PRT("Sorry.");
+      TW.TYP("Try again: ");
+      wait(1.5f);
+      erlabel(guess);
+    } else {
+      TW.PRT("Sorry.");
+      TW.TYP("Answer should be ");
+      TW.TYP(d_lowest);
+      TW.PRT(".");
+      wait(1.5f);
+      erlabel(guess);
+      label(d_lowest);
+      wait(0.5f);
+      PRESS_K();
+      result = d_lowest;
+      exit = true;
+    }
+  }
+  return result;
+}
+
+void ASK_FOR_REDUCED_FRACTION(long n, long d) {
+  for (;;) {
+    const long d_lowest = d / GET_GCF(n, d);
+    const int xr = xcor(), yr = ycor(), y_screen = gety();
+    TW.PRT("Can you reduce this fraction further?");
+    PRESS_K();
+    // "=" to the right of the fraction, then the bar of the new one.
+    GO_R(d > 9 ? 32 : 36);
+    const int xe = xcor();
+    EQUALS(false);
+    const int xrn = xr + (d_lowest > 9 ? 84 : 74);
+    setx(xrn);
+    F_LINE(1, d_lowest);
+    wait(0.5f);
+    TW.PRT("If the fraction is in lowest terms already, type the numbers as they are.");
+    TW.TYP("Type in the denominator: ");
+    MOVEREL(0, 25);
+    const long d_ans = GET_REDUCED_DENOM(n, d);
+    if (d == d_lowest) return;
+    const long factor = d / d_ans;
+    TW.TYP("Type in the numerator: ");
+    setpos(xrn, yr + 10);
+    GET_INPUT(static_cast<double>(n / factor));
+    // The factor beside the "=", then the new fraction becomes the current one.
+    SETPOS_EGA(xe, y_screen - 2);
+    DIV_FACTOR(factor);
+    wait(0.5f);
+    setpos(xrn, yr);
+    if (d_ans == d_lowest) {
+      TW.PRT("The fraction is now in lowest terms.");
+      PRESS_K();
+    }
+    n /= factor;
+    d = d_ans;
+    if (d <= d_lowest) return;
+  }
+}
+
+void ASK_FOR_PROPER_FRACTION(long n, long d) {
+  if (d <= 0) d = 1;  // no pieces of size 0: the fraction counts as wholes
+  const int yp = ycor();
+  const long wholes = n / d, left_over = n % d;
+  TW.PRT("Can you simplify this fraction?");
+  PRESS_K();
+  MOVEREL((n < 10 || d < 10) ? 38 : 36, 7);
+  label("=");
+  MOVEREL(wholes > 9 ? 50 : 32, 0);
+  wait(0.5f);
+  TW.TYP("How many wholes will this give you: ");
+  GET_INPUT(static_cast<double>(wholes));
+  MOVEREL(d > 9 ? 44 : 32, -17);
+  TW.PRT("How many pieces are left over?");
+  TW.TYP("I.e., what is the numerator of the fraction: ");
+  if (left_over != 0) {
+    GET_INPUT(static_cast<double>(left_over));
+    sety(yp);
+    F_LINE(left_over, d);
+    MOVEREL(0, 25);
+    wait(0.5f);
+    TW.PRT("What is the size of those pieces?");
+    TW.TYP("I.e., what is the denominator: ");
+    GET_INPUT(static_cast<double>(d));
+  } else {
+    GET_INPUT(0);
+    erlabel(0);
+    wait(0.5f);
+  }
+  sety(yp);
+}

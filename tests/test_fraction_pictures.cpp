@@ -1,0 +1,533 @@
+// Fraction pictures and dialogs: pies filled and cut in the right directions,
+// bars with the right number of coloured parts, dotted cuts that leave the
+// line style as it was, the signs beside a fraction, and the reduction and
+// mixed-number dialogs in both modes with right and wrong answers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "answer_fixture.h"
+#include "fractions/fraction.h"
+#include "fractions/fraction_pictures.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+
+namespace {
+
+constexpr int BG = 9;
+
+int PIXEL(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
+
+void FRESH_SCREEN() {
+  int d = EGA, m = EGAHI;
+  initgraph(&d, &m, "");
+  BG_COLOR = BG;
+  setfillstyle(SOLID_FILL, BG);
+  bar(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+  setfillstyle(SOLID_FILL, WHITE);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  setcolor(15);
+}
+
+// ---- pies ---------------------------------------------------------------------------
+
+constexpr int CX = 320, CY = 160, R = 100, RY = (R * 35 + 24) / 48;
+
+// The pixel of the pie at a compass heading (0 up, clockwise) and a share
+// of the radius.
+int PIE_AT(double heading, double share) {
+  const double a = heading * M_PI / 180;
+  return PIXEL(CX + static_cast<int>(std::lround(std::sin(a) * R * share)),
+               CY - static_cast<int>(std::lround(std::cos(a) * RY * share)));
+}
+
+// Whether the rim is drawn (colour 15) at a heading, to a pixel.
+bool RIM_LIT(double heading) {
+  const double a = heading * M_PI / 180;
+  const int x = CX + static_cast<int>(std::lround(std::sin(a) * R));
+  const int y = CY - static_cast<int>(std::lround(std::cos(a) * RY));
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (PIXEL(x + dx, y + dy) == 15) return true;
+  return false;
+}
+
+TEST(FractionPies, PiecesColouredClockwiseFromTwelve) {
+  const struct {
+    long n, d;
+    std::vector<double> coloured, clear;  // headings
+  } cases[] = {
+      {1, 4, {3, 45, 87}, {93, 180, 270, 357}},
+      {1, 3, {3, 60, 114}, {121, 180, 300}},  // 118 degrees, not 120
+      {1, 2, {3, 90, 177}, {183, 270, 357}},
+      {3, 4, {3, 135, 267}, {273, 315, 357}},
+      {2, 3, {3, 180, 237}, {243, 300}},
+      {1, 1, {3, 90, 180, 270, 357}, {}},
+  };
+  for (const auto& c : cases) {
+    FRESH_SCREEN();
+    setcolor(13);
+    moveto(CX, CY);
+    COLOR_PIECES(c.n, c.d, R);
+    for (double h : c.coloured) EXPECT_EQ(PIE_AT(h, 0.7), 13) << c.n << "/" << c.d << " at " << h;
+    for (double h : c.clear) EXPECT_EQ(PIE_AT(h, 0.7), BG) << c.n << "/" << c.d << " at " << h;
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(CX, CY));
+  }
+}
+
+TEST(FractionPies, SpokesNearTheVerticalReachPastTheRim) {
+  for (int r : {60, 40}) {
+    FRESH_SCREEN();
+    moveto(CX, CY);
+    MAKE_PIECES(4, r);
+    const int ry = (r * 35) / 48;
+    // Up and down: 4 units beyond the rim (6 on a small pie); sideways: none.
+    const int beyond = r < 45 ? 3 : 2;
+    EXPECT_EQ(PIXEL(CX, CY - ry - beyond), 15) << r;
+    EXPECT_EQ(PIXEL(CX, CY - ry - beyond - 1), BG) << r;
+    EXPECT_EQ(PIXEL(CX, CY + ry + beyond), 15) << r;
+    EXPECT_EQ(PIXEL(CX + r - 1, CY), 15) << r;
+    EXPECT_EQ(PIXEL(CX + r + 1, CY), BG) << r;
+    EXPECT_EQ(PIXEL(CX - r - 1, CY), BG) << r;
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(CX, CY));
+    EXPECT_FALSE(PENDOWN);
+    EXPECT_EQ(HEADING, 0);
+  }
+}
+
+TEST(FractionPies, BrokenPiecesDottedThenTheStyleBack) {
+  for (int style : {SOLID_LINE, DASHED_LINE}) {
+    FRESH_SCREEN();
+    setlinestyle(style, 0, NORM_WIDTH);
+    moveto(CX, CY);
+    DRAW_BROKEN_PIECES(4, R);
+    // The spoke to 3 o'clock: about every other pixel lit.
+    int lit = 0;
+    for (int x = CX + 1; x <= CX + R - 1; ++x) lit += PIXEL(x, CY) == 15;
+    EXPECT_GT(lit, R / 3);
+    EXPECT_LT(lit, 2 * R / 3);
+    EXPECT_EQ(PIXEL(CX, CY - (R * 35) / 48 - 1), 15);  // the extension at 12 o'clock
+    linesettingstype ls;
+    getlinesettings(&ls);
+    EXPECT_EQ(ls.linestyle, style);
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(CX, CY));
+  }
+}
+
+TEST(FractionPies, IllustratedFractionAndWhole) {
+  FRESH_SCREEN();
+  moveto(CX, CY);
+  ILLUSTRATE_FRACTION(3, 8, 13, R);
+  EXPECT_EQ(PIE_AT(22, 0.7), 13);
+  EXPECT_EQ(PIE_AT(112, 0.7), 13);
+  EXPECT_EQ(PIE_AT(150, 0.7), BG);
+  EXPECT_EQ(PIE_AT(180, 0.5), 15);  // the cut between the fourth and fifth piece
+  EXPECT_TRUE(RIM_LIT(200));
+  EXPECT_EQ(getcolor(), 15);
+  FRESH_SCREEN();
+  moveto(CX, CY);
+  DRAW_WHOLE(R);
+  for (double h : {10.0, 100.0, 190.0, 280.0}) EXPECT_EQ(PIE_AT(h, 0.8), 13);
+  EXPECT_TRUE(RIM_LIT(45));
+  fillsettingstype fs;
+  getfillsettings(&fs);
+  EXPECT_EQ(fs.color, WHITE);
+}
+
+// ---- bars ---------------------------------------------------------------------------
+
+constexpr int BX = 200, BY = 300;  // bottom-left corner on the screen
+
+// The runs between lines of colour 15 along a column (upward from the
+// bottom) or a row (rightward): each run's colour, or -1 when a run mixes
+// colours.
+std::vector<int> RUNS(bool column, int at, int length) {
+  std::vector<int> runs;
+  int colour = -2;
+  for (int i = 1; i < length; ++i) {
+    const int p = column ? PIXEL(at, BY - i) : PIXEL(BX + i, at);
+    if (p == 15) {
+      if (colour != -2) runs.push_back(colour);
+      colour = -2;
+    } else if (colour == -2) {
+      colour = p;
+    } else if (colour != p) {
+      colour = -1;
+    }
+  }
+  return runs;
+}
+
+int COUNT(const std::vector<int>& runs, int colour) {
+  int n = 0;
+  for (int c : runs) n += c == colour;
+  return n;
+}
+
+TEST(FractionBars, LayersAndColumnsColouredByCount) {
+  for (int size : {80, 120, 140}) {
+    for (long d = 2; d <= 10; ++d) {
+      for (long n = 0; n <= d; ++n) {
+        FRESH_SCREEN();
+        moveto(BX, BY);
+        BOX_FRACTION_HINV(size, size, n, d, 13);
+        const std::vector<int> layers = RUNS(true, BX + size / 2, (size * 35) / 48 + 1);
+        ASSERT_EQ(layers.size(), size_t(d)) << n << "/" << d << " size " << size;
+        EXPECT_EQ(COUNT(layers, 13), n) << n << "/" << d << " size " << size;
+        EXPECT_EQ(COUNT(layers, BG), d - n) << n << "/" << d << " size " << size;
+        // The coloured layers are the top ones.
+        for (long i = 0; i < d - n; ++i) EXPECT_EQ(layers[i], BG) << n << "/" << d;
+        EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
+
+        FRESH_SCREEN();
+        moveto(BX, BY);
+        BOX_FRACTION_V(size, size, n, d, 13);
+        const std::vector<int> columns = RUNS(false, BY - 10, size + 1);
+        ASSERT_EQ(columns.size(), size_t(d)) << n << "/" << d << " size " << size;
+        EXPECT_EQ(COUNT(columns, 13), n) << n << "/" << d << " size " << size;
+        for (long i = 0; i < n; ++i) EXPECT_EQ(columns[i], 13) << n << "/" << d;
+        EXPECT_EQ(getcolor(), 15);
+      }
+    }
+  }
+}
+
+TEST(FractionBars, PartitionLines) {
+  FRESH_SCREEN();
+  moveto(BX, BY);
+  PARTITION_BOX_V(140, 140, 3);
+  for (int x : {BX, BX + 46, BX + 93}) EXPECT_EQ(PIXEL(x, BY - 50), 15) << x;
+  EXPECT_EQ(PIXEL(BX + 140, BY - 50), BG);  // the right edge is not drawn
+  EXPECT_EQ(PIXEL(BX, BY - 102), 15);       // 140 units high: 102 pixels
+  EXPECT_EQ(PIXEL(BX, BY - 103), BG);
+  FRESH_SCREEN();
+  moveto(BX, BY);
+  PARTITION_BOX_H(140, 140, 4);
+  for (int y : {BY - 25, BY - 51, BY - 76}) EXPECT_EQ(PIXEL(BX + 70, y), 15) << y;
+  EXPECT_EQ(PIXEL(BX + 70, BY), BG);
+  EXPECT_EQ(PIXEL(BX + 70, BY - 102), BG);
+  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
+}
+
+TEST(FractionBars, HatchingCoversTheWholeBar) {
+  const struct {
+    int h, w;
+  } cases[] = {{35, 93}, {140, 140}, {140, 40}, {96, 70}, {8, 8}};
+  for (const auto& c : cases) {
+    FRESH_SCREEN();
+    moveto(BX, BY);
+    SHADE_BOX_H(c.h, c.w);
+    const int top = BY - (c.h * 35) / 48;
+    // Every row crosses a line at least every 6 pixels, and nothing is drawn
+    // outside the bar.
+    for (int y = top + 1; y < BY; ++y) {
+      int gap = 0;
+      for (int x = BX + 1; x < BX + c.w; ++x) {
+        gap = PIXEL(x, y) == 15 ? 0 : gap + 1;
+        ASSERT_LE(gap, 5) << c.h << " x " << c.w << " at row " << BY - y;
+      }
+    }
+    for (int x = BX - 5; x <= BX + c.w + 5; ++x) {
+      EXPECT_EQ(PIXEL(x, top - 1), BG);
+      EXPECT_EQ(PIXEL(x, BY + 1), BG);
+    }
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
+  }
+}
+
+// ---- signs ---------------------------------------------------------------------------
+
+struct Placed {
+  std::string text;
+  int x, y, color;
+};
+std::vector<Placed> placed;
+
+void RECORD_PLACES() {
+  placed.clear();
+  gfx::set_text_hook([](int x, int y, int color, int, int, int, const char* text) {
+    if (*text) {
+      placed.push_back({text, x, y, color});
+      answer_fixture::drawn.push_back({text, color});
+    }
+  });
+}
+
+TEST(FractionSigns, FactorsBesideTheFraction) {
+  const struct {
+    void (*draw)(long);
+    long f;
+    const char* sign;
+    int sign_x, factor_x, y_after;
+  } cases[] = {
+      {DIV_FACTOR, 2, ":", -13, -7, 2},
+      {DIV_FACTOR, 12, ":", -18, -12, 2},
+      {MULT_FACTOR, 2, "x", -11, -9, 0},
+      {MULT_FACTOR, 12, "x", -21, -19, 0},
+  };
+  for (const auto& c : cases) {
+    FRESH_SCREEN();
+    RECORD_PLACES();
+    moveto(300, 150);
+    c.draw(c.f);
+    std::vector<Placed> signs, factors;
+    for (const auto& p : placed) (p.text == c.sign ? signs : factors).push_back(p);
+    ASSERT_EQ(signs.size(), 2u);
+    ASSERT_EQ(factors.size(), 2u);
+    for (const auto& p : placed) EXPECT_EQ(p.color, 13);
+    // One pair above the bar, one below.
+    EXPECT_LT(signs[0].y, 150);
+    EXPECT_GT(signs[1].y, 150);
+    EXPECT_EQ(signs[0].x - 300, c.sign_x) << c.f;
+    EXPECT_EQ(factors[0].x - 300, c.factor_x) << c.f;
+    EXPECT_EQ(factors[0].text, std::to_string(c.f));
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 150 + c.y_after));
+    // Back to the exercise type and the caller's colour.
+    EXPECT_EQ(getcolor(), 15);
+    textsettingstype ts;
+    gettextsettings(&ts);
+    EXPECT_EQ(ts.horiz, RIGHT_TEXT);
+    EXPECT_EQ(std::vector<int>({FONTmx, FONTdx, FONTmy, FONTdy}), std::vector<int>({4, 5, 3, 5}));
+    gfx::set_text_hook(nullptr);
+  }
+}
+
+TEST(FractionSigns, DivisionSignsAtThePen) {
+  FRESH_SCREEN();
+  moveto(300, 150);
+  D_SIGN();
+  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 150));
+  EXPECT_EQ(PIXEL(290, 146), 15);  // the 14-pixel stroke, 4 pixels up
+  EXPECT_EQ(PIXEL(301, 146), BG);
+  FRESH_SCREEN();
+  moveto(300, 150);
+  DIV_SIGN();
+  EXPECT_EQ(PIXEL(284, 147), 15);  // the 9-pixel stroke from 16 to 7 left, 3 up
+  EXPECT_EQ(PIXEL(293, 147), 15);
+  EXPECT_EQ(PIXEL(294, 147), BG);
+}
+
+// ---- dialogs -------------------------------------------------------------------------
+
+using namespace answer_fixture;
+
+enum class Mode { STEP_BY_STEP, KEYBOARD, KEYPAD };
+
+// The pen of the dialogs: the fraction n/d has its bar at pen (-150, -75),
+// screen (170, 194).
+constexpr int PX = 170, PY = 194;
+
+class FractionDialogs : public Services {
+ protected:
+  void Begin(Mode mode) {
+    mode_ = mode;
+    Start(mode == Mode::KEYPAD);
+    NUM_BUTTONS = 15;
+    if (mode == Mode::STEP_BY_STEP) {
+      INSTRUCTION = TRUE;
+      TW.Display();
+    } else {
+      SHOW_KEYPAD(15);
+    }
+  }
+  // A fresh problem: empty picture, counters at 0, the pen at the fraction.
+  void Fresh() {
+    setfillstyle(SOLID_FILL, BG);
+    bar(0, 0, SCREEN_W - 1, 279);
+    setcolor(15);
+    EX = 2021;
+    NO_CORRECT = NO_PROBS = 0;
+    drawn.clear();
+    RECORD_PLACES();
+    setpos(-150, -75);
+  }
+  void TearDown() override {
+    gfx::set_text_hook(nullptr);
+    Services::TearDown();
+  }
+  // The pupil's part: "." goes on at a continue prompt (a key, or the
+  // Continue button with the mouse); anything else is typed as an answer.
+  void Feed(const std::vector<std::string>& script) const {
+    for (const auto& s : script) {
+      if (mode_ != Mode::KEYPAD) {
+        keys(s == "." ? std::string(" ") : s + "\r");
+      } else if (s == ".") {
+        plat::deliver_mouse(2, 1, 320, 264, 0, 0);
+        plat::deliver_mouse(4, 0, 320, 264, 0, 0);
+      } else {
+        for (char c : s) click(BUTTON_NUM[c - '0']);
+        click(BUTTON_NUM[10]);
+      }
+    }
+  }
+  // A text written in the picture (white) at a screen point.
+  static bool written_at(const std::string& text, int x, int y, int color = 15) {
+    for (const auto& p : placed)
+      if (p.text == text && p.x == x && p.y == y && p.color == color) return true;
+    return false;
+  }
+  static int times_shown(const std::string& text) {
+    int n = 0;
+    for (const auto& t : shown()) n += t == text;
+    return n;
+  }
+  static bool picture_empty() {
+    for (int y = 0; y < 280; ++y)
+      for (int x = 0; x < SCREEN_W; ++x)
+        if (PIXEL(x, y) != BG) return false;
+    return true;
+  }
+  Mode mode_ = Mode::STEP_BY_STEP;
+};
+
+class ReductionStepByStep : public FractionDialogs {
+ protected:
+  void SetUp() override { Begin(Mode::STEP_BY_STEP); }
+};
+
+TEST_F(ReductionStepByStep, GuessesRightWrongAndAlreadyLowest) {
+  const struct {
+    long n, d;
+    std::vector<std::string> script, seen, unseen;
+    int questions;  // how many times "Can you reduce ..." is asked
+  } cases[] = {
+      {6, 8, {".", "4", "3", "."},
+       {"CORRECT!", "Type in the numerator: ", "The fraction is now in lowest terms."}, {"Sorry."}, 1},
+      // A genuine reduction that is not the lowest: accepted, and again.
+      {8, 16, {".", "8", "4", ".", "2", "1", "."}, {"CORRECT!", "The fraction is now in lowest terms."}, {"Sorry."}, 2},
+      // Two misses (0 counts as 1): the lowest denominator is given.
+      {6, 8, {".", "3", "0", ".", "3", "."},
+       {"Sorry.", "Try again: ", "Answer should be ", "4", ".", "The fraction is now in lowest terms."}, {}, 1},
+      // One miss, then a reduction by 3, then one by 2.
+      {12, 18, {".", "5", "6", "4", ".", "3", "2", "."}, {"Sorry.", "Try again: ", "CORRECT!"}, {"Answer should be "}, 2},
+  };
+  for (const auto& c : cases) {
+    Fresh();
+    Feed(c.script);
+    ASK_FOR_REDUCED_FRACTION(c.n, c.d);
+    const std::string name = std::to_string(c.n) + "/" + std::to_string(c.d);
+    for (const auto& s : c.seen) EXPECT_TRUE(was_shown(s)) << name << ": " << s;
+    for (const auto& s : c.unseen) EXPECT_FALSE(was_shown(s)) << name << ": " << s;
+    EXPECT_EQ(times_shown("Can you reduce this fraction further?"), c.questions) << name;
+    EXPECT_EQ(NO_PROBS, 0);
+  }
+}
+
+TEST_F(ReductionStepByStep, NewFractionWrittenBesideTheOld) {
+  Fresh();
+  Feed({".", "3", "0", ".", "3", "."});
+  ASK_FOR_REDUCED_FRACTION(6, 8);
+  EXPECT_TRUE(written_at("=", PX + 36, PY + 5));
+  EXPECT_TRUE(written_at("1", PX + 74, PY + 18));  // the guess 0 taken as 1
+  EXPECT_TRUE(written_at("1", PX + 74, PY + 18, BG));
+  EXPECT_TRUE(written_at("4", PX + 74, PY + 18));  // the lowest denominator, given
+  EXPECT_TRUE(written_at("3", PX + 74, PY - 6));   // the numerator typed
+  EXPECT_TRUE(written_at(":", PX + 36 - 13, PY - 2 - 8, 13));  // the factor 2 beside the "="
+  EXPECT_TRUE(written_at("2", PX + 36 - 7, PY - 2 - 6, 13));
+  EXPECT_EQ(PIXEL(PX + 74 - 20, PY), 15);  // the new bar
+  // The pen ends at the new fraction (a pixel lower, as stored pen heights come back).
+  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(PX + 74, PY + 1));
+  EXPECT_EQ(getcolor(), 15);
+}
+
+TEST_F(ReductionStepByStep, AlreadyInLowestTermsTakesTheNewPlaceAway) {
+  const struct {
+    std::string guess;
+    const char* verdict;
+  } cases[] = {{"5", "CORRECT!"}, {"4", "Sorry."}, {"10", "Sorry."}};
+  for (const auto& c : cases) {
+    Fresh();
+    Feed({".", c.guess, "."});
+    ASK_FOR_REDUCED_FRACTION(3, 5);
+    EXPECT_TRUE(was_shown(c.verdict)) << c.guess;
+    EXPECT_TRUE(was_shown("The fraction is in lowest terms.")) << c.guess;
+    EXPECT_FALSE(was_shown("Type in the numerator: ")) << c.guess;
+    EXPECT_TRUE(written_at("=", PX + 36, PY + 5, BG)) << c.guess;
+    EXPECT_TRUE(picture_empty()) << c.guess;  // "=", bar and guess all erased
+    EXPECT_EQ(getcolor(), 15);
+  }
+}
+
+// Final Answer Only, on the keyboard and on the keypad: the prompts wait at
+// the continue button, the guesses are typed where the answer belongs, and
+// every number asked through the answer entry is counted.
+class FinalAnswerDialogs : public FractionDialogs, public ::testing::WithParamInterface<Mode> {
+ protected:
+  void SetUp() override { Begin(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(KeyboardAndKeypad, FinalAnswerDialogs, ::testing::Values(Mode::KEYBOARD, Mode::KEYPAD));
+
+TEST_P(FinalAnswerDialogs, ReductionNumeratorCounted) {
+  const struct {
+    std::vector<std::string> script;
+    int correct;
+  } cases[] = {{{".", "4", "3", "."}, 1}, {{".", "4", "2", "."}, 0}, {{".", "5", "4", "3", "."}, 1}};
+  for (const auto& c : cases) {
+    Fresh();
+    Feed(c.script);
+    ASK_FOR_REDUCED_FRACTION(6, 8);
+    const std::string name = c.script[1] + " " + c.script[2];
+    EXPECT_EQ(NO_PROBS, 1) << name;
+    EXPECT_EQ(NO_CORRECT, c.correct) << name;
+    EXPECT_EQ(was_shown("CORRECT!"), c.correct == 1) << name;
+    EXPECT_EQ(was_drawn("3", 13), c.correct == 0) << name;  // a wrong numerator: the right one blinks
+    EXPECT_TRUE(written_at("4", PX + 74, PY + 18)) << name;
+    EXPECT_EQ(EX, 2021);
+  }
+}
+
+TEST_P(FinalAnswerDialogs, MixedNumberEveryNumberCounted) {
+  const struct {
+    long n, d;
+    std::vector<std::string> script;
+    int probs, correct;
+  } cases[] = {{7, 3, {".", "2", "1", "3"}, 3, 3},
+               {7, 3, {".", "2", "2", "4"}, 3, 1},
+               {29, 12, {".", "2", "5", "12"}, 3, 3},
+               {6, 3, {".", "2", "0"}, 2, 2}};
+  for (const auto& c : cases) {
+    Fresh();
+    Feed(c.script);
+    ASK_FOR_PROPER_FRACTION(c.n, c.d);
+    EXPECT_EQ(NO_PROBS, c.probs) << c.n << "/" << c.d;
+    EXPECT_EQ(NO_CORRECT, c.correct) << c.n << "/" << c.d;
+  }
+}
+
+class ProperStepByStep : public FractionDialogs {
+ protected:
+  void SetUp() override { Begin(Mode::STEP_BY_STEP); }
+};
+
+TEST_F(ProperStepByStep, WholesPiecesAndTheirSize) {
+  Fresh();
+  Feed({".", "3", "2", "1", "3"});
+  ASK_FOR_PROPER_FRACTION(7, 3);
+  for (const char* s : {"Can you simplify this fraction?", "How many wholes will this give you: ", "Sorry.",
+                        "Try again: ", "How many pieces are left over?", "What is the size of those pieces?"})
+    EXPECT_TRUE(was_shown(s)) << s;
+  EXPECT_TRUE(written_at("=", PX + 38, PY + 5));
+  EXPECT_TRUE(written_at("3", PX + 70, PY + 5, BG));  // the wrong whole taken out again
+  EXPECT_TRUE(written_at("2", PX + 70, PY + 5));
+  EXPECT_TRUE(written_at("1", PX + 102, PY - 7));
+  EXPECT_TRUE(written_at("3", PX + 102, PY + 19));
+  EXPECT_EQ(PIXEL(PX + 102 - 20, PY + 1), 15);  // the bar of 1/3
+  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(PX + 102, PY + 1));
+}
+
+TEST_F(ProperStepByStep, NoPiecesLeftOver) {
+  Fresh();
+  Feed({".", "2", "0"});
+  ASK_FOR_PROPER_FRACTION(6, 3);
+  EXPECT_TRUE(was_shown("How many pieces are left over?"));
+  EXPECT_FALSE(was_shown("What is the size of those pieces?"));
+  EXPECT_TRUE(written_at("0", PX + 102, PY - 7, BG));  // the 0 is not kept
+  EXPECT_EQ(PIXEL(PX + 102 - 20, PY + 1), BG);         // and no bar is drawn
+}
+
+}  // namespace
