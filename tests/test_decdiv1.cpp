@@ -132,8 +132,8 @@ bool lit(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x] == 15; }
 
 // What a writing routine shows, read left to right: the digits from the text
 // hook (column k ends k w pixels left of the pen), the point from the
-// framebuffer (a 2 x 2 dot 3 pixels left of a column's end, where the
-// digits' strokes do not reach).
+// framebuffer (a 2 x 2 dot 2 pixels left of a column's end, with a pixel of
+// space from the digit before it).
 std::string written(const std::function<void()>& write, int w) {
   int d = EGA, m = EGAHI;
   initgraph(&d, &m, "");
@@ -152,8 +152,8 @@ std::string written(const std::function<void()>& write, int w) {
     const int right = pen - k * w;
     for (const auto& t : drawn)
       if (t.x == right) out += t.text;
-    const int dot = right - 3;
-    if (lit(dot, base) && lit(dot + 1, base) && lit(dot, base - 1) && lit(dot + 1, base - 1))
+    const int dot = right - 2;
+    if (lit(dot, base) && lit(dot + 1, base) && lit(dot, base - 1) && lit(dot + 1, base - 1) && !lit(dot - 1, base))
       out += ".";
   }
   return out;

@@ -33,6 +33,7 @@ static const ExerciseEntry EXERCISES[] = {
     {5110, SWAMP_STARTUP},
     {5120, SWAMP_STARTUP},
     {5130, SWAMP_STARTUP},
+    {3090, DECDIV2_STARTUP},
     {0, nullptr},  // end of table
 };
 

@@ -260,25 +260,15 @@ void DECDIV1_CONVERT_REMAINDER(std::string size) {
 
 // The subtraction line under the amount used, two columns wide when the
 // amount shared had two digits (the tens column of tenths is further left,
-// past the point), one column otherwise: two underscore pieces, the second
-// further left so that together they reach from the right edge of the
-// current column to the left edge of the first.  The underscore's stroke
-// lies below the text's bottom, so the pieces are set a little above the
-// used amount's bottom: the stroke then falls in the gap between the used
-// amount and the leftover under it.
+// past the point), one column otherwise.  The underscore's stroke lies below
+// the text's bottom, so the line is set a little above the used amount's
+// bottom: the stroke then falls in the gap between the used amount and the
+// leftover under it.
 void DECDIV1_UNDERLINE(long b, const std::string& size) {
   const int x = xcor();
-  const int reach = (b >= 10 ? (size == "tenths" ? DD + 4 : DD) : 0) + textwidth("0") + 2;
-  // "__" or "_", longer when the font's underscore is too short for the two
-  // pieces to meet.
-  std::string piece = b >= 10 ? "__" : "_";
-  while (2 * textwidth(piece.c_str()) < reach + 2) piece += "_";
-  const int shift = reach + 2 - textwidth(piece.c_str());
   sety(USED_YCOR + 3);
   GO_R(2);
-  label(piece);
-  GO_L(shift > 0 ? shift : 0);
-  label(piece);
+  SUBTRACTION_LINE((b >= 10 ? (size == "tenths" ? DD + 4 : DD) : 0) + textwidth("0") + 4, b >= 10 ? "__" : "_");
   setx(x);
 }
 
@@ -437,32 +427,28 @@ void DECDIV1() {
   END_PROBLEM();
 }
 
-// The decimal point: a 2 x 2 dot 3 pixels left of the pen, in the current
-// colour.
-void POINT_DOT() {
-  GO_L(3);
-  COLOR_BOX(2, 1);
-  GO_R(3);
-}
-
 // Moves the point `n` columns of width `w`; `dir` 1 to the right, -1 left.
 void MOVE_DEC(int n, int w, int dir) {
   HideMouseCursor();
   const int color = getcolor();
   const int x = getx(), y = gety();
   const int span = n * w;
+  // The old point in magenta: the dot drawn here, and also one drawn a
+  // pixel further left.
   setcolor(ZERO_COLOR);
-  POINT_DOT();
+  GO_L(3);
+  COLOR_BOX(2, 2);
+  GO_R(3);
   wait(0.5f);
   // The hop under the line, from the old point to the new one.
-  moveto(x - 3, y + 2);
+  moveto(x - 2, y + 2);
   LINEREL(5 * dir, 5);
   LINEREL((span - 10) * dir, 0);
   LINEREL(5 * dir, -5);
   wait(0.5f);
   setcolor(WHITE_TEXT);
   moveto(x + span * dir, y);
-  POINT_DOT();
+  DECIMAL_POINT_DOT();
   setcolor(color);
   ShowMouseCursor();
 }
@@ -497,18 +483,38 @@ void WRITE_W(double x, int w) {
 void WRITE_DECN_WIDE(double x, int dec, int w) {
   const int x0 = getx();
   double n = std::floor(std::fabs(x) + 0.5);
-  if (dec <= 0) POINT_DOT();
+  if (dec <= 0) DECIMAL_POINT_DOT();
   for (int written = 0; written < dec || n >= 1 || written == 0; ++written) {
     if (written > 0) GO_L(w);
     label(static_cast<long>(std::fmod(n, 10)));
     n = std::floor(n / 10);
     if (written + 1 == dec) {
       GO_L(w);
-      POINT_DOT();
+      DECIMAL_POINT_DOT();
       GO_R(w);
     }
   }
   moveto(x0, gety());
+}
+
+void SUBTRACTION_LINE(int reach, const char* piece) {
+  const int x = getx();
+  std::string p = piece;
+  while (2 * textwidth(p.c_str()) < reach) p += "_";
+  label(p);
+  const int shift = reach - textwidth(p.c_str());
+  GO_L(shift > 0 ? shift : 0);
+  label(p);
+  moveto(x, gety());
+}
+
+// 2 pixels left of the pen rather than 3: the stroked digits end 4 pixels
+// before their cell does, and a 2 runs its base that far, so the dot keeps a
+// pixel of space from it.
+void DECIMAL_POINT_DOT() {
+  GO_L(2);
+  COLOR_BOX(2, 1);
+  GO_R(2);
 }
 
 void MOVE_DEC_R(int n, int w) { MOVE_DEC(n, w, 1); }

@@ -1,0 +1,485 @@
+// Decimal Divisor: a decimal divided by a decimal.  The divisor is made
+// whole by moving its point (multiplying by 10, 100 or 1000), the dividend's
+// point moves as many places (zeros fill the columns up to it), and an
+// ordinary long division follows digit by digit until the dividend is used
+// up and three significant quotient digits stand, or nothing is left; green
+// zeros are appended beyond the dividend's last digit.  The problem also
+// stands as a fraction at the left, with the multiplications written beside
+// it.  Step by Step asks what to do first, how to make the divisor whole and
+// what that means for the dividend, then at every column whether the
+// divisor goes into what there is, how many times, how much that uses and
+// how much is left; Final Answer Only asks for the quotient to three
+// significant digits and then draws the whole working.
+#include "lessons/decimals/decdiv2.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "lessons/decimals/decdiv1.h"
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "shell/globals.h"
+#include "toolkit/textwin.h"
+
+namespace {
+
+long A = 2;
+int DEC_A = 0, SIZE_A = 1;
+long Q = 1;
+int DEC_Q = 0;
+long B = 2;
+int DEC_B = 0, SIZE_B = 1;
+int EXTRA_0s = 0, B_0s_REMOVED = 0;
+int SZ = 0;
+long REST_OF_DIVIDEND = 0, CURRENT_DIVIDEND = 0;
+long Q_DIGIT = 0, REMAINDER = 0;
+int VALUE_Q = 0, STEPS = 0, Q_DEC_PL = 0;
+int X_MARK = -30, Y_MARK = 85;
+int DD = 20;
+int ONES_POS = 0, XP = 0;
+int Q_X = 0, Q_Y = 0;
+int SUB_POS = 0, SUB_POS_EGA = 0;
+int XEQUAL = 0, DIFF = 0;
+double ANS = 0;
+
+const int WHITE_TEXT = 15, MARK_COLOR = 13, GREEN = 10;
+
+void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
+
+int DIGITS(long n) {
+  int d = 0;
+  for (; n > 0; n /= 10) ++d;
+  return d;
+}
+
+long TEN_TO(int n) {
+  long p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+// The point for a pen standing just right of it at (x, y).
+void POINT_AT(int x, int y) {
+  setpos(x, y);
+  DECIMAL_POINT_DOT();
+}
+
+// A digit in green at the pen point (x, y), with a short pause around it in
+// Step by Step.
+void GREEN_DIGIT(int x, int y, long d) {
+  if (INSTRUCTION) wait(0.3f);
+  setcolor(GREEN);
+  setpos(x, y);
+  label(d);
+  setcolor(WHITE_TEXT);
+  if (INSTRUCTION) wait(0.3f);
+}
+
+void CREATE_DECDIV2_NUMBERS() {
+  A = random(98) + 2;
+  DEC_A = random(4);
+  if (A % 10 == 0 && DEC_A > 0) {
+    A /= 10;
+    DEC_A -= 1;
+  }
+  SIZE_A = DIGITS(A);
+  Q = random(999) + 1;
+  DEC_Q = random(5);
+  for (int k = 0; k < 2; ++k)
+    if (Q % 10 == 0 && DEC_Q > 0) {
+      Q /= 10;
+      DEC_Q -= 1;
+    }
+  if (random(10) > 4)
+    B = A * Q + random(static_cast<int>(A));
+  else
+    B = A * Q;
+  DEC_B = DEC_A + DEC_Q;
+  SIZE_B = DIGITS(B);
+}
+
+void DISPLAY_DECDIV2_PROBLEM() {
+  HideMouseCursor();
+  X_MARK = xcor();
+  Y_MARK = ycor();
+  SIZE_B = DIGITS(B);
+  EXTRA_0s = DEC_B > SIZE_B ? DEC_B - SIZE_B : 0;
+  const int c = SIZE_B + EXTRA_0s;
+
+  // The problem as a fraction at the left.
+  CH_FONT_R(3, 3, 4, 3, 5);
+  setcolor(GREEN);
+  setpos(-248 + 8 * c, 120);
+  WRITE_DECN_WIDE(static_cast<double>(B), DEC_B, 18);
+  setcolor(WHITE_TEXT);
+  setpos(-248 - 9 * c, 110);
+  LINEREL(18 * c, 0);
+  XEQUAL = -248 + 9 * c + 30;
+  setpos(XEQUAL, 103);
+  label("=");
+  setcolor(GREEN);
+  setpos(-248 + 9 * (DEC_A > SIZE_A ? DEC_A : SIZE_A), 85);
+  WRITE_DECN_WIDE(static_cast<double>(A), DEC_A, 18);
+  setcolor(WHITE_TEXT);
+  EXERCISE_FONT();
+
+  // The dividend under the bracket, without trailing zeros after its point.
+  ONES_POS = X_MARK + DD * ((SIZE_B > DEC_B ? SIZE_B : DEC_B) + 1);
+  XP = ONES_POS - DD * DEC_B;
+  setpos(ONES_POS, Y_MARK);
+  WRITE_DECN_WIDE(static_cast<double>(B), DEC_B, DD);
+  B_0s_REMOVED = 0;
+  if (B % 10 == 0 && DEC_B > 0) {
+    erlabel("0");
+    B_0s_REMOVED = 1;
+    if (B % 100 == 0 && DEC_B > 1) {
+      GO_L(DD);
+      erlabel("0");
+      B_0s_REMOVED = 2;
+    }
+  }
+  setpos(X_MARK, Y_MARK);
+  LINEREL(0, -22);
+  LINEREL(DD * (c + 2), 0);
+  setpos(X_MARK - 15, Y_MARK);
+  WRITE_DECN_WIDE(static_cast<double>(A), DEC_A, DD);
+  ShowMouseCursor();
+}
+
+// The leading whole number of a reply (blanks and a sign allowed); 0 when
+// the reply does not begin with one.
+long CHOICE_VALUE(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+
+// A numbered choice in the dialog: the question and its choices, the reply
+// read once and judged ("CORRECT!" when right).  True when right.
+bool CHOICE(const char* const* lines, int n, int right) {
+  for (int i = 0; i < n; ++i) TW.PRT(lines[i]);
+  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
+  plat::wait_answer(std::to_string(right), plat::AnswerVia::Keys);
+  const std::string reply = GET_RESP(14);
+  ctt();
+  wait(0.5f);
+  if (CHOICE_VALUE(reply) != right) return false;
+  SHOW_CORRECT();
+  return true;
+}
+
+// The factor beside the left fraction's divisor (y 86) or dividend (y 121).
+void TIMES_BESIDE(int y, long m) {
+  setcolor(MARK_COLOR);
+  CH_FONT_R(3, 3, 5, 45, 100);
+  setpos(XEQUAL - 20, y);
+  label("x");
+  CH_FONT_L(3, 3, 5, 45, 100);
+  label(m);
+  setcolor(WHITE_TEXT);
+  EXERCISE_FONT();
+}
+
+void MAKE_DECDIV2_DIVISOR_WHOLE() {
+  const long m = TEN_TO(DEC_A);
+  if (INSTRUCTION) {
+    static const char* const HOW[] = {"How do you make the divisor a whole number?", "(1)  Multiply it by  10",
+                                      "(2)  Multiply it by  100", "(3)  Multiply it by  1000"};
+    if (!CHOICE(HOW, 4, DEC_A)) {
+      TW.PRT("Sorry.");
+      TW.TYP("To make it a whole number you need to multiply it by ");
+      TW.TYP(m);
+      TW.PRT(".");
+      PRESS_K();
+    }
+  }
+  TIMES_BESIDE(86, m);
+  wait(0.5f);
+  setpos(X_MARK - 15 - DD * DEC_A, Y_MARK);
+  MOVE_DEC_R(DEC_A, DD);
+  DIFF = DEC_A - SIZE_A;
+  if (DIFF > 0) {
+    // Zeros right after the old point are leading zeros now.
+    wait(0.5f);
+    GO_L(DD * (SIZE_A + DIFF));
+    MOVEREL(8, -8);
+    setcolor(MARK_COLOR);
+    X_OUT(8);
+    if (DIFF > 1) {
+      GO_R(DD);
+      X_OUT(8);
+    }
+    setcolor(WHITE_TEXT);
+  }
+  if (INSTRUCTION) {
+    static const char* const ELSE[] = {"What else do you need to do to keep the value of the answer unchanged?",
+                                       "(1)  Multiply dividend by that amount.",
+                                       "(2)  Divide dividend by that amount.", "(3)  Nothing."};
+    if (!CHOICE(ELSE, 4, 1)) {
+      TW.PRT("Sorry.");
+      TW.PRT("The correct action is");
+      TW.PRT("(1)  Multiply dividend by that amount.");
+      PRESS_K();
+    }
+  } else {
+    wait(0.5f);
+  }
+  TIMES_BESIDE(121, m);
+  setpos(XP, Y_MARK);
+  MOVE_DEC_R(DEC_A, DD);
+  wait(0.5f);
+  POINT_AT(XP + DD * DEC_A, Y_MARK + 30);
+  XP += DD * DEC_A;
+  wait(0.5f);
+  // Columns between the dividend's last shown digit and the new point.
+  const int z = DEC_A + B_0s_REMOVED - DEC_B;
+  if (z >= 1) {
+    wait(0.5f);
+    setcolor(GREEN);
+    setpos(XP, Y_MARK);
+    for (int k = 0; k < z; ++k) {
+      label("0");
+      GO_L(DD);
+      wait(0.25f);
+    }
+    setcolor(WHITE_TEXT);
+    wait(0.5f);
+  }
+}
+
+void GET_DECDIV2_Q() {
+  if (INSTRUCTION) {
+    TW.TYP("How many times will it go into ");
+    TW.TYP(CURRENT_DIVIDEND);
+    TW.TYP(": ");
+  }
+  setpos(Q_X - DD + 2, Q_Y);
+  CH_FONT_L(3, 4, 5, 3, 5);
+  Q_DIGIT = CURRENT_DIVIDEND / A;
+  if (INSTRUCTION)
+    GET_INPUT(static_cast<double>(Q_DIGIT));
+  else
+    label(Q_DIGIT);
+  EXERCISE_FONT();
+  setx(Q_X);
+}
+
+// An amount of the working read out of sight in Step by Step (the program
+// writes the right value itself).
+void ASK_INVISIBLY(const char* question, long answer) {
+  if (!INSTRUCTION) return;
+  setpos(400, 0);
+  TW.TYP(question);
+  setcolor(BG_COLOR);
+  GET_INPUT(static_cast<double>(answer));
+  setcolor(WHITE_TEXT);
+}
+
+void GET_DECDIV2_R() {
+  const long c = Q_DIGIT * A;
+  ASK_INVISIBLY("How much does that use up: ", c);
+  SETPOS_EGA(Q_X, SUB_POS_EGA);
+  WRITE_W(static_cast<double>(c), DD);
+  // The subtraction line under the product's two columns, and the third
+  // under a third digit.  The underscore's stroke lies below the text's
+  // bottom, so the line is set a pixel above the product's bottom: the stroke
+  // then falls in the gap between the product and the remainder under it.
+  MOVEREL(0, -2);
+  GO_R(2);
+  SUBTRACTION_LINE(2 * DD, "__");
+  if (c >= 100) {
+    GO_L(2 * DD - 2);
+    SUBTRACTION_LINE(DD + 2, "_");
+  }
+  REMAINDER = CURRENT_DIVIDEND - c;
+  ASK_INVISIBLY("How much is left: ", REMAINDER);
+  SETPOS_EGA(Q_X, SUB_POS_EGA + (29 * 35) / 48);
+  WRITE_W(static_cast<double>(REMAINDER), DD);
+  SUB_POS_EGA += 37;
+  Q_X += DD;
+  setpos(Q_X, Q_Y);
+  CURRENT_DIVIDEND = REMAINDER;
+  STEPS += 1;
+}
+
+void ASK_ABOUT_DECDIV2_DIVIDEND() {
+  const bool can = CURRENT_DIVIDEND >= A;
+  if (INSTRUCTION) {
+    TW.TYP("Can you divide ");
+    TW.TYP(A);
+    TW.TYP(" into ");
+    TW.TYP(CURRENT_DIVIDEND);
+    TW.PRT("?");
+    TW.TYP("Type \"Y\" or \"N\": ");
+    plat::wait_answer(can ? "y" : "n", plat::AnswerVia::Keys);
+    const std::string word = FIRST(GET_RESP(14));
+    ctt();
+    wait(0.5f);
+    const char first = word.empty() ? '\0' : word[0];
+    if (first == (can ? 'y' : 'n') || first == (can ? 'Y' : 'N')) {
+      SHOW_CORRECT();
+    } else {
+      TW.PRT("Sorry.");
+      wait(1);
+      ctt();
+      wait(0.5f);
+    }
+  }
+  if (can) {
+    VALUE_Q = 1;
+    GET_DECDIV2_Q();
+    GET_DECDIV2_R();
+    return;
+  }
+  if (VALUE_Q == 1 || XP < Q_X) {
+    setpos(Q_X, Q_Y);
+    label("0");
+    if (INSTRUCTION) wait(0.5f);
+  }
+  if (VALUE_Q == 1) STEPS += 1;
+  Q_X += DD;
+  setpos(Q_X, Q_Y);
+}
+
+void DECDIV2_NEXT_DIVIDEND() {
+  for (;;) {
+    SZ -= 1;
+    long a = 0;
+    if (SZ < 0) {
+      if (STEPS > 2 || CURRENT_DIVIDEND == 0) return;
+      GREEN_DIGIT(Q_X, Y_MARK, 0);
+    } else {
+      a = REST_OF_DIVIDEND / TEN_TO(SZ);
+      REST_OF_DIVIDEND -= a * TEN_TO(SZ);
+    }
+    CURRENT_DIVIDEND = 10 * CURRENT_DIVIDEND + a;
+    // A trailing zero not shown in the dividend comes back as it is used.
+    if (SZ >= 0 && SZ < B_0s_REMOVED) GREEN_DIGIT(Q_X, Y_MARK, 0);
+    if (VALUE_Q == 1) {
+      // The digit comes down beside the last remainder.
+      if (INSTRUCTION) wait(0.3f);
+      setcolor(GREEN);
+      SETPOS_EGA(Q_X, SUB_POS_EGA - 16);
+      label(a);
+      setcolor(WHITE_TEXT);
+      if (INSTRUCTION) wait(0.3f);
+      setpos(Q_X, Q_Y);
+    }
+    if (CURRENT_DIVIDEND != 0 || SZ < Q_DEC_PL || VALUE_Q == 1) {
+      ASK_ABOUT_DECDIV2_DIVIDEND();
+    } else {
+      // No quotient digit (no leading zero) in this column.
+      Q_X += DD;
+      setx(Q_X);
+    }
+  }
+}
+
+// Where the typed final answer starts: at the quotient's point, a column
+// further left for each whole digit.
+int DECDIV2_ANSWER_X() {
+  int x = XP + DD * DEC_A;
+  for (double limit : {1.0, 10.0, 100.0})
+    if (ANS >= limit) x -= DD - 2;
+  return x;
+}
+
+void DECDIV2_SOLUTION_START() {
+  if (DEC_A > 0)
+    MAKE_DECDIV2_DIVISOR_WHOLE();
+  else
+    POINT_AT(XP, Y_MARK + 30);
+}
+
+void DECDIV2() {
+  if (INSTRUCTION) {
+    HideMouseCursor();
+    ctt();
+  }
+  DD = 20;
+  CREATE_DECDIV2_NUMBERS();
+  setpos(-30, 85);
+  DISPLAY_DECDIV2_PROBLEM();
+  STEPS = 0;
+  CURRENT_DIVIDEND = 0;
+  REST_OF_DIVIDEND = B;
+  SZ = SIZE_B + EXTRA_0s;
+  VALUE_Q = 0;
+  Q_DEC_PL = DEC_B - DEC_A;
+  SUB_POS = Y_MARK - 24;
+  SUB_POS_EGA = WINY(SUB_POS);
+  Q_X = X_MARK + 2 * DD;
+  Q_Y = Y_MARK + 30;
+  ANS = DECDIV2_ANSWER(B, DEC_B, A, DEC_A);
+  if (INSTRUCTION) {
+    static const char* const FIRST_STEP[] = {"What should you do first?", "(1)  Make the divisor a whole number.",
+                                             "(2)  Make the dividend a whole number.", "(3)  Start dividing."};
+    const int right = DEC_A > 0 ? 1 : 3;
+    if (!CHOICE(FIRST_STEP, 4, right)) {
+      TW.PRT("Sorry.");
+      TW.PRT("The correct action is");
+      TW.PRT(FIRST_STEP[right]);
+      PRESS_K();
+    }
+    DECDIV2_SOLUTION_START();
+    if (DEC_A > 0) {
+      TW.PRT("Now that the divisor is a whole number, you can start dividing.");
+      TW.TYP("PRESS ANY KEY TO GO ON: ");
+      plat::wait_continue();
+      if (getch() == 0) getch();
+      ctt();
+    }
+    wait(0.5f);
+    DECDIV2_NEXT_DIVIDEND();
+    wait(0.25f);
+    TW.PRT(CURRENT_DIVIDEND == 0 ? "That is the final answer." : "Let's stop there.");
+    PRESS_K();
+  } else {
+    CW2.Display();
+    CW2.PRT(" Type answer to 3 significant");
+    CW2.PRT("    digits  (not 3 places)");
+    CW2.PRT("   e.g.,  10.3  or  .00708");
+    CW2.PRT("      and click ENTER");
+    setpos(DECDIV2_ANSWER_X(), Q_Y + 30);
+    setcolor(GREEN);
+    CH_FONT_L(3, 4, 5, 3, 5);
+    GET_INPUT(ANS);
+    setcolor(WHITE_TEXT);
+    EXERCISE_FONT();
+    CW2.Remove(9);
+    if (EX != 0) {
+      HideMouseCursor();
+      DECDIV2_SOLUTION_START();
+      DECDIV2_NEXT_DIVIDEND();
+      ShowMouseCursor();
+    }
+  }
+  END_PROBLEM();
+}
+
+}  // namespace
+
+double DECDIV2_ANSWER(long b, int dec_b, long a, int dec_a) {
+  double ans = ROUND_DEC((b * static_cast<double>(TEN_TO(dec_a))) / (a * static_cast<double>(TEN_TO(dec_b))), 6);
+  // Three significant digits: count the whole digits, then the decimals from
+  // the first non-zero one on.  The small margins keep a value held just
+  // below a digit boundary (0.1 as 0.0999...) on the right side of it.
+  int g = GET_SIZE(ans), k = 0;
+  double f = ans - std::floor(ans), s = 1;
+  while (g < 3) {
+    f *= 10;
+    s *= 10;
+    k += 1;
+    if (f + 1e-9 >= 1 || g > 0) g += 1;
+  }
+  return ROUND_DEC(std::floor(ans * s + 1e-7) / s, k);
+}
+
+DECDIV2_NUMBERS DECDIV2_GENERATE() {
+  CREATE_DECDIV2_NUMBERS();
+  return {A, DEC_A, SIZE_A, Q, DEC_Q, B, DEC_B, SIZE_B};
+}
+
+void DECDIV2_STARTUP() { RUN_EXERCISE(3090, 3000, DECDIV2); }
