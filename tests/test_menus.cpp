@@ -86,12 +86,13 @@ TEST(Menus, MousePressOnOneItemReleaseOnAnother) {
 
 TEST(Menus, MouseModeSwitchAndUnbuiltExerciseReturnsToItsMenu) {
   // Step by Step by clicking the right half of the switch; then an exercise
-  // with no module ("Word Problems" when it is absent) shows its menu again.
-  auto r = e2e::run(std::string(WELCOME_CLICKS) + "click 400 319\nclick 320 100\nclick 440 273\nclick 560 320\nclick 560 320\n");
+  // with no module ("Equivalent Fractions" when it is absent) shows its menu
+  // again.
+  auto r = e2e::run(std::string(WELCOME_CLICKS) + "click 400 319\nclick 320 140\nclick 200 105\nclick 560 320\nclick 560 320\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(r.has("input click 440 273 EX=1000 INSTRUCTION=1"));
-  EXPECT_TRUE(r.has("input click 560 320 EX=1000 INSTRUCTION=1")) << r.trace;
-  EXPECT_EQ(count_text(r, "Whole Numbers"), 2);
+  EXPECT_TRUE(r.has("input click 200 105 EX=2000 INSTRUCTION=1"));
+  EXPECT_TRUE(r.has("input click 560 320 EX=2000 INSTRUCTION=1")) << r.trace;
+  EXPECT_EQ(count_text(r, "Fractions"), 2);
 }
 
 TEST(Menus, WelcomePagesNeedTheirOwnKey) {

@@ -33,6 +33,9 @@ static const ExerciseEntry EXERCISES[] = {
     {5110, SWAMP_STARTUP},
     {5120, SWAMP_STARTUP},
     {5130, SWAMP_STARTUP},
+    {1130, WPW_STARTUP},
+    {2040, WPF_STARTUP},
+    {3120, WPD_STARTUP},
     {3090, DECDIV2_STARTUP},
     {0, nullptr},  // end of table
 };

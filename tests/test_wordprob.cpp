@@ -1,0 +1,424 @@
+// Word problems: the computer's problems over many seeds (amounts, limits,
+// templates, sentences and answers), player-made amounts and their repairs,
+// and the game end to end on the three menus, for one and two players.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e.h"
+#include "exercise_nav.h"
+#include "lessons/whole/wordprob.h"
+#include "platform/console.h"
+#include "services/answer.h"
+#include "services/flow.h"
+
+namespace {
+
+double value(const Fraction& f) { return f.d != 0 ? f.w + static_cast<double>(f.n) / f.d : f.w; }
+
+bool normal(const Fraction& f) { return f.n >= 0 && f.d > 0 && f.n < f.d && (f.n == 0 ? f.d == 1 : GET_GCF(f.n, f.d) == 1); }
+
+int places(const std::string& s) {
+  const size_t p = s.find('.');
+  return p == std::string::npos ? 0 : static_cast<int>(s.size() - p - 1);
+}
+
+bool close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fabs(b)); }
+
+// The answer the amounts call for, by operation and template.
+double expected_value(const WP_PROBLEM& p) {
+  const double a = p.V[0], b = p.V[1], c = p.V[2];
+  switch (p.OPN) {
+    case 1: return a + b + c;
+    case 2: return std::fabs(a - b);
+    case 3: return a * b;
+    default: {
+      const double q = a / b;
+      const double r = std::round(q);
+      const bool whole = std::fabs(q - r) < 1e-9 * std::fmax(1.0, q);
+      const int t = p.TEMPLATE;
+      if (t == 2 || (p.N_TYPE == 1 && (t == 9 || t == 10 || t == 11))) return whole ? r : std::floor(q) + 1;
+      if (t == 1 || t == 4 || p.N_TYPE == 1) return whole ? r : std::floor(q);
+      return q;
+    }
+  }
+}
+
+double answer_value(const WP_PROBLEM& p) {
+  return p.N_TYPE == 1 ? static_cast<double>(p.W_ANS) : p.N_TYPE == 2 ? value(p.F_ANS) : p.DEC_ANS;
+}
+
+const int TEMPLATE_COUNT[4][4] = {{}, {6, 10, 9, 14}, {3, 4, 4, 5}, {4, 9, 8, 8}};
+
+TEST(WordProblems, ComputerProblemsOverManySeeds) {
+  using P = WP_PROBLEM;
+  struct Property {
+    const char* what;
+    std::function<bool(const P&)> holds;
+  };
+  const Property always[] = {
+      {"template in the operation's range",
+       [](const P& p) { return p.OPN >= 1 && p.OPN <= 4 && p.TEMPLATE >= 1 && p.TEMPLATE <= TEMPLATE_COUNT[p.N_TYPE][p.OPN - 1]; }},
+      {"every amount's text is in the sentences",
+       [](const P& p) {
+         const std::string all = p.STATEMENT + " " + p.QUESTION;
+         for (int i = 0; i < (p.OPN == 1 ? 3 : 2); ++i)
+           if (all.find(p.S[i]) == std::string::npos) return false;
+         return !p.STATEMENT.empty() && p.STATEMENT.size() <= 199 && p.QUESTION.size() <= 199;
+       }},
+      {"the answer fits the operation", [](const P& p) { return close(answer_value(p), p.N_TYPE == 3 ? ROUND_DEC(expected_value(p), p.MONEY ? 2 : 3) : expected_value(p)); }},
+      {"whole amounts from 2 on", [](const P& p) { return p.N_TYPE != 1 || (p.W[0] >= 2 && p.W[1] >= 2); }},
+      {"whole division by 2 to 50, even but for the container templates",
+       [](const P& p) {
+         if (p.N_TYPE != 1 || p.OPN != 4) return true;
+         const bool containers = p.TEMPLATE == 2 || (p.TEMPLATE >= 9 && p.TEMPLATE <= 11);
+         return p.W[1] >= 2 && p.W[1] <= 50 && (containers || p.W[0] % p.W[1] == 0) && p.W[0] % p.W[1] < p.W[1];
+       }},
+      {"fractions: whole part at least 2, reduced, texts as typed",
+       [](const P& p) {
+         if (p.N_TYPE != 2) return true;
+         for (int i = 0; i < 2; ++i) {
+           const Fraction& f = p.F[i];
+           if (f.w < 2 || (f.n > 0 && GET_GCF(f.n, f.d) != 1)) return false;
+           if (p.S[i] != F_TO_STRING(f)) return false;
+         }
+         return normal(p.F_ANS);
+       }},
+      {"fraction addition: denominators from 2, 4, 6 or 8",
+       [](const P& p) {
+         if (p.N_TYPE != 2 || p.OPN != 1) return true;
+         for (const Fraction& f : p.F)
+           if (f.n > 0 && 24 % f.d != 0) return false;   // 2, 3, 4, 6 or 8 after reduction
+         return true;
+       }},
+      {"counted things are whole",
+       [](const P& p) {
+         const int t = p.TEMPLATE;
+         if (p.OPN != 3 || !(t == 2 || t == 4 || t == 5 || t == 6)) return true;
+         return p.N_TYPE != 2 || p.F[1].n == 0;
+       }},
+      {"decimal places: money 2, others at most 3",
+       [](const P& p) {
+         if (p.N_TYPE != 3) return true;
+         if (places(SHORT_DECIMAL(p.DEC_ANS, 10)) > (p.MONEY ? 2 : 3)) return false;
+         for (int i = 0; i < 3; ++i) {
+           if (places(p.S[i]) > 3) return false;
+           if (p.MONEY && p.OPN != 1 && i == 0 && places(p.S[0]) != 0 && places(p.S[0]) != 2) return false;
+         }
+         return true;
+       }},
+      {"money totals with two places (4.50)",
+       [](const P& p) {
+         if (p.N_TYPE != 3 || p.OPN != 1 || !p.MONEY) return true;
+         for (const std::string& s : p.S)
+           if (places(s) != 0 && places(s) != 2) return false;
+         return true;
+       }},
+      {"comparison words by the amounts (equal: the second word)",
+       [](const P& p) {
+         if (p.OPN != 2) return true;
+         const std::string& q = p.QUESTION;
+         const bool first_larger = p.V[0] > p.V[1];
+         switch (p.TEMPLATE) {
+           case 1: return q.find(first_larger ? "heavier" : "lighter") != std::string::npos;
+           case 2: return q.find(first_larger ? "longer" : "shorter") != std::string::npos;
+           case 5: return q.find(first_larger ? " more " : " less ") != std::string::npos;
+           case 9: return q.find(p.V[1] > p.V[0] ? "larger" : "smaller") != std::string::npos;
+           case 10: return q.find(first_larger ? "decrease" : "increase") != std::string::npos;
+           default: return true;
+         }
+       }},
+      {"two different people compare",
+       [](const P& p) {
+         if (p.OPN != 2 || p.TEMPLATE < 4 || p.TEMPLATE > 6) return true;
+         static const std::set<std::string> first = {"Polly", "Mike", "Maria", "Debbie"};
+         const std::string p1 = p.STATEMENT.substr(0, p.STATEMENT.find(' '));
+         const size_t second_at = p.STATEMENT.find(".  ") + 3;
+         const std::string p2 = p.STATEMENT.substr(second_at, p.STATEMENT.find(' ', second_at) - second_at);
+         return first.count(p1) == 1 && first.count(p2) == 0 && p1 != p2;
+       }},
+  };
+  std::map<std::string, bool> seen;  // "type op template" ever made
+  for (int type = 1; type <= 3; ++type)
+    for (unsigned seed = 1; seed <= 1500; ++seed) {
+      srand15(seed * 7 + static_cast<unsigned>(type));
+      const P p = WP_GENERATE(type);
+      for (const auto& prop : always)
+        ASSERT_TRUE(prop.holds(p)) << prop.what << " (type " << type << ", seed " << seed << "): " << p.STATEMENT
+                                   << " | " << p.QUESTION << " | " << p.S[0] << ", " << p.S[1] << ", " << p.S[2]
+                                   << " -> " << answer_value(p);
+      seen[std::to_string(type) + " " + std::to_string(p.OPN) + " " + std::to_string(p.TEMPLATE)] = true;
+    }
+  for (int type = 1; type <= 3; ++type)
+    for (int op = 1; op <= 4; ++op)
+      for (int t = 1; t <= TEMPLATE_COUNT[type][op - 1]; ++t)
+        EXPECT_TRUE(seen[std::to_string(type) + " " + std::to_string(op) + " " + std::to_string(t)])
+            << "never made: type " << type << ", operation " << op << ", template " << t;
+}
+
+TEST(WordProblems, DecimalPlacesDrawn) {
+  // 0, 1, 2 or 3 places with chances 1/4, 3/8, 9/32 and 3/32.
+  int count[4] = {0, 0, 0, 0};
+  srand15(11);
+  const int n = 32000;
+  for (int i = 0; i < n; ++i) {
+    const double d = wordprob::GET_DEC(2, 9);
+    ASSERT_GE(d, 2);
+    ASSERT_LT(d, 10);
+    ++count[places(SHORT_DECIMAL(d, 10)) > 3 ? 3 : places(SHORT_DECIMAL(d, 10))];
+  }
+  // A drawn last digit 0 shows one place less, so compare loosely.
+  EXPECT_GT(count[0], n * 25 / 100);
+  EXPECT_GT(count[1] + count[2] + count[3], n * 65 / 100);
+  EXPECT_GT(count[3], n * 7 / 100);
+  EXPECT_LT(count[3], n * 10 / 100);
+}
+
+// Amounts player 1 types, and what the problem makes of them.  The template
+// is random, so each case draws problems until `when` holds for one.
+TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
+  using P = WP_PROBLEM;
+  struct Case {
+    const char* what;
+    int type, op;
+    std::vector<std::string> typed;
+    std::function<bool(const P&)> when;
+    std::function<bool(const P&)> then;
+  };
+  const auto any = [](const P&) { return true; };
+  const Case cases[] = {
+      {"a fraction without whole part begins with a blank; zero reads 0", 2, 1, {"3/4", "0", "1 1/2"}, any,
+       [](const P& p) { return p.S[0] == " 3/4" && p.S[1] == "0" && p.S[2] == "1 1/2" && p.F_ANS.w == 2 && p.F_ANS.n == 1 && p.F_ANS.d == 4; }},
+      {"money with one place gets a 0, three places are cut", 3, 2, {"4.5", "2.257"},
+       [](const P& p) { return p.MONEY; }, [](const P& p) {
+         const std::string all = p.STATEMENT + p.QUESTION;
+         return p.DEC[0] == 4.5 && p.DEC[1] == 2.25 && all.find("$4.50") != std::string::npos &&
+                all.find("$2.25") != std::string::npos && close(p.DEC_ANS, 2.25);
+       }},
+      {"the count of a multiplication is whole (2.7 becomes 2)", 3, 3, {"1.5", "2.7"},
+       [](const P& p) { return p.TEMPLATE == 5; }, [](const P& p) { return p.DEC[1] == 2 && p.S[0] == "1.50" && close(p.DEC_ANS, 3); }},
+      {"a larger second amount is exchanged for how-many questions", 1, 4, {"6", "48"},
+       [](const P& p) { return p.TEMPLATE == 1; }, [](const P& p) { return p.W[0] == 48 && p.W[1] == 6 && p.W_ANS == 8; }},
+      {"but not for the rate questions", 1, 4, {"6", "48"},
+       [](const P& p) { return p.TEMPLATE == 3; }, [](const P& p) { return p.W[0] == 6 && p.W[1] == 48 && p.W_ANS == 0; }},
+      {"buckets round up", 1, 4, {"50", "7"}, [](const P& p) { return p.TEMPLATE == 2; },
+       [](const P& p) { return p.W_ANS == 8; }},
+      {"a zero divisor becomes 1", 1, 4, {"12", "0"}, [](const P& p) { return p.TEMPLATE == 3; },
+       [](const P& p) { return p.W[1] == 1 && p.W_ANS == 12; }},
+      {"equal pieces need at least 2 pieces", 1, 4, {"12", "1"}, [](const P& p) { return p.TEMPLATE == 5; },
+       [](const P& p) { return p.W[1] >= 2 && p.W[1] <= 9 && p.W_ANS == 12 / p.W[1]; }},
+      {"fraction pieces: 3 when fewer than 2", 2, 4, {"4 1/2", "1 1/2"}, [](const P& p) { return p.TEMPLATE == 5; },
+       [](const P& p) { return p.F[1].w == 3 && p.F[1].n == 0 && p.F_ANS.w == 1 && p.F_ANS.n == 1 && p.F_ANS.d == 2; }},
+      {"whole boards cut from a decimal length (0.3 / 0.1 is 3)", 3, 4, {"0.3", "0.1"}, [](const P& p) { return p.TEMPLATE == 4; },
+       [](const P& p) { return p.DEC_ANS == 3; }},
+      {"an even number of buckets is not rounded up (1 / 0.1 is 10)", 3, 4, {"1", "0.1"}, [](const P& p) { return p.TEMPLATE == 2; },
+       [](const P& p) { return p.DEC_ANS == 10; }},
+      {"huge whole amounts are limited", 1, 1, {"9999999999", "5", "5"}, any,
+       [](const P& p) { return p.W[0] == 1000000 && p.W_ANS == 1000010; }},
+      {"huge products are limited", 1, 3, {"5000000", "3000"}, any,
+       [](const P& p) { return p.W[0] == 1000 && p.W[1] == 1000 && p.W_ANS == 1000000; }},
+      {"negative decimals become the smallest amount", 3, 1, {"-5", "1.5", "2"}, [](const P& p) { return !p.MONEY; },
+       [](const P& p) { return p.DEC[0] == 0.0001 && close(p.DEC_ANS, 3.5); }},
+      {"a huge decimal is limited; a text that is no number reads as 0, raised to the smallest amount", 3, 2, {"1e300", "abc"}, [](const P& p) { return !p.MONEY; },
+       [](const P& p) { return p.DEC[0] == 1000000 && p.DEC[1] == 0.001 && p.S[1] == "0.001" && close(p.DEC_ANS, 999999.999); }},
+      {"fraction numerators are taken mod 100, denominators at most 100", 2, 2, {"2 150/500", "1"}, any,
+       [](const P& p) { return p.F[0].n == 50 && p.F[0].d == 100 && p.S[0] == "2 50/100" && p.F_ANS.w == 1 && p.F_ANS.n == 1 && p.F_ANS.d == 2; }},
+  };
+  for (const Case& c : cases) {
+    std::string amounts[3] = {"0", "0", "0"};
+    for (size_t i = 0; i < c.typed.size(); ++i) amounts[i] = c.typed[i];
+    bool found = false;
+    for (unsigned seed = 1; seed <= 400 && !found; ++seed) {
+      srand15(seed);
+      const P p = WP_FROM_AMOUNTS(c.type, c.op, amounts);
+      if (!c.when(p)) continue;
+      found = true;
+      EXPECT_TRUE(c.then(p)) << c.what << ": " << p.STATEMENT << " | " << p.QUESTION << " | " << p.S[0] << ", "
+                             << p.S[1] << " -> " << answer_value(p);
+    }
+    EXPECT_TRUE(found) << c.what << ": the template never came up";
+  }
+}
+
+TEST(WordProblems, PlayerNamesOftenAppear) {
+  wordprob::NAME1 = "Ann";
+  wordprob::NAME2 = "Bob";
+  wordprob::N_TYPE = 1;
+  int ann = 0, bob = 0, n = 0;
+  srand15(5);
+  for (int i = 0; i < 3000; ++i) {
+    wordprob::SUM2_PROB();
+    ++n;
+    ann += wordprob::Q.rfind("Ann ", 0) == 0;
+    bob += wordprob::Q.rfind("Bob ", 0) == 0;
+  }
+  // One time in three the first player's name, one in three the second's.
+  EXPECT_GT(ann, n * 28 / 100);
+  EXPECT_LT(ann, n * 39 / 100);
+  EXPECT_GT(bob, n * 28 / 100);
+  EXPECT_LT(bob, n * 39 / 100);
+  wordprob::NAME1 = "Player 1";
+  wordprob::NAME2 = "Player 2";
+  for (int i = 0; i < 300; ++i) {
+    wordprob::SUM2_PROB();
+    EXPECT_EQ(wordprob::Q.find("Player"), std::string::npos);
+  }
+}
+
+// ---- end to end ---------------------------------------------------------------
+
+struct Menu {
+  int code;
+  const char* note;   // how the note shown after the names begins ("" none)
+};
+const Menu MENUS[] = {{1130, ""}, {2040, "Remember to type fractions in the form:"},
+                      {3120, "In decimal answers, dollars and cents"}};
+
+bool has_text_starting(const e2e::Run& r, const std::string& start) {
+  for (const auto& t : r.texts())
+    if (t.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+// From the start to the players' choice, then one player, Enter for the name,
+// and the note's key.
+std::string one_player(int code, bool keyboard, nav::Mode mode) {
+  std::string s = nav::to_exercise(code, keyboard, mode);
+  s += keyboard ? "key 1\n" : "go\n";
+  s += "right\n";                          // the name: Enter keeps "Player 2"
+  if (code != 1130) s += "go\n";           // PRESS ANY KEY TO GO ON:
+  return s;
+}
+
+TEST(WordProblems, FinalAnswerOnlyOnePlayerCountsRightAndWrong) {
+  for (const Menu& m : MENUS)
+    for (bool keyboard : {true, false}) {
+      CONFIGURE_BUTTONS();
+      // Right, next problem, wrong, leave at the next-problem button, the score.
+      std::string s = one_player(m.code, keyboard, nav::Mode::FinalAnswer) + "right\n";
+      // Next Problem is at (320, 264) and the keypad's Quit at (565, 328).
+      s += keyboard ? "key SPACE\nwrong\nkey ESC\n" : "click 320 264\nwrong\nclick 565 328\n";
+      s += "go\n";
+      s += keyboard ? "key ESC\nkey ESC\n" : "click 560 320\nclick 560 320\n";
+      auto r = e2e::run(s, std::string(keyboard ? "--keyboard " : "") + "--seed 21");
+      const std::string where = std::to_string(m.code) + (keyboard ? " keyboard" : " mouse");
+      EXPECT_EQ(r.status, 0) << where << ": " << r.err;
+      EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\"")) << where << "\n" << r.trace;
+      EXPECT_TRUE(r.has("\"CORRECT!\"")) << where;
+      EXPECT_TRUE(r.has(keyboard ? "\"press '1'.\"" : "\"choose 1-Player below.\"")) << where;
+      if (*m.note) EXPECT_TRUE(has_text_starting(r, m.note) && r.has("\"PRESS ANY KEY TO GO ON:\"")) << where;
+      EXPECT_TRUE(r.has(m.code == 3120 ? "\"Round money to 2 places\"" : "\"    Type in the answer\"")) << where;
+      EXPECT_TRUE(r.has("EX=" + std::to_string(m.code / 1000 * 1000) + " INSTRUCTION=0 NO_CORRECT=0 NO_PROBS=0"))
+          << where;
+      EXPECT_EQ(r.lines.back(), "end 0");
+    }
+}
+
+TEST(WordProblems, StepByStepOnePlayerPlaysRightAndWrong) {
+  for (const Menu& m : MENUS)
+    for (bool keyboard : {true, false}) {
+      std::string s = one_player(m.code, keyboard, nav::Mode::StepByStep);
+      s += "play right\ntype y\nkey ENTER\nplay wrong\ntype n\nkey ENTER\n";
+      s += keyboard ? "key ESC\nkey ESC\n" : "click 560 320\nclick 560 320\n";
+      auto r = e2e::run(s, std::string(keyboard ? "--keyboard " : "") + "--seed 33");
+      const std::string where = std::to_string(m.code) + (keyboard ? " keyboard" : " mouse");
+      EXPECT_EQ(r.status, 0) << where << ": " << r.err;
+      EXPECT_TRUE(r.has("\"Type in the answer: \"")) << where;
+      EXPECT_TRUE(r.has("\"CORRECT!\"")) << where;
+      EXPECT_TRUE(r.has("\"Answer should be: \"")) << where << "\n" << r.trace;
+      EXPECT_TRUE(r.has("input key ENTER EX=" + std::to_string(m.code) + " INSTRUCTION=1 NO_CORRECT=0 NO_PROBS=0"))
+          << where;
+      EXPECT_TRUE(r.has("EX=" + std::to_string(m.code / 1000 * 1000) + " INSTRUCTION=1")) << where;
+      EXPECT_EQ(r.lines.back(), "end 0");
+    }
+}
+
+// Two players: player 1 chooses combining and then taking away, and types the
+// amounts the run offers (48, 6, 15 / 3 1/2, 1 1/4, 2 3/4 / 12.5, 2.25,
+// 3.75); player 2 answers.
+TEST(WordProblems, TwoPlayersMakeAndSolveProblems) {
+  struct Expect {
+    int code;
+    const char* sum;
+    const char* difference;
+  };
+  const Expect cases[] = {{1130, "69", "42"}, {2040, "7 1/2", "2 1/4"}, {3120, "18.5", "10.25"}};
+  for (const Expect& c : cases)
+    for (auto mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
+      const bool keyboard = mode == nav::Mode::FinalAnswer;  // both ways of choosing
+      CONFIGURE_BUTTONS();
+      std::string s = nav::to_exercise(c.code, keyboard, mode);
+      s += keyboard ? "key 2\n" : "click 405 240\n";
+      s += "type Ann\nkey ENTER\ntype Bob\nkey ENTER\n";
+      if (c.code != 1130) s += "go\n";
+      if (mode == nav::Mode::FinalAnswer) {
+        s += "key 1\nplay right\nkey SPACE\nkey 2\nright\nright\nwrong\nkey ESC\ngo\nkey ESC\nkey ESC\n";
+      } else {
+        s += "play right\ntype y\nkey ENTER\nplay right\ntype n\nkey ENTER\nclick 560 320\nclick 560 320\n";
+      }
+      auto r = e2e::run(s, std::string(keyboard ? "--keyboard " : "") + "--seed 8");
+      const std::string where = std::to_string(c.code) + (keyboard ? " final answer" : " step by step");
+      EXPECT_EQ(r.status, 0) << where << ": " << r.err;
+      EXPECT_TRUE(r.has("\"PLAYER 1,\"") && r.has("\"PLAYER 2,\"")) << where;
+      EXPECT_TRUE(r.has("\"(4) Split, cut or share some total?\"")) << where;
+      // The answers player 2 was asked for, in order.
+      std::vector<std::string> solved;
+      for (const auto& a : nav::announced_answers(r))
+        if (a == c.sum || a == c.difference) solved.push_back(a);
+      ASSERT_GE(solved.size(), 2u) << where << "\n" << r.trace;
+      EXPECT_EQ(solved.front(), c.sum) << where;
+      EXPECT_EQ(solved.back(), c.difference) << where;
+      if (mode == nav::Mode::FinalAnswer) {
+        EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\"")) << where << "\n" << r.trace;
+        EXPECT_TRUE(r.has("\"CLICK THE NUMBER OF YOUR CHOICE.\"") || r.has("\"PRESS THE NUMBER OF YOUR CHOICE.\""));
+      } else {
+        EXPECT_TRUE(r.has("\"TYPE THE NUMBER OF YOUR CHOICE: \"")) << where;
+      }
+      EXPECT_EQ(r.lines.back(), "end 0");
+    }
+}
+
+}  // namespace
+
+// Notes about changed amounts come in Step by Step only: a money amount with
+// three places is cut, and the count of a multiplication loses its fraction.
+TEST(WordProblems, NotesOnChangedAmountsInStepByStepOnly) {
+  struct Case {
+    const char* op;
+    const char* first;
+    const char* second;
+    const char* note;
+    const char* answer;   // what the problem asks for once the note was shown
+  };
+  const Case cases[] = {
+      {"2", "4.5", "2.257", "For this problem, only 2 decimal places will be used.", "2.25"},
+      {"3", "1.5", "2.7", "For this problem we will only use the WHOLE part of the second number.", "3"},
+  };
+  for (const Case& c : cases)
+    for (auto mode : {nav::Mode::StepByStep, nav::Mode::FinalAnswer}) {
+      const bool sbs = mode == nav::Mode::StepByStep;
+      int noted = 0;
+      for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::string s = nav::to_exercise(3120, true, mode) + "key 2\nkey ENTER\nkey ENTER\nkey SPACE\n";
+        s += sbs ? std::string("type ") + c.op + "\nkey ENTER\n" : std::string("key ") + c.op + "\n";
+        s += std::string("type ") + c.first + "\nkey ENTER\ntype " + c.second + "\nkey ENTER\n";
+        if (sbs) s += "key SPACE\n";   // after a note; otherwise a refused answer key
+        auto r = e2e::run(s, "--keyboard --seed " + std::to_string(seed));
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_TRUE(r.has(sbs ? "\"Type in the answer: \"" : "\"Round money to 2 places\"")) << r.trace;
+        if (!r.has(std::string("\"") + c.note + "\"")) continue;
+        ++noted;
+        const auto answers = nav::announced_answers(r);
+        EXPECT_EQ(answers.back(), c.answer) << c.note << ", seed " << seed;
+      }
+      if (sbs)
+        EXPECT_GT(noted, 0) << c.note;
+      else
+        EXPECT_EQ(noted, 0) << c.note;
+    }
+}
