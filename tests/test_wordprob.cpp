@@ -100,7 +100,7 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
        [](const P& p) {
          const int t = p.TEMPLATE;
          if (p.OPN != 3 || !(t == 2 || t == 4 || t == 5 || t == 6)) return true;
-         return p.N_TYPE != 2 || p.F[1].n == 0;
+         return (p.N_TYPE != 2 || p.F[1].n == 0) && (p.N_TYPE != 3 || p.DEC[1] == std::floor(p.DEC[1]));
        }},
       {"decimal places: money 2, others at most 3",
        [](const P& p) {
