@@ -2,6 +2,8 @@
 // of the keyboard and the mouse keypad, and the judging of final answers.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "answer_fixture.h"
 #include "services/answer.h"
 #include "services/flow.h"
@@ -215,3 +217,12 @@ TEST_F(MouseEntry, KeypadClicks) {
 }
 
 }  // namespace
+
+TEST(DialogReplies, ChoicesAndYesNo) {
+  struct Choice { const char* reply; long value; } choices[] = {
+      {"2", 2}, {"  3", 3}, {"+1", 1}, {"2x", 2}, {"x2", 0}, {"", 0}, {"99999999999999999999999", LONG_MAX}};
+  for (const auto& c : choices) EXPECT_EQ(CHOICE_VALUE(c.reply), c.value) << '"' << c.reply << '"';
+  struct Word { const char* word; char c; BOOLEAN want; } words[] = {
+      {"y", 'y', TRUE}, {"Y", 'y', TRUE}, {"n", 'n', TRUE}, {"N", 'y', FALSE}, {"yes", 'y', FALSE}, {"", 'y', FALSE}};
+  for (const auto& w : words) EXPECT_EQ(IS_WORD(w.word, w.c), w.want) << '"' << w.word << '"';
+}

@@ -333,3 +333,9 @@ void GET_INSTR_INPUT(double n) {
   ctt();
   RESTORE_PEN(x, y, color);
 }
+
+long CHOICE_VALUE(const std::string& reply) { return std::strtol(reply.c_str(), nullptr, 10); }
+
+BOOLEAN IS_WORD(const std::string& word, char c) {
+  return word.size() == 1 && (word[0] == c || word[0] == c - 'a' + 'A') ? TRUE : FALSE;
+}

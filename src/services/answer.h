@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "platform/boolean.h"
+
 void SHOW_KEYPAD(int numbt);
 std::string GET_M_INPUT(int numbt);
 std::string GET_KB_INPUT(int numbt);
@@ -19,3 +21,11 @@ double ANSWER_VALUE(const std::string& text);
 // Shortest decimal text of n with at most `digits` significant digits, always
 // positional (no exponent form), as a pupil would type it.
 std::string SHORT_DECIMAL(double n, int digits);
+
+// Readers of the Step by Step dialog's replies, shared by the exercises.
+// A numbered choice: the whole number the reply begins with (leading blanks
+// and a sign allowed; a huge number saturates), 0 when it begins with none.
+long CHOICE_VALUE(const std::string& reply);
+// A yes/no reply: TRUE when `word` is the single letter `c` ('y' or 'n') in
+// either case.
+BOOLEAN IS_WORD(const std::string& word, char c);

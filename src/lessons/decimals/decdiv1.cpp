@@ -152,10 +152,6 @@ void DISPLAY_DECDIV1_PROBLEM() {
   ShowMouseCursor();
 }
 
-// The leading whole number of a reply (blanks and a sign allowed); 0 when
-// the reply does not begin with one.
-long CHOICE_VALUE(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
-
 // The step from one column to the next: one column, and the room of the
 // point after the ones.
 int NEXT_COLUMN(const std::string& size, int extra) { return DD + extra + (size == "ones" ? 4 : 0); }

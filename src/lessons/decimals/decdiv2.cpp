@@ -152,10 +152,6 @@ void DISPLAY_DECDIV2_PROBLEM() {
   ShowMouseCursor();
 }
 
-// The leading whole number of a reply (blanks and a sign allowed); 0 when
-// the reply does not begin with one.
-long CHOICE_VALUE(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
-
 // A numbered choice in the dialog: the question and its choices, the reply
 // read once and judged ("CORRECT!" when right).  True when right.
 bool CHOICE(const char* const* lines, int n, int right) {

@@ -336,11 +336,6 @@ void WRITE_R(int yu) {
   setcolor(15);
 }
 
-// A numbered choice read as a whole number: leading blanks and a sign are
-// allowed, text that does not begin with a number reads as 0 (and a huge
-// number saturates instead of overflowing).
-long CHOICE_VALUE(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
-
 void DIV1_HUNDREDS_ANSWERS() {
   TW.TYP("If you have ");
   TW.TYP(B_H);

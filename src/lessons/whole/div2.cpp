@@ -169,10 +169,6 @@ void DIV2_UNDERLINE(int x, int y, long product, int down) {
   }
 }
 
-BOOLEAN IS_WORD(const std::string& word, char c) {
-  return word.size() == 1 && (word[0] == c || word[0] == c - 'a' + 'A') ? TRUE : FALSE;
-}
-
 void DIV2_BREAK_INTO_SMALLER_PIECES() {
   TW.TYP("Let's break those ");
   TW.TYP(CURRENT_DIVIDEND);

@@ -36,20 +36,6 @@ void CREATE_SUB2_NUMBERS() {
   BORROW = A_ONES < B_ONES;
 }
 
-// A numbered choice: the whole number the text begins with (after blanks),
-// 0 when it does not begin with digits.
-int CHOICE_VALUE(const std::string& text) {
-  size_t i = text.find_first_not_of(' ');
-  int v = 0;
-  for (; i != std::string::npos && i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    v = v > 1000 ? v : v * 10 + (text[i] - '0');
-  return v;
-}
-
-BOOLEAN IS_WORD(const std::string& word, char c) {
-  return word.size() == 1 && (word[0] == c || word[0] == c - 'a' + 'A') ? TRUE : FALSE;
-}
-
 // n mod 10 ones blocks rightward from the pen, then n / 10 tens bars leftward
 // from X - 70 on the same line, all in the current colour.
 void STAMP_IN_SUB2_BLOCKS(int n) {

@@ -229,10 +229,6 @@ void SUB3_SHOW_TENS_SUB() {
 
 // ---- the dialog (Step by Step) -----------------------------------------------------
 
-BOOLEAN IS_WORD(char c) {
-  return RESP.size() == 1 && (RESP[0] == c || RESP[0] == c - 'a' + 'A') ? TRUE : FALSE;
-}
-
 // "Do you have enough ...?": reads the yes/no answer into RESP (first word).
 void ASK_ENOUGH(const char* question, BOOLEAN enough) {
   TW.PRT(question);
@@ -247,7 +243,7 @@ void ASK_ENOUGH(const char* question, BOOLEAN enough) {
 
 // Judges RESP against the right letter; a wrong answer hears why.
 void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
-  if (IS_WORD(right)) {
+  if (IS_WORD(RESP, right)) {
     SHOW_CORRECT();
     return;
   }
@@ -272,7 +268,7 @@ void ASK_CHOICE(int right, const char* action) {
   temp = GET_RESP(13);
   ctt();
   wait(0.5f);
-  if (std::strtol(temp.c_str(), nullptr, 10) == right) {
+  if (CHOICE_VALUE(temp) == right) {
     SHOW_CORRECT();
   } else {
     TW.PRT("Sorry.");
