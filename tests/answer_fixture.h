@@ -12,7 +12,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "shell/shell.h"
 
 namespace answer_fixture {

@@ -27,6 +27,17 @@ struct Run {
       }
     return out;
   }
+  // The problems the exercises made, in order (`problem CODE "TEXT"` lines
+  // reduced to TEXT).
+  std::vector<std::string> problems() const {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+      if (l.rfind("problem ", 0) == 0) {
+        auto q = l.find('"');
+        if (q != std::string::npos && l.size() > q + 1) out.push_back(l.substr(q + 1, l.size() - q - 2));
+      }
+    return out;
+  }
   // The last "input ..." line, for the shared counters.
   std::string last_input() const {
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "e2e.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "shell/shell.h"
 
 namespace nav {
@@ -29,9 +29,11 @@ inline std::string click_on(const Button& b) {
   return "click " + std::to_string(b.CenterX()) + " " + std::to_string(b.CenterY()) + "\n";
 }
 
-// From the start of the run to the first question of exercise `code`.
-inline std::string to_exercise(int code, bool keyboard, Mode mode) {
-  const int category = code / 1000, item = (code % 1000) / 10 - 1;
+// From the start of the run to the first question of exercise `code`.  A
+// sub-menu item (2051: the first item of 2050's sub-menu) is then chosen by
+// TAB/ENTER, or by a click on its button, whose top is `sub_top`.
+inline std::string to_exercise(int code, bool keyboard, Mode mode, int sub_top = -1) {
+  const int category = code / 1000, item = (code % 1000) / 10 - 1, sub = code % 10;
   std::string s;
   if (keyboard) {
     s = "key SPACE\nkey SPACE\n";
@@ -40,6 +42,10 @@ inline std::string to_exercise(int code, bool keyboard, Mode mode) {
     s += "key ENTER\n";
     for (int i = 0; i < item; ++i) s += "key TAB\n";
     s += "key ENTER\n";
+    if (sub > 0) {
+      for (int i = 1; i < sub; ++i) s += "key TAB\n";
+      s += "key ENTER\n";
+    }
     return s;
   }
   CONFIGURE_BUTTONS();  // positions only; nothing is drawn
@@ -47,6 +53,7 @@ inline std::string to_exercise(int code, bool keyboard, Mode mode) {
   if (mode == Mode::StepByStep) s += "click 400 319\n";  // the right half of the mode switch
   s += click_on(BUTTON_MM[category - 1]);
   s += click_on(topic_buttons(category)[item]);
+  if (sub > 0) s += "click 320 " + std::to_string(sub_top + 15) + "\n";  // sub-menu buttons: x 150, 340 x 30
   return s;
 }
 

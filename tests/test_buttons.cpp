@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "toolkit/window.h"
 
 namespace {

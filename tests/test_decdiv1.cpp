@@ -13,10 +13,11 @@
 #include "e2e.h"
 #include "exercise_nav.h"
 #include "lessons/decimals/decdiv1.h"
+#include "lessons/decimals/decimal_columns.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 

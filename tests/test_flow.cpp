@@ -97,7 +97,7 @@ TEST_F(KeyboardFlow, RunExerciseLoopsUntilTheProblemLeaves) {
   static int problems;
   problems = 0;
   EX = 1010;
-  RUN_EXERCISE(1010, 1000, [] {
+  RUN_EXERCISE([] {
     INSTRUCTION = TRUE;  // an exercise may change the mode for a while
     if (++problems == 3) EX = 0;
   });

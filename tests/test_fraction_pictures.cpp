@@ -15,7 +15,7 @@
 #include "platform/graphics.h"
 #include "services/answer.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "exercise_nav.h"
 #include "lessons/swamp/swamp.h"
 #include "platform/console.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 

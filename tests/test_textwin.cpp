@@ -9,7 +9,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "toolkit/textwin.h"
 
 namespace {

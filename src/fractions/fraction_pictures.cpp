@@ -8,7 +8,7 @@
 #include "mouse/mouse.h"
 #include "platform/graphics.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -77,6 +77,10 @@ void wait_answer(const std::string& text, AnswerVia via);
 void wait_continue(int x = -1, int y = -1);
 // The new-problem question.
 void wait_next();
+// An exercise has made a problem: `text` is the problem in plain notation as
+// the pupil sees it ("2 1/3 - 1 1/2", "40% of 2.5").  Headless runs write
+// `problem CODE "TEXT"` to the trace.
+void note_problem(int code, const std::string& text);
 // Where the on-screen key for `c` is ('\r' for Enter); false if none.
 using KeypadLocator = bool (*)(char c, int* x, int* y);
 void set_keypad_locator(KeypadLocator locate);

@@ -351,6 +351,10 @@ void wait_next() {
   announce(p);
 }
 
+void note_problem(int code, const std::string& text) {
+  if (H.active) trace("problem %d \"%s\"", code, text.c_str());
+}
+
 void set_keypad_locator(KeypadLocator locate) { LOCATOR = locate; }
 KeypadLocator keypad_locator() { return LOCATOR; }
 void set_state_reporter(StateReporter report) { REPORTER = report; }

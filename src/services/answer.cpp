@@ -7,9 +7,10 @@
 #include <cstdlib>
 
 #include "platform/console.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -266,72 +267,22 @@ std::string GET_RESP(int numbt) {
 void GET_INPUT(double n) {
   REGISTER_LOCATOR();
   const int x = getx(), y = gety(), color = getcolor();
-  std::string text;
   if (INSTRUCTION) {
     GET_INSTR_INPUT(n);
-  } else if (MOUSE) {
-    plat::wait_answer(SHORT_DECIMAL(n, 10), plat::AnswerVia::Keypad);
-    text = GET_M_INPUT(NUM_BUTTONS);
+    wait(0.3f);
   } else {
-    plat::wait_answer(SHORT_DECIMAL(n, 10), plat::AnswerVia::Keys);
-    text = GET_KB_INPUT(NUM_BUTTONS);
-  }
-  wait(0.3f);
-  moveto(x, y);
-  if (!INSTRUCTION && EX != 0) {
-    if (ANSWER_VALUE(text) == n) {
-      ++NO_CORRECT;
-      OUTPUT_CORRECT.Text("CORRECT!", 4, 1);
-      wait(2);
-      OUTPUT_CORRECT.Remove(9);
-    } else {
-      if (!text.empty()) erlabel(text);
-      delay(500);
-      setcolor(13);
-      BLINK_N(SHORT_DECIMAL(n, 10), BG_COLOR);
-    }
-    ++NO_PROBS;
+    COUNTED_ANSWER(
+        SHORT_DECIMAL(n, 10), [n](const std::string& text) { return ANSWER_VALUE(text) == n; }, 0.3f, 500);
   }
   RESTORE_PEN(x, y, color);
 }
 
 void GET_INSTR_INPUT(double n) {
-  const int x = getx(), y = gety(), color = getcolor();
-  for (int attempt = 1; attempt <= 2; ++attempt) {
-    plat::wait_answer(SHORT_DECIMAL(n, 10), plat::AnswerVia::Keys);
-    const std::string text = TW.READ();
-    const double value = ANSWER_VALUE(text);
-    RESTORE_PEN(x, y, color);
-    if (!text.empty()) label(text);
-    if (value == n) {
-      ctt();
-      wait(0.5f);
-      SHOW_CORRECT();
-      break;
-    }
-    if (attempt == 1) {
-      wait(0.5f);
-      TW.PRT("Sorry.");
-      TW.TYP("Try again: ");
-      wait(1);
-      RESTORE_PEN(x, y, color);
-      if (!text.empty()) erlabel(text);
-    } else {
-      ctt();
-      wait(0.5f);
-      TW.PRT("Sorry.");
-      TW.TYP("Answer should be: ");
-      TW.PRT(SHORT_DECIMAL(n, 12));
-      wait(2.5f);
-      ctt();
-      RESTORE_PEN(x, y, color);
-      if (!text.empty()) erlabel(text);
-      BLINK_N(SHORT_DECIMAL(n, 10), BG_COLOR);
-      wait(0.5f);
-    }
-  }
-  ctt();
-  RESTORE_PEN(x, y, color);
+  TwoTryAnswer a;
+  a.right_text = SHORT_DECIMAL(n, 10);
+  a.shown_text = SHORT_DECIMAL(n, 12);
+  a.is_right = [n](const std::string& text) { return ANSWER_VALUE(text) == n; };
+  TWO_TRY_DIALOG(a);
 }
 
 long CHOICE_VALUE(const std::string& reply) { return std::strtol(reply.c_str(), nullptr, 10); }

@@ -8,7 +8,7 @@
 #include "platform/console.h"
 #include "services/answer.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -212,7 +212,8 @@ void CW2_FANS_PROMPT() {
   CW2.PRT("      and click ENTER");
 }
 
-void RUN_EXERCISE(int code, int menu_code, void (*problem)()) {
+void RUN_EXERCISE(void (*problem)()) {
+  const int code = EX, menu_code = (EX / 1000) * 1000;
   const BOOLEAN instruction = INSTRUCTION;
   while (EX == code) {
     setviewport(0, 0, 639, 279, 1);

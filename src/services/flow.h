@@ -22,10 +22,11 @@ void CW2_FANS_PROMPT();
 // Percentage shown by the score screen for `correct` out of `probs` (> 0).
 int SCORE_PERCENT(int correct, int probs);
 
-// The common outer loop of an exercise: while EX holds `code`, play the
-// spiral, clear the picture and run `problem`; when the pupil leaves, set EX
-// back to `menu_code`.  INSTRUCTION is restored on return.
-void RUN_EXERCISE(int code, int menu_code, void (*problem)());
+// The common outer loop of an exercise: while EX holds the code the dispatch
+// started it with, play the spiral, clear the picture and run `problem`;
+// when the pupil leaves, set EX back to the code's topic menu (1020 ->
+// 1000).  INSTRUCTION is restored on return.
+void RUN_EXERCISE(void (*problem)());
 
 // The end of every problem: the new-problem question while the pupil stays,
 // the score screen once EX is 0; the cursor back on after a dialog.

@@ -11,7 +11,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/flow.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -188,6 +188,23 @@ void erlabel(const char* txt) { DRAW_TEXT_IN(txt ? txt : "", BG_COLOR); }
 void erlabel(const std::string& txt) { erlabel(txt.c_str()); }
 void erlabel(int n) { erlabel(INT_TEXT(n)); }
 void erlabel(long n) { erlabel(INT_TEXT(n)); }
+
+void LABEL_AT(int x, int y, long n) {
+  setpos(x, y);
+  label(n);
+}
+
+void LABEL_AT(int x, int y, const std::string& txt) {
+  setpos(x, y);
+  label(txt);
+}
+
+void LABEL_AT(int x, int y, const std::string& txt, int color) {
+  const int c = getcolor();
+  setcolor(color);
+  LABEL_AT(x, y, txt);
+  setcolor(c);
+}
 
 void BLINK_N(const char* txt, int BG) {
   const char* t = txt ? txt : "";

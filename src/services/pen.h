@@ -46,6 +46,11 @@ void erlabel(const char* txt);
 void erlabel(const std::string& txt);
 void erlabel(int n);
 void erlabel(long n);
+// A label at pen position (x, y); with `color`, drawn in that colour and the
+// caller's colour kept.
+void LABEL_AT(int x, int y, long n);
+void LABEL_AT(int x, int y, const std::string& txt);
+void LABEL_AT(int x, int y, const std::string& txt, int color);
 void BLINK_N(const char* txt, int BG);
 void BLINK_N(const std::string& txt, int BG);
 void BLINK_N(int n, int BG);

@@ -1,10 +1,10 @@
-// The welcome screen and the preparation of the exercise screen.
+// The welcome screen.
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "shell/shell.h"
 
 namespace {
@@ -17,15 +17,6 @@ void wait_for_continue() {
   else
     plat::wait_continue();
   POLL_BUTTON_X_STATUS(1, " ");
-}
-
-bool prepares_own_screen(int code) {
-  if (code / 1000 == 1) return false;  // every whole-number exercise
-  if (code == 2040) return false;
-  if (code >= 3030 && code <= 3090) return false;
-  if (code == 3110 || code == 3120) return false;
-  if (code == 4010 || code == 4020) return false;
-  return true;
 }
 
 }  // namespace
@@ -70,21 +61,4 @@ void INTRO_MSG() {
   page.PRT("You should try both since the STEP BY STEP mode includes more explanations but FINAL ANSWER ONLY is faster.");
   wait_for_continue();
   page.Remove(1);
-}
-
-void PREPARE_EXERCISE_SCREEN() {
-  const int category = EX / 1000;
-  NUM_BUTTONS = category == 1 ? 13 : category == 3 ? 14 : 15;
-  if (!prepares_own_screen(EX)) {
-    HideMouseCursor();
-    setviewport(0, 0, 639, 349, 1);
-    PAINT_BG(ENTIRE_SCREEN, BG_COLOR, 5);
-    ShowMouseCursor();
-    if (INSTRUCTION)
-      TW.Display();
-    else
-      SHOW_KEYPAD(NUM_BUTTONS);
-  }
-  CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(15);
 }

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "lessons/lessons.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
+#include "services/menu.h"
 #include "services/pen.h"
 #include "shell/exercise_table.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "shell/shell.h"
 
 namespace {
@@ -29,35 +29,19 @@ const MenuItem MAIN_ITEMS[5] = {{150, 85, "WHOLES"},
                                 {150, 205, "ALGEBRA"},
                                 {150, 245, "VIVADE RUZ ARARU"}};
 
-const MenuItem WHOLE_ITEMS[13] = {
-    {100, 50, "Addition Tables"},        {100, 85, "1-Digit Addition"},
-    {100, 120, "2-Digit Addition"},      {100, 155, "3-Digit Addition"},
-    {100, 190, "1-Digit Subtraction"},   {100, 225, "2-Digit Subtraction"},
-    {100, 260, "3-Digit Subtraction"},   {340, 50, "Multiplication Tables"},
-    {340, 85, "1-Digit Multiplication"}, {340, 120, "2-Digit Multiplication"},
-    {340, 155, "1-Digit Division"},      {340, 190, "2-Digit Division"},
-    {340, 260, "Word Problems"}};
-
-const MenuItem FRACTION_ITEMS[8] = {{100, 90, "Equivalent Fractions"}, {100, 135, "Reducing Fractions"},
-                                    {100, 180, "Like Fractions"},      {100, 225, "Word Problems"},
-                                    {340, 90, "Addition"},             {340, 135, "Subtraction"},
-                                    {340, 180, "Multiplication"},      {340, 225, "Division"}};
-
-const MenuItem DECIMAL_ITEMS[12] = {
-    {80, 75, "Decimals"},                      {80, 110, "Mult and Div by 10s"},
-    {80, 145, "Adding 2 Decimals"},            {80, 180, "Adding 3 Decimals"},
-    {80, 215, "Subtracting Decimals"},         {80, 250, "Multiplying Simple Decimals"},
-    {340, 75, "Multiplying Larger Decimals"},  {340, 110, "Whole Number Divisor"},
-    {340, 145, "Decimal Divisor"},             {340, 180, "Percents"},
-    {340, 215, "Multiplying by a Percent"},    {340, 250, "Word Problems"}};
-
-const MenuItem ALGEBRA_ITEMS[2] = {{150, 135, "1-Step Algebra Problems"}, {150, 200, "2-Step Algebra Problems"}};
-
-const MenuItem SWAMP_ITEMS[13] = {
-    {50, 100, "Add"},      {50, 145, "Subtract"},  {50, 190, "Multiply"}, {50, 235, "1-digit Divisor"},
-    {50, 280, "2-digit Divisor"},
-    {245, 100, "Add"},     {245, 145, "Subtract"}, {245, 190, "Multiply"}, {245, 235, "Divide"},
-    {440, 100, "Add"},     {440, 145, "Subtract"}, {440, 190, "Multiply"}, {440, 235, "Divide"}};
+// The topic menus: their codes, buttons, titles and button sizes; the
+// buttons' labels and places come from the exercise table.
+struct TopicMenu {
+  int code;
+  Button* buttons;
+  const char* title;
+  int width, height;
+};
+const TopicMenu TOPIC_MENUS[5] = {{1000, BUTTON_WW, "Whole Numbers", 200, 27},
+                                  {2000, BUTTON_FF, "Fractions", 200, 30},
+                                  {3000, BUTTON_DD, "Decimals and Percents", 240, 27},
+                                  {4000, BUTTON_ALG, "Algebra", 340, 30},
+                                  {5000, BUTTON_SWP, "Vivade ruz Araru", 150, 30}};
 
 // The keypad: digits, Enter, C, Quit/Esc, "." (or "/"), Space.
 void setup_keypad() {
@@ -72,154 +56,16 @@ void setup_keypad() {
   BUTTON_NUM[14].init(SCREEN, 148, 287, 48, 27, "Space", 9, 9, 15);
 }
 
-void paint_screen(int color) {
-  HideMouseCursor();
-  setviewport(0, 0, 639, 349, 1);
-  PAINT_BG(ENTIRE_SCREEN, color, 5);
-}
-
-void show_mode_switch() {
-  if (INSTRUCTION)
-    BUTTON_INSTR.Display2(8, 15);
-  else
-    BUTTON_INSTR.Display2(15, 8);
-}
-
-// Colour 15 and the shell's standard text style; the cursor back on.
-void finish_menu_screen() {
-  setcolor(15);
-  CH_FONT_R(3, 4, 5, 3, 5);
-  ShowMouseCursor();
-}
-
-int item_code(int i, int level) {
-  switch (level) {
-    case 0: return (i + 1) * 1000;
-    case 1: return (EX / 1000) * 1000 + (i + 1) * 10;
-    default: return (EX / 10) * 10 + i + 1;
-  }
-}
-
-void set_mode(BOOLEAN step_by_step) {
-  BUTTON_INSTR.Click();
-  if (INSTRUCTION != step_by_step) {
-    INSTRUCTION = step_by_step;
-    show_mode_switch();
-  }
-}
-
-void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed) {
-  int current = 0;
-  ANYPRESSED = TRUE;
-  buttons[0].Press();
-  while (!CHOSEN) {
-    int key = getch();
-    if (key == 0) {
-      getch();
-      key = -1;
-    }
-    switch (key) {
-      case 9:
-      case 32:
-        buttons[current].Release();
-        current = (current + 1) % n;
-        buttons[current].Press();
-        break;
-      case 13:
-        EX = item_code(current, level);
-        CHOSEN = TRUE;
-        buttons[current].Release();
-        CLICK_SOUND();
-        delay(200);
-        break;
-      case 27:
-        EX = 0;
-        CHOSEN = TRUE;
-        BUTTON_Q.Click();
-        break;
-      case 'A':
-      case 'a':
-        if (switch_allowed) set_mode(FALSE);
-        break;
-      case 'S':
-      case 's':
-      case 'I':
-      case 'i':
-        if (switch_allowed) set_mode(TRUE);
-        break;
-      default:
-        ERROR_BEEP();
-        break;
-    }
-  }
-}
-
-void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
-  while (!CHOSEN) {
-    if (!QueryMouseEventWaiting()) continue;
-    HideMouseCursor();
-    GetMouseEvent(&MouseEvent);
-    const int x = MouseEvent.X, y = MouseEvent.Y;
-    bool chosen_now = false;
-    switch (MouseEvent.Event) {
-      case 2:
-        for (int i = 0; i < n; ++i)
-          if (buttons[i].INRECT(x, y)) {
-            buttons[i].Press();
-            break;
-          }
-        if (BUTTON_Q.INRECT(x, y)) BUTTON_Q.Press();
-        if (switch_allowed && BUTTON_INSTR.INRECT(x, y)) BUTTON_INSTR.Press();
-        ANYPRESSED = TRUE;
-        break;
-      case 1:
-        if (ANYPRESSED) {
-          for (int i = 0; i < n; ++i) buttons[i].Change(x, y);
-          BUTTON_Q.Change(x, y);
-          if (switch_allowed) BUTTON_INSTR.Change(x, y);
-        }
-        break;
-      case 4:
-        for (int i = 0; i < n; ++i)
-          if (buttons[i].INRECT(x, y)) {
-            EX = item_code(i, level);
-            CHOSEN = TRUE;
-            buttons[i].Release();
-            chosen_now = true;
-            break;
-          }
-        if (BUTTON_Q.INRECT(x, y)) {
-          EX = 0;
-          CHOSEN = TRUE;
-          BUTTON_Q.Release();
-          chosen_now = true;
-        }
-        if (switch_allowed && BUTTON_INSTR.INRECT(x, y)) {
-          INSTRUCTION = INSTRUCTION ? FALSE : TRUE;
-          show_mode_switch();
-        }
-        ANYPRESSED = FALSE;
-        if (chosen_now) {
-          CLICK_SOUND();
-          delay(200);
-        }
-        break;
-      default:
-        break;
-    }
-    ShowMouseCursor();
-  }
-}
-
 }  // namespace
 
 void CONFIGURE_BUTTONS() {
   setup_menu(BUTTON_MM, MAIN_ITEMS, 5, 340, 30);
-  setup_menu(BUTTON_WW, WHOLE_ITEMS, 13, 200, 27);
-  setup_menu(BUTTON_FF, FRACTION_ITEMS, 8, 200, 30);
-  setup_menu(BUTTON_DD, DECIMAL_ITEMS, 12, 240, 27);
-  setup_menu(BUTTON_ALG, ALGEBRA_ITEMS, 2, 340, 30);
-  setup_menu(BUTTON_SWP, SWAMP_ITEMS, 13, 150, 30);
+  for (const TopicMenu& m : TOPIC_MENUS) {
+    int n = 0;
+    const ExerciseInfo* items = TOPIC_ITEMS(m.code / 1000, &n);
+    for (int i = 0; i < n; ++i)
+      m.buttons[i].init(SCREEN, items[i].left, items[i].top, m.width, m.height, items[i].label, 8, 7, 15);
+  }
   if (MOUSE)
     BUTTON_Q.init(SCREEN, 540, 305, 40, 30, "Quit", 4, 4, 15);
   else
@@ -229,14 +75,14 @@ void CONFIGURE_BUTTONS() {
 }
 
 void ShowMainMenu() {
-  paint_screen(1);
+  PAINT_SCREEN(1);
   CH_FONT_C(1, 5, 3, 5, 4);
   settextjustify(CENTER_TEXT, BOTTOM_TEXT);
   setcolor(14);
   outtextxy(320, 45, "Numbrook");
   for (Button& b : BUTTON_MM) b.Display(5, 9, 1, 15, 8);
   BUTTON_Q.Display(5, 10, 1, 15, 8);
-  show_mode_switch();
+  SHOW_MODE_SWITCH();
   if (!MOUSE) {
     setcolor(14);
     CH_FONT_C(3, 2, 5, 32, 100);
@@ -244,66 +90,30 @@ void ShowMainMenu() {
     outtextxy(333, 282, "Use TAB or the SPACEBAR to highlight a topic and press ENTER.");
     outtextxy(326, 340, "Press A or S to switch between Final Answer Only and Step by Step modes.");
   }
-  finish_menu_screen();
-}
-
-void ShowMenu(int n, Button* buttons, const char* title) {
-  paint_screen(1);
-  setcolor(14);
-  CH_FONT_C(1, 5, 4, 5, 5);
-  outtextxy(320, 35, title);
-  if (EX == 5000) {
-    setcolor(13);
-    CH_FONT_C(1, 1, 1, 3, 4);
-    outtextxy(120, 82, "Wholes");
-    outtextxy(320, 82, "Fractions");
-    outtextxy(515, 82, "Decimals");
-  }
-  for (int i = 0; i < n; ++i) buttons[i].Display(5, 9, 1, 15, 8);
-  BUTTON_Q.Display(5, 10, 1, 15, 8);
-  if (EX != 5000) show_mode_switch();
-  finish_menu_screen();
-}
-
-void GetMenuChoice(int n, Button* buttons, int level) {
-  const bool switch_allowed = EX != 5000;
-  ANYPRESSED = FALSE;
-  CHOSEN = FALSE;
-  if (MOUSE)
-    menu_choice_mouse(n, buttons, level, switch_allowed);
-  else
-    menu_choice_keyboard(n, buttons, level, switch_allowed);
+  FINISH_MENU_SCREEN();
 }
 
 void GetSubTopic() {
-  struct TopicMenu {
-    int code, n;
-    Button* buttons;
-    const char* title;
-  };
-  static const TopicMenu MENUS[5] = {{1000, 13, BUTTON_WW, "Whole Numbers"},
-                                     {2000, 8, BUTTON_FF, "Fractions"},
-                                     {3000, 12, BUTTON_DD, "Decimals and Percents"},
-                                     {4000, 2, BUTTON_ALG, "Algebra"},
-                                     {5000, 13, BUTTON_SWP, "Vivade ruz Araru"}};
   while (EX != 0) {
-    for (const TopicMenu& m : MENUS)
+    for (const TopicMenu& m : TOPIC_MENUS)
       if (EX == m.code) {
-        ShowMenu(m.n, m.buttons, m.title);
-        GetMenuChoice(m.n, m.buttons, 1);
+        int n = 0;
+        TOPIC_ITEMS(m.code / 1000, &n);
+        ShowMenu(n, m.buttons, m.title);
+        GetMenuChoice(n, m.buttons, 1);
         break;
       }
     if (EX == 0) return;
-    ExerciseStartup startup = FIND_EXERCISE(EX);
-    if (startup == nullptr) {
+    const ExerciseInfo* item = FIND_EXERCISE(EX);
+    if (item == nullptr || item->startup == nullptr) {
       // Not available: back to its topic menu.
       EX = (EX / 1000) * 1000;
       continue;
     }
-    PREPARE_EXERCISE_SCREEN();
+    PREPARE_EXERCISE_SCREEN(*item);
     NO_CORRECT = 0;
     NO_PROBS = 0;
-    startup();
+    item->startup();
   }
 }
 

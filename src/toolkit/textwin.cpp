@@ -8,7 +8,7 @@
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/globals.h"
+#include "platform/font_scale.h"
 #include "toolkit/window.h"
 
 namespace {

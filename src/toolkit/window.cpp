@@ -6,7 +6,7 @@
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/globals.h"
+#include "platform/font_scale.h"
 
 void CLICK_SOUND() {
   sound(500);

@@ -9,15 +9,13 @@
 // gets, how many are used up, how many are left, what to do with them);
 // Final Answer Only asks for the quotient to three places and then writes the
 // whole division.
-//
-// The module also holds the number-writing routines the other decimal
-// exercises use (WRITE_W, WRITE_DECN_WIDE, MOVE_DEC_R, MOVE_DEC_L).
 #include "lessons/decimals/decdiv1.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "lessons/decimals/decimal_columns.h"
 #include "lessons/lessons.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
@@ -25,7 +23,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "toolkit/textwin.h"
 
 namespace {
@@ -56,15 +54,6 @@ const int WHITE_TEXT = 15, ZERO_COLOR = 13, APPENDED_COLOR = 10, ANSWER_COLOR = 
 void EXERCISE_FONT() { CH_FONT_R(3, 3, 4, 3, 5); }
 void LEFT_FONT() { CH_FONT_L(3, 3, 4, 3, 5); }
 
-void LABEL_AT(int x, int y, long n) {
-  setpos(x, y);
-  label(n);
-}
-
-void TEXT_AT(int x, int y, const char* txt) {
-  setpos(x, y);
-  label(txt);
-}
 
 void CREATE_DECDIV1_NUMBERS() {
   A = random(8) + 2;
@@ -108,8 +97,8 @@ void DISPLAY_DECDIV1_PROBLEM() {
   // The problem as a fraction at the left: total over sharers.
   setcolor(ZERO_COLOR);
   CH_FONT_C(1, 3, 5, 50, 100);
-  TEXT_AT(-225, 150, "Total to be shared");
-  TEXT_AT(-225, 65, "Sharers");
+  LABEL_AT(-225, 150, "Total to be shared");
+  LABEL_AT(-225, 65, "Sharers");
   setcolor(WHITE_TEXT);
   CH_FONT_C(3, 3, 4, 3, 5);
   setpos(-225, 120);
@@ -117,7 +106,7 @@ void DISPLAY_DECDIV1_PROBLEM() {
   const int w = 16 * (B < 1 ? SZ_B + 1 : SZ_B);
   setpos(-225 - w / 2, 110);
   LINEREL(w, 0);
-  TEXT_AT(w / 2 - 200, 103, "=");
+  LABEL_AT(w / 2 - 200, 103, "=");
   LABEL_AT(-225, 85, A);
 
   // The divisor and the bracket.
@@ -140,7 +129,7 @@ void DISPLAY_DECDIV1_PROBLEM() {
   }
   if (whole) x += 6;
   XP = x;
-  TEXT_AT(XP, YD, ".");
+  LABEL_AT(XP, YD, ".");
   x += 18;
   if (B_TENTHS > 0 || B_HTHS > 0 || B_THOUTHS > 0) LABEL_AT(x, YD, B_TENTHS);
   x += DD;
@@ -148,7 +137,7 @@ void DISPLAY_DECDIV1_PROBLEM() {
   x += DD;
   if (B_THOUTHS > 0) LABEL_AT(x, YD, B_THOUTHS);
   // The quotient's point above the dividend's.
-  TEXT_AT(XP, YD + 30, ".");
+  LABEL_AT(XP, YD + 30, ".");
   ShowMouseCursor();
 }
 
@@ -423,32 +412,6 @@ void DECDIV1() {
   END_PROBLEM();
 }
 
-// Moves the point `n` columns of width `w`; `dir` 1 to the right, -1 left.
-void MOVE_DEC(int n, int w, int dir) {
-  HideMouseCursor();
-  const int color = getcolor();
-  const int x = getx(), y = gety();
-  const int span = n * w;
-  // The old point in magenta: the dot drawn here, and also one drawn a
-  // pixel further left.
-  setcolor(ZERO_COLOR);
-  GO_L(3);
-  COLOR_BOX(2, 2);
-  GO_R(3);
-  wait(0.5f);
-  // The hop under the line, from the old point to the new one.
-  moveto(x - 2, y + 2);
-  LINEREL(5 * dir, 5);
-  LINEREL((span - 10) * dir, 0);
-  LINEREL(5 * dir, -5);
-  wait(0.5f);
-  setcolor(WHITE_TEXT);
-  moveto(x + span * dir, y);
-  DECIMAL_POINT_DOT();
-  setcolor(color);
-  ShowMouseCursor();
-}
-
 }  // namespace
 
 double DECDIV1_ANSWER(double b, long a) {
@@ -464,60 +427,8 @@ DECDIV1_NUMBERS DECDIV1_GENERATE() {
   return {A, B_H, B_TENS, B_ONES, B_TENTHS, B_HTHS, B_THOUTHS, B, SZ_B, SMALLEST_SIZE, SM_SIZE_NO};
 }
 
-void WRITE_W(double x, int w) {
-  const int x0 = getx();
-  double n = std::floor(std::fabs(x) + 0.5);
-  for (;;) {
-    label(static_cast<long>(std::fmod(n, 10)));
-    n = std::floor(n / 10);
-    if (n < 1) break;
-    GO_L(w);
-  }
-  moveto(x0, gety());
-}
-
-void WRITE_DECN_WIDE(double x, int dec, int w) {
-  const int x0 = getx();
-  double n = std::floor(std::fabs(x) + 0.5);
-  if (dec <= 0) DECIMAL_POINT_DOT();
-  for (int written = 0; written < dec || n >= 1 || written == 0; ++written) {
-    if (written > 0) GO_L(w);
-    label(static_cast<long>(std::fmod(n, 10)));
-    n = std::floor(n / 10);
-    if (written + 1 == dec) {
-      GO_L(w);
-      DECIMAL_POINT_DOT();
-      GO_R(w);
-    }
-  }
-  moveto(x0, gety());
-}
-
-void SUBTRACTION_LINE(int reach, const char* piece) {
-  const int x = getx();
-  std::string p = piece;
-  while (2 * textwidth(p.c_str()) < reach) p += "_";
-  label(p);
-  const int shift = reach - textwidth(p.c_str());
-  GO_L(shift > 0 ? shift : 0);
-  label(p);
-  moveto(x, gety());
-}
-
-// 2 pixels left of the pen rather than 3: the stroked digits end 4 pixels
-// before their cell does, and a 2 runs its base that far, so the dot keeps a
-// pixel of space from it.
-void DECIMAL_POINT_DOT() {
-  GO_L(2);
-  COLOR_BOX(2, 1);
-  GO_R(2);
-}
-
-void MOVE_DEC_R(int n, int w) { MOVE_DEC(n, w, 1); }
-void MOVE_DEC_L(int n, int w) { MOVE_DEC(n, w, -1); }
-
 void DECDIV1_STARTUP() {
   CH_FONT_R(3, 3, 4, 3, 5);
-  RUN_EXERCISE(3080, 3000, DECDIV1);
+  RUN_EXERCISE(DECDIV1);
   CH_FONT_R(3, 4, 5, 3, 5);
 }

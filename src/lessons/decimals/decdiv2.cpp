@@ -17,6 +17,7 @@
 #include <string>
 
 #include "lessons/decimals/decdiv1.h"
+#include "lessons/decimals/decimal_columns.h"
 #include "lessons/lessons.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
@@ -24,7 +25,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "toolkit/textwin.h"
 
 namespace {
@@ -478,4 +479,4 @@ DECDIV2_NUMBERS DECDIV2_GENERATE() {
   return {A, DEC_A, SIZE_A, Q, DEC_Q, B, DEC_B, SIZE_B};
 }
 
-void DECDIV2_STARTUP() { RUN_EXERCISE(3090, 3000, DECDIV2); }
+void DECDIV2_STARTUP() { RUN_EXERCISE(DECDIV2); }

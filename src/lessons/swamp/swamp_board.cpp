@@ -14,7 +14,7 @@
 #include "platform/graphics.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace swamp {
 
@@ -61,7 +61,6 @@ void SMALL_FONT(int mx, int dx, int my, int dy) {
   settextjustify(CENTER_TEXT, CENTER_TEXT);
 }
 
-void TEXT_AT(int x, int y, const std::string& s) { outtextxy(x, y, s.c_str()); }
 
 int DIGITS(long n) { return n > 9 || n < -9 ? 2 : 1; }
 
@@ -78,18 +77,18 @@ struct MixedLayout {
 void WRITE_MIXED(const Fraction& f, const MixedLayout& m, bool wide) {
   const int x = getx(), y = gety();
   if (f.n == 0 || f.d == 0) {
-    TEXT_AT(x, y, std::to_string(f.w));
+    outtextxy(x, y, std::to_string(f.w).c_str());
     return;
   }
   int fx = x;
   if (f.w != 0) {
-    TEXT_AT(x - m.whole_dx - (wide ? m.whole_extra : 0), y, std::to_string(f.w));
+    outtextxy(x - m.whole_dx - (wide ? m.whole_extra : 0), y, std::to_string(f.w).c_str());
     fx = x + m.frac_dx + (DIGITS(f.w) > 1 ? m.frac_extra : 0);
   }
   const int half = m.bar / 2 + (DIGITS(f.d) > 1 ? m.bar_extra : 0);
   line(fx - half, y, fx + m.bar - m.bar / 2 + (DIGITS(f.d) > 1 ? m.bar_extra : 0), y);
-  TEXT_AT(fx, y - m.num_dy, std::to_string(f.n));
-  TEXT_AT(fx, y + m.den_dy, std::to_string(f.d));
+  outtextxy(fx, y - m.num_dy, std::to_string(f.n).c_str());
+  outtextxy(fx, y + m.den_dy, std::to_string(f.d).c_str());
   moveto(x, y);
 }
 
@@ -141,8 +140,8 @@ void Cloud::Display(int selected) {
   const int tx = WINX(XC + 2), ty = WINY(YC + 4);
   if (D == -100) {
     switch (OPERATION) {
-      case 1: TEXT_AT(tx - 2, ty, "+"); break;
-      case 2: TEXT_AT(tx - 2, ty + 1, "-"); break;
+      case 1: outtextxy(tx - 2, ty, "+"); break;
+      case 2: outtextxy(tx - 2, ty + 1, "-"); break;
       case 3:
         setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
         line(tx - 7, ty - 5, tx + 3, ty + 5);
@@ -150,9 +149,9 @@ void Cloud::Display(int selected) {
         setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
         break;
       default:
-        TEXT_AT(tx - 2, ty + 1, "-");
-        TEXT_AT(tx - 2, ty - 6, ".");
-        TEXT_AT(tx - 2, ty + 5, ".");
+        outtextxy(tx - 2, ty + 1, "-");
+        outtextxy(tx - 2, ty - 6, ".");
+        outtextxy(tx - 2, ty + 5, ".");
         break;
     }
   } else if (N_TYPE == 2) {
@@ -160,7 +159,7 @@ void Cloud::Display(int selected) {
     moveto(tx, ty);
     WRITE_MFC(F);
   } else {
-    TEXT_AT(tx, ty, DOUBLE_TEXT(D));
+    outtextxy(tx, ty, DOUBLE_TEXT(D).c_str());
   }
 }
 
@@ -186,9 +185,9 @@ void Cloud::DIV_BOX(int selected) {
     moveto(tx, ty);
     WRITE_MFD(F);
   } else if (G_TYPE == 13 && D < 1) {
-    TEXT_AT(tx, ty, SHORT_FRACTION_TEXT(D));
+    outtextxy(tx, ty, SHORT_FRACTION_TEXT(D).c_str());
   } else {
-    TEXT_AT(tx, ty, DOUBLE_TEXT(D));
+    outtextxy(tx, ty, DOUBLE_TEXT(D).c_str());
   }
 }
 
@@ -415,7 +414,7 @@ void DRAW_HEX(int j, int bordercolor, int fillcolor) {
     // written a little narrower.
     const std::string text = HEX_TEXT(j);
     if (textwidth(text.c_str()) > 40) setusercharsize(2, 5, 4, 10);
-    TEXT_AT(x, y - 3, text);
+    outtextxy(x, y - 3, text.c_str());
   }
 }
 

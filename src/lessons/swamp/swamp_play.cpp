@@ -14,7 +14,7 @@
 #include "platform/graphics.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace swamp {
 

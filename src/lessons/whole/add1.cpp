@@ -9,7 +9,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 static int A, B;           // the addends, A >= B
 static int ANS, ONES_DIGIT;
@@ -157,4 +157,4 @@ static void ADD1() {
   END_PROBLEM();
 }
 
-void ADD1_STARTUP() { RUN_EXERCISE(1020, 1000, ADD1); }
+void ADD1_STARTUP() { RUN_EXERCISE(ADD1); }

@@ -11,7 +11,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 static int A, B, ANS;
 static int A_ONES, A_TENS, B_ONES, B_TENS;
@@ -299,4 +299,4 @@ static void ADD2() {
   END_PROBLEM();
 }
 
-void ADD2_STARTUP() { RUN_EXERCISE(1030, 1000, ADD2); }
+void ADD2_STARTUP() { RUN_EXERCISE(ADD2); }

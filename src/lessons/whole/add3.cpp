@@ -11,7 +11,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 static int H1, H2, H3, TENS1, TENS2, TENS3, ONES1, ONES2, ONES3;
 static int ANS;
@@ -221,4 +221,4 @@ static void ADD3() {
   END_PROBLEM();
 }
 
-void ADD3_STARTUP() { RUN_EXERCISE(1040, 1000, ADD3); }
+void ADD3_STARTUP() { RUN_EXERCISE(ADD3); }

@@ -12,7 +12,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ int GET_TABLE(int n) {
 
 void ADDTABLE_STARTUP() {
   CH_FONT_L(3, 4, 5, 3, 5);
-  RUN_EXERCISE(1010, 1000, ADDTABLE);
+  RUN_EXERCISE(ADDTABLE);
   CH_FONT_R(3, 4, 5, 3, 5);
   setcolor(15);
 }

@@ -6,7 +6,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 void LEFT_ARROW(int length) {
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);

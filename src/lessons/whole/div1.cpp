@@ -17,7 +17,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -300,10 +300,6 @@ void ASK(int x, int y, int answer, int color = 15, bool left = false) {
   setcolor(15);
 }
 
-void LABEL_AT(int x, int y, int n) {
-  setpos(x, y);
-  label(n);
-}
 
 // "If you give 4 people 2 boxes of candy each, how many boxes does that use
 // up: ", the line under the amount used, then how many are left.
@@ -530,6 +526,6 @@ DIV1_NUMBERS DIV1_GENERATE() {
 
 void DIV1_STARTUP() {
   CH_FONT_R(3, 3, 4, 2, 4);
-  RUN_EXERCISE(1110, 1000, DIV1);
+  RUN_EXERCISE(DIV1);
   CH_FONT_R(3, 4, 5, 3, 5);
 }

@@ -18,7 +18,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -87,18 +87,6 @@ void CREATE_DIV2_NUMBERS() {
   SIZE_B = GET_SIZE(B);
 }
 
-void LABEL_AT(int x, int y, long n) {
-  setpos(x, y);
-  label(n);
-}
-
-void TEXT_AT(int x, int y, const char* txt, int color) {
-  const int c = getcolor();
-  setcolor(color);
-  setpos(x, y);
-  label(txt);
-  setcolor(c);
-}
 
 // The thousands mark of the dividend: in the gap between the thousands and
 // the hundreds digit, a little below the digits.
@@ -110,8 +98,8 @@ void DIV2_COMMA() {
 void DISPLAY_DIV2_PROBLEM() {
   SIZE_B = GET_SIZE(B);
   CH_FONT_L(3, 5, 8, 4, 8);
-  TEXT_AT(-267, 140, "Amount", 13);
-  TEXT_AT(-293, 120, "to be shared", 13);
+  LABEL_AT(-267, 140, "Amount", 13);
+  LABEL_AT(-293, 120, "to be shared", 13);
   CH_FONT_R(3, 4, 5, 3, 5);
   setcolor(10);
   LABEL_AT(B < 10000 ? -196 : -187, 90, B);
@@ -141,7 +129,7 @@ void DISPLAY_DIV2_PROBLEM() {
   setcolor(10);
   LABEL_AT(A < 10 ? -224 : -215, 60, A);
   CH_FONT_L(3, 5, 8, 4, 8);
-  TEXT_AT(-271, 35, "Sharers", 13);
+  LABEL_AT(-271, 35, "Sharers", 13);
   setcolor(15);
   CH_FONT_R(3, 4, 5, 3, 5);
   LABEL_AT(X_MARK - 12, Y_MARK, A);
@@ -278,7 +266,7 @@ void DIV2_GET_NEXT_DIVIDEND() {
   }
   if (VALUE_Q) {
     wait(0.8f);
-    TEXT_AT(Q_X, Q_Y, "0", 15);
+    LABEL_AT(Q_X, Q_Y, "0", 15);
     wait(0.8f);
     if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
   }
@@ -341,7 +329,7 @@ void DIV2() {
     while (SZ > 0) DIV2_GET_NEXT_DIVIDEND();
     if (CURRENT_DIVIDEND > 0) {
       // Beyond the next quotient column, on the last remainder row.
-      TEXT_AT(Q_X + 20, SUB_POS + 25, "R", 13);
+      LABEL_AT(Q_X + 20, SUB_POS + 25, "R", 13);
       wait(0.8f);
       TW.PRT("Those ones remain unshared.");
     }
@@ -368,4 +356,4 @@ DIV2_NUMBERS DIV2_GENERATE() {
   return {A, B, Q, SIZE_A, SIZE_B};
 }
 
-void DIV2_STARTUP() { RUN_EXERCISE(1120, 1000, DIV2); }
+void DIV2_STARTUP() { RUN_EXERCISE(DIV2); }

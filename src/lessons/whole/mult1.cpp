@@ -10,7 +10,7 @@
 #include "platform/graphics.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -84,4 +84,4 @@ MULT1_NUMBERS MULT1_GENERATE() {
   return {A, B};
 }
 
-void MULT1_STARTUP() { RUN_EXERCISE(1090, 1000, MULT1); }
+void MULT1_STARTUP() { RUN_EXERCISE(MULT1); }

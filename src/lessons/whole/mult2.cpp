@@ -16,7 +16,7 @@
 #include "platform/graphics.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -207,15 +207,11 @@ void CAPTION(int y, const char* text) {
   setcolor(15);
 }
 
-void DIGIT_AT(int x, int y, int digit) {
-  setpos(x, y);
-  label(digit);
-}
 
 void DISPLAY_MULT2_SCREEN() {
   setcolor(15);
-  DIGIT_AT(ONES_X, MULTIPLICAND_Y, A_ONES);
-  DIGIT_AT(TENS_X, MULTIPLICAND_Y, A_TENS);
+  LABEL_AT(ONES_X, MULTIPLICAND_Y, A_ONES);
+  LABEL_AT(TENS_X, MULTIPLICAND_Y, A_TENS);
   CAPTION(MULTIPLICAND_Y, "in each row");
   MULT2_ORIGIN();
   MULT2_SINGLE_ROWS(1, 15);
@@ -225,8 +221,8 @@ void DISPLAY_MULT2_SCREEN() {
     TW.PRT("shown here by the number of items in each row.");
     PRESS_K();
   }
-  DIGIT_AT(ONES_X, MULTIPLIER_Y, B_ONES);
-  DIGIT_AT(TENS_X, MULTIPLIER_Y, B_TENS);
+  LABEL_AT(ONES_X, MULTIPLIER_Y, B_ONES);
+  LABEL_AT(TENS_X, MULTIPLIER_Y, B_TENS);
   CAPTION(MULTIPLIER_Y, "rows");
   setpos(-35, MULTIPLIER_Y);
   label("x");
@@ -349,6 +345,6 @@ MULT2_NUMBERS MULT2_GENERATE() {
 
 void MULT2_STARTUP() {
   CH_FONT_R(3, 3, 4, 9, 16);
-  RUN_EXERCISE(1100, 1000, MULT2);
+  RUN_EXERCISE(MULT2);
   CH_FONT_R(3, 4, 5, 3, 5);
 }

@@ -9,7 +9,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ void TIMES_TABLE() {
 
 void MULTABLE_STARTUP() {
   CH_FONT_L(3, 4, 5, 3, 5);
-  RUN_EXERCISE(1080, 1000, TIMES_TABLE);
+  RUN_EXERCISE(TIMES_TABLE);
   CH_FONT_R(3, 4, 5, 3, 5);
   setcolor(15);
 }

@@ -13,7 +13,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -199,4 +199,4 @@ SUB1_NUMBERS SUB1_GENERATE() {
   return {SUB, ANS, MINUEND, M_ONES, M_TENS};
 }
 
-void SUB1_STARTUP() { RUN_EXERCISE(1050, 1000, SUB1); }
+void SUB1_STARTUP() { RUN_EXERCISE(SUB1); }

@@ -14,7 +14,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -299,4 +299,4 @@ SUB2_NUMBERS SUB2_GENERATE() {
   return {A, B, ANS, A_ONES, A_TENS, B_ONES, B_TENS, BORROW};
 }
 
-void SUB2_STARTUP() { RUN_EXERCISE(1060, 1000, SUB2); }
+void SUB2_STARTUP() { RUN_EXERCISE(SUB2); }

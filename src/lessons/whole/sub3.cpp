@@ -18,7 +18,7 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -463,4 +463,4 @@ SUB3_NUMBERS SUB3_GENERATE() {
   return {N1, N2, ANS, H1, TENS1, ONES1, TENS2, ONES2};
 }
 
-void SUB3_STARTUP() { RUN_EXERCISE(1070, 1000, SUB3); }
+void SUB3_STARTUP() { RUN_EXERCISE(SUB3); }

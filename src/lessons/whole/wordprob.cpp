@@ -17,9 +17,10 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace wordprob {
 
@@ -479,17 +480,6 @@ void GET_WP_FROM_PLAYER_1() {
 
 // ---- the players ---------------------------------------------------------------------------
 
-// A first name read in the comment window; `fallback` when none is typed.
-std::string READ_NAME(const char* fallback) {
-  CMTW.TYP("Type in your first name: ");
-  plat::wait_answer("", plat::AnswerVia::Keys);
-  std::string name = FIRST(CMTW.READ());
-  if (name.empty()) name = fallback;
-  CMTW.clear();
-  wait(0.5f);
-  return name;
-}
-
 // "PRESS ANY KEY TO GO ON:" in the comment window, then a key.
 void CMTW_KEY_PROMPT() {
   CMTW.PRT("");
@@ -500,38 +490,9 @@ void CMTW_KEY_PROMPT() {
 }
 
 void GET_WP_PLAYERS() {
-  NAME1.clear();
-  NAME2.clear();
-  BUTTON_X[0].init(SCREEN, 175, 225, 120, 30, "1-Player", 14, 14, 0);
-  BUTTON_X[1].init(SCREEN, 345, 225, 120, 30, "2-Player", 14, 14, 0);
-  CMTW.Display();
-  CMTW.PRT("This is a game for 2 players.");
-  CMTW.PRT("The 1st player chooses a word problem");
-  CMTW.PRT("and the 2nd player tries to solve it.");
-  CMTW.PRT("");
-  CMTW.TYP("If you want the computer to create the problems,");
-  if (MOUSE) {
-    CMTW.PRT("choose 1-Player below.");
-    CMTW.PRT("If you have an opponent, click 2-Player.");
-  } else {
-    CMTW.PRT("press '1'.");
-    CMTW.PRT("Press '2' for a 2-player game.");
-  }
-  BUTTON_X[0].Display(5, 8, 1, 15, 8);
-  BUTTON_X[1].Display(5, 8, 1, 15, 8);
-  if (MOUSE) plat::wait_continue(BUTTON_X[0].CenterX(), BUTTON_X[0].CenterY());
-  PLAYERS = POLL_BUTTON_X_STATUS(2, "12") + 1;
-  CMTW.clear();
-  BUTTON_X[0].Remove(9);
-  BUTTON_X[1].Remove(9);
-
-  NAME1 = "Player 1";
-  if (PLAYERS == 2) {
-    CMTW.PRT("PLAYER 1,");
-    NAME1 = READ_NAME("Player 1");
-    CMTW.PRT("PLAYER 2,");
-  }
-  NAME2 = READ_NAME("Player 2");
+  static const char* const INTRO[] = {"This is a game for 2 players.", "The 1st player chooses a word problem",
+                                      "and the 2nd player tries to solve it.", ""};
+  PLAYERS = PLAYERS_DIALOG(INTRO, 4, "create the problems,", 225, NAME1, NAME2);
 
   if (EX / 1000 == 2) {
     CMTW.TYP("Remember to type fractions in the form:  2  3/4 ");
@@ -597,9 +558,9 @@ void WORDPROB() {
   GW.clear();
 }
 
-void WP_STARTUP(int code, int menu_code) {
+void WP_STARTUP() {
   GET_WP_PLAYERS();
-  RUN_EXERCISE(code, menu_code, WORDPROB);
+  RUN_EXERCISE(WORDPROB);
 }
 
 WP_PROBLEM REPORT() {
@@ -732,9 +693,9 @@ void MONEY_TEXT(std::string& s) {
 
 }  // namespace wordprob
 
-void WPW_STARTUP() { wordprob::WP_STARTUP(1130, 1000); }
-void WPF_STARTUP() { wordprob::WP_STARTUP(2040, 2000); }
-void WPD_STARTUP() { wordprob::WP_STARTUP(3120, 3000); }
+void WPW_STARTUP() { wordprob::WP_STARTUP(); }
+void WPF_STARTUP() { wordprob::WP_STARTUP(); }
+void WPD_STARTUP() { wordprob::WP_STARTUP(); }
 
 WP_PROBLEM WP_GENERATE(int n_type) {
   using namespace wordprob;

@@ -11,7 +11,7 @@
 #include "lessons/whole/wordprob.h"
 #include "platform/console.h"
 #include "services/pen.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace wordprob {
 

@@ -1,6 +1,8 @@
-// Program-wide shared state, owned by the shell and alive for the whole run.
+// Program-wide shared state, alive for the whole run: the exercise code, the
+// mode, the counters, the shared buttons and text windows.
 #pragma once
 #include "mouse/mouse.h"
+#include "platform/font_scale.h"
 #include "platform/graphics.h"
 #include "toolkit/textwin.h"
 #include "toolkit/window.h"
@@ -15,7 +17,6 @@ extern int EX;
 extern int NUM_BUTTONS;
 extern int NO_CORRECT, NO_PROBS;
 extern int BG_COLOR;
-extern int FONTmx, FONTdx, FONTmy, FONTdy;
 extern int OLDFONTmx, OLDFONTdx, OLDFONTmy, OLDFONTdy;
 extern textsettingstype OldFont;
 extern double HEADING;

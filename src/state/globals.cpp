@@ -1,5 +1,5 @@
 // Program-wide shared state.
-#include "shell/globals.h"
+#include "state/globals.h"
 
 BOOLEAN MOUSE = FALSE;
 BOOLEAN INSTRUCTION = FALSE;
@@ -11,7 +11,6 @@ int EX = 0;
 int NUM_BUTTONS = 0;
 int NO_CORRECT = 0, NO_PROBS = 0;
 int BG_COLOR = 9;
-int FONTmx = 4, FONTdx = 5, FONTmy = 3, FONTdy = 5;
 int OLDFONTmx = 4, OLDFONTdx = 5, OLDFONTmy = 3, OLDFONTdy = 5;
 textsettingstype OldFont = {SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE, RIGHT_TEXT, BOTTOM_TEXT};
 double HEADING = 0.0;

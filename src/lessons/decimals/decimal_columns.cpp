@@ -1,0 +1,94 @@
+// The number-writing routines of the decimal and percent exercises.
+#include "lessons/decimals/decimal_columns.h"
+
+#include <cmath>
+#include <string>
+
+#include "mouse/mouse.h"
+#include "platform/graphics.h"
+#include "services/pen.h"
+
+namespace {
+
+const int OLD_POINT_COLOR = 13, POINT_COLOR = 15;
+
+// Moves the point `n` columns of width `w`; `dir` 1 to the right, -1 left.
+void MOVE_DEC(int n, int w, int dir) {
+  HideMouseCursor();
+  const int color = getcolor();
+  const int x = getx(), y = gety();
+  const int span = n * w;
+  // The old point in magenta: the dot drawn here, and also one drawn a
+  // pixel further left.
+  setcolor(OLD_POINT_COLOR);
+  GO_L(3);
+  COLOR_BOX(2, 2);
+  GO_R(3);
+  wait(0.5f);
+  // The hop under the line, from the old point to the new one.
+  moveto(x - 2, y + 2);
+  LINEREL(5 * dir, 5);
+  LINEREL((span - 10) * dir, 0);
+  LINEREL(5 * dir, -5);
+  wait(0.5f);
+  setcolor(POINT_COLOR);
+  moveto(x + span * dir, y);
+  DECIMAL_POINT_DOT();
+  setcolor(color);
+  ShowMouseCursor();
+}
+
+}  // namespace
+
+void WRITE_W(double x, int w) {
+  const int x0 = getx();
+  double n = std::floor(std::fabs(x) + 0.5);
+  for (;;) {
+    label(static_cast<long>(std::fmod(n, 10)));
+    n = std::floor(n / 10);
+    if (n < 1) break;
+    GO_L(w);
+  }
+  moveto(x0, gety());
+}
+
+void WRITE_DECN_WIDE(double x, int dec, int w) {
+  const int x0 = getx();
+  double n = std::floor(std::fabs(x) + 0.5);
+  if (dec <= 0) DECIMAL_POINT_DOT();
+  for (int written = 0; written < dec || n >= 1 || written == 0; ++written) {
+    if (written > 0) GO_L(w);
+    label(static_cast<long>(std::fmod(n, 10)));
+    n = std::floor(n / 10);
+    if (written + 1 == dec) {
+      GO_L(w);
+      DECIMAL_POINT_DOT();
+      GO_R(w);
+    }
+  }
+  moveto(x0, gety());
+}
+
+void SUBTRACTION_LINE(int reach, const char* piece) {
+  const int x = getx();
+  std::string p = piece;
+  while (2 * textwidth(p.c_str()) < reach) p += "_";
+  label(p);
+  const int shift = reach - textwidth(p.c_str());
+  GO_L(shift > 0 ? shift : 0);
+  label(p);
+  moveto(x, gety());
+}
+
+// 2 pixels left of the pen rather than 3: the stroked digits end 4 pixels
+// before their cell does, and a 2 runs its base that far, so the dot keeps a
+// pixel of space from it.
+void DECIMAL_POINT_DOT() {
+  GO_L(2);
+  COLOR_BOX(2, 1);
+  GO_R(2);
+}
+
+void MOVE_DEC_R(int n, int w) { MOVE_DEC(n, w, 1); }
+void MOVE_DEC_L(int n, int w) { MOVE_DEC(n, w, -1); }
+

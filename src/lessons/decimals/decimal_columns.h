@@ -1,0 +1,29 @@
+// The number-writing routines the decimal and percent exercises draw their
+// columns with: whole numbers and decimals digit by digit at a fixed column
+// width, the decimal point, subtraction lines and the point hopping along
+// the columns.
+#pragma once
+
+// The whole number x written digit by digit leftward from the pen, `w`
+// pixels apart, its last digit at the pen; 0 is written as "0".  The pen x
+// is restored.
+void WRITE_W(double x, int w);
+// The whole number x written as a decimal with `dec` places, digit by digit
+// leftward from the pen, `w` pixels apart: after `dec` digits (zeros while x
+// is used up) the point (DECIMAL_POINT_DOT), then the rest
+// of the digits, so that no 0 stands before the point (5, 2 shows .05).  With
+// `dec` 0 the point comes first, after the last digit.  The pen x is restored.
+void WRITE_DECN_WIDE(double x, int dec, int w);
+// A subtraction line of two underscore pieces (`piece`, lengthened when the
+// font's underscore is too short for them to meet), the first ending at the
+// pen, the second further left, together `reach` pixels long.  The pen x is
+// restored.
+void SUBTRACTION_LINE(int reach, const char* piece);
+// The decimal point for a pen standing just right of it: a 2 x 2 dot in the
+// current colour, 2 pixels left of the pen, on the text's bottom row.
+void DECIMAL_POINT_DOT();
+// The decimal point moved n columns of width w to the right (left), with a
+// hop drawn under the digits.  The pen stands just right of the old point and
+// ends just right of the new one.
+void MOVE_DEC_R(int n, int w);
+void MOVE_DEC_L(int n, int w);

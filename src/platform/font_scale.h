@@ -1,0 +1,6 @@
+// The program's current user character size, FONTmx/FONTdx by FONTmy/FONTdy:
+// the pen's font changes set it, and the buttons and text windows put it back
+// after drawing their own labels.
+#pragma once
+
+extern int FONTmx, FONTdx, FONTmy, FONTdy;

@@ -1,0 +1,89 @@
+// The exercise kit: the shapes every exercise's dialog is made of, each
+// announcing its own wait so that scripted runs can answer it.
+#pragma once
+#include <functional>
+#include <string>
+
+class Textwin;
+
+// ---- the problem --------------------------------------------------------------------------
+
+// An exercise has made its problem: `text` in plain notation as the pupil sees
+// it ("407 - 38", "2 1/3 - 1 1/2", "40% of 2.5", "3X + 5 = 26").  Headless runs
+// write it to the trace as `problem CODE "TEXT"`, CODE being EX.
+void PROBLEM_LINE(const std::string& text);
+// The start of a problem: in Step by Step the cursor is hidden and the dialog
+// strip cleared.
+void BEGIN_PROBLEM();
+// (END_PROBLEM, the new-problem question or the scores, is in flow.h.)
+
+// ---- numbered choices ---------------------------------------------------------------------
+
+// The choices are already in the dialog (or given as `lines`): asks
+// "TYPE THE NUMBER OF YOUR CHOICE: ", reads the reply once as the whole
+// number it begins with, clears the dialog and judges it: "CORRECT!" when
+// right; otherwise "Sorry." and, when `action` is not empty, "The correct
+// action is", the action and a key press.  True when right.
+bool NUMBERED_CHOICE(int right, const std::string& action = "");
+bool NUMBERED_CHOICE(const char* const* lines, int n, int right, const std::string& action = "");
+
+// ---- yes or no ----------------------------------------------------------------------------
+
+// Two ways of reading a yes/no reply are in use, and both are kept:
+// WORD: the reply's first word must be the single letter ("y", not "yes");
+// FIRST_LETTER: only the first letter of the first word counts ("yes" is y).
+enum class YesNoRule { WORD, FIRST_LETTER };
+// The question is already in the dialog: reads the reply (announcing the
+// right one), clears the dialog, pauses; true when the reply is the right
+// one under `rule`.
+bool ASK_YES_NO(bool yes_is_right, YesNoRule rule);
+// ASK_YES_NO with the plain tail: "CORRECT!", or "Sorry." for a moment.
+bool JUDGE_YES_NO(bool yes_is_right, YesNoRule rule);
+
+// ---- numbers ------------------------------------------------------------------------------
+
+// Types `question` in the dialog, puts the pen at (x, y) and reads the
+// answer there with GET_INPUT.
+void ASK_NUMBER_AT(const std::string& question, int x, int y, double n);
+
+// The two-try judge of the Step by Step dialog, for any kind of answer.  The
+// reply is typed into the dialog and written where the pen stands; right ->
+// "CORRECT!" (then `on_right` with the reply); the first miss -> "Sorry.",
+// "Try again: "; the second -> "Sorry.", "Answer should be: " and the right
+// text for `show_s` seconds, then the right answer blinks in the picture.
+struct TwoTryAnswer {
+  std::string right_text;                                  // as the pupil would type it
+  std::string shown_text;                                  // after "Answer should be: " (right_text if empty)
+  std::function<bool(const std::string&)> is_right;
+  float show_s = 2.5f;
+  std::function<void(const std::string&)> on_right;        // optional
+};
+void TWO_TRY_DIALOG(const TwoTryAnswer& a);
+// The Final Answer Only judge: one answer from the keypad or the keyboard,
+// counted unless the pupil left; "CORRECT!" or the typed text erased and the
+// right one blinking.  `settle_s` is the pause between the entry and the
+// verdict, `blink_delay_ms` the one before the blink.
+void COUNTED_ANSWER(const std::string& right_text, const std::function<bool(const std::string&)>& is_right,
+                    float settle_s, unsigned blink_delay_ms);
+
+// ---- the Final Answer Only tail ---------------------------------------------------------
+
+enum class AnswerPrompt { CW1_ANSWER, CW2_REDUCED };
+// Shows the prompt window (CW1 "Type in answer" or CW2 "Type answer in
+// reduced form"), runs `entry`, removes the window and, if the pupil stayed,
+// draws `working`.
+void FINAL_ANSWER(AnswerPrompt prompt, const std::function<void()>& entry, const std::function<void()>& working);
+
+// ---- players ------------------------------------------------------------------------------
+
+// The one- or two-player question in the comment window CMTW: the `intro`
+// lines, then "If you want the computer to ..." with `computer` and the
+// mouse or key instruction, the "1-Player" / "2-Player" buttons at height
+// `y` (x 175 and 345), and for two players the first player's name; then the
+// second player's (or the only player's) name.  An empty name gives
+// "Player 1" / "Player 2".  Returns 1 or 2.
+int PLAYERS_DIALOG(const char* const* intro, int n, const char* computer, int y, std::string& name1,
+                   std::string& name2);
+// A first name read in `win` after "Type in your first name: "; `fallback`
+// when none is typed.
+std::string READ_NAME(Textwin& win, const char* fallback);

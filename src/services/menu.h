@@ -1,0 +1,42 @@
+// Menus of buttons with the mode switch, the preparation of an exercise's
+// screen, and the start-up loop of the exercises that have a sub-menu.
+#pragma once
+#include "state/exercise_info.h"
+
+class Button;
+
+// The blue menu screen with the title, the buttons, Quit/Esc and (except on
+// the board game's menu) the mode switch.
+void ShowMenu(int n, Button* buttons, const char* title);
+// Waits for a choice among the first n buttons and sets EX: level 0 the
+// main menu (1000 x item), 1 a topic menu (category x 1000 + 10 x item),
+// 2 a sub-menu (EX + item); 0 on Quit/Esc.  The mode switch (A/S or the
+// button) works meanwhile, except on the board game's menu.
+void GetMenuChoice(int n, Button* buttons, int level);
+// Pieces of the menu screens, shared with the main menu.
+void PAINT_SCREEN(int color);
+void SHOW_MODE_SWITCH();
+void FINISH_MENU_SCREEN();
+
+// Paints the exercise screen for the item about to run (keypad or dialog
+// strip, unless it paints its own) and selects the exercise text style.
+void PREPARE_EXERCISE_SCREEN(const ExerciseInfo& item);
+
+// One item of an exercise's own sub-menu.  Its button stands at (150, top),
+// 340 x 30.  `run` is one pass of the loop: one problem, or a whole lesson.
+struct SubMenuItem {
+  const char* label;
+  int top;
+  void (*run)();
+  bool spiral;  // the transition spiral plays before every pass
+  bool lesson;  // one pass, then straight back to the sub-menu
+};
+
+// The start-up loop of an exercise with a sub-menu.  EX holds the
+// exercise's code on entry (2050).  At that code the screen is painted blue
+// and the sub-menu shown; leaving it sets EX to the topic menu (2000) and
+// ends the loop.  A chosen item (2051 ...) paints the work area, shows the
+// dialog strip (Step by Step) or the keypad (Final Answer Only) and runs its
+// passes while EX holds it, with the cursor hidden in Step by Step; a cleared
+// EX, or the end of a lesson, brings the sub-menu back.
+void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n);
