@@ -21,6 +21,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -157,19 +158,7 @@ void DECDIV1_ASK_ABOUT_R(std::string size) {
   TW.PRT("(1)  Keep them for yourself.");
   TW.PRT("(2)  Forget them.");
   TW.PRT("(3)  Convert them to next smaller size.");
-  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
-  plat::wait_answer("3", plat::AnswerVia::Keys);
-  const std::string reply = GET_RESP(14);
-  ctt();
-  wait(0.5f);
-  if (CHOICE_VALUE(reply) == 3) {
-    SHOW_CORRECT();
-  } else {
-    TW.PRT("Sorry.");
-    TW.PRT("The correct action is");
-    TW.PRT("(3)  Convert them to next smaller size.");
-    PRESS_K();
-  }
+  NUMBERED_CHOICE(3, "(3)  Convert them to next smaller size.");
   TW.TYP("Those ");
   TW.TYP(R);
   TW.TYP(" ");

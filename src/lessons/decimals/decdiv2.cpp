@@ -23,6 +23,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -153,20 +154,6 @@ void DISPLAY_DECDIV2_PROBLEM() {
   ShowMouseCursor();
 }
 
-// A numbered choice in the dialog: the question and its choices, the reply
-// read once and judged ("CORRECT!" when right).  True when right.
-bool CHOICE(const char* const* lines, int n, int right) {
-  for (int i = 0; i < n; ++i) TW.PRT(lines[i]);
-  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
-  plat::wait_answer(std::to_string(right), plat::AnswerVia::Keys);
-  const std::string reply = GET_RESP(14);
-  ctt();
-  wait(0.5f);
-  if (CHOICE_VALUE(reply) != right) return false;
-  SHOW_CORRECT();
-  return true;
-}
-
 // The factor beside the left fraction's divisor (y 86) or dividend (y 121).
 void TIMES_BESIDE(int y, long m) {
   setcolor(MARK_COLOR);
@@ -184,8 +171,7 @@ void MAKE_DECDIV2_DIVISOR_WHOLE() {
   if (INSTRUCTION) {
     static const char* const HOW[] = {"How do you make the divisor a whole number?", "(1)  Multiply it by  10",
                                       "(2)  Multiply it by  100", "(3)  Multiply it by  1000"};
-    if (!CHOICE(HOW, 4, DEC_A)) {
-      TW.PRT("Sorry.");
+    if (!NUMBERED_CHOICE(HOW, 4, DEC_A)) {
       TW.TYP("To make it a whole number you need to multiply it by ");
       TW.TYP(m);
       TW.PRT(".");
@@ -214,12 +200,7 @@ void MAKE_DECDIV2_DIVISOR_WHOLE() {
     static const char* const ELSE[] = {"What else do you need to do to keep the value of the answer unchanged?",
                                        "(1)  Multiply dividend by that amount.",
                                        "(2)  Divide dividend by that amount.", "(3)  Nothing."};
-    if (!CHOICE(ELSE, 4, 1)) {
-      TW.PRT("Sorry.");
-      TW.PRT("The correct action is");
-      TW.PRT("(1)  Multiply dividend by that amount.");
-      PRESS_K();
-    }
+    NUMBERED_CHOICE(ELSE, 4, 1, ELSE[1]);
   } else {
     wait(0.5f);
   }
@@ -310,19 +291,7 @@ void ASK_ABOUT_DECDIV2_DIVIDEND() {
     TW.TYP(CURRENT_DIVIDEND);
     TW.PRT("?");
     TW.TYP("Type \"Y\" or \"N\": ");
-    plat::wait_answer(can ? "y" : "n", plat::AnswerVia::Keys);
-    const std::string word = FIRST(GET_RESP(14));
-    ctt();
-    wait(0.5f);
-    const char first = word.empty() ? '\0' : word[0];
-    if (first == (can ? 'y' : 'n') || first == (can ? 'Y' : 'N')) {
-      SHOW_CORRECT();
-    } else {
-      TW.PRT("Sorry.");
-      wait(1);
-      ctt();
-      wait(0.5f);
-    }
+    JUDGE_YES_NO(can, YesNoRule::FIRST_LETTER);
   }
   if (can) {
     VALUE_Q = 1;
@@ -414,12 +383,7 @@ void DECDIV2() {
     static const char* const FIRST_STEP[] = {"What should you do first?", "(1)  Make the divisor a whole number.",
                                              "(2)  Make the dividend a whole number.", "(3)  Start dividing."};
     const int right = DEC_A > 0 ? 1 : 3;
-    if (!CHOICE(FIRST_STEP, 4, right)) {
-      TW.PRT("Sorry.");
-      TW.PRT("The correct action is");
-      TW.PRT(FIRST_STEP[right]);
-      PRESS_K();
-    }
+    NUMBERED_CHOICE(FIRST_STEP, 4, right, FIRST_STEP[right]);
     DECDIV2_SOLUTION_START();
     if (DEC_A > 0) {
       TW.PRT("Now that the divisor is a whole number, you can start dividing.");

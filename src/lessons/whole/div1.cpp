@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -36,7 +37,6 @@ int XH = -300, YH_EGA = 0, XT = -75, YT_EGA = 0, XONES = 110, YONES_EGA = 0;
 // The supply row being emptied: ROW 0 is the dividend's own row, ROW k the
 // k-th row of broken candies under it; TL is the x where its rows start.
 int NUM_LEFT_IN_ROW = 0, TL = 0, ROW = 0;
-std::string RESP;
 
 // Pen y of the supply rows and the distance between a kind's rows.
 const int SUPPLY_Y = 100;
@@ -391,19 +391,7 @@ const BREAK_TEXTS BREAK_BARS = {
 void DIV1_BREAK_DIALOG(const BREAK_TEXTS& t, int left, int digit, int x, int y, void (*breaking)()) {
   TW.PRT(t.question);
   for (const char* c : t.choice) TW.PRT(c);
-  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
-  plat::wait_answer(std::to_string(t.right), plat::AnswerVia::Keys);
-  RESP = GET_RESP(13);
-  ctt();
-  wait(0.5f);
-  if (CHOICE_VALUE(RESP) == t.right) {
-    SHOW_CORRECT();
-  } else {
-    TW.PRT("Sorry.");
-    TW.PRT("The correct action is");
-    TW.PRT(t.correction);
-    PRESS_K();
-  }
+  NUMBERED_CHOICE(t.right, t.correction);
   TW.TYP(left == 1 ? "That " : "Those ");
   TW.TYP(left);
   TW.TYP(left == 1 ? t.one : t.many);

@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -41,7 +42,6 @@ int Q_X = 0, Q_Y = 0;
 // The next product row and the remainder row under it.
 int SUB_POS = 0, R_POS = 0;
 std::string NAME, NEXT_NAME;
-std::string temp, RESP;
 
 // Width of one digit cell of the written division (the sans-serif digits
 // of the exercise font are 18 pixels wide, so typed numbers fill the cells).
@@ -245,19 +245,7 @@ void DIV2_GET_NEXT_DIVIDEND() {
   TW.PRT("?");
   TW.TYP("Type \"Y\" or \"N\": ");
   const BOOLEAN can_share = CURRENT_DIVIDEND / A >= 1 ? TRUE : FALSE;
-  plat::wait_answer(can_share ? "y" : "n", plat::AnswerVia::Keys);
-  temp = GET_RESP(13);
-  RESP = FIRST(temp);
-  ctt();
-  wait(0.5f);
-  if (IS_WORD(RESP, can_share ? 'y' : 'n')) {
-    SHOW_CORRECT();
-  } else {
-    TW.PRT("Sorry.");
-    wait(1);
-    ctt();
-    wait(0.5f);
-  }
+  JUDGE_YES_NO(can_share, YesNoRule::WORD);
   if (can_share) {
     VALUE_Q = TRUE;
     DIV2_GET_Q();

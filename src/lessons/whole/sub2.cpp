@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -22,7 +23,8 @@ int A = 0, B = 0, ANS = 0;
 int A_ONES = 0, A_TENS = 0, B_ONES = 0, B_TENS = 0;
 int BORROW = 0;
 int X = 0, Y = 0, HD = 18;
-std::string temp, RESP;
+// Whether the pupil's yes/no reply was the right one.
+bool REPLY_RIGHT = false;
 
 void CREATE_SUB2_NUMBERS() {
   const int r = random(89);
@@ -57,15 +59,11 @@ void SUB2_QUERY_BORROW() {
   TW.PRT("Do you have enough ones to give away?");
   TW.PRT("TYPE \"Y\" IF YOU DO,");
   TW.TYP("TYPE \"N\" IF YOU DO NOT: ");
-  plat::wait_answer(BORROW ? "n" : "y", plat::AnswerVia::Keys);
-  temp = GET_RESP(13);
-  RESP = FIRST(temp);
-  ctt();
-  wait(0.5);
+  REPLY_RIGHT = ASK_YES_NO(!BORROW, YesNoRule::WORD);
 }
 
 void SUB2_BORROW_EVAL() {
-  if (IS_WORD(RESP, 'n')) {
+  if (REPLY_RIGHT) {
     SHOW_CORRECT();
     return;
   }
@@ -79,7 +77,7 @@ void SUB2_BORROW_EVAL() {
 }
 
 void SUB2_NO_BORROW_EVAL() {
-  if (IS_WORD(RESP, 'y')) {
+  if (REPLY_RIGHT) {
     SHOW_CORRECT();
     return;
   }
@@ -111,19 +109,7 @@ void SUB2_GET_MORE_ONES() {
   TW.PRT(".");
   TW.PRT("(2)  Borrow from your tens.");
   TW.PRT("(3)  It can't be done.");
-  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
-  plat::wait_answer("2", plat::AnswerVia::Keys);
-  temp = GET_RESP(13);
-  ctt();
-  wait(0.5);
-  if (CHOICE_VALUE(temp) == 2) {
-    SHOW_CORRECT();
-  } else {
-    TW.PRT("Sorry.");
-    TW.PRT("The correct action is");
-    TW.PRT("(2)  Borrow from your tens.");
-    PRESS_K();
-  }
+  NUMBERED_CHOICE(2, "(2)  Borrow from your tens.");
 
   const int old_color = getcolor();
   TW.TYP("How many ones will that give you in total: ");

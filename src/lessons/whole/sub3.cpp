@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -28,7 +29,6 @@ int BORROW_FROM_TENS = 0;  // the ones borrowed a ten
 int BORROW_FROM_H = 0;     // the tens were 0: a hundred was broken to lend the ones a ten
 int B_TWICE = 0;           // that double borrow happened
 int B_FROM_H = 0;          // the tens borrowed a hundred
-std::string temp, RESP;
 
 void CREATE_SUB3_N() {
   TENS1 = random(10);
@@ -229,21 +229,19 @@ void SUB3_SHOW_TENS_SUB() {
 
 // ---- the dialog (Step by Step) -----------------------------------------------------
 
-// "Do you have enough ...?": reads the yes/no answer into RESP (first word).
+// "Do you have enough ...?": whether the yes/no reply (its first word) was
+// the right one.
+bool REPLY_RIGHT = false;
 void ASK_ENOUGH(const char* question, BOOLEAN enough) {
   TW.PRT(question);
   TW.PRT("TYPE \"Y\" IF YOU DO");
   TW.TYP("TYPE \"N\" IF YOU DO NOT: ");
-  plat::wait_answer(enough ? "y" : "n", plat::AnswerVia::Keys);
-  temp = GET_RESP(13);
-  RESP = FIRST(temp);
-  ctt();
-  wait(0.5f);
+  REPLY_RIGHT = ASK_YES_NO(enough, YesNoRule::WORD);
 }
 
-// Judges RESP against the right letter; a wrong answer hears why.
+// The verdict on the reply; a wrong answer hears why.
 void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
-  if (IS_WORD(RESP, right)) {
+  if (REPLY_RIGHT) {
     SHOW_CORRECT();
     return;
   }
@@ -258,24 +256,6 @@ void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
     TW.PRT(std::string("You do have enough") + what + ".");
   }
   PRESS_K();
-}
-
-// Reads a numbered choice (the options are already in the dialog) as the
-// whole number it begins with; a wrong choice is shown the right action.
-void ASK_CHOICE(int right, const char* action) {
-  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
-  plat::wait_answer(std::to_string(right), plat::AnswerVia::Keys);
-  temp = GET_RESP(13);
-  ctt();
-  wait(0.5f);
-  if (CHOICE_VALUE(temp) == right) {
-    SHOW_CORRECT();
-  } else {
-    TW.PRT("Sorry.");
-    TW.PRT("The correct action is");
-    TW.PRT(action);
-    PRESS_K();
-  }
 }
 
 // "(n)  Subtract a from b." as one option line.
@@ -315,7 +295,7 @@ void SUB3_BORROW_FROM_H() {
   TW.PRT("(1)  Break a hundred into tens.");
   SUBTRACT_OPTION("(2)", TENS1, TENS2);
   TW.PRT("(3)  It can't be done.");
-  ASK_CHOICE(1, "(1)  Break a hundred into tens.");
+  NUMBERED_CHOICE(1, "(1)  Break a hundred into tens.");
 
   TENS1 += 10;
   H1 -= 1;
@@ -335,7 +315,7 @@ void SUB3_GET_MORE_ONES() {
   SUBTRACT_OPTION("(1)", ONES1, ONES2);
   TW.PRT("(2)  Break a ten into ones.");
   TW.PRT("(3)  It can't be done.");
-  ASK_CHOICE(2, "(2)  Break a ten into ones.");
+  NUMBERED_CHOICE(2, "(2)  Break a ten into ones.");
 
   if (TENS1 == 0) {
     B_TWICE = 1;
