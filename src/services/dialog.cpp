@@ -148,6 +148,22 @@ void COUNTED_ANSWER(const std::string& right_text, const std::function<bool(cons
   place.back();
 }
 
+namespace {
+// The entry with the prompt window up, then the working if the pupil stayed.
+void ANSWER_THEN_WORKING(Textwin& win, const std::function<void()>& entry, const std::function<void()>& working) {
+  entry();
+  win.Remove(9);
+  if (EX != 0 && working) working();
+}
+}  // namespace
+
+void FINAL_ANSWER(Textwin& win, std::initializer_list<const char*> lines, const std::function<void()>& entry,
+                  const std::function<void()>& working) {
+  win.Display();
+  for (const char* line : lines) win.PRT(line);
+  ANSWER_THEN_WORKING(win, entry, working);
+}
+
 void FINAL_ANSWER(AnswerPrompt prompt, const std::function<void()>& entry, const std::function<void()>& working) {
   Textwin& win = prompt == AnswerPrompt::CW1_ANSWER ? CW1 : CW2;
   win.Display();
@@ -155,9 +171,7 @@ void FINAL_ANSWER(AnswerPrompt prompt, const std::function<void()>& entry, const
     CW1_ANS_PROMPT();
   else
     CW2_FANS_PROMPT();
-  entry();
-  win.Remove(9);
-  if (EX != 0 && working) working();
+  ANSWER_THEN_WORKING(win, entry, working);
 }
 
 std::string READ_NAME(Textwin& win, const char* fallback) {

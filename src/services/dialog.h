@@ -2,6 +2,7 @@
 // announcing its own wait so that scripted runs can answer it.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class Textwin;
@@ -73,6 +74,9 @@ enum class AnswerPrompt { CW1_ANSWER, CW2_REDUCED };
 // reduced form"), runs `entry`, removes the window and, if the pupil stayed,
 // draws `working`.
 void FINAL_ANSWER(AnswerPrompt prompt, const std::function<void()>& entry, const std::function<void()>& working);
+// The same with a prompt window and lines of the exercise's own.
+void FINAL_ANSWER(Textwin& win, std::initializer_list<const char*> lines, const std::function<void()>& entry,
+                  const std::function<void()>& working);
 
 // ---- players ------------------------------------------------------------------------------
 

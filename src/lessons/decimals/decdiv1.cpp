@@ -378,25 +378,21 @@ void DECDIV1() {
     TW.PRT("The answer shows how much each person gets.");
     PRESS_K();
   } else {
-    CWP.Display();
-    CWP.PRT("");
-    CWP.PRT("Type answer to 3 decimal");
-    CWP.PRT(" places and click ENTER");
-    setcolor(WHITE_TEXT);
-    setpos(DECDIV1_ANSWER_X(), YD + 60);
-    ANS = DECDIV1_ANSWER(B, A);
-    setcolor(ANSWER_COLOR);
-    LEFT_FONT();
-    GET_INPUT(ANS);
-    EXERCISE_FONT();
-    setcolor(WHITE_TEXT);
-    CWP.Remove(9);
-    if (EX != 0) {
+    FINAL_ANSWER(CWP, {"", "Type answer to 3 decimal", " places and click ENTER"}, [] {
+      setcolor(WHITE_TEXT);
+      setpos(DECDIV1_ANSWER_X(), YD + 60);
+      ANS = DECDIV1_ANSWER(B, A);
+      setcolor(ANSWER_COLOR);
+      LEFT_FONT();
+      GET_INPUT(ANS);
+      EXERCISE_FONT();
+      setcolor(WHITE_TEXT);
+    }, [] {
       HideMouseCursor();
       DECDIV1_START_QUOTIENT();
       DECDIV1_NEXT_QUOTIENT();
       ShowMouseCursor();
-    }
+    });
   }
   END_PROBLEM();
 }

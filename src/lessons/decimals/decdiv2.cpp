@@ -398,24 +398,22 @@ void DECDIV2() {
     TW.PRT(CURRENT_DIVIDEND == 0 ? "That is the final answer." : "Let's stop there.");
     PRESS_K();
   } else {
-    CW2.Display();
-    CW2.PRT(" Type answer to 3 significant");
-    CW2.PRT("    digits  (not 3 places)");
-    CW2.PRT("   e.g.,  10.3  or  .00708");
-    CW2.PRT("      and click ENTER");
-    setpos(DECDIV2_ANSWER_X(), Q_Y + 30);
-    setcolor(GREEN);
-    CH_FONT_L(3, 4, 5, 3, 5);
-    GET_INPUT(ANS);
-    setcolor(WHITE_TEXT);
-    EXERCISE_FONT();
-    CW2.Remove(9);
-    if (EX != 0) {
-      HideMouseCursor();
-      DECDIV2_SOLUTION_START();
-      DECDIV2_NEXT_DIVIDEND();
-      ShowMouseCursor();
-    }
+    FINAL_ANSWER(
+        CW2, {" Type answer to 3 significant", "    digits  (not 3 places)", "   e.g.,  10.3  or  .00708", "      and click ENTER"},
+        [] {
+          setpos(DECDIV2_ANSWER_X(), Q_Y + 30);
+          setcolor(GREEN);
+          CH_FONT_L(3, 4, 5, 3, 5);
+          GET_INPUT(ANS);
+          setcolor(WHITE_TEXT);
+          EXERCISE_FONT();
+        },
+        [] {
+          HideMouseCursor();
+          DECDIV2_SOLUTION_START();
+          DECDIV2_NEXT_DIVIDEND();
+          ShowMouseCursor();
+        });
   }
   END_PROBLEM();
 }

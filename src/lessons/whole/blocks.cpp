@@ -4,6 +4,7 @@
 #include "mouse/mouse.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -49,10 +50,12 @@ void ASK_DIGIT(const char* prompt, int answer, int x, int y, int color) {
 }
 
 void ASK_SUM(int x, int y, int sum) {
-  CW1.Display();
-  CW1_ANS_PROMPT();
-  setpos(x, y);
-  GET_INPUT(sum);
-  CW1.Remove(9);
+  FINAL_ANSWER(
+      AnswerPrompt::CW1_ANSWER,
+      [=] {
+        setpos(x, y);
+        GET_INPUT(sum);
+      },
+      nullptr);
 }
 

@@ -488,17 +488,15 @@ void DIV1() {
     TW.PRT("The answer shows how much each person gets.");
     PRESS_K();
   } else {
-    CW1.Display();
-    CW1_ANS_PROMPT();
-    ASK(COL3, 66, Q);
-    CW1.Remove(9);
-    if (EX != 0) {
-      DRAW_BINS();
-      wait(0.5f);
-      HideMouseCursor();
-      DIV1_ANS_ONLY();
-      ShowMouseCursor();
-    }
+    FINAL_ANSWER(
+        AnswerPrompt::CW1_ANSWER, [] { ASK(COL3, 66, Q); },
+        [] {
+          DRAW_BINS();
+          wait(0.5f);
+          HideMouseCursor();
+          DIV1_ANS_ONLY();
+          ShowMouseCursor();
+        });
   }
   END_PROBLEM();
 }

@@ -324,15 +324,13 @@ void DIV2() {
     TW.PRT("The answer shows how much each person gets.");
     PRESS_K();
   } else {
-    CW1.Display();
-    CW1_ANS_PROMPT();
-    ASK(ONES_POS, Q_Y, Q);
-    CW1.Remove(9);
-    if (EX != 0) {
-      HideMouseCursor();
-      DIV2_SHOW_CALC();
-      ShowMouseCursor();
-    }
+    FINAL_ANSWER(
+        AnswerPrompt::CW1_ANSWER, [] { ASK(ONES_POS, Q_Y, Q); },
+        [] {
+          HideMouseCursor();
+          DIV2_SHOW_CALC();
+          ShowMouseCursor();
+        });
   }
   END_PROBLEM();
 }

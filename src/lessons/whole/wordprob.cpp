@@ -435,7 +435,7 @@ void GET_WP_FROM_PLAYER_1() {
   if (INSTRUCTION) {
     CMTW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
     plat::wait_answer(std::to_string(SUGGESTED_OPN), plat::AnswerVia::Keys);
-    const long choice = std::strtol(CMTW.READ().c_str(), nullptr, 10);
+    const long choice = CHOICE_VALUE(CMTW.READ());
     OPN = choice >= 1 && choice <= 4 ? static_cast<int>(choice) : random(4) + 1;
   } else {
     CMTW.TYP(MOUSE ? "CLICK THE NUMBER OF YOUR CHOICE." : "PRESS THE NUMBER OF YOUR CHOICE.");
