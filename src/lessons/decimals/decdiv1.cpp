@@ -353,16 +353,14 @@ int DECDIV1_ANSWER_X() {
 void DECDIV1_START_QUOTIENT() { setpos(XD + (B < 1 ? 18 : 0), YD + 30); }
 
 void DECDIV1() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   XD = -25;
   YD = 85;
   DD = INSTRUCTION ? 20 : 16;
   USED_YCOR = YD + 25;
   Q_DIGITS = STOPMARK = SIG_DIGIT = 0;
   CREATE_DECDIV1_NUMBERS();
+  PROBLEM_LINE(SHORT_DECIMAL(B, 10) + " ÷ " + std::to_string(A));
   DISPLAY_DECDIV1_PROBLEM();
   DECDIV1_FIRST_SIZE();
   if (INSTRUCTION) {

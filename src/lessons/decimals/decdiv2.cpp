@@ -360,12 +360,11 @@ void DECDIV2_SOLUTION_START() {
 }
 
 void DECDIV2() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   DD = 20;
   CREATE_DECDIV2_NUMBERS();
+  PROBLEM_LINE(SHORT_DECIMAL(static_cast<double>(B) / TEN_TO(DEC_B), 12) + " ÷ " +
+               SHORT_DECIMAL(static_cast<double>(A) / TEN_TO(DEC_A), 12));
   setpos(-30, 85);
   DISPLAY_DECDIV2_PROBLEM();
   STEPS = 0;

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -110,11 +111,9 @@ static void COUNT_ONES() {
 }
 
 static void ADD1() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   CREATE_ADD1_NUMBERS();
+  PROBLEM_LINE(std::to_string(A) + " + " + std::to_string(B));
   HideMouseCursor();
   setcolor(14);
   CH_FONT_L(1, 4, 5, 3, 5);

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -262,13 +263,11 @@ static void COUNT_TENS_BARS() {
 }
 
 static void ADD2() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   HD = 25;
   VD = 60;
   CREATE_ADD2_NUMBERS();
+  PROBLEM_LINE(std::to_string(A) + " + " + std::to_string(B));
   SHOW_ADD2_PROB();
   if (INSTRUCTION) {
     ASK_DIGIT("Type in the ones digit: ", ONES_DIGIT, 20, -148, 15);

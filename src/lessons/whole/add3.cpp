@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -41,9 +42,14 @@ static void CREATE_ADD3_N() {
   ANS = 100 * (H1 + H2 + H3) + 10 * (TENS1 + TENS2 + TENS3) + ONES1 + ONES2 + ONES3;
 }
 
+// The problem the generator made last.
+static ADD_PROBLEM ADD3_NUMBERS() {
+  return {3, {100 * H1 + 10 * TENS1 + ONES1, 100 * H2 + 10 * TENS2 + ONES2, 100 * H3 + 10 * TENS3 + ONES3}, ANS};
+}
+
 ADD_PROBLEM ADD3_PROBLEM() {
   CREATE_ADD3_N();
-  return {3, {100 * H1 + 10 * TENS1 + ONES1, 100 * H2 + 10 * TENS2 + ONES2, 100 * H3 + 10 * TENS3 + ONES3}, ANS};
+  return ADD3_NUMBERS();
 }
 
 static void SHOW_TENS(int t) {
@@ -167,11 +173,12 @@ static void DRAW_TENS_CARRY() {
 }
 
 static void ADD3() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   CREATE_ADD3_N();
+  {
+    const ADD_PROBLEM p = ADD3_NUMBERS();
+    PROBLEM_LINE(std::to_string(p.addend[0]) + " + " + std::to_string(p.addend[1]) + " + " + std::to_string(p.addend[2]));
+  }
   DISPLAY_ADD3_SCREEN();
   const int ones_sum = ONES1 + ONES2 + ONES3;
   ONES_CARRY = ones_sum / 10;

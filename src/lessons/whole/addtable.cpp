@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -117,12 +118,10 @@ void ADD_PAGE(int first) {
 
 // One whole table, then the new-problem question (or the score on leaving).
 void ADDTABLE() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   TABLE = GET_TABLE(9);
   if (EX != 0) {
+    PROBLEM_LINE(std::to_string(TABLE) + " + n");
     ADD_PAGE(0);
     if (EX != 0) PRESS_K();
     if (EX != 0) {

@@ -459,11 +459,9 @@ void DIV1_ANS_ONLY() {
 }
 
 void DIV1() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   CREATE_DIV1_N();
+  PROBLEM_LINE(std::to_string(B) + " ÷ " + std::to_string(A));
   DISPLAY_DIV1_SCREEN();
   FIRST_BOX();
   if (INSTRUCTION) {

@@ -294,11 +294,9 @@ void DIV2_SHOW_CALC() {
 }
 
 void DIV2() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   CREATE_DIV2_NUMBERS();
+  PROBLEM_LINE(std::to_string(B) + " ÷ " + std::to_string(A));
   DISPLAY_DIV2_PROBLEM();
   CURRENT_DIVIDEND = 0;
   REST_OF_DIVIDEND = B;

@@ -8,6 +8,7 @@
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -41,11 +42,9 @@ void MULT1_DRAW_ROWS(int rows, int cols) {
 }
 
 void MULT1() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   CREATE_MULT1_NUMBERS();
+  PROBLEM_LINE(std::to_string(A) + " x " + std::to_string(B));
   setcolor(15);
   setpos(12, -70);
   label(A);

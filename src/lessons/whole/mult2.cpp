@@ -14,6 +14,7 @@
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -307,12 +308,10 @@ void MULT2_FINAL_ANS() {
 }
 
 void MULT2() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   Y_TOP = 162;
   CREATE_MULT2_NUMBERS();
+  PROBLEM_LINE(std::to_string(A) + " x " + std::to_string(B));
   DISPLAY_MULT2_SCREEN();
   if (INSTRUCTION) {
     MULT2_1ST_ROW_ANS();

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -100,12 +101,10 @@ void MULT_NEXT_PROBLEM() {
 
 // One whole table, then the new-problem question (or the score on leaving).
 void TIMES_TABLE() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   TABLE = GET_TABLE(12);
   if (EX != 0) {
+    PROBLEM_LINE("n x " + std::to_string(TABLE));
     // The fixed part of the question line: multiplier "x" T "=".
     setpos(TABLE > 9 ? -58 : -40, -110);
     label(TABLE);

@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -57,11 +58,9 @@ void CROSS_OUT_ONES() {
 }
 
 void SUB1() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   CREATE_SUB1_NUMBERS();
+  PROBLEM_LINE(std::to_string(MINUEND) + " - " + std::to_string(SUB));
   HD = 18;
   setcolor(14);
   CH_FONT_L(1, 4, 5, 3, 5);

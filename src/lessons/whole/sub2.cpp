@@ -179,11 +179,9 @@ void SUB2_CROSS_OUT_TENS() {
 }
 
 void SUB2() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   CREATE_SUB2_NUMBERS();
+  PROBLEM_LINE(std::to_string(A) + " - " + std::to_string(B));
   HD = 18;
   setcolor(14);
   CH_FONT_L(1, 4, 5, 3, 5);

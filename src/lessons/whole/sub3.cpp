@@ -416,11 +416,9 @@ void SUB3_SHOW_SOLUTION() {
 
 void SUB3() {
   BORROW_FROM_TENS = BORROW_FROM_H = B_TWICE = B_FROM_H = 0;
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    ctt();
-  }
+  BEGIN_PROBLEM();
   CREATE_SUB3_N();
+  PROBLEM_LINE(std::to_string(N1) + " - " + std::to_string(N2));
   DISPLAY_SUB3_SCREEN();
 
   if (INSTRUCTION) {

@@ -539,10 +539,7 @@ void ASK_ANSWER() {
 }
 
 void WORDPROB() {
-  if (INSTRUCTION) {
-    HideMouseCursor();
-    TW.clear();
-  }
+  BEGIN_PROBLEM();
   N_TYPE = EX / 1000;
   if (PLAYERS == 1)
     GET_WP_FROM_COMPUTER();
@@ -552,6 +549,7 @@ void WORDPROB() {
   // problem to answer.
   if (EX != 0) {
     MAKE_PROBLEM();
+    PROBLEM_LINE(Q + " " + QUESTION);
     ASK_ANSWER();
   }
   END_PROBLEM();
