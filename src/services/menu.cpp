@@ -180,19 +180,25 @@ void GetMenuChoice(int n, Button* buttons, int level) {
 }
 
 
+namespace {
+// `area` in the work-area colour, then the dialog strip (Step by Step) or
+// the keypad (Final Answer Only) below it.
+void PAINT_EXERCISE_SCREEN(const int* area) {
+  HideMouseCursor();
+  setviewport(0, 0, 639, 349, 1);
+  PAINT_BG(area, BG_COLOR, 5);
+  ShowMouseCursor();
+  if (INSTRUCTION)
+    TW.Display();
+  else
+    SHOW_KEYPAD(NUM_BUTTONS);
+}
+}  // namespace
+
 void PREPARE_EXERCISE_SCREEN(const ExerciseInfo& item) {
   const int category = item.code / 1000;
   NUM_BUTTONS = category == 1 ? 13 : category == 3 ? 14 : 15;
-  if (!item.own_screen) {
-    HideMouseCursor();
-    setviewport(0, 0, 639, 349, 1);
-    PAINT_BG(ENTIRE_SCREEN, BG_COLOR, 5);
-    ShowMouseCursor();
-    if (INSTRUCTION)
-      TW.Display();
-    else
-      SHOW_KEYPAD(NUM_BUTTONS);
-  }
+  if (!item.own_screen) PAINT_EXERCISE_SCREEN(ENTIRE_SCREEN);
   CH_FONT_R(3, 4, 5, 3, 5);
   setcolor(15);
 }
@@ -208,13 +214,7 @@ void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n) {
         EX = (code / 1000) * 1000;
         return;
       }
-      HideMouseCursor();
-      PAINT_BG(WORK_AREA, BG_COLOR, 5);
-      ShowMouseCursor();
-      if (INSTRUCTION)
-        TW.Display();
-      else
-        SHOW_KEYPAD(NUM_BUTTONS);
+      PAINT_EXERCISE_SCREEN(WORK_AREA);
       CH_FONT_R(3, 4, 5, 3, 5);
       setcolor(15);
     }
