@@ -1,0 +1,104 @@
+// The exercise kit: the sub-menu loop and the dialog helpers, driven
+// in-process by keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "answer_fixture.h"
+#include "services/dialog.h"
+#include "services/menu.h"
+
+namespace {
+
+using namespace answer_fixture;
+
+class KeyboardKit : public Services {
+ protected:
+  void SetUp() override {
+    Start(false);
+    CMTW.init(3, 5, 3);
+  }
+};
+
+std::vector<int> passes;
+
+const SubMenuItem ITEMS[] = {
+    {"A Lesson", 110, [] { passes.push_back(EX); }, true, true},
+    {"Problems", 160,
+     [] {
+       passes.push_back(EX);
+       if (passes.size() % 3 == 0) EX = 0;  // the pupil leaves after two problems
+     },
+     false, false},
+};
+
+TEST_F(KeyboardKit, SubMenuLoopRunsItemsAndComesBack) {
+  passes.clear();
+  EX = 2050;
+  // The lesson (ENTER on the first item), then the problems (TAB, ENTER) until
+  // the pupil leaves, then Esc on the sub-menu.
+  keys("\r\t\r\x1b");
+  RUN_SUBMENU_EXERCISE("Test Menu", ITEMS, 2);
+  EXPECT_EQ(passes, (std::vector<int>{2051, 2052, 2052}));
+  EXPECT_EQ(EX, 2000);
+  EXPECT_TRUE(was_shown("Test Menu"));
+  EXPECT_TRUE(was_shown("Problems"));
+}
+
+TEST_F(KeyboardKit, SubMenuKeepsTheModeChosenThere) {
+  passes.clear();
+  EX = 3010;
+  keys("s\t\r\x1b");  // Step by Step, then the problems
+  RUN_SUBMENU_EXERCISE("Test Menu", ITEMS, 2);
+  EXPECT_TRUE(INSTRUCTION);
+  EXPECT_EQ(passes.front(), 3012);
+  EXPECT_EQ(EX, 3000);
+}
+
+TEST_F(KeyboardKit, NumberedChoiceJudgesTheLeadingNumber) {
+  INSTRUCTION = TRUE;
+  const struct {
+    const char* reply;
+    bool right;
+  } cases[] = {{"2\r", true}, {" 2)\r", true}, {"3\r", false}, {"two\r", false}};
+  for (const auto& c : cases) {
+    drawn.clear();
+    keys(c.reply);
+    if (!c.right) keys(" ");  // the key press after the correct action
+    EXPECT_EQ(NUMBERED_CHOICE(2, "(2)  Borrow."), c.right) << c.reply;
+    EXPECT_EQ(was_shown("The correct action is"), !c.right) << c.reply;
+  }
+}
+
+TEST_F(KeyboardKit, YesNoRulesDifferOnWholeWords) {
+  INSTRUCTION = TRUE;
+  const struct {
+    const char* reply;
+    YesNoRule rule;
+    bool right;
+  } cases[] = {{"y\r", YesNoRule::WORD, true},          {"Y\r", YesNoRule::WORD, true},
+               {"yes\r", YesNoRule::WORD, false},       {"yes\r", YesNoRule::FIRST_LETTER, true},
+               {"Yeah sure\r", YesNoRule::FIRST_LETTER, true}, {"n\r", YesNoRule::FIRST_LETTER, false},
+               {"\r", YesNoRule::WORD, false}};
+  for (const auto& c : cases) {
+    keys(c.reply);
+    EXPECT_EQ(ASK_YES_NO(true, c.rule), c.right) << c.reply;
+  }
+}
+
+TEST_F(KeyboardKit, PlayersDialogNamesAndFallbacks) {
+  std::string name1, name2;
+  static const char* const INTRO[] = {"This is a game for 2 players."};
+  keys("2Ann Lee\r\r");
+  EXPECT_EQ(PLAYERS_DIALOG(INTRO, 1, "create the problems,", 225, name1, name2), 2);
+  EXPECT_EQ(name1, "Ann");
+  EXPECT_EQ(name2, "Player 2");
+  keys("1Bo\r");
+  EXPECT_EQ(PLAYERS_DIALOG(INTRO, 1, "be the 1st player,", 220, name1, name2), 1);
+  EXPECT_EQ(name1, "Player 1");
+  EXPECT_EQ(name2, "Bo");
+  EXPECT_TRUE(was_shown("press '1'."));
+}
+
+}  // namespace
