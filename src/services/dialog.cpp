@@ -184,12 +184,16 @@ std::string READ_NAME(Textwin& win, const char* fallback) {
   return name;
 }
 
+void INIT_PLAYER_BUTTONS(int left1, int left2, int y) {
+  BUTTON_X[0].init(SCREEN, left1, y, 120, 30, "1-Player", 14, 14, 0);
+  BUTTON_X[1].init(SCREEN, left2, y, 120, 30, "2-Player", 14, 14, 0);
+}
+
 int PLAYERS_DIALOG(const char* const* intro, int n, const char* computer, int y, std::string& name1,
                    std::string& name2) {
   name1.clear();
   name2.clear();
-  BUTTON_X[0].init(SCREEN, 175, y, 120, 30, "1-Player", 14, 14, 0);
-  BUTTON_X[1].init(SCREEN, 345, y, 120, 30, "2-Player", 14, 14, 0);
+  INIT_PLAYER_BUTTONS(175, 345, y);
   CMTW.Display();
   for (int i = 0; i < n; ++i) CMTW.PRT(intro[i]);
   CMTW.TYP(std::string("If you want the computer to ") + computer);

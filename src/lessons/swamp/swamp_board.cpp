@@ -12,6 +12,7 @@
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -533,8 +534,7 @@ void SHOW_SWAMP_RULES() {
     RULES.init(1, 2, 0);
   Textwin COLOURS(170, 90, 470, 180, 15, 0, 5, 10);
   COLOURS.init(3, 5, 0);
-  BUTTON_X[0].init(SCREEN, 170, 300, 120, 30, "1-Player", 14, 14, 0);
-  BUTTON_X[1].init(SCREEN, 350, 300, 120, 30, "2-Player", 14, 14, 0);
+  INIT_PLAYER_BUTTONS(170, 350, 300);
 
   setcolor(14);
   CH_FONT_C(1, 1, 1, 3, 4);
