@@ -141,9 +141,7 @@ static void ADD1() {
 
   ShowMouseCursor();
   if (INSTRUCTION) {
-    TW.TYP("Type in the sum: ");
-    setpos(10, -125);
-    GET_INPUT(ANS);
+    ASK_NUMBER_AT("Type in the sum: ", 10, -125, ANS);
   } else {
     ASK_SUM(10, -125, ANS);
   }

@@ -110,9 +110,7 @@ void SUB1() {
       CONVERT_TEN_TO_ONES();
       wait(0.5);
     }
-    TW.TYP("Type in the answer: ");
-    setpos(10, -125);
-    GET_INPUT(ANS);
+    ASK_NUMBER_AT("Type in the answer: ", 10, -125, ANS);
     TW.PRT("Watch as the ones are given away.");
     PRESS_K();
     CROSS_OUT_ONES();

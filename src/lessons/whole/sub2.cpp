@@ -228,9 +228,7 @@ void SUB2() {
     TW.TYP("How many ones will you have left after you give");
     TW.TYP(" ");
     TW.TYP(B_ONES);
-    TW.TYP(" away: ");
-    setpos(20, -125);
-    GET_INPUT(A_ONES - B_ONES);
+    ASK_NUMBER_AT(" away: ", 20, -125, A_ONES - B_ONES);
     if (B_ONES > 0) {
       TW.PRT("Watch as your ones are given away.");
       PRESS_K();
@@ -240,9 +238,7 @@ void SUB2() {
     TW.TYP("How many tens will you have left after you give");
     TW.TYP(" ");
     TW.TYP(B_TENS);
-    TW.TYP(" away: ");
-    setpos(2, -125);
-    GET_INPUT(A_TENS - B_TENS);
+    ASK_NUMBER_AT(" away: ", 2, -125, A_TENS - B_TENS);
     if (A_TENS - B_TENS == 0) {
       setpos(2, -125);
       erlabel("0");
