@@ -71,6 +71,19 @@ TEST(Script, TokensCommentsAndBlankLines) {
   EXPECT_EQ(t[15].path, "out/screen 1.png");
 }
 
+TEST(Script, TypedTextKeepsItsBlanksWhateverWhiteSpaceLeadsTheLine) {
+  // A line led by other white space (a vertical tab) still types what follows
+  // "type ", and the token's written form reads back as the same keys.
+  for (const char* line : {"\v\vtype 12\n", "  type 1 2\t\n", "type\t7 \n"}) {
+    const auto t = parse_ok(line);
+    ASSERT_EQ(t.size(), 1u) << line;
+    const auto again = parse_ok(t[0].text + "\n");
+    ASSERT_EQ(again.size(), 1u) << line;
+    EXPECT_EQ(again[0].keys, t[0].keys) << line;
+  }
+  EXPECT_EQ(parse_ok("\v\vtype 12\n")[0].keys, (std::vector<int>{'1', '2'}));
+}
+
 TEST(Script, NamedKeysGiveTheirCodes) {
   const struct { const char* name; std::vector<int> bytes; } cases[] = {
       {"ESC", {27}},      {"TAB", {9}},       {"SPACE", {32}},    {"BACKSPACE", {8}}, {"UP", {0, 72}},

@@ -103,7 +103,9 @@ bool parse(const std::string& source, std::vector<Token>& out, std::string& erro
     if (lcmd == "TYPE") {
       // The rest of the line after the one blank that follows the word, blanks
       // and tabs included (a tab types TAB).
-      size_t start = raw.find_first_not_of(" \t");
+      // (The word starts where the trimmed line does: after any white space.)
+      size_t start = 0;
+      while (start < raw.size() && std::isspace(static_cast<unsigned char>(raw[start]))) ++start;
       std::string text = raw.size() > start + 5 ? raw.substr(start + 5) : "";
       if (text.empty()) return fail("'type' needs the text to type");
       for (char c : text) {
@@ -111,7 +113,7 @@ bool parse(const std::string& source, std::vector<Token>& out, std::string& erro
         t.keys.push_back(static_cast<unsigned char>(c));
       }
       t.kind = Kind::Type;
-      t.text = trim(raw.substr(start));
+      t.text = raw.substr(start);  // trailing blanks are typed too
       out.push_back(t);
       continue;
     }

@@ -60,14 +60,19 @@ bool NUMBERED_CHOICE(const char* const* lines, int n, int right, const std::stri
   return NUMBERED_CHOICE(right, action);
 }
 
+bool YES_NO_MATCHES(const std::string& reply, bool yes, YesNoRule rule) {
+  const char letter = yes ? 'y' : 'n';
+  const std::string word = FIRST(reply);
+  if (rule == YesNoRule::WORD) return IS_WORD(word, letter);
+  return !word.empty() && (word[0] == letter || word[0] == letter - 'a' + 'A');
+}
+
 bool ASK_YES_NO(bool yes_is_right, YesNoRule rule) {
-  const char right = yes_is_right ? 'y' : 'n';
-  plat::wait_answer(std::string(1, right), plat::AnswerVia::Keys);
-  const std::string word = FIRST(GET_RESP(13));
+  plat::wait_answer(yes_is_right ? "y" : "n", plat::AnswerVia::Keys);
+  const std::string reply = GET_RESP(13);
   ctt();
   wait(0.5f);
-  if (rule == YesNoRule::WORD) return IS_WORD(word, right);
-  return !word.empty() && (word[0] == right || word[0] == right - 'a' + 'A');
+  return YES_NO_MATCHES(reply, yes_is_right, rule);
 }
 
 bool JUDGE_YES_NO(bool yes_is_right, YesNoRule rule) {

@@ -34,6 +34,8 @@ bool NUMBERED_CHOICE(const char* const* lines, int n, int right, const std::stri
 // WORD: the reply's first word must be the single letter ("y", not "yes");
 // FIRST_LETTER: only the first letter of the first word counts ("yes" is y).
 enum class YesNoRule { WORD, FIRST_LETTER };
+// Whether `reply` gives the answer yes (`yes`) or no under `rule`.
+bool YES_NO_MATCHES(const std::string& reply, bool yes, YesNoRule rule);
 // The question is already in the dialog: reads the reply (announcing the
 // right one), clears the dialog, pauses; true when the reply is the right
 // one under `rule`.

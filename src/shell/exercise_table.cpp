@@ -64,7 +64,6 @@ const ExerciseInfo EXERCISES[] = {
     {5120, "Multiply", 440, 190, SWAMP_STARTUP, true},
     {5130, "Divide", 440, 235, SWAMP_STARTUP, true},
 };
-constexpr int ROWS = sizeof EXERCISES / sizeof EXERCISES[0];
 
 }  // namespace
 

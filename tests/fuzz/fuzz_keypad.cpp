@@ -1,0 +1,68 @@
+// The keypad reader of Final Answer Only, fed by the keyboard: whatever keys
+// arrive, the answer it returns is one a pupil can type on the keypad in use
+// (digits; "." on the decimal keypad; "/" and blanks on the fraction keypad),
+// with at most one point or slash, and it reads as a number or a fraction.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fractions/fraction.h"
+#include "mouse/mouse.h"
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "state/globals.h"
+
+namespace {
+
+int64_t clock_us = 0;
+
+// Input runs out: Esc ends the reading.
+const plat::Backend BACKEND = {
+    [](const uint8_t*, const gfx::Rgb*) {},
+    [](plat::WaitKind kind, int64_t deadline) {
+      if (kind != plat::WaitKind::Pause)
+        plat::deliver_key(27);
+      else if (deadline > clock_us)
+        clock_us = deadline;
+    },
+    [](unsigned) {},
+    [] { return clock_us; },
+    [] { return 0L; },
+    [](bool) {},
+    [](int) {},
+    [](int) {},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  int d = EGA, m = EGAHI;
+  initgraph(&d, &m, "");
+  plat::Options opts;
+  opts.keyboard_only = true;
+  plat::use_backend(&BACKEND, opts);
+  MOUSE = FALSE;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const int numbt = 13 + data[0] % 3;  // the whole-number, decimal or fraction keypad
+  NUM_BUTTONS = numbt;
+  for (size_t i = 1; i < size && i < 200; ++i) plat::deliver_key(data[i]);
+  plat::deliver_key('\r');
+  EX = 1010;
+  moveto(300, 100);
+  const std::string text = GET_KB_INPUT(numbt);
+  const char* allowed = numbt == 13 ? "0123456789" : numbt == 14 ? "0123456789." : "0123456789/ ";
+  if (text.find_first_not_of(allowed) != std::string::npos) std::abort();
+  if (text.find('.') != text.rfind('.') || text.find('/') != text.rfind('/')) std::abort();
+  // Ten digits at most, then one blank and one slash.
+  if (text.size() > 12) std::abort();
+  if (numbt == 15) STRING_TO_F(text);
+  else ANSWER_VALUE(text);
+  // Whatever was left unread goes before the next run.
+  while (peek_key() >= 0) getch();
+  return 0;
+}
