@@ -36,9 +36,9 @@ const ExerciseInfo EXERCISES[] = {
 
     {3010, "Decimals", 80, 75, nullptr, true},
     {3020, "Mult and Div by 10s", 80, 110, nullptr, true},
-    {3030, "Adding 2 Decimals", 80, 145, nullptr, false},
-    {3040, "Adding 3 Decimals", 80, 180, nullptr, false},
-    {3050, "Subtracting Decimals", 80, 215, nullptr, false},
+    {3030, "Adding 2 Decimals", 80, 145, DECADD1_STARTUP, false},
+    {3040, "Adding 3 Decimals", 80, 180, DECADD2_STARTUP, false},
+    {3050, "Subtracting Decimals", 80, 215, DECSUB_STARTUP, false},
     {3060, "Multiplying Simple Decimals", 80, 250, nullptr, false},
     {3070, "Multiplying Larger Decimals", 340, 75, nullptr, false},
     {3080, "Whole Number Divisor", 340, 110, DECDIV1_STARTUP, false},

@@ -1,0 +1,42 @@
+// Adding 2 Decimals: 1.ab + 1.cd as a column sum and as pictures of wholes,
+// tenth strips and hundredth squares.  Step by Step asks digit by digit
+// with the carries, showing each carry as ten pieces taken away and one
+// bigger piece appearing; Final Answer Only asks for the sum and then shows
+// the regrouping and the carries.
+#include "lessons/decimals/decimal_addition.h"
+#include "lessons/lessons.h"
+#include "platform/console.h"
+#include "services/flow.h"
+
+namespace {
+
+// Rows of the column sum: carries 25, the numbers 0 and -30, the answer
+// -70; pictures at -20 and -110, carried pieces at 70.
+const DecimalSumLayout DECADD1_LAYOUT = {2, 25, {0, -30, 0}, -70, {-20, -110, 0}, 70, -205, -214, 0.0f, 0.5f};
+
+DecimalSum PROBLEM;
+
+void CREATE_DECADD1_DECIMALS() {
+  PlaceDigits* d = PROBLEM.d;
+  d[0].whole = d[1].whole = 1;
+  d[0].tenths = random(10);
+  d[0].hundredths = random(10);
+  d[1].tenths = random(10);
+  d[1].hundredths = random(10);
+  d[2] = {0, 0, 0};
+  PROBLEM.ANS = DECIMAL_SUM_ANSWER(d, 2);
+}
+
+void DECADD1() {
+  CREATE_DECADD1_DECIMALS();
+  RUN_DECIMAL_SUM(PROBLEM, DECADD1_LAYOUT);
+}
+
+}  // namespace
+
+DecimalSum DECADD1_GENERATE() {
+  CREATE_DECADD1_DECIMALS();
+  return PROBLEM;
+}
+
+void DECADD1_STARTUP() { RUN_EXERCISE(DECADD1); }

@@ -1,0 +1,366 @@
+// Subtracting Decimals: 1.ab - .cd as a column subtraction and as pictures
+// of a whole, tenth strips and hundredth squares, the minuend's pieces in
+// light magenta and the subtrahend's in light green.  Borrowing breaks a
+// tenth into ten hundredths or a whole into ten tenths, both one after the
+// other when the minuend has no tenths to break (the double borrow); giving
+// away paints the subtrahend's pieces black and as many of the minuend's
+// green.  Step by Step asks column by column whether there is enough, how
+// to get more, the amounts after each borrow and each digit of the
+// difference; Final Answer Only asks for the difference and then plays the
+// borrowing and the giving away with the borrows written over the minuend.
+#include "lessons/decimals/decsub.h"
+
+#include <string>
+
+#include "fractions/fraction_pictures.h"
+#include "lessons/decimals/place_value.h"
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "state/globals.h"
+
+namespace {
+
+int T1 = 0, H1 = 0, T1_ORIG = 0, H1_ORIG = 0, T2 = 1, H2 = 0;
+int BORROW_FROM_TENTHS = 0;  // the hundredths need a tenth broken
+int BORROW_FROM_ONES = 0;    // a whole was broken to get that tenth (the double borrow)
+int B_FROM_ONES = 0;         // the tenths need a whole broken
+int B_TWICE = 0;             // the double borrow happened
+double ANS = 0;
+
+const int YC = 25, Y1 = 0, Y2 = -30, YA = -70;
+const int MINUEND_ROW = -20, SUBTRAHEND_ROW = -110, BROKEN_ROW = 70;
+const int MINUEND_COLOR = 13, SUBTRAHEND_COLOR = 10, GIVEN_COLOR = 10, MARK_COLOR = 13, TEXT_WHITE = 15;
+
+void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
+
+// A pause of the pictures, only in Step by Step.
+void PICTURE_WAIT(float s) {
+  if (INSTRUCTION) wait(s);
+}
+
+void CREATE_DECSUB_DECIMALS() {
+  T1 = random(10);
+  H1 = random(10);
+  T1_ORIG = T1;
+  H1_ORIG = H1;
+  T2 = random(9) + 1;
+  H2 = random(10);
+  ANS = ROUND_DEC((100 + 10 * T1 + H1 - 10 * T2 - H2) / 100.0, 5);
+}
+
+void DISPLAY_DECSUB_SCREEN() {
+  HideMouseCursor();
+  PLACE_VALUE_HEADINGS();
+  setcolor(TEXT_WHITE);
+  WRITE_PLACE_NUMBER({1, T1, H1}, Y1, true);
+  SHOW_PLACE_ROW({1, T1, H1}, MINUEND_ROW, MINUEND_COLOR);
+  WRITE_PLACE_NUMBER({0, T2, H2}, Y2, true);
+  SHOW_PLACE_ROW({0, T2, H2}, SUBTRAHEND_ROW, SUBTRAHEND_COLOR);
+  LABEL_AT(-240, Y2, "-");
+  setpos(-235, -42);
+  LINEREL(70, 0);
+  ShowMouseCursor();
+}
+
+// ---- the borrows written over the minuend -----------------------------------------
+
+void SMALL_ONE(int x) {
+  CH_FONT_R(3, 3, 5, 45, 100);
+  LABEL_AT(x, Y1 + 18, "1");
+  EXERCISE_FONT();
+}
+
+void CROSS_OUT(int x) {
+  setcolor(MARK_COLOR);
+  setpos(x, Y1 + 8);
+  X_OUT(8);
+  setcolor(TEXT_WHITE);
+}
+
+// A tenth broken for the hundredths: "1" before the hundredths digit (and
+// the hundredths "0" the minuend did not show), the tenths digit crossed out.
+void WRITE_TENTH_BORROW() {
+  HideMouseCursor();
+  SMALL_ONE(-179);
+  if (H1_ORIG == 0) LABEL_AT(PV_HUNDREDTHS_X, Y1, "0");
+  CROSS_OUT(-200);
+  ShowMouseCursor();
+}
+
+// A whole broken into tenths: after an ordinary tenth borrow the tenths read
+// as the rewritten digit above, so a "1" goes before it; otherwise a small
+// "1" before the tenths digit, and the tenths "0" the minuend did not show.
+void WRITE_WHOLE_BORROW() {
+  HideMouseCursor();
+  const bool written_decimals = T1_ORIG != 0 || H1_ORIG != 0;
+  if (BORROW_FROM_TENTHS && written_decimals && !B_TWICE)
+    LABEL_AT(-200, YC, "1", MARK_COLOR);
+  else
+    SMALL_ONE(-199);
+  if (!written_decimals) LABEL_AT(PV_TENTHS_X, Y1, "0");
+  ShowMouseCursor();
+}
+
+// ---- the pictures ---------------------------------------------------------------------
+
+void DECSUB_WHOLE_TO_TENTHS() {
+  HideMouseCursor();
+  setcolor(TEXT_WHITE);
+  WHOLE_SQUARE(PV_WHOLE_DX, MINUEND_ROW, 0);
+  PICTURE_WAIT(0.5f);
+  WHOLE_SQUARE(PV_TENTHS_DX, BROKEN_ROW, MINUEND_COLOR);
+  PICTURE_WAIT(0.5f);
+  setpos(PV_TENTHS_DX, BROKEN_ROW);
+  PARTITION_BOX_V(60, 60, 10);
+  PICTURE_WAIT(0.5f);
+  ShowMouseCursor();
+}
+
+void DECSUB_TENTH_TO_HUNDREDTHS() {
+  HideMouseCursor();
+  setcolor(TEXT_WHITE);
+  if (B_TWICE)
+    TENTH_STRIP(PV_TENTHS_DX, BROKEN_ROW, 9, 0);
+  else
+    TENTH_STRIP(PV_TENTHS_DX, MINUEND_ROW, T1, 0);
+  PICTURE_WAIT(0.5f);
+  TENTH_STRIP(PV_HUNDREDTHS_DX, BROKEN_ROW, 0, MINUEND_COLOR);
+  PICTURE_WAIT(0.5f);
+  for (int k = 0; k < 10; ++k) HUNDREDTH_SQUARE(PV_HUNDREDTHS_DX, BROKEN_ROW, k, MINUEND_COLOR);
+  PICTURE_WAIT(0.5f);
+  ShowMouseCursor();
+}
+
+// The subtrahend's pieces painted black, then as many of the minuend's
+// green: its own row first (`own` pieces there), then the broken piece.
+void GIVE_AWAY(void (*piece)(int, int, int, int), int x, int given, int own, bool from_broken) {
+  const PieceRun subtrahend = {x, SUBTRAHEND_ROW, given};
+  PieceTaker(&subtrahend, 1, piece).take(given, 0, 0);
+  PICTURE_WAIT(0.25f);
+  const PieceRun minuend[] = {{x, MINUEND_ROW, from_broken ? own : given}, {x, BROKEN_ROW, from_broken ? given : 0}};
+  PieceTaker(minuend, 2, piece).take(given, GIVEN_COLOR, 0);
+  PICTURE_WAIT(0.5f);
+}
+
+void SHOW_DECSUB_H_SUB() { GIVE_AWAY(HUNDREDTH_SQUARE, PV_HUNDREDTHS_DX, H2, H1 - 10, BORROW_FROM_TENTHS != 0); }
+
+// After the double borrow the minuend's own row has no tenths left.
+void SHOW_DECSUB_T_SUB() {
+  GIVE_AWAY(TENTH_STRIP, PV_TENTHS_DX, T2, B_TWICE ? 0 : T1 - 10, B_TWICE || B_FROM_ONES);
+}
+
+// ---- the dialog (Step by Step) --------------------------------------------------------
+
+// An amount of the working asked out of sight: the program writes it itself.
+void ASK_INVISIBLY(const char* question, int n) {
+  setcolor(BG_COLOR);
+  ASK_NUMBER_AT(question, 400, 100, n);
+  setcolor(TEXT_WHITE);
+}
+
+// "Do you have enough ... to give away?" with its yes/no judge; a wrong
+// reply hears why.
+void ASK_ENOUGH(const char* what, int have, int need) {
+  const std::string w = what;
+  TW.PRT("Do you have enough " + w + " to give away?");
+  TW.PRT("TYPE \"Y\" IF YOU DO,");
+  TW.TYP("TYPE \"N\" IF YOU DO NOT: ");
+  const bool enough = have >= need;
+  if (ASK_YES_NO(enough, YesNoRule::FIRST_LETTER)) {
+    SHOW_CORRECT();
+    return;
+  }
+  if (!enough) {
+    TW.TYP("Sorry, you only have ");
+    TW.TYP(have);
+    TW.TYP(" " + w + " but you need to give ");
+    TW.TYP(need);
+    TW.PRT(" away.");
+  } else {
+    TW.PRT("Sorry.");
+    TW.PRT("You do have enough " + w + ".");
+  }
+  PRESS_K();
+}
+
+void SUBTRACT_CHOICE(const char* number, int a, int b) {
+  TW.TYP(std::string(number) + "  Subtract ");
+  TW.TYP(a);
+  TW.TYP(" from ");
+  TW.TYP(b);
+  TW.PRT(".");
+}
+
+// "How many ... will you have left after you give n away: " at (x, YA).
+void ASK_LEFT(const char* what, int given, int x, int answer) {
+  TW.TYP(std::string("How many ") + what + " will you have left after you give");
+  TW.TYP(" ");
+  TW.TYP(given);
+  ASK_NUMBER_AT(" away: ", x, YA, answer);
+}
+
+void WATCH_GIVING(const char* what, void (*pictures)()) {
+  TW.PRT(std::string("Watch as your ") + what + " are given away.");
+  PRESS_K();
+  pictures();
+  TW.PRT(std::string("The ") + what + " you have left are in red.");
+  PRESS_K();
+}
+
+void DECSUB_BORROW_FROM_ONES() {
+  TW.PRT("How do you get more tenths?");
+  TW.PRT("(1)  Break a whole into tenths.");
+  SUBTRACT_CHOICE("(2)", T1, T2);
+  TW.PRT("(3)  It can't be done.");
+  NUMBERED_CHOICE(1, "(1)  Break a whole into tenths.");
+  T1 += 10;
+  ASK_INVISIBLY("How many tenths will that give you in total: ", T1);
+  WRITE_WHOLE_BORROW();
+  wait(0.3f);
+  CROSS_OUT(-224);
+  wait(0.3f);
+  setcolor(MARK_COLOR);
+  ASK_NUMBER_AT("How many wholes will that leave you: ", PV_ONES_X, YC, 0);
+  setcolor(TEXT_WHITE);
+  TW.PRT("Watch as a whole is broken into tenths.");
+  PRESS_K();
+  DECSUB_WHOLE_TO_TENTHS();
+  PRESS_K();
+}
+
+void DECSUB_B_TWICE() {
+  B_TWICE = 1;
+  TW.PRT("But you have no tenths to break into hundredths.");
+  PRESS_K();
+  BORROW_FROM_ONES = 1;
+  DECSUB_BORROW_FROM_ONES();
+  TW.PRT("Now that you have some tenths, how many of those do you want to");
+  TW.PRT("break into hundredths?");
+  ASK_INVISIBLY("Type the number here: ", 1);
+}
+
+void DECSUB_GET_MORE_H() {
+  TW.PRT("How do you get more hundredths?");
+  SUBTRACT_CHOICE("(1)", H1, H2);
+  TW.PRT("(2)  Break a tenth into hundredths.");
+  TW.PRT("(3)  It can't be done.");
+  NUMBERED_CHOICE(2, "(2)  Break a tenth into hundredths.");
+  if (T1 == 0) DECSUB_B_TWICE();
+  H1 += 10;
+  ASK_INVISIBLY("How many hundredths will that give you in total: ", H1);
+  WRITE_TENTH_BORROW();
+  wait(0.3f);
+  T1 -= 1;
+  setcolor(MARK_COLOR);
+  ASK_NUMBER_AT("How many tenths will that leave you: ", PV_TENTHS_X, YC, T1);
+  setcolor(TEXT_WHITE);
+  TW.PRT("Watch as a tenth is broken into hundredths.");
+  PRESS_K();
+  DECSUB_TENTH_TO_HUNDREDTHS();
+  PRESS_K();
+}
+
+void DECSUB_H_ANS() {
+  TW.PRT("Let's start with the hundredths.");
+  BORROW_FROM_TENTHS = H1 < H2;
+  ASK_ENOUGH("hundredths", H1, H2);
+  if (BORROW_FROM_TENTHS) DECSUB_GET_MORE_H();
+  ASK_LEFT("hundredths", H2, PV_HUNDREDTHS_X, H1 - H2);
+  if (H2 > 0) WATCH_GIVING("hundredths", SHOW_DECSUB_H_SUB);
+}
+
+void DECSUB_STEPS() {
+  if (H1 > 0 || H2 > 0) DECSUB_H_ANS();
+  TW.PRT("Let's subtract the tenths now.");
+  B_FROM_ONES = T1 < T2;
+  ASK_ENOUGH("tenths", T1, T2);
+  if (B_FROM_ONES) DECSUB_BORROW_FROM_ONES();
+  ASK_LEFT("tenths", T2, PV_TENTHS_X, T1 - T2);
+  WATCH_GIVING("tenths", SHOW_DECSUB_T_SUB);
+  LABEL_AT(PV_POINT_X, YA, ".");
+  if (BORROW_FROM_ONES || B_FROM_ONES) {
+    // No leading zero in the difference: the typed 0 goes again.
+    ASK_NUMBER_AT("How many wholes do you have left: ", PV_ONES_X, YA, 0);
+    wait(0.5f);
+    HideMouseCursor();
+    const int c = getcolor();
+    setcolor(BG_COLOR);
+    setpos(PV_ONES_X - 40, YA);
+    COLOR_BOX(22, 40);
+    setcolor(c);
+    ShowMouseCursor();
+  } else {
+    ASK_NUMBER_AT("How many wholes do you have left: ", PV_ONES_X, YA, 1);
+  }
+}
+
+// ---- Final Answer Only: the same pictures without the questions -------------------
+
+void DECSUB_AO_ONES_BW_GRAPHICS() {
+  T1 += 10;
+  WRITE_WHOLE_BORROW();
+  HideMouseCursor();
+  CROSS_OUT(-224);
+  LABEL_AT(PV_ONES_X, YC, "0", MARK_COLOR);
+  ShowMouseCursor();
+  DECSUB_WHOLE_TO_TENTHS();
+}
+
+void DECSUB_AO_GRAPHICS() {
+  if (H1 > 0 || H2 > 0) {
+    BORROW_FROM_TENTHS = H1 < H2;
+    if (BORROW_FROM_TENTHS) {
+      if (T1 == 0) {
+        B_TWICE = BORROW_FROM_ONES = 1;
+        DECSUB_AO_ONES_BW_GRAPHICS();
+      }
+      H1 += 10;
+      WRITE_TENTH_BORROW();
+      T1 -= 1;
+      LABEL_AT(PV_TENTHS_X, YC, INT_TEXT(T1), MARK_COLOR);
+      DECSUB_TENTH_TO_HUNDREDTHS();
+    }
+    if (H2 > 0) SHOW_DECSUB_H_SUB();
+  }
+  B_FROM_ONES = T1 < T2;
+  if (B_FROM_ONES) DECSUB_AO_ONES_BW_GRAPHICS();
+  SHOW_DECSUB_T_SUB();
+}
+
+void DECSUB() {
+  BORROW_FROM_TENTHS = BORROW_FROM_ONES = B_FROM_ONES = B_TWICE = 0;
+  BEGIN_PROBLEM();
+  CREATE_DECSUB_DECIMALS();
+  PROBLEM_LINE(PLACE_NUMBER_TEXT({1, T1, H1}) + " - " + PLACE_NUMBER_TEXT({0, T2, H2}));
+  DISPLAY_DECSUB_SCREEN();
+  if (INSTRUCTION) {
+    DECSUB_STEPS();
+  } else {
+    FINAL_ANSWER(
+        AnswerPrompt::CW1_ANSWER,
+        [] {
+          setpos(PV_HUNDREDTHS_X, YA);
+          GET_INPUT(ANS);
+        },
+        [] {
+          wait(0.5f);
+          DECSUB_AO_GRAPHICS();
+        });
+  }
+  END_PROBLEM();
+}
+
+}  // namespace
+
+DECSUB_NUMBERS DECSUB_GENERATE() {
+  CREATE_DECSUB_DECIMALS();
+  return {T1, H1, T2, H2, ANS};
+}
+
+void DECSUB_STARTUP() { RUN_EXERCISE(DECSUB); }
