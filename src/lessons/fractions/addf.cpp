@@ -31,18 +31,6 @@ long N_ANS = 0, WF = 0, NP = 0;
 const ConvertLayout TWO_ROWS = {-175, -125, 7, 160, 225, 50};
 const ConvertLayout THREE_ROWS = {-185, -140, 4, 175, 250, 40};
 
-// 2, 4 or 8.
-long HALVES_4THS_8THS() {
-  static const long SIZES[] = {2, 4, 8};
-  return SIZES[random(3)];
-}
-
-void REDUCE(long& n, long& d) {
-  const long g = GET_GCF(n, d);
-  n /= g;
-  d /= g;
-}
-
 void CREATE_2_ADDF(int code) {
   W1 = W2 = W3 = 0;
   N3 = 0;
@@ -80,21 +68,6 @@ void NOTE_PROBLEM(int terms) {
   PROBLEM_LINE(TERMS_TEXT(f, terms, "+"));
 }
 
-// A line `length` long to the right of (x, y) in `color`.
-void LINE_AT(int x, int y, int length, int color) {
-  setcolor(color);
-  setpos(x, y);
-  LINEREL(length, 0);
-  setcolor(15);
-}
-
-// A full pie cut into CD pieces at (x, y).
-void WHOLE_PIE(int x, int y, int r) {
-  setpos(x, y);
-  DRAW_WHOLE(r);
-  MAKE_PIECES(CD, r);
-}
-
 // The reduction drawn on the answer pie at the pen: the CD cuts hidden on
 // the coloured pieces and dotted, then the circle and the CD / g cuts in
 // black.
@@ -128,7 +101,7 @@ void DRAW_ADD2DF_SCREEN() {
 // The sum as pies: a whole beside the rest when the sum is improper.
 void ADD2DF_ANSWER_PIES() {
   if (N_ANS > CD) {
-    WHOLE_PIE(115, YA, 50);
+    WHOLE_PIE(115, YA, 50, CD);
     setpos(225, YA);
     ILLUSTRATE_FRACTION(N_ANS - CD, CD, 13, 50);
   } else {
@@ -212,19 +185,14 @@ void DRAW_ADDF_SCREEN() {
 // Whole pies for the carried wholes, the rest as a pie beside them; in Final
 // Answer Only the rest's reduction drawn on it.
 void ILLUSTRATE_ADDF_ANSWER() {
-  if (WF == 2) WHOLE_PIE(80, YA, 40);
-  if (WF >= 1) WHOLE_PIE(165, YA, 40);
+  if (WF == 2) WHOLE_PIE(80, YA, 40, CD);
+  if (WF >= 1) WHOLE_PIE(165, YA, 40, CD);
   if (NP > 0) {
     setpos(250, YA);
     ILLUSTRATE_FRACTION(NP, CD, 13, 40);
     const long g = GET_GCF(NP, CD);
     if (!INSTRUCTION && g > 1) SHOW_PIE_REDUCTION(g, 40);
   }
-}
-
-void X_OUT_AT(int x, int y) {
-  setpos(x, y);
-  X_OUT(10);
 }
 
 void GET_ADDF_NUMERATORS() {

@@ -12,6 +12,17 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+long HALVES_4THS_8THS() {
+  static const long SIZES[] = {2, 4, 8};
+  return SIZES[random(3)];
+}
+
+void REDUCE(long& n, long& d) {
+  const long g = GET_GCF(n, d);
+  n /= g;
+  d /= g;
+}
+
 long LEAST_CD(long d1, long d2, long d3) {
   long l = GET_LCM(d1, d2);
   if (d3 > 1) l = GET_LCM(l, d3);
@@ -96,7 +107,7 @@ void CONVERT_ROW(const ConvertLayout& l, const char* which, int y, long n, long 
   if (cd >= PIE_CUT_LIMIT && pie_line) PIE_SIZE_LINE();
 }
 
-void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
+void SHOW_CONVERTED_FRACTION(const ConvertLayout& l, int y, long n, long d, long cd) {
   const long f = cd / d;
   setpos(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
   label("=");
@@ -105,6 +116,10 @@ void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, 
   setpos(l.xa, y);
   WRITE_F(f * n, cd);
   setcolor(15);
+}
+
+void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
+  SHOW_CONVERTED_FRACTION(l, y, n, d, cd);
   if (cd < PIE_CUT_LIMIT) CONVERTED_PIE(l, y, n, d, cd, color);
 }
 
@@ -113,6 +128,24 @@ void ANSWER_BAR(int x, int y, long n, long cd) {
   F_LINE(n, cd);
   LABEL_AT(x, y - 25, cd);
   wait(0.5f);
+}
+
+void WHOLE_PIE(int x, int y, int r, long cd) {
+  setpos(x, y);
+  DRAW_WHOLE(r);
+  MAKE_PIECES(cd, r);
+}
+
+void LINE_AT(int x, int y, int length, int color) {
+  setcolor(color);
+  setpos(x, y);
+  LINEREL(length, 0);
+  setcolor(15);
+}
+
+void X_OUT_AT(int x, int y) {
+  setpos(x, y);
+  X_OUT(10);
 }
 
 void EMPTY_PIE(int x, int y, int r, long cd) {

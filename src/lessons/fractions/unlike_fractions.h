@@ -15,6 +15,10 @@ constexpr long PIE_CUT_LIMIT = 75;
 // 32-bit long.
 constexpr long MAX_CD = 2147483647L / 3;
 
+// A denominator of the halves, fourths and eighths items: 2, 4 or 8.
+long HALVES_4THS_8THS();
+// n/d in lowest terms.
+void REDUCE(long& n, long& d);
 // The least common denominator of two or three denominators (d3 = 1: none).
 long LEAST_CD(long d1, long d2, long d3);
 // Whether a typed common denominator is one to work with: a multiple of the
@@ -52,11 +56,18 @@ void PIE_SIZE_LINE();
 // `pie_line` and the pies are not cut.
 void CONVERT_ROW(const ConvertLayout& l, const char* which, int y, long n, long d, long cd, int color,
                  bool pie_line);
-// The Final Answer Only working of one row: "=", factor, the converted
-// fraction in light green and the pies.
+// The Final Answer Only working of one row: "=", factor and the converted
+// fraction in light green; SHOW_CONVERTED_ROW adds the pies.
+void SHOW_CONVERTED_FRACTION(const ConvertLayout& l, int y, long n, long d, long cd);
 void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, int color);
 // The fraction bar of an answer n/cd at (x, y) and cd under it, then a pause.
 void ANSWER_BAR(int x, int y, long n, long cd);
+// A full pie cut into cd pieces at (x, y).
+void WHOLE_PIE(int x, int y, int r, long cd);
+// A line `length` long to the right of (x, y) in `color`.
+void LINE_AT(int x, int y, int length, int color);
+// A cross in the current colour over what is written at (x, y).
+void X_OUT_AT(int x, int y);
 // An empty pie cut into cd pieces at (x, y), when pies are cut at that size.
 void EMPTY_PIE(int x, int y, int r, long cd);
 // The two lines on the size of the new pieces (`first` is the first line),
