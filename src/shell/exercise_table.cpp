@@ -29,8 +29,8 @@ const ExerciseInfo EXERCISES[] = {
     {2020, "Reducing Fractions", 100, 135, nullptr, true},
     {2030, "Like Fractions", 100, 180, nullptr, true},
     {2040, "Word Problems", 100, 225, WPF_STARTUP, false},
-    {2050, "Addition", 340, 90, nullptr, true},
-    {2060, "Subtraction", 340, 135, nullptr, true},
+    {2050, "Addition", 340, 90, ADDF_STARTUP, true},
+    {2060, "Subtraction", 340, 135, SUBF_STARTUP, true},
     {2070, "Multiplication", 340, 180, nullptr, true},
     {2080, "Division", 340, 225, nullptr, true},
 

@@ -1,0 +1,374 @@
+// Subtraction of unlike fractions: two proper fractions, the larger on top
+// (halves, fourths and eighths, or any denominators from 2 to 9), or two
+// mixed numbers whose fraction parts may need a borrowed whole.  The pupil
+// finds a common denominator, converts both numerators, decides whether
+// there are enough pieces to give away, borrows a whole if not, subtracts
+// and reduces.  What there is stands in light magenta, what is given away in
+// light green over it.  Final Answer Only asks for the reduced difference
+// and then draws the working.
+#include "lessons/fractions/subf.h"
+
+#include <utility>
+
+#include "fractions/fraction.h"
+#include "fractions/fraction_pictures.h"
+#include "lessons/fractions/unlike_fractions.h"
+#include "lessons/lessons.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
+#include "services/menu.h"
+#include "services/pen.h"
+#include "state/globals.h"
+
+namespace {
+
+const int YT = 120, YA = -120, XF = -225, XA = -125;
+int XG = 75;  // the problem's pies
+long W1 = 0, W2 = 0, N1 = 1, N2 = 1, D1 = 2, D2 = 3;
+long CD = 6, F1 = 3, F2 = 2, N1_NEW = 3, N2_NEW = 2, N_ANS = 1;
+
+const int HAVE = 13, GIVE = 10;  // the colours of what you have and what you give away
+const ConvertLayout ROWS = {-175, -125, 7, 160, 225, 50};
+
+void CREATE_SUBF(int code) {
+  W1 = W2 = 0;
+  do {
+    D1 = code == 2061 ? HALVES_4THS_8THS() : random(8) + 2;
+    D2 = code == 2061 ? HALVES_4THS_8THS() : random(8) + 2;
+    N1 = random(static_cast<int>(D1) - 1) + 1;
+    N2 = random(static_cast<int>(D2) - 1) + 1;
+    if (static_cast<double>(N2) / D2 > static_cast<double>(N1) / D1) {
+      std::swap(N1, N2);
+      std::swap(D1, D2);
+    }
+    REDUCE(N1, D1);
+    REDUCE(N2, D2);
+  } while (D1 == D2);
+}
+
+void CREATE_SUBF_WB() {
+  do {
+    D1 = random(8) + 2;
+    N1 = random(static_cast<int>(D1) - 1) + 1;
+    D2 = random(8) + 2;
+    N2 = random(static_cast<int>(D2) - 1) + 1;
+    W1 = random(9) + 1;
+    W2 = random(static_cast<int>(W1));
+    REDUCE(N1, D1);
+    REDUCE(N2, D2);
+  } while (D1 == D2);
+}
+
+// The converted numerators for the common denominator CD.
+void CONVERT() {
+  F1 = CD / D1;
+  F2 = CD / D2;
+  N1_NEW = F1 * N1;
+  N2_NEW = F2 * N2;
+}
+
+void NOTE_PROBLEM() {
+  const Fraction f[] = {Fraction(W1, N1, D1), Fraction(W2, N2, D2)};
+  PROBLEM_LINE(TERMS_TEXT(f, 2, "-"));
+}
+
+// n/CD as a pie at (x, y), the pieces in `color`.
+void PIE_AT(int x, int y, long n, int color) {
+  setpos(x, y);
+  ILLUSTRATE_FRACTION(n, CD, color, 50);
+}
+
+// The two rows of the problem: the fractions (with their wholes), their
+// pies, the minus sign and the lines under them.
+void DRAW_SUBF_SCREEN(bool mixed) {
+  const long lcd = LEAST_CD(D1, D2, 1);
+  if (mixed) {
+    LABEL_AT(XF - 30, YT - 7, W1);
+    if (W2 != 0) LABEL_AT(XF - 30, -7, W2);
+  }
+  setpos(XF, YT);
+  WRITE_F(N1, D1);
+  setpos(XG, YT);
+  ILLUSTRATE_FRACTION(N1, D1, HAVE, 50);
+  setpos(XF, 0);
+  WRITE_F(N2, D2);
+  setpos(XG, 0);
+  ILLUSTRATE_FRACTION(N2, D2, GIVE, 50);
+  LABEL_AT(mixed ? XF - 60 : XF - 54, -6, "-");
+  if (mixed)
+    LINE_AT(XF - 60 - (lcd > 9 ? 2 : 0), -60, 185, 15);
+  else
+    LINE_AT(XF - 45 - (lcd > 9 ? 2 : 0), -60, 170, 15);
+  LINE_AT(0, -60, 300, 13);
+}
+
+// "what you have" beside the top pie, "what you give away" beside the bottom one.
+void DRAW_HAVE_GIVE_WORDS() {
+  static const char* const HAVE_WORDS[] = {"what", "you", "have"};
+  static const char* const GIVE_WORDS[] = {"what", "you", "give", "away"};
+  setcolor(HAVE);
+  CH_FONT_L(3, 5, 8, 4, 8);
+  for (int i = 0; i < 3; ++i) LABEL_AT(-70, 130 - 25 * i, HAVE_WORDS[i]);
+  for (int i = 0; i < 4; ++i) LABEL_AT(-70, 25 - 25 * i, GIVE_WORDS[i]);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  setcolor(15);
+}
+
+// The common denominator asked, written on both rows, and announced.
+void GET_SUBF_CD() {
+  CD = ASK_FOR_CD(D1, D2, 1);
+  CONVERT();
+  WRITE_CD_ROW(ROWS, YT, CD);
+  WRITE_CD_ROW(ROWS, 0, CD);
+  wait(0.5f);
+  COMMON_SIZE_LINE(CD);
+}
+
+// What there was, then what is given away drawn over it.
+void WATCH_GIVING(void (*have)(), int give_x) {
+  have();
+  TW.PRT("This is what you started with.");
+  PRESS_K();
+  PIE_AT(give_x, YA, N2_NEW, GIVE);
+  TW.PRT("You gave some away,");
+  TW.PRT("and this shows what's left.");
+  PRESS_K();
+}
+
+// ---- two fractions -----------------------------------------------------------------
+
+void SUB2DF_HAVE() { PIE_AT(225, YA, N1_NEW, HAVE); }
+
+void SUB2DF_STEPS() {
+  GET_SUBF_CD();
+  CONVERT_ROW(ROWS, "top", YT, N1, D1, CD, HAVE, true);
+  CONVERT_ROW(ROWS, "bottom", 0, N2, D2, CD, GIVE, false);
+  N_ANS = N1_NEW - N2_NEW;
+  ANSWER_BAR(XA, YA, N_ANS, CD);
+  EMPTY_PIE(225, YA, 50, CD);
+  NEW_SIZE_LINES("You know the new size of the pieces,i.e.,the number it now takes to");
+  TW.PRT("Now type in the numerator of the answer,");
+  ASK_NUMBER_AT("i.e., what's left after you give " + INT_TEXT(N2_NEW) + " away: ", XA, YA + 10,
+                static_cast<double>(N_ANS));
+  if (CD < PIE_CUT_LIMIT) WATCH_GIVING(SUB2DF_HAVE, 225);
+  if (GET_GCF(N_ANS, CD) > 1) {
+    setpos(XA, YA);
+    ASK_FOR_REDUCED_FRACTION(N_ANS, CD);
+  }
+}
+
+void SUB2DF_FINAL_ANSWER() {
+  CD = LEAST_CD(D1, D2, 1);
+  CONVERT();
+  N_ANS = N1_NEW - N2_NEW;
+  const long g = GET_GCF(N_ANS, CD);
+  FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(0, N_ANS / g, CD / g), [] {
+    SHOW_CONVERTED_ROW(ROWS, YT, N1, D1, CD, HAVE);
+    SHOW_CONVERTED_ROW(ROWS, 0, N2, D2, CD, GIVE);
+    SUB2DF_HAVE();
+    PIE_AT(225, YA, N2_NEW, GIVE);
+  });
+}
+
+void SUB2DF() {
+  XG = 75;
+  BEGIN_PROBLEM();
+  CREATE_SUBF(EX);
+  NOTE_PROBLEM();
+  DRAW_HAVE_GIVE_WORDS();
+  DRAW_SUBF_SCREEN(false);
+  if (INSTRUCTION)
+    SUB2DF_STEPS();
+  else
+    SUB2DF_FINAL_ANSWER();
+  END_PROBLEM();
+}
+
+// ---- mixed numbers with borrowing ------------------------------------------------------
+
+// The dotted cuts of the common size over a problem pie whose pieces are broken.
+void CUT_PROBLEM_PIE(int y, long f) {
+  if (f <= 1 || CD >= PIE_CUT_LIMIT) return;
+  setpos(XG, y);
+  DRAW_BROKEN_PIECES(CD, 50);
+}
+
+// The converted numerator of a row asked, its factor and the cuts.
+void GET_SUBF_NUMERATOR(const char* which, int y, long n_new, long f) {
+  ASK_NUMBER_AT(std::string("Type in the numerator of the ") + which + " fraction: ", XA, y + 10,
+                static_cast<double>(n_new));
+  ROW_FACTOR(ROWS, y, CD, f);
+  CUT_PROBLEM_PIE(y, f);
+}
+
+// The marks of a borrow: the top whole and the old numerator crossed out,
+// the lowered whole and the numerator grown by CD in light green.  `old_n`
+// is the numerator before the borrow.
+void CROSS_TOP_WHOLE() {
+  setcolor(13);
+  X_OUT_AT(XF - 42, 120);
+  setcolor(15);
+}
+
+void CROSS_OLD_NUMERATOR(long old_n) {
+  setcolor(13);
+  X_OUT_AT(XA - 12, 137);
+  if (old_n > 9) X_OUT_AT(XA - 30, 137);
+  setcolor(15);
+}
+
+void BORROWED_WHOLE_PIE() {
+  if (CD < PIE_CUT_LIMIT) WHOLE_PIE(235, 120, 50, CD);
+}
+
+// Reads the answer to a borrowing question without drawing it.
+void ASK_UNSEEN(const std::string& question, double n) {
+  setcolor(BG_COLOR);
+  ASK_NUMBER_AT(question, 400, -150, n);
+  setcolor(15);
+}
+
+// Reads the answer to a borrowing question in light green at (x, y).
+void ASK_GREEN(const std::string& question, int x, int y, double n) {
+  setcolor(GIVE);
+  ASK_NUMBER_AT(question, x, y, n);
+  setcolor(15);
+}
+
+void GET_SUBF_BORROW() {
+  ASK_UNSEEN("What number do you want to borrow from to get more: ", static_cast<double>(W1));
+  CROSS_TOP_WHOLE();
+  ASK_GREEN("How many wholes does that leave intact: ", XF - 60, 113, static_cast<double>(W1 - 1));
+  W1 -= 1;
+  TW.PRT("What do you do with the whole that you borrowed?");
+  ASK_UNSEEN("What size pieces do you break it into: ", static_cast<double>(CD));
+  const long old_n = N1_NEW;
+  N1_NEW += CD;
+  ASK_GREEN("How many pieces of that size does that give you in total: ", XA, 156, static_cast<double>(N1_NEW));
+  CROSS_OLD_NUMERATOR(old_n);
+  BORROWED_WHOLE_PIE();
+}
+
+// What there was in the answer row: after a borrow the whole at 235 beside
+// the pieces there were; without one the pieces alone.
+void SUB2DFB_HAVE() {
+  if (N1_NEW <= CD) {
+    PIE_AT(120, YA, N1_NEW, HAVE);
+  } else {
+    WHOLE_PIE(235, YA, 50, CD);
+    PIE_AT(120, YA, N1_NEW - CD, HAVE);
+  }
+}
+
+int SUB2DFB_GIVE_X() { return N1_NEW > CD ? 235 : 120; }
+
+void SHOW_SUBF_ANSWER() { WATCH_GIVING(SUB2DFB_HAVE, SUB2DFB_GIVE_X()); }
+
+void SUB2DFB_STEPS() {
+  GET_SUBF_CD();
+  GET_SUBF_NUMERATOR("top", YT, N1_NEW, F1);
+  if (CD >= PIE_CUT_LIMIT) PIE_SIZE_LINE();
+  GET_SUBF_NUMERATOR("bottom", 0, N2_NEW, F2);
+
+  setpos(XA, YA);
+  F_LINE(1, CD);
+  wait(0.5f);
+  TW.PRT("What size pieces are you now subtracting?");
+  ASK_NUMBER_AT("I.e., what is the denominator of the answer: ", XA, YA - 25, static_cast<double>(CD));
+  EMPTY_PIE(120, YA, 50, CD);
+
+  const bool enough = N1_NEW >= N2_NEW;
+  TW.PRT("Do you have enough of those size pieces to give away?");
+  TW.PRT("Type \"Y\" if you do,");
+  TW.TYP("Type \"N\" if you do not: ");
+  if (ASK_YES_NO(enough, YesNoRule::WORD)) {
+    SHOW_CORRECT();
+  } else {
+    TW.PRT("Sorry.");
+    TW.PRT(enough ? "You do have enough." : "You do not have enough.");
+    PRESS_K();
+  }
+  if (!enough) GET_SUBF_BORROW();
+
+  N_ANS = N1_NEW - N2_NEW;
+  ASK_NUMBER_AT("How many pieces will you have left after you give " + INT_TEXT(N2_NEW) + " away: ", XA, YA + 10,
+                static_cast<double>(N_ANS));
+  if (CD < PIE_CUT_LIMIT) SHOW_SUBF_ANSWER();
+
+  TW.PRT("How many wholes will you have left after");
+  ASK_NUMBER_AT("you give away the required amount: ", XF - 30, -127, static_cast<double>(W1 - W2));
+  if (W1 == W2) {
+    wait(0.5f);
+    setpos(XF - 30, -127);
+    erlabel("0");
+  }
+  if (N_ANS > 0 && GET_GCF(N_ANS, CD) > 1) {
+    setpos(XA, YA);
+    ASK_FOR_REDUCED_FRACTION(N_ANS, CD);
+  }
+}
+
+void SUB2DFB_FINAL_ANSWER() {
+  CD = LEAST_CD(D1, D2, 1);
+  CONVERT();
+  const bool borrow = N1_NEW < N2_NEW;
+  const long old_n = N1_NEW;
+  if (borrow) {
+    W1 -= 1;
+    N1_NEW += CD;
+  }
+  N_ANS = N1_NEW - N2_NEW;
+  const long g = GET_GCF(N_ANS, CD);
+  FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(W1 - W2, N_ANS / g, CD / g), [borrow, old_n] {
+    SHOW_CONVERTED_FRACTION(ROWS, YT, N1, D1, CD);
+    SHOW_CONVERTED_FRACTION(ROWS, 0, N2, D2, CD);
+    if (borrow) {
+      CROSS_TOP_WHOLE();
+      CROSS_OLD_NUMERATOR(old_n);
+      setcolor(GIVE);
+      LABEL_AT(XF - 60, 113, W1);
+      LABEL_AT(XA, 156, N1_NEW);
+      setcolor(15);
+    }
+    CUT_PROBLEM_PIE(YT, F1);
+    CUT_PROBLEM_PIE(0, F2);
+    if (borrow) BORROWED_WHOLE_PIE();
+    SUB2DFB_HAVE();
+    PIE_AT(SUB2DFB_GIVE_X(), YA, N2_NEW, GIVE);
+  });
+}
+
+void SUB2DFB() {
+  XG = 120;
+  BEGIN_PROBLEM();
+  CREATE_SUBF_WB();
+  NOTE_PROBLEM();
+  DRAW_SUBF_SCREEN(true);
+  if (INSTRUCTION)
+    SUB2DFB_STEPS();
+  else
+    SUB2DFB_FINAL_ANSWER();
+  END_PROBLEM();
+}
+
+}  // namespace
+
+SUBF_NUMBERS SUBF_GENERATE(int code) {
+  if (code == 2063)
+    CREATE_SUBF_WB();
+  else
+    CREATE_SUBF(code);
+  return {W1, W2, N1, N2, D1, D2};
+}
+
+void SUBF_STARTUP() {
+  static const SubMenuItem ITEMS[] = {
+      {"Subtracting halves, 4ths, 8ths", 110, SUB2DF, true, false},
+      {"Subtracting Different Fractions", 160, SUB2DF, true, false},
+      {"Subtraction with Borrowing", 210, SUB2DFB, true, false},
+  };
+  RUN_SUBMENU_EXERCISE("Subtracting Fractions", ITEMS, 3);
+}

@@ -1,0 +1,185 @@
+// The pieces shared by the addition and subtraction of unlike fractions:
+// finding a common denominator, converting each fraction to it on its row
+// (factor, pies, sentences), and the Final Answer Only entry.
+#include "lessons/fractions/unlike_fractions.h"
+
+#include "fractions/fraction_pictures.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "state/globals.h"
+
+long HALVES_4THS_8THS() {
+  static const long SIZES[] = {2, 4, 8};
+  return SIZES[random(3)];
+}
+
+void REDUCE(long& n, long& d) {
+  const long g = GET_GCF(n, d);
+  n /= g;
+  d /= g;
+}
+
+long LEAST_CD(long d1, long d2, long d3) {
+  long l = GET_LCM(d1, d2);
+  if (d3 > 1) l = GET_LCM(l, d3);
+  return l;
+}
+
+bool CD_ACCEPTED(long guess, long lcd) { return guess >= 1 && guess <= MAX_CD && lcd >= 1 && guess % lcd == 0; }
+
+long ASK_FOR_CD(long d1, long d2, long d3) {
+  const long lcd = LEAST_CD(d1, d2, d3);
+  TW.PRT("What should be the answer's denominator?");
+  TW.TYP("Type in the number: ");
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    plat::wait_answer(INT_TEXT(lcd), plat::AnswerVia::Keys);
+    const long guess = GET_D_GUESS();
+    if (CD_ACCEPTED(guess, lcd)) {
+      SHOW_CORRECT();
+      return guess;
+    }
+    TW.PRT("Sorry.");
+    if (attempt == 1) {
+      TW.PRT("Remember that fractions cannot be added or subtracted unless their pieces are the same size.");
+      PRESS_K();
+      TW.PRT("Can you scale these fractions to a common size?");
+      TW.PRT("Is there a number that is a multiple of all denominators?");
+      TW.TYP("Try again: ");
+    }
+  }
+  TW.TYP("The least common denominator is ");
+  TW.TYP(lcd);
+  TW.PRT(".");
+  TW.PRT("A multiple of it will also work.");
+  PRESS_K();
+  return lcd;
+}
+
+void WRITE_CD_ROW(const ConvertLayout& l, int y, long cd) {
+  setpos(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
+  label("=");
+  setpos(l.xa, y);
+  F_LINE(1, cd);
+  LABEL_AT(l.xa, y - 25, cd);
+}
+
+void ROW_FACTOR(const ConvertLayout& l, int y, long cd, long f) {
+  setpos(l.xe - (cd > 9 ? l.wide_e : 0), y);
+  MULT_FACTOR(f);
+}
+
+void CONVERTED_PIE(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
+  setpos(l.eq_x, y - 7);
+  label("=");
+  setpos(l.pie_x, y);
+  ILLUSTRATE_FRACTION(n, d, color, l.r);
+  if (cd > d) DRAW_BROKEN_PIECES(cd, l.r);
+}
+
+void COMMON_SIZE_LINE(long cd) {
+  TW.PRT("Now that you have a common size, " + INT_TEXT(cd) +
+         "ths, let's convert the numerators, the colored pieces, to that size.");
+  PRESS_K();
+}
+
+void PIE_SIZE_LINE() {
+  TW.PRT("The pies will not be cut into the new-size pieces because the pieces are too small to show clearly.");
+  PRESS_K();
+}
+
+void CONVERT_ROW(const ConvertLayout& l, const char* which, int y, long n, long d, long cd, int color,
+                 bool pie_line) {
+  const long f = cd / d, n_new = f * n;
+  ASK_NUMBER_AT(std::string("Type in the numerator of the ") + which + " fraction: ", l.xa, y + 10,
+                static_cast<double>(n_new));
+  ROW_FACTOR(l, y, cd, f);
+  if (f > 1) TW.PRT("Each piece has become " + INT_TEXT(f) + " pieces.");
+  if (cd < PIE_CUT_LIMIT) CONVERTED_PIE(l, y, n, d, cd, color);
+  if (f > 1) {
+    TW.PRT("Instead of " + INT_TEXT(n) + " piece(s) out of " + INT_TEXT(d) + ", you now have " + INT_TEXT(n_new) +
+           " pieces out of " + INT_TEXT(cd) + ".");
+    PRESS_K();
+  }
+  if (cd >= PIE_CUT_LIMIT && pie_line) PIE_SIZE_LINE();
+}
+
+void SHOW_CONVERTED_FRACTION(const ConvertLayout& l, int y, long n, long d, long cd) {
+  const long f = cd / d;
+  setpos(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
+  label("=");
+  ROW_FACTOR(l, y, cd, f);
+  setcolor(10);
+  setpos(l.xa, y);
+  WRITE_F(f * n, cd);
+  setcolor(15);
+}
+
+void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
+  SHOW_CONVERTED_FRACTION(l, y, n, d, cd);
+  if (cd < PIE_CUT_LIMIT) CONVERTED_PIE(l, y, n, d, cd, color);
+}
+
+void ANSWER_BAR(int x, int y, long n, long cd) {
+  setpos(x, y);
+  F_LINE(n, cd);
+  LABEL_AT(x, y - 25, cd);
+  wait(0.5f);
+}
+
+void WHOLE_PIE(int x, int y, int r, long cd) {
+  setpos(x, y);
+  DRAW_WHOLE(r);
+  MAKE_PIECES(cd, r);
+}
+
+void LINE_AT(int x, int y, int length, int color) {
+  setcolor(color);
+  setpos(x, y);
+  LINEREL(length, 0);
+  setcolor(15);
+}
+
+void X_OUT_AT(int x, int y) {
+  setpos(x, y);
+  X_OUT(10);
+}
+
+void EMPTY_PIE(int x, int y, int r, long cd) {
+  if (cd >= PIE_CUT_LIMIT) return;
+  setpos(x, y);
+  DRAW_CIRCLE(r);
+  MAKE_PIECES(cd, r);
+}
+
+void NEW_SIZE_LINES(const char* first) {
+  TW.PRT(first);
+  TW.PRT("make a whole.");
+  PRESS_K();
+}
+
+void FRACTION_FINAL_ANSWER(int x, int y, long cd, const Fraction& answer, const std::function<void()>& working) {
+  FINAL_ANSWER(
+      AnswerPrompt::CW2_REDUCED,
+      [&] {
+        setpos(x - (cd > 9 ? 8 : 0), y);
+        CH_FONT_C(3, 4, 5, 3, 5);
+        setcolor(10);
+        GET_INPUT_WF_EXACT(answer);
+        setcolor(15);
+        CH_FONT_R(3, 4, 5, 3, 5);
+      },
+      working);
+}
+
+std::string TERMS_TEXT(const Fraction* terms, int n, const char* sign) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) s += std::string(" ") + sign + " ";
+    s += F_TO_STRING(terms[i]);
+  }
+  return s;
+}

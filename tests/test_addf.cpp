@@ -1,0 +1,176 @@
+// Adding unlike fractions: the generators over many seeds, the common
+// denominator's bounds, Final Answer Only right and wrong with its score for
+// every item, and the Step by Step dialog played right and wrong, with two
+// misses of the common denominator, a larger multiple and a reply too large.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lessons/fractions/addf.h"
+#include "lessons/fractions/unlike_fractions.h"
+#include "platform/console.h"
+#include "unlike_fractions_e2e.h"
+
+namespace {
+
+bool proper_reduced(long n, long d) { return n >= 1 && n < d && GET_GCF(n, d) == 1; }
+bool halves_4ths_8ths(long d) { return d == 2 || d == 4 || d == 8; }
+
+TEST(AddfGenerator, PropertiesOverManySeeds) {
+  bool seen_d2_10 = false, seen_carry2 = false, seen_whole_sum = false, seen_lcd_72 = false;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    srand15(seed);
+    for (int code : {2051, 2052, 2053}) {
+      const ADDF_NUMBERS p = ADDF_GENERATE(code);
+      const std::string what = std::to_string(code) + " seed " + std::to_string(seed);
+      ASSERT_TRUE(proper_reduced(p.N1, p.D1) && proper_reduced(p.N2, p.D2)) << what;
+      const Fraction sum = Fraction(0, p.N1, p.D1) + Fraction(0, p.N2, p.D2) + Fraction(0, p.N3, p.D3);
+      if (code != 2053) {
+        ASSERT_EQ(p.W1 + p.W2 + p.W3 + p.N3, 0) << what;
+        ASSERT_NE(p.D1, p.D2) << what;  // like after reduction (2/4 + 1/2) is drawn again
+        ASSERT_TRUE(p.D1 <= 9 && p.D2 <= 9) << what;
+        if (code == 2051) ASSERT_TRUE(halves_4ths_8ths(p.D1) && halves_4ths_8ths(p.D2)) << what;
+        // Never a whole number, always below 2.
+        ASSERT_TRUE(sum.n > 0 && sum.w <= 1) << what;
+        continue;
+      }
+      ASSERT_TRUE(proper_reduced(p.N3, p.D3)) << what;
+      for (long w : {p.W1, p.W2, p.W3}) ASSERT_TRUE(w >= 1 && w <= 9) << what;
+      ASSERT_TRUE(p.D1 <= 9 && p.D2 <= 10 && p.D3 <= 9) << what;
+      const long lcd = LEAST_CD(p.D1, p.D2, p.D3);
+      ASSERT_LE(lcd, 75) << what;
+      ASSERT_LE(sum.w, 2) << what;
+      seen_d2_10 |= p.D2 == 10;
+      seen_carry2 |= sum.w == 2;
+      seen_whole_sum |= sum.n == 0;
+      seen_lcd_72 |= lcd == 72;
+    }
+  }
+  EXPECT_TRUE(seen_d2_10);
+  EXPECT_TRUE(seen_carry2);
+  EXPECT_TRUE(seen_whole_sum);
+  EXPECT_TRUE(seen_lcd_72);
+}
+
+TEST(AddfCommonDenominator, LeastAndAcceptedMultiples) {
+  const struct {
+    long d1, d2, d3, lcd;
+  } least[] = {{3, 4, 1, 12}, {8, 5, 1, 40}, {2, 4, 1, 4}, {2, 3, 6, 6}, {9, 10, 8, 360}, {8, 9, 1, 72}};
+  for (const auto& c : least) EXPECT_EQ(LEAST_CD(c.d1, c.d2, c.d3), c.lcd) << c.d1 << " " << c.d2 << " " << c.d3;
+  const struct {
+    long guess, lcd;
+    bool accepted;
+  } guesses[] = {
+      {12, 12, true},   {24, 12, true},   {120, 40, true},  {13, 12, false},       {6, 12, false},
+      {1, 12, false},   {MAX_CD - MAX_CD % 40, 40, true},   {MAX_CD - MAX_CD % 40 + 40, 40, false},
+      {2147483640, 40, false},  // a multiple, but three numerators of it overflow 32 bits
+      {2147483647, 7, false},   // what a 13-digit reply saturates to
+  };
+  for (const auto& g : guesses) EXPECT_EQ(CD_ACCEPTED(g.guess, g.lcd), g.accepted) << g.guess << " for " << g.lcd;
+  // Every converted numerator and sum of an accepted denominator fits 32 bits.
+  EXPECT_LE(3 * MAX_CD, 2147483647L);
+}
+
+// ---- end to end ------------------------------------------------------------------
+
+using unlike::has_text;
+
+TEST(AddfExercise, FinalAnswerRightThenWrongIsScored) {
+  for (int code : {2051, 2052, 2053}) {
+    SCOPED_TRACE(code);
+    const auto r = unlike::run(code, nav::Mode::FinalAnswer, 5, unlike::RIGHT_THEN_WRONG);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto answers = nav::announced_answers(r);
+    ASSERT_EQ(answers.size(), 2u) << r.trace;
+    EXPECT_EQ(answers[0], unlike::answer(unlike::terms(r), '+')) << r.problems()[0];
+    EXPECT_EQ(r.problems().size(), 2u);
+    for (const char* t : {"Type answer in reduced form", "CORRECT!", "You got 1 out of 2 correct."})
+      EXPECT_TRUE(has_text(r, t)) << t;
+    // The wrong answer gives way to the right one in light magenta.
+    EXPECT_TRUE(r.has(" 13 sans center bottom \"" + answers[1] + "\"")) << r.trace;
+  }
+}
+
+// An unreduced or improper answer of the right value is wrong.
+TEST(AddfExercise, FinalAnswerMustBeReducedAndProper) {
+  const int seed = unlike::seed_for(2051, "improper and reducible", [](const std::vector<Fraction>& t) {
+    return t.size() == 2 && (t[0] + t[1]).w == 1 && (t[0] + t[1]).d < 8;
+  });
+  ASSERT_NE(seed, 0);
+  const auto probe = unlike::run(2051, nav::Mode::FinalAnswer, seed, "");
+  const Fraction sum = unlike::terms(probe)[0] + unlike::terms(probe)[1];
+  const long k = 8 / sum.d;
+  const std::string unreduced = "1 " + std::to_string(sum.n * k) + "/8";
+  const std::string improper = std::to_string(sum.d + sum.n) + "/" + std::to_string(sum.d);
+  const auto r = unlike::run(2051, nav::Mode::FinalAnswer, seed,
+                             "type " + unreduced + "\nkey ENTER\nkey ESC\ngo\n");
+  EXPECT_TRUE(has_text(r, "You got 0 out of 1 correct.")) << unreduced;
+  const auto r2 = unlike::run(2051, nav::Mode::FinalAnswer, seed, "type " + improper + "\nkey ENTER\nkey ESC\ngo\n");
+  EXPECT_TRUE(has_text(r2, "You got 0 out of 1 correct.")) << improper;
+}
+
+TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
+  const struct {
+    int code;
+    const char* play;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {2052, "right",
+       {"What should be the answer's denominator?", "Type in the number: ", "CORRECT!",
+        "Type in the numerator of the top fraction: ", "Type in the numerator of the bottom fraction: ",
+        "You know the new size of the pieces,i.e.,the number it now takes to", "make a whole.",
+        "Now type in the numerator of the answer,", "i.e., the total number of pieces: "}},
+      {2052, "wrong", {"Sorry.", "Try again: ", "Answer should be: ", "A multiple of it will also work."}},
+      {2053, "right",
+       {"Type in the numerator of the first fraction: ", "Type in the numerator of the second fraction: ",
+        "Type in the numerator of the third fraction: ",
+        "You know the new size of the pieces, i.e., the number it now takes to",
+        "How many wholes are there in the wholes column: "}},
+      {2053, "wrong", {"Answer should be: ", "How many wholes are there in the wholes column: "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + c.play);
+    for (int seed : {1, 4}) {
+      const auto r = unlike::run(c.code, nav::Mode::StepByStep, seed, std::string("play ") + c.play + "\n");
+      ASSERT_EQ(r.status, 0) << r.err;
+      ASSERT_EQ(r.problems().size(), 1u);
+      EXPECT_TRUE(r.has("wait next")) << r.trace;
+      EXPECT_FALSE(r.has("NO_PROBS=1"));
+      for (const auto& t : c.texts) EXPECT_TRUE(has_text(r, t)) << t;
+    }
+  }
+}
+
+// Two misses of the common denominator: the hint, then the least common
+// denominator given and used.
+TEST(AddfExercise, TwoMissesOfTheCommonDenominator) {
+  const auto r = unlike::run(2052, nav::Mode::StepByStep, 3, "wrong\ngo\nwrong\ngo\nplay right\n");
+  ASSERT_EQ(r.problems(), std::vector<std::string>{"3/8 + 2/5"});
+  for (const char* t : {"Remember that fractions cannot be added or subtracted unless their pieces",
+                        "Can you scale these fractions to a common size?",
+                        "Is there a number that is a multiple of all denominators?", "Try again: ",
+                        "The least common denominator is ", "A multiple of it will also work."})
+    EXPECT_TRUE(has_text(r, t)) << t;
+  EXPECT_TRUE(has_text(r, "Now that you have a common size, 40ths, let's convert the numerators, the"));
+}
+
+// 3/8 + 2/5 worked in 120ths: no converted pies, the pie-size line once;
+// replies too large for the working are refused without negative numbers.
+TEST(AddfExercise, LargeCommonDenominators) {
+  const std::string pie_line = "The pies will not be cut into the new-size pieces because the pieces are";
+  auto r = unlike::run(2052, nav::Mode::StepByStep, 3, "type 120\nkey ENTER\nplay right\n");
+  ASSERT_EQ(r.problems(), std::vector<std::string>{"3/8 + 2/5"});
+  const auto texts = r.texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), pie_line), 1);
+  EXPECT_TRUE(has_text(r, "Instead of 3 piece(s) out of 8, you now have 45 pieces out of 120."));
+  EXPECT_TRUE(r.has("wait answer \"93\""));
+  for (const char* reply : {"2147483640", "1234567890123"}) {
+    SCOPED_TRACE(reply);
+    r = unlike::run(2052, nav::Mode::StepByStep, 3, std::string("type ") + reply + "\nkey ENTER\ngo\nplay right\n");
+    EXPECT_TRUE(has_text(r, "Remember that fractions cannot be added or subtracted unless their pieces"));
+    EXPECT_TRUE(r.has("wait next"));
+    for (const auto& t : r.texts()) EXPECT_FALSE(t.size() > 1 && t[0] == '-') << t;
+  }
+}
+
+}  // namespace
