@@ -31,7 +31,7 @@ const ExerciseInfo EXERCISES[] = {
     {2040, "Word Problems", 100, 225, WPF_STARTUP, false},
     {2050, "Addition", 340, 90, nullptr, true},
     {2060, "Subtraction", 340, 135, nullptr, true},
-    {2070, "Multiplication", 340, 180, nullptr, true},
+    {2070, "Multiplication", 340, 180, MULTF_STARTUP, true},
     {2080, "Division", 340, 225, nullptr, true},
 
     {3010, "Decimals", 80, 75, nullptr, true},
