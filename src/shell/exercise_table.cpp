@@ -32,7 +32,7 @@ const ExerciseInfo EXERCISES[] = {
     {2050, "Addition", 340, 90, nullptr, true},
     {2060, "Subtraction", 340, 135, nullptr, true},
     {2070, "Multiplication", 340, 180, MULTF_STARTUP, true},
-    {2080, "Division", 340, 225, nullptr, true},
+    {2080, "Division", 340, 225, DIVIDEF_STARTUP, true},
 
     {3010, "Decimals", 80, 75, nullptr, true},
     {3020, "Mult and Div by 10s", 80, 110, nullptr, true},

@@ -33,47 +33,17 @@ long N1I = 1, N2I = 1;
 long N1_NEW = 1, N2_NEW = 1;
 long D1_NEW = 2, D2_NEW = 2;
 long N_ANS = 1, D_ANS = 4;
-long NP = 0;
 
-const int WHITE = 15, MAGENTA = 13, YELLOW = 14, GREEN = 10;
+const int WHITE_TEXT = 15, MARK_COLOR = 13, YELLOW_TEXT = 14, GREEN_TEXT = 10;
 
 void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
-void SMALL_FONT() { CH_FONT_R(3, 1, 2, 4, 10); }
-
-void WRITE_F_AT(int x, int y, long n, long d) {
-  setpos(x, y);
-  WRITE_F(n, d);
-}
-
-void REDUCE(long& n, long& d) {
-  const long g = GET_GCF(n, d);
-  n /= g;
-  d /= g;
-}
-
-// A proper fraction with a denominator from 2 to 9, in lowest terms.
-void CREATE_PROPER(long& n, long& d) {
-  d = random(8) + 2;
-  n = random(static_cast<int>(d) - 1) + 1;
-  REDUCE(n, d);
-}
 
 void CREATE_SF() {
-  CREATE_PROPER(N1, D1);
-  CREATE_PROPER(N2, D2);
+  CREATE_PROPER_FRACTION(N1, D1);
+  CREATE_PROPER_FRACTION(N2, D2);
   W1 = W2 = 0;
   N1I = N1;
   N2I = N2;
-}
-
-// The fraction part of a mixed number: a whole part of 2 or more may stand
-// alone (numerator 0) unless `mix` is below 6.
-void CREATE_PART(long w, int mix, long& n, long& d) {
-  d = random(8) + 2;
-  if (w < 2 || mix < 6)
-    n = random(static_cast<int>(d) - 1) + 1;
-  else
-    n = random(static_cast<int>(d));
 }
 
 void CREATE_MXF() {
@@ -83,13 +53,7 @@ void CREATE_MXF() {
     if (W1 > 5) W1 = random(5) + 1;
     W2 = random(10);
     if (W1 == 0 && W2 == 0) W2 = random(8) + 2;
-    CREATE_PART(W1, MIX1, N1, D1);
-    CREATE_PART(W2, MIX2, N2, D2);
-    if (N1 == 0 && N2 == 0) N2 = random(static_cast<int>(D2) - 1) + 1;
-    if (N1 == 0) D1 = 1;
-    if (N2 == 0) D2 = 1;
-    if (N1 != 0) REDUCE(N1, D1);
-    if (N2 != 0) REDUCE(N2, D2);
+    CREATE_FRACTION_PARTS(W1, MIX1, N1, D1, W2, MIX2, N2, D2);
     N1I = W1 * D1 + N1;
     N2I = W2 * D2 + N2;
   } while (N1I * N2I > 300);
@@ -110,39 +74,29 @@ int X0 = 0, Y0 = 0;  // where the dialog started: the places below are offsets f
 
 // The number at the offset (x, y) crossed out in colour 13.
 void CROSS_OUT(int x, int y, long n) {
-  setcolor(MAGENTA);
+  setcolor(MARK_COLOR);
   setpos(X0 + x - (n > 9 ? 18 : 12), Y0 + y);
   X_OUT(10);
-  setcolor(WHITE);
+  setcolor(WHITE_TEXT);
 }
 
 // The new number typed in `color` at the offset (x, y).
 void ASK_NEW(const char* question, int x, int y, long n, int color) {
   setcolor(color);
   ASK_NUMBER_AT(question, X0 + x, Y0 + y, static_cast<double>(n));
-  setcolor(WHITE);
+  setcolor(WHITE_TEXT);
 }
 
-// The factor c with a division sign at the offset (0, y) in small type.
-void CANCEL_MARK(int y, long c) {
-  SMALL_FONT();
-  setcolor(MAGENTA);
-  setpos(X0, Y0 + y);
-  DIV_SIGN();
-  GO_R(c > 9 ? 16 : 10);
-  label(c);
-  EXERCISE_FONT();
-  setcolor(WHITE);
-}
+void CANCEL_MARK(int y, long c) { CANCEL_MARK_AT(X0, Y0 + y, c); }
 
 void CANCEL_1(long* n1, long* d2) {
   const long c = GET_GCF(*n1, *d2);
   CROSS_OUT(-180, 19, *n1);
   *n1 /= c;
-  ASK_NEW("Type in the new numerator: ", -180, 39, *n1, YELLOW);
+  ASK_NEW("Type in the new numerator: ", -180, 39, *n1, YELLOW_TEXT);
   CROSS_OUT(-50, -16, *d2);
   *d2 /= c;
-  ASK_NEW("Type in the new denominator: ", -50, -50, *d2, YELLOW);
+  ASK_NEW("Type in the new denominator: ", -50, -50, *d2, YELLOW_TEXT);
   CANCEL_MARK(15, c);
   CANCEL_MARK(-17, c);
   wait(0.5f);
@@ -152,10 +106,10 @@ void CANCEL_2(long* n2, long* d1) {
   const long c = GET_GCF(*n2, *d1);
   CROSS_OUT(-180, -16, *d1);
   *d1 /= c;
-  ASK_NEW("Type in the new denominator: ", -180, -50, *d1, GREEN);
+  ASK_NEW("Type in the new denominator: ", -180, -50, *d1, GREEN_TEXT);
   CROSS_OUT(-50, 19, *n2);
   *n2 /= c;
-  ASK_NEW("Type in the new numerator: ", -50, 39, *n2, GREEN);
+  ASK_NEW("Type in the new numerator: ", -50, 39, *n2, GREEN_TEXT);
   CANCEL_MARK(33, c);
   CANCEL_MARK(-35, c);
   wait(0.5f);
@@ -226,7 +180,7 @@ void SHOW_WAIT(float s) {
 void XFHELP() {
   BEGIN_PROBLEM();
   PROBLEM_LINE("1/4 x 2/3");
-  setcolor(WHITE);
+  setcolor(WHITE_TEXT);
   EXERCISE_FONT();
   SAY("With multiplication of fractions,");
   SAY("YOU ARE STILL COUNTING ITEMS BY SIZE,");
@@ -236,8 +190,8 @@ void XFHELP() {
   SAY("For example, say your family was given  2/3  of a piece of land.");
   STEP_PAUSE();
   setpos(100, 0);
-  BOX_FRACTION_V(140, 140, 2, 3, MAGENTA);
-  LABEL_AT(135, -25, "2", MAGENTA);
+  BOX_FRACTION_V(140, 140, 2, 3, MARK_COLOR);
+  LABEL_AT(135, -25, "2", MARK_COLOR);
   LABEL_AT(180, -50, "3");
   WRITE_F_AT(-100, 70, 2, 3);
   SAY("The  3  shows how many pieces the land was divided into and the  2  shows how many of those pieces your family got.");
@@ -246,7 +200,7 @@ void XFHELP() {
   PRESS_K();
   if (EX == 0) return;
   WRITE_F_AT(-200, 70, 1, 4);
-  LABEL_AT(-148, 63, "of", MAGENTA);
+  LABEL_AT(-148, 63, "of", MARK_COLOR);
   WRITE_F_AT(-200, -70, 1, 4);
   LABEL_AT(-152, -76, "x");
   WRITE_F_AT(-100, -70, 2, 3);
@@ -257,7 +211,7 @@ void XFHELP() {
   setpos(100, 0);
   PARTITION_BOX_H(140, 140, 4);
   SHOW_WAIT(0.8f);
-  LABEL_AT(75, 10, "1", MAGENTA);
+  LABEL_AT(75, 10, "1", MARK_COLOR);
   setpos(100, 0);
   SHADE_BOX_H(35, 93);
   SHOW_WAIT(0.8f);
@@ -305,14 +259,14 @@ void MULTF() {
   N_ANS = N1 * N2;
   D_ANS = D1 * D2;
   PROBLEM_LINE(FACTOR_TEXT(0, N1, D1) + " x " + FACTOR_TEXT(0, N2, D2));
-  setcolor(WHITE);
+  setcolor(WHITE_TEXT);
   EXERCISE_FONT();
   WRITE_F_AT(-100, 70, N2, D2);
   setpos(100, 0);
-  BOX_FRACTION_V(140, 140, N2, D2, MAGENTA);
+  BOX_FRACTION_V(140, 140, N2, D2, MARK_COLOR);
   WRITE_F_AT(-200, 70, N1, D1);
   LABEL_AT(-152, 64, "x");
-  LABEL_AT(-145, 84, "of", MAGENTA);
+  LABEL_AT(-145, 84, "of", MARK_COLOR);
   LABEL_AT(D_ANS > 9 ? -47 : -40, 63, "=");
   if (INSTRUCTION) {
     setpos(20, 70);
@@ -353,18 +307,18 @@ void MULTF() {
         [g] {
           setpos(24, -70);
           CH_FONT_C(3, 4, 5, 3, 5);
-          setcolor(GREEN);
+          setcolor(GREEN_TEXT);
           GET_INPUT_WF_EXACT(Fraction(0, N_ANS / g, D_ANS / g));
-          setcolor(WHITE);
+          setcolor(WHITE_TEXT);
           EXERCISE_FONT();
         },
         [] {
           HideMouseCursor();
           MULTF_CUTS();
           MULTF_HATCH();
-          setcolor(GREEN);
+          setcolor(GREEN_TEXT);
           WRITE_F_AT(D_ANS > 9 ? 42 : 34, 70, N_ANS, D_ANS);
-          setcolor(WHITE);
+          setcolor(WHITE_TEXT);
           ShowMouseCursor();
         });
   }
@@ -397,14 +351,14 @@ void MULTF_CROSS_H() {
 void MULTF_W_ROW(int x, int y) {
   for (long j = 0; j < W2; ++j) {
     setpos(x + 50 * static_cast<int>(j), y);
-    FILL_BOX(40, 40, MAGENTA);
+    FILL_BOX(40, 40, MARK_COLOR);
     MULTF_CROSS_H();
   }
   if (N2 > 0) {
     setpos(x + 50 * static_cast<int>(W2), y);
-    setcolor(MAGENTA);
+    setcolor(MARK_COLOR);
     COLOR_BOX(40, static_cast<int>(N2 * 40 / D2));
-    setcolor(WHITE);
+    setcolor(WHITE_TEXT);
     DRAW_BOX(40, 40);
     MULTF_CROSS_H();
   }
@@ -416,9 +370,9 @@ void MULTF_B_ROW(int x, int y) {
   const int h = static_cast<int>(N1 * 40 / D1), raise = 40 - h;
   auto column = [&](int cx, int w) {
     setpos(cx, y + raise);
-    setcolor(MAGENTA);
+    setcolor(MARK_COLOR);
     COLOR_BOX(h, w);
-    setcolor(WHITE);
+    setcolor(WHITE_TEXT);
     setpos(cx, y);
     DRAW_BOX(40, 40);
     MULTF_CROSS_H();
@@ -429,7 +383,7 @@ void MULTF_B_ROW(int x, int y) {
 
 void MULTF_ROWS(int x, int y) {
   HideMouseCursor();
-  setcolor(WHITE);
+  setcolor(WHITE_TEXT);
   for (long i = 0; i < W1; ++i) MULTF_W_ROW(x, y - 50 * static_cast<int>(i));
   if (N1 > 0) MULTF_B_ROW(x, y - 50 * static_cast<int>(W1));
   ShowMouseCursor();
@@ -473,18 +427,7 @@ void MULTMXF_STEPS() {
   }
   N_ANS = N1_NEW * N2_NEW;
   D_ANS = D1_NEW * D2_NEW;
-  const int x = 65 + (N_ANS > 9 || D_ANS > 9 ? 3 : 0) + (N_ANS > 99 ? 18 : 0);
-  setpos(x, 0);
-  F_LINE(N_ANS, D_ANS);
-  wait(0.5f);
-  ASK_NUMBER_AT("Type in the denominator of the answer: ", x, -25, static_cast<double>(D_ANS));
-  ASK_NUMBER_AT("Type in the numerator of the answer: ", x, 10, static_cast<double>(N_ANS));
-  if (GET_GCF(D_ANS, N_ANS) > 1 || N_ANS >= D_ANS) {
-    WRITE_F_AT(x, -110, N_ANS, D_ANS);
-    if (N_ANS >= D_ANS) ASK_FOR_PROPER_FRACTION(N_ANS, D_ANS);
-    NP = N_ANS % D_ANS;
-    if (NP > 0 && GET_GCF(NP, D_ANS) > 1) ASK_FOR_REDUCED_FRACTION(NP, D_ANS);
-  }
+  ASK_FOR_PRODUCT(N_ANS, D_ANS, 65 + (N_ANS > 9 || D_ANS > 9 ? 3 : 0) + (N_ANS > 99 ? 18 : 0), 0);
   ILL_MXF();
 }
 
@@ -498,7 +441,7 @@ void MULTMXF() {
   N_ANS = N1_NEW * N2_NEW;
   D_ANS = D1_NEW * D2_NEW;
   PROBLEM_LINE(FACTOR_TEXT(W1, N1, D1) + " x " + FACTOR_TEXT(W2, N2, D2));
-  setcolor(WHITE);
+  setcolor(WHITE_TEXT);
   EXERCISE_FONT();
   if (INSTRUCTION) {
     SHOW_FACTORS(ROW_Y());
@@ -514,9 +457,9 @@ void MULTMXF() {
           SHOW_FACTORS(y);
           setpos(95, y - 7);
           CH_FONT_C(3, 4, 5, 3, 5);
-          setcolor(GREEN);
+          setcolor(GREEN_TEXT);
           GET_INPUT_WF_EXACT(answer);
-          setcolor(WHITE);
+          setcolor(WHITE_TEXT);
           EXERCISE_FONT();
         },
         [] { MULTF_ROWS(-(static_cast<int>(W2) * 50 / 2 + 20), static_cast<int>(W1) * 50 / 2 - 50); });
@@ -533,6 +476,73 @@ const SubMenuItem ITEMS[] = {
 };
 
 }  // namespace
+
+void WRITE_F_AT(int x, int y, long n, long d) {
+  setpos(x, y);
+  WRITE_F(n, d);
+}
+
+void REDUCE(long& n, long& d) {
+  const long g = GET_GCF(n, d);
+  n /= g;
+  d /= g;
+}
+
+void CREATE_PROPER_FRACTION(long& n, long& d) {
+  d = random(8) + 2;
+  n = random(static_cast<int>(d) - 1) + 1;
+  REDUCE(n, d);
+}
+
+namespace {
+
+// The fraction part of a mixed number: a whole part of 2 or more may stand
+// alone (numerator 0) unless `mix` is below 6.
+void CREATE_PART(long w, int mix, long& n, long& d) {
+  d = random(8) + 2;
+  if (w < 2 || mix < 6)
+    n = random(static_cast<int>(d) - 1) + 1;
+  else
+    n = random(static_cast<int>(d));
+}
+
+}  // namespace
+
+void CREATE_FRACTION_PARTS(long w1, int mix1, long& n1, long& d1, long w2, int mix2, long& n2, long& d2) {
+  CREATE_PART(w1, mix1, n1, d1);
+  CREATE_PART(w2, mix2, n2, d2);
+  if (n1 == 0 && n2 == 0) n2 = random(static_cast<int>(d2) - 1) + 1;
+  if (n1 == 0) d1 = 1;
+  if (n2 == 0) d2 = 1;
+  if (n1 != 0) REDUCE(n1, d1);
+  if (n2 != 0) REDUCE(n2, d2);
+}
+
+void CANCEL_MARK_AT(int x, int y, long c) {
+  CH_FONT_R(3, 1, 2, 4, 10);
+  setcolor(MARK_COLOR);
+  setpos(x, y);
+  DIV_SIGN();
+  GO_R(c > 9 ? 16 : 10);
+  label(c);
+  EXERCISE_FONT();
+  setcolor(WHITE_TEXT);
+}
+
+void ASK_FOR_PRODUCT(long n, long d, int x, float settle_s) {
+  setpos(x, 0);
+  F_LINE(n, d);
+  wait(0.5f);
+  ASK_NUMBER_AT("Type in the denominator of the answer: ", x, -25, static_cast<double>(d));
+  ASK_NUMBER_AT("Type in the numerator of the answer: ", x, 10, static_cast<double>(n));
+  if (GET_GCF(d, n) > 1 || n >= d) {
+    WRITE_F_AT(x, -110, n, d);
+    if (settle_s > 0) wait(settle_s);
+    if (n >= d) ASK_FOR_PROPER_FRACTION(n, d);
+    const long rest = n % d;
+    if (rest > 0 && GET_GCF(rest, d) > 1) ASK_FOR_REDUCED_FRACTION(rest, d);
+  }
+}
 
 void ASK_TO_CROSS_CANCEL(long* N1, long* D1, long* N2, long* D2) {
   X0 = xcor();

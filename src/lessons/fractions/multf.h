@@ -21,3 +21,24 @@ MULTF_NUMBERS MULTF_MIXED_GENERATE();
 // which pair, and the new numbers, crossing out the old ones.  The four
 // numbers are divided in place by the factors cancelled.
 void ASK_TO_CROSS_CANCEL(long* N1, long* D1, long* N2, long* D2);
+
+// Pieces the division of fractions shares.
+// n/d written with its bar at the pen point (x, y).
+void WRITE_F_AT(int x, int y, long n, long d);
+// n/d in lowest terms.
+void REDUCE(long& n, long& d);
+// A proper fraction with a denominator from 2 to 9, in lowest terms.
+void CREATE_PROPER_FRACTION(long& n, long& d);
+// The fraction parts of two mixed numbers with the whole parts w1 and w2: a
+// whole part of 2 or more may stand alone (numerator 0) unless its `mix` draw
+// is below 6; never both alone; a part left out has the denominator 1; the
+// others in lowest terms.
+void CREATE_FRACTION_PARTS(long w1, int mix1, long& n1, long& d1, long w2, int mix2, long& n2, long& d2);
+// The division sign and the factor c of a cancelling in small magenta type
+// at the pen point (x, y).
+void CANCEL_MARK_AT(int x, int y, long c);
+// The product n/d asked for in Step by Step with its bar at (x, 0): the
+// denominator, then the numerator; when it is improper or reducible it is
+// written again at (x, -110) (then a pause of `settle_s`) and the pupil makes
+// it a mixed number and reduces its fraction.
+void ASK_FOR_PRODUCT(long n, long d, int x, float settle_s);
