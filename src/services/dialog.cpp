@@ -36,13 +36,17 @@ void BEGIN_PROBLEM() {
   ctt();
 }
 
-bool NUMBERED_CHOICE(int right, const std::string& action) {
+long READ_CHOICE(int right) {
   TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
   plat::wait_answer(std::to_string(right), plat::AnswerVia::Keys);
   const std::string reply = GET_RESP(13);
   ctt();
   wait(0.5f);
-  if (CHOICE_VALUE(reply) == right) {
+  return CHOICE_VALUE(reply);
+}
+
+bool NUMBERED_CHOICE(int right, const std::string& action) {
+  if (READ_CHOICE(right) == right) {
     SHOW_CORRECT();
     return true;
   }

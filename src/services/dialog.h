@@ -26,6 +26,11 @@ void BEGIN_PROBLEM();
 // right; otherwise "Sorry." and, when `action` is not empty, "The correct
 // action is", the action and a key press.  True when right.
 bool NUMBERED_CHOICE(int right, const std::string& action = "");
+// The same question without the judging, for dialogs with more than one
+// right choice or their own replies: asks "TYPE THE NUMBER OF YOUR CHOICE: ",
+// announces `right`, reads the reply once, clears the dialog, pauses and
+// returns the whole number the reply begins with.
+long READ_CHOICE(int right);
 bool NUMBERED_CHOICE(const char* const* lines, int n, int right, const std::string& action = "");
 
 // ---- yes or no ----------------------------------------------------------------------------

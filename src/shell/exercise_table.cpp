@@ -31,8 +31,8 @@ const ExerciseInfo EXERCISES[] = {
     {2040, "Word Problems", 100, 225, WPF_STARTUP, false},
     {2050, "Addition", 340, 90, ADDF_STARTUP, true},
     {2060, "Subtraction", 340, 135, SUBF_STARTUP, true},
-    {2070, "Multiplication", 340, 180, nullptr, true},
-    {2080, "Division", 340, 225, nullptr, true},
+    {2070, "Multiplication", 340, 180, MULTF_STARTUP, true},
+    {2080, "Division", 340, 225, DIVIDEF_STARTUP, true},
 
     {3010, "Decimals", 80, 75, nullptr, true},
     {3020, "Mult and Div by 10s", 80, 110, nullptr, true},

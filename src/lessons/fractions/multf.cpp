@@ -1,0 +1,564 @@
+// Multiplying Fractions: taking part of something that is already a part.
+// A square is cut one way by the second factor's denominator and the other
+// way by the first's, and the product is the hatched overlap.  The sub-menu
+// offers a scripted explanation (1/4 of 2/3), products of two proper
+// fractions, and products of two mixed numbers: made improper, optionally
+// cross-cancelled, multiplied, turned into a reduced mixed number and shown
+// as rows of boxes.  Step by Step leads through every number; Final Answer
+// Only asks for the reduced (mixed) product and then draws the working.
+#include "lessons/fractions/multf.h"
+
+#include <string>
+
+#include "fractions/fraction.h"
+#include "fractions/fraction_pictures.h"
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
+#include "services/menu.h"
+#include "services/pen.h"
+#include "state/globals.h"
+#include "toolkit/textwin.h"
+
+namespace {
+
+long W1 = 0, W2 = 0;
+long N1 = 1, N2 = 1;
+long D1 = 2, D2 = 2;
+long N1I = 1, N2I = 1;
+long N1_NEW = 1, N2_NEW = 1;
+long D1_NEW = 2, D2_NEW = 2;
+long N_ANS = 1, D_ANS = 4;
+
+const int WHITE_TEXT = 15, MARK_COLOR = 13, YELLOW_TEXT = 14, GREEN_TEXT = 10;
+
+void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
+
+void CREATE_SF() {
+  CREATE_PROPER_FRACTION(N1, D1);
+  CREATE_PROPER_FRACTION(N2, D2);
+  W1 = W2 = 0;
+  N1I = N1;
+  N2I = N2;
+}
+
+void CREATE_MXF() {
+  do {
+    const int MIX1 = random(10), MIX2 = random(10);
+    W1 = random(10);
+    if (W1 > 5) W1 = random(5) + 1;
+    W2 = random(10);
+    if (W1 == 0 && W2 == 0) W2 = random(8) + 2;
+    CREATE_FRACTION_PARTS(W1, MIX1, N1, D1, W2, MIX2, N2, D2);
+    N1I = W1 * D1 + N1;
+    N2I = W2 * D2 + N2;
+  } while (N1I * N2I > 300);
+}
+
+std::string FACTOR_TEXT(long w, long n, long d) { return F_TO_STRING(Fraction(w, n, d)); }
+
+// n/d as a pupil writes an improper fraction; a whole number alone.
+std::string IMPROPER_TEXT(long n, long d) { return d == 1 ? F_TO_STRING(Fraction(n, 0, 1)) : F_TO_STRING(Fraction(0, n, d)); }
+
+void ASK_CHOICE_LINES(const char* const* lines, int n, int right) {
+  NUMBERED_CHOICE(lines, n, right, lines[right]);
+}
+
+// ---- the cross-cancelling dialog ------------------------------------------------------
+
+int X0 = 0, Y0 = 0;  // where the dialog started: the places below are offsets from it
+
+// The number at the offset (x, y) crossed out in colour 13.
+void CROSS_OUT(int x, int y, long n) {
+  setcolor(MARK_COLOR);
+  setpos(X0 + x - (n > 9 ? 18 : 12), Y0 + y);
+  X_OUT(10);
+  setcolor(WHITE_TEXT);
+}
+
+// The new number typed in `color` at the offset (x, y).
+void ASK_NEW(const char* question, int x, int y, long n, int color) {
+  setcolor(color);
+  ASK_NUMBER_AT(question, X0 + x, Y0 + y, static_cast<double>(n));
+  setcolor(WHITE_TEXT);
+}
+
+void CANCEL_MARK(int y, long c) { CANCEL_MARK_AT(X0, Y0 + y, c); }
+
+void CANCEL_1(long* n1, long* d2) {
+  const long c = GET_GCF(*n1, *d2);
+  CROSS_OUT(-180, 19, *n1);
+  *n1 /= c;
+  ASK_NEW("Type in the new numerator: ", -180, 39, *n1, YELLOW_TEXT);
+  CROSS_OUT(-50, -16, *d2);
+  *d2 /= c;
+  ASK_NEW("Type in the new denominator: ", -50, -50, *d2, YELLOW_TEXT);
+  CANCEL_MARK(15, c);
+  CANCEL_MARK(-17, c);
+  wait(0.5f);
+}
+
+void CANCEL_2(long* n2, long* d1) {
+  const long c = GET_GCF(*n2, *d1);
+  CROSS_OUT(-180, -16, *d1);
+  *d1 /= c;
+  ASK_NEW("Type in the new denominator: ", -180, -50, *d1, GREEN_TEXT);
+  CROSS_OUT(-50, 19, *n2);
+  *n2 /= c;
+  ASK_NEW("Type in the new numerator: ", -50, 39, *n2, GREEN_TEXT);
+  CANCEL_MARK(33, c);
+  CANCEL_MARK(-35, c);
+  wait(0.5f);
+}
+
+bool YES(const char* question) {
+  TW.PRT(question);
+  TW.TYP("Type \"Y\" or \"N\": ");
+  return ASK_YES_NO(true, YesNoRule::WORD);
+}
+
+bool CC_Q() { return YES("Do you want to cancel the other numbers?"); }
+
+void CF_WRONG() {
+  TW.PRT("Sorry.");
+  TW.PRT("They do not have a common factor.");
+  PRESS_K();
+}
+
+// Choice 1 (first numerator, second denominator) or 2 (the other pair):
+// cancelled when the pair has a common factor, else "Sorry."; then the other
+// pair is offered when it has one.
+void CF_CHOSEN(int choice, long* n1, long* d1, long* n2, long* d2) {
+  const long cf1 = GET_GCF(*n1, *d2), cf2 = GET_GCF(*n2, *d1);
+  const bool first = choice == 1;
+  if ((first ? cf1 : cf2) >= 2) {
+    SHOW_CORRECT();
+    if (first)
+      CANCEL_1(n1, d2);
+    else
+      CANCEL_2(n2, d1);
+  } else {
+    CF_WRONG();
+  }
+  if ((first ? cf2 : cf1) >= 2 && CC_Q()) {
+    if (first)
+      CANCEL_2(n2, d1);
+    else
+      CANCEL_1(n1, d2);
+  }
+}
+
+void CROSS_CANCEL(long* n1, long* d1, long* n2, long* d2) {
+  TW.PRT("Instead of waiting until the end to reduce an answer, you can reduce it");
+  TW.PRT("early if you find a common factor.");
+  PRESS_K();
+  TW.PRT("Which do you want to cancel?");
+  TW.PRT("(1)  1st numerator and 2d denominator.");
+  TW.PRT("(2)  1st denominator and 2d numerator.");
+  const long choice = READ_CHOICE(GET_GCF(*n1, *d2) >= 2 ? 1 : 2);
+  if (choice == 1 || choice == 2) CF_CHOSEN(static_cast<int>(choice), n1, d1, n2, d2);
+}
+
+// ---- the explanation ---------------------------------------------------------------------
+
+void SAY(const char* line) {
+  if (INSTRUCTION) TW.PRT(line);
+}
+
+void STEP_PAUSE() {
+  if (INSTRUCTION) PRESS_K();
+}
+
+void SHOW_WAIT(float s) {
+  if (INSTRUCTION) wait(s);
+}
+
+void XFHELP() {
+  BEGIN_PROBLEM();
+  PROBLEM_LINE("1/4 x 2/3");
+  setcolor(WHITE_TEXT);
+  EXERCISE_FONT();
+  SAY("With multiplication of fractions,");
+  SAY("YOU ARE STILL COUNTING ITEMS BY SIZE,");
+  SAY("but for a special purpose.");
+  STEP_PAUSE();
+  SAY("Multiplication of fractions involves subdivisions - taking part of something that is already a part.");
+  SAY("For example, say your family was given  2/3  of a piece of land.");
+  STEP_PAUSE();
+  setpos(100, 0);
+  BOX_FRACTION_V(140, 140, 2, 3, MARK_COLOR);
+  LABEL_AT(135, -25, "2", MARK_COLOR);
+  LABEL_AT(180, -50, "3");
+  WRITE_F_AT(-100, 70, 2, 3);
+  SAY("The  3  shows how many pieces the land was divided into and the  2  shows how many of those pieces your family got.");
+  STEP_PAUSE();
+  SAY("Now let's suppose that your parents decide to give you, as  1  of their  4  children,  1/4  of this  2/3.");
+  PRESS_K();
+  if (EX == 0) return;
+  WRITE_F_AT(-200, 70, 1, 4);
+  LABEL_AT(-148, 63, "of", MARK_COLOR);
+  WRITE_F_AT(-200, -70, 1, 4);
+  LABEL_AT(-152, -76, "x");
+  WRITE_F_AT(-100, -70, 2, 3);
+  SAY("That means they must subdivide the land 4 ways and give you  1  out of  4  of what they have.");
+  STEP_PAUSE();
+  LABEL_AT(50, 63, "4");
+  SHOW_WAIT(0.8f);
+  setpos(100, 0);
+  PARTITION_BOX_H(140, 140, 4);
+  SHOW_WAIT(0.8f);
+  LABEL_AT(75, 10, "1", MARK_COLOR);
+  setpos(100, 0);
+  SHADE_BOX_H(35, 93);
+  SHOW_WAIT(0.8f);
+  if (INSTRUCTION) {
+    SAY("When you multiply the numerators and the denominators across,");
+    PRESS_K();
+    LABEL_AT(-37, -77, "=");
+    setpos(8, -70);
+    F_LINE(12, 12);
+    setpos(8, -95);
+    BLINK_N("12", BG_COLOR);
+    SAY("the  4 x 3 = 12  reflects the fact that the land was first divided  3  ways, then sub-divided again  4  ways.");
+    SAY("The whole is now  12  equal size pieces.");
+    PRESS_K();
+    SAY("1 x 2 = 2  represents the  1  row of  2  each that is given to you.");
+    PRESS_K();
+    setpos(8, -60);
+    BLINK_N("2", BG_COLOR);
+    SAY("You get  2  out of  12  pieces, which can also be reduced to  1/6.");
+    PRESS_K();
+    SAY("END OF COMMENTS");
+  } else {
+    LABEL_AT(-37, -77, "=");
+    WRITE_F_AT(8, -70, 2, 12);
+  }
+  PRESS_K();
+}
+
+// ---- simple fractions --------------------------------------------------------------------
+
+// The horizontal cuts of the first denominator and the hatched overlap.
+void MULTF_CUTS() {
+  setpos(100, 0);
+  PARTITION_BOX_H(140, 140, static_cast<int>(D1));
+}
+
+void MULTF_HATCH() {
+  setpos(100, 0);
+  SHADE_BOX_H(static_cast<int>(N1 * 140 / D1), static_cast<int>(N2 * 140 / D2));
+}
+
+void MULTF() {
+  BEGIN_PROBLEM();
+  CREATE_SF();
+  N_ANS = N1 * N2;
+  D_ANS = D1 * D2;
+  PROBLEM_LINE(FACTOR_TEXT(0, N1, D1) + " x " + FACTOR_TEXT(0, N2, D2));
+  setcolor(WHITE_TEXT);
+  EXERCISE_FONT();
+  WRITE_F_AT(-100, 70, N2, D2);
+  setpos(100, 0);
+  BOX_FRACTION_V(140, 140, N2, D2, MARK_COLOR);
+  WRITE_F_AT(-200, 70, N1, D1);
+  LABEL_AT(-152, 64, "x");
+  LABEL_AT(-145, 84, "of", MARK_COLOR);
+  LABEL_AT(D_ANS > 9 ? -47 : -40, 63, "=");
+  if (INSTRUCTION) {
+    setpos(20, 70);
+    F_LINE(N_ANS, D_ANS);
+    ASK_NUMBER_AT("Type in the denominator of the answer: ", 20, 45, static_cast<double>(D_ANS));
+    MULTF_CUTS();
+    wait(0.5f);
+    TW.TYP("The whole has been cut ");
+    TW.TYP(D2);
+    TW.TYP(" ways, then ");
+    TW.TYP(D1);
+    TW.TYP(" ways, resulting in a whole of ");
+    TW.TYP(D_ANS);
+    TW.PRT(" pieces.");
+    PRESS_K();
+    ASK_NUMBER_AT("Type in the numerator of the answer: ", 20, 79, static_cast<double>(N_ANS));
+    MULTF_HATCH();
+    wait(0.5f);
+    TW.TYP("You get ");
+    TW.TYP(N1);
+    TW.TYP(" row(s) out of ");
+    TW.TYP(D1);
+    TW.PRT(".");
+    TW.TYP("With ");
+    TW.TYP(N2);
+    TW.TYP(" in a row, that means you get ");
+    TW.TYP(N_ANS);
+    TW.PRT(" piece(s) total.");
+    PRESS_K();
+    if (GET_GCF(N_ANS, D_ANS) > 1) {
+      WRITE_F_AT(20, -80, N_ANS, D_ANS);
+      ASK_FOR_REDUCED_FRACTION(N_ANS, D_ANS);
+    }
+  } else {
+    const long g = GET_GCF(N_ANS, D_ANS);
+    FINAL_ANSWER(
+        AnswerPrompt::CW2_REDUCED,
+        [g] {
+          setpos(24, -70);
+          CH_FONT_C(3, 4, 5, 3, 5);
+          setcolor(GREEN_TEXT);
+          GET_INPUT_WF_EXACT(Fraction(0, N_ANS / g, D_ANS / g));
+          setcolor(WHITE_TEXT);
+          EXERCISE_FONT();
+        },
+        [] {
+          HideMouseCursor();
+          MULTF_CUTS();
+          MULTF_HATCH();
+          setcolor(GREEN_TEXT);
+          WRITE_F_AT(D_ANS > 9 ? 42 : 34, 70, N_ANS, D_ANS);
+          setcolor(WHITE_TEXT);
+          ShowMouseCursor();
+        });
+  }
+  END_PROBLEM();
+}
+
+// ---- mixed numbers -----------------------------------------------------------------------
+
+int ROW_Y() {
+  if (INSTRUCTION || W1 <= 2) return 110;
+  return W1 == 3 ? 125 : (W1 == 4 ? 135 : 150);
+}
+
+void SHOW_FACTORS(int y) {
+  if (W1 > 0) LABEL_AT(N1 == 0 ? -190 : -210, y - 7, W1);
+  if (N1 > 0) WRITE_F_AT(-180, y, N1, D1);
+  LABEL_AT(-120, y - 6, "x");
+  if (W2 > 0) LABEL_AT(N2 == 0 ? -60 : -80, y - 7, W2);
+  if (N2 > 0) WRITE_F_AT(-50, y, N2, D2);
+  LABEL_AT(INSTRUCTION ? 0 : 10, y - 7, "=");
+}
+
+// A 40 x 40 box at the pen cut by both denominators.
+void MULTF_CROSS_H() {
+  PARTITION_BOX_V(40, 40, static_cast<int>(D2));
+  PARTITION_BOX_H(40, 40, static_cast<int>(D1));
+}
+
+// The second factor once: W2 full boxes 50 apart, then its fraction part.
+void MULTF_W_ROW(int x, int y) {
+  for (long j = 0; j < W2; ++j) {
+    setpos(x + 50 * static_cast<int>(j), y);
+    FILL_BOX(40, 40, MARK_COLOR);
+    MULTF_CROSS_H();
+  }
+  if (N2 > 0) {
+    setpos(x + 50 * static_cast<int>(W2), y);
+    setcolor(MARK_COLOR);
+    COLOR_BOX(40, static_cast<int>(N2 * 40 / D2));
+    setcolor(WHITE_TEXT);
+    DRAW_BOX(40, 40);
+    MULTF_CROSS_H();
+  }
+}
+
+// The first factor's fraction part of that row: the top N1 of D1 layers of
+// every box coloured.
+void MULTF_B_ROW(int x, int y) {
+  const int h = static_cast<int>(N1 * 40 / D1), raise = 40 - h;
+  auto column = [&](int cx, int w) {
+    setpos(cx, y + raise);
+    setcolor(MARK_COLOR);
+    COLOR_BOX(h, w);
+    setcolor(WHITE_TEXT);
+    setpos(cx, y);
+    DRAW_BOX(40, 40);
+    MULTF_CROSS_H();
+  };
+  for (long j = 0; j < W2; ++j) column(x + 50 * static_cast<int>(j), 40);
+  if (N2 > 0) column(x + 50 * static_cast<int>(W2), static_cast<int>(N2 * 40 / D2));
+}
+
+void MULTF_ROWS(int x, int y) {
+  HideMouseCursor();
+  setcolor(WHITE_TEXT);
+  for (long i = 0; i < W1; ++i) MULTF_W_ROW(x, y - 50 * static_cast<int>(i));
+  if (N1 > 0) MULTF_B_ROW(x, y - 50 * static_cast<int>(W1));
+  ShowMouseCursor();
+}
+
+void ILL_MXF() {
+  TW.TYP("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
+  plat::wait_continue();
+  if (getch() == 0) getch();
+  cs();
+  ctt();
+  wait(0.5f);
+  MULTF_ROWS(-(static_cast<int>(W2) * 50 + 40) / 2, (static_cast<int>(W1) * 50 + 40) / 2 - 40);
+  const Fraction product = Fraction(W1, N1, D1) * Fraction(W2, N2, D2);
+  TW.PRT("With " + FACTOR_TEXT(W2, N2, D2) + " in a row (" + IMPROPER_TEXT(N2I, D2) + ") and that row repeated " +
+         FACTOR_TEXT(W1, N1, D1) + " times (" + IMPROPER_TEXT(N1I, D1) + "),");
+  TW.PRT("you have a total of " + F_TO_STRING(Fraction(0, N1I * N2I, D1 * D2)) + "ths or " + F_TO_STRING(product) +
+         ".");
+  PRESS_K();
+}
+
+void MULTMXF_STEPS() {
+  static const char* const FIRST_STEP[] = {"What should be done first?", "(1)  Find a common denominator.",
+                                           "(2)  Multiply denominators.", "(3)  Make the fractions improper."};
+  ASK_CHOICE_LINES(FIRST_STEP, 4, 3);
+  setpos(-180, 0);
+  F_LINE(N1_NEW, D1_NEW);
+  setpos(-50, 0);
+  F_LINE(N2_NEW, D2_NEW);
+  LABEL_AT(-120 + (N1_NEW < 10 ? 2 : 0) + (N2_NEW < 10 ? 2 : 0), -6, "x");
+  LABEL_AT(0, -7, "=");
+  wait(0.5f);
+  ASK_NUMBER_AT("Type in the denominator of the first fraction: ", -180, -25, static_cast<double>(D1_NEW));
+  ASK_NUMBER_AT("Type in the numerator: ", -180, 9, static_cast<double>(N1_NEW));
+  ASK_NUMBER_AT("Type in the denominator of the second fraction: ", -50, -25, static_cast<double>(D2_NEW));
+  ASK_NUMBER_AT("Type in the numerator: ", -50, 10, static_cast<double>(N2_NEW));
+  if (GET_GCF(N1_NEW, D2) > 1 || GET_GCF(N2_NEW, D1) > 1) {
+    setpos(0, 0);
+    ASK_TO_CROSS_CANCEL(&N1_NEW, &D1_NEW, &N2_NEW, &D2_NEW);
+    PRESS_K();
+  }
+  N_ANS = N1_NEW * N2_NEW;
+  D_ANS = D1_NEW * D2_NEW;
+  ASK_FOR_PRODUCT(N_ANS, D_ANS, 65 + (N_ANS > 9 || D_ANS > 9 ? 3 : 0) + (N_ANS > 99 ? 18 : 0), 0);
+  ILL_MXF();
+}
+
+void MULTMXF() {
+  BEGIN_PROBLEM();
+  CREATE_MXF();
+  D1_NEW = D1;
+  D2_NEW = D2;
+  N1_NEW = N1I;
+  N2_NEW = N2I;
+  N_ANS = N1_NEW * N2_NEW;
+  D_ANS = D1_NEW * D2_NEW;
+  PROBLEM_LINE(FACTOR_TEXT(W1, N1, D1) + " x " + FACTOR_TEXT(W2, N2, D2));
+  setcolor(WHITE_TEXT);
+  EXERCISE_FONT();
+  if (INSTRUCTION) {
+    SHOW_FACTORS(ROW_Y());
+    wait(0.5f);
+    MULTMXF_STEPS();
+  } else {
+    const long rest = N_ANS % D_ANS, g = GET_GCF(rest, D_ANS);
+    const Fraction answer(N_ANS / D_ANS, rest / g, D_ANS / g);
+    FINAL_ANSWER(
+        AnswerPrompt::CW2_REDUCED,
+        [&answer] {
+          const int y = ROW_Y();
+          SHOW_FACTORS(y);
+          setpos(95, y - 7);
+          CH_FONT_C(3, 4, 5, 3, 5);
+          setcolor(GREEN_TEXT);
+          GET_INPUT_WF_EXACT(answer);
+          setcolor(WHITE_TEXT);
+          EXERCISE_FONT();
+        },
+        [] { MULTF_ROWS(-(static_cast<int>(W2) * 50 / 2 + 20), static_cast<int>(W1) * 50 / 2 - 50); });
+  }
+  END_PROBLEM();
+}
+
+MULTF_NUMBERS NUMBERS() { return {W1, N1, D1, N1I, W2, N2, D2, N2I}; }
+
+const SubMenuItem ITEMS[] = {
+    {"An Explanation of Multiplying Fractions", 110, XFHELP, true, true},
+    {"Multiplying Simple Fractions", 160, MULTF, true, false},
+    {"Multiplying Mixed Numbers", 210, MULTMXF, true, false},
+};
+
+}  // namespace
+
+void WRITE_F_AT(int x, int y, long n, long d) {
+  setpos(x, y);
+  WRITE_F(n, d);
+}
+
+void REDUCE(long& n, long& d) {
+  const long g = GET_GCF(n, d);
+  n /= g;
+  d /= g;
+}
+
+void CREATE_PROPER_FRACTION(long& n, long& d) {
+  d = random(8) + 2;
+  n = random(static_cast<int>(d) - 1) + 1;
+  REDUCE(n, d);
+}
+
+namespace {
+
+// The fraction part of a mixed number: a whole part of 2 or more may stand
+// alone (numerator 0) unless `mix` is below 6.
+void CREATE_PART(long w, int mix, long& n, long& d) {
+  d = random(8) + 2;
+  if (w < 2 || mix < 6)
+    n = random(static_cast<int>(d) - 1) + 1;
+  else
+    n = random(static_cast<int>(d));
+}
+
+}  // namespace
+
+void CREATE_FRACTION_PARTS(long w1, int mix1, long& n1, long& d1, long w2, int mix2, long& n2, long& d2) {
+  CREATE_PART(w1, mix1, n1, d1);
+  CREATE_PART(w2, mix2, n2, d2);
+  if (n1 == 0 && n2 == 0) n2 = random(static_cast<int>(d2) - 1) + 1;
+  if (n1 == 0) d1 = 1;
+  if (n2 == 0) d2 = 1;
+  if (n1 != 0) REDUCE(n1, d1);
+  if (n2 != 0) REDUCE(n2, d2);
+}
+
+void CANCEL_MARK_AT(int x, int y, long c) {
+  CH_FONT_R(3, 1, 2, 4, 10);
+  setcolor(MARK_COLOR);
+  setpos(x, y);
+  DIV_SIGN();
+  GO_R(c > 9 ? 16 : 10);
+  label(c);
+  EXERCISE_FONT();
+  setcolor(WHITE_TEXT);
+}
+
+void ASK_FOR_PRODUCT(long n, long d, int x, float settle_s) {
+  setpos(x, 0);
+  F_LINE(n, d);
+  wait(0.5f);
+  ASK_NUMBER_AT("Type in the denominator of the answer: ", x, -25, static_cast<double>(d));
+  ASK_NUMBER_AT("Type in the numerator of the answer: ", x, 10, static_cast<double>(n));
+  if (GET_GCF(d, n) > 1 || n >= d) {
+    WRITE_F_AT(x, -110, n, d);
+    if (settle_s > 0) wait(settle_s);
+    if (n >= d) ASK_FOR_PROPER_FRACTION(n, d);
+    const long rest = n % d;
+    if (rest > 0 && GET_GCF(rest, d) > 1) ASK_FOR_REDUCED_FRACTION(rest, d);
+  }
+}
+
+void ASK_TO_CROSS_CANCEL(long* N1, long* D1, long* N2, long* D2) {
+  X0 = xcor();
+  Y0 = ycor();
+  if (YES("Do you want to do any cross-cancellation?")) CROSS_CANCEL(N1, D1, N2, D2);
+  setpos(X0, Y0);
+}
+
+MULTF_NUMBERS MULTF_SIMPLE_GENERATE() {
+  CREATE_SF();
+  return NUMBERS();
+}
+
+MULTF_NUMBERS MULTF_MIXED_GENERATE() {
+  CREATE_MXF();
+  return NUMBERS();
+}
+
+void MULTF_STARTUP() { RUN_SUBMENU_EXERCISE("Multiplying Fractions", ITEMS, 3); }

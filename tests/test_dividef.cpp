@@ -1,0 +1,191 @@
+// Dividing Fractions: the generators over many seeds, the cuts of the shared
+// square, Final Answer Only counted right and wrong against a quotient worked
+// out here, and the dialogs walked right and wrong along the endings of the
+// food and cloth stories.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "e2e.h"
+#include "exercise_nav.h"
+#include "fraction_walk.h"
+#include "lessons/fractions/dividef.h"
+#include "platform/console.h"
+
+namespace {
+
+using N = DIVIDEF_NUMBERS;
+
+bool lowest(long n, long d) { return n == 0 ? d == 1 : std::gcd(n, d) == 1; }
+
+TEST(DivideFGenerators, PropertiesOverManySeeds) {
+  struct Property {
+    const char* what;
+    std::function<bool(const N&)> holds;
+  };
+  const Property simple[] = {
+      {"proper fractions in lowest terms, denominators 2-9",
+       [](const N& n) {
+         return n.W1 == 0 && n.W2 == 0 && n.N1 >= 1 && n.N1 < n.D1 && n.N2 >= 1 && n.N2 < n.D2 && n.D1 <= 9 &&
+                n.D2 <= 9 && lowest(n.N1, n.D1) && lowest(n.N2, n.D2);
+       }},
+  };
+  const Property mixed[] = {
+      {"whole parts 0-9, never both 0", [](const N& n) { return n.W1 <= 9 && n.W2 <= 9 && n.W1 + n.W2 > 0; }},
+      {"fraction parts proper and lowest; none means denominator 1",
+       [](const N& n) {
+         return n.N1 >= 0 && n.N1 < n.D1 && n.N2 >= 0 && n.N2 < n.D2 && n.D1 <= 9 && n.D2 <= 9 && lowest(n.N1, n.D1) &&
+                lowest(n.N2, n.D2) && n.N1 + n.N2 > 0;
+       }},
+      {"improper numerators, the divisor's never 0, product at most 300",
+       [](const N& n) {
+         return n.N1I == n.W1 * n.D1 + n.N1 && n.N2I == n.W2 * n.D2 + n.N2 && n.N2I > 0 && n.N1I * n.N2I <= 300;
+       }},
+  };
+  const Property seen[] = {
+      {"whole dividend", [](const N& n) { return n.N1 == 0; }},
+      {"whole divisor", [](const N& n) { return n.N2 == 0; }},
+      {"proper dividend", [](const N& n) { return n.W1 == 0; }},
+      {"nine wholes", [](const N& n) { return n.W1 == 9; }},
+      {"quotient below 1", [](const N& n) { return n.N1I * n.D2 < n.D1 * n.N2I; }},
+      {"dozens of shares", [](const N& n) { return n.N1I * n.D2 >= 24 * n.D1 * n.N2I; }},
+  };
+  std::vector<bool> found(std::size(seen), false);
+  for (unsigned seed = 1; seed <= 2000; ++seed) {
+    srand15(seed);
+    const N s = DIVIDEF_SIMPLE_GENERATE();
+    for (const auto& p : simple) ASSERT_TRUE(p.holds(s)) << p.what << " seed " << seed;
+    const N m = DIVIDEF_MIXED_GENERATE();
+    for (const auto& p : mixed)
+      ASSERT_TRUE(p.holds(m)) << p.what << ": " << m.W1 << " " << m.N1 << "/" << m.D1 << " / " << m.W2 << " "
+                              << m.N2 << "/" << m.D2;
+    for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(m);
+  }
+  for (size_t i = 0; i < std::size(seen); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
+}
+
+// The square is cut by real division: 3/2 gives two strips, 2/3 none beyond
+// the left edge; dozens of shares are cut in groups that stay visible.
+TEST(DivideFShares, CutsOfTheSquare) {
+  const struct {
+    double parts;
+    std::vector<int> cuts;
+  } cases[] = {{2.0, {0, 67}}, {1.5, {0, 89}}, {15.0 / 8, {0, 71}}, {2.0 / 3, {0}}, {3.0, {0, 44, 89}}};
+  for (const auto& c : cases) EXPECT_EQ(SHARE_CUTS(134, c.parts), c.cuts) << c.parts;
+  for (double parts : {24.0, 33.5, 45.0, 89.0, 100.0 / 3}) {
+    const auto cuts = SHARE_CUTS(134, parts);
+    ASSERT_GE(cuts.size(), 2u) << parts;
+    EXPECT_EQ(cuts.front(), 0);
+    for (size_t i = 1; i < cuts.size(); ++i) EXPECT_GE(cuts[i] - cuts[i - 1], MIN_CUT_GAP) << parts;
+    EXPECT_LT(cuts.back(), 134);
+  }
+}
+
+const int SIMPLE = 2081, MIXED = 2082;
+const char* const DIV = " \xC3\xB7 ";
+
+std::string seed_arg(int s) { return "--keyboard --seed " + std::to_string(s); }
+
+struct Quotient {
+  long n = 0, d = 1;  // unreduced: dividend x inverse of the divisor
+};
+
+Quotient quotient(const std::string& problem) {
+  fwalk::Mixed a, b;
+  if (!fwalk::parse_problem(problem, DIV, a, b)) return {};
+  return {a.improper() * b.d, a.d * b.improper()};
+}
+
+std::string expected(const std::string& problem) {
+  const Quotient q = quotient(problem);
+  return fwalk::mixed_text(q.n, q.d);
+}
+
+TEST(DivideFExercise, FinalAnswerRightThenWrongIsScored) {
+  for (int code : {SIMPLE, MIXED}) {
+    SCOPED_TRACE(code);
+    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) +
+                                    "right\nkey SPACE\nwrong\nkey ESC\ngo\nkey ESC\nkey ESC\nkey ESC\n",
+                                seed_arg(5));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lines.back(), "end 0");
+    const auto problems = r.problems();
+    const auto answers = nav::announced_answers(r);
+    ASSERT_EQ(problems.size(), 2u);
+    ASSERT_EQ(answers.size(), 2u);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], expected(problems[i])) << problems[i];
+    EXPECT_TRUE(r.has("EX=" + std::to_string(code) + " INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2"));
+    EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
+  }
+}
+
+// The sentence that ends a Step by Step problem, worked out here.
+std::vector<std::string> closing(const std::string& problem, bool cloth) {
+  const Quotient q = quotient(problem);
+  if (q.n < q.d)
+    return {cloth ? "There is not enough cloth for even one shirt." : "There is not enough to feed even one person."};
+  std::vector<std::string> out = {cloth ? "There is enough cloth for " : "There is enough to feed ",
+                                  std::to_string(q.n / q.d), cloth ? " shirt(s)" : " person(s)"};
+  if (q.n % q.d) out.push_back(cloth ? "plus part of a shirt." : "plus part of a person.");
+  return out;
+}
+
+bool cloth_story(const e2e::Run& r) { return r.has("\"amt per shirt\""); }
+
+// The dialogs played right and wrong along each ending.
+TEST(DivideFExercise, StepByStepWalks) {
+  const struct {
+    const char* name;
+    int code;
+    std::function<bool(const e2e::Run&)> path;
+  } paths[] = {
+      {"simple, not enough for one person", SIMPLE,
+       [](const e2e::Run& r) { return r.has("\"There is not enough to feed even one person.\""); }},
+      {"simple, persons and part of a person", SIMPLE,
+       [](const e2e::Run& r) { return r.has("\"plus part of a person.\"") && r.has("cross-cancellation?\""); }},
+      {"mixed, food", MIXED, [](const e2e::Run& r) { return !cloth_story(r) && r.has("\" person(s)\""); }},
+      {"mixed, cloth", MIXED, [](const e2e::Run& r) { return cloth_story(r) && r.has("\" shirt(s)\""); }},
+      {"mixed, not enough cloth", MIXED,
+       [](const e2e::Run& r) { return r.has("\"There is not enough cloth for even one shirt.\""); }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    int seed = 0;
+    for (int s = 1; s <= 80 && !seed; ++s) {
+      const e2e::Run r = e2e::run(
+          nav::to_exercise(path.code, true, nav::Mode::StepByStep) + "play right\n" + fwalk::LEAVE_STEP_BY_STEP,
+          seed_arg(s));
+      if (r.status == 0 && path.path(r)) seed = s;
+    }
+    ASSERT_TRUE(seed) << "no seed takes this path";
+    for (bool right : {true, false}) {
+      SCOPED_TRACE(right ? "play right" : "play wrong");
+      const e2e::Run r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::StepByStep) +
+                                      (right ? "play right\n" : "play wrong\n") + fwalk::LEAVE_STEP_BY_STEP,
+                                  seed_arg(seed));
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.lines.back(), "end 0");
+      EXPECT_TRUE(r.has("wait next"));
+      EXPECT_FALSE(r.has("NO_PROBS=1"));
+      EXPECT_EQ(r.has("\"The correct action is\""), !right);
+      EXPECT_EQ(r.has("\"Answer should be: \""), !right);
+      const std::string problem = r.problems().at(0);
+      for (const auto& t : closing(problem, cloth_story(r))) EXPECT_GE(fwalk::count_text(r, t), 1) << problem << ": " << t;
+      EXPECT_EQ(r.has("\"Watch as the total amount is divided.\""), quotient(problem).n > quotient(problem).d);
+      // The comments on the inverse are wrapped: their first lines.
+      EXPECT_TRUE(r.has("\"By multiplying top and bottom by the inverse of the divisor, you convert"));
+      EXPECT_TRUE(r.has("\"You have converted division by a fraction into multiplication by its"));
+      for (const char* t : {" 1/1  x  1/1  or  1.", "Type in the denominator of the answer: "})
+        EXPECT_GE(fwalk::count_text(r, t), 1) << t;
+      if (path.code == MIXED)
+        for (const char* t : {"(2)  Make the fractions improper.", "What should be done next?",
+                              "Type in the denominator of the divisor: "})
+          EXPECT_GE(fwalk::count_text(r, t), 1) << t;
+    }
+  }
+}
+
+}  // namespace
