@@ -34,7 +34,7 @@ const ExerciseInfo EXERCISES[] = {
     {2070, "Multiplication", 340, 180, nullptr, true},
     {2080, "Division", 340, 225, nullptr, true},
 
-    {3010, "Decimals", 80, 75, nullptr, true},
+    {3010, "Decimals", 80, 75, DECIMALS_STARTUP, true},
     {3020, "Mult and Div by 10s", 80, 110, nullptr, true},
     {3030, "Adding 2 Decimals", 80, 145, nullptr, false},
     {3040, "Adding 3 Decimals", 80, 180, nullptr, false},
