@@ -35,7 +35,7 @@ const ExerciseInfo EXERCISES[] = {
     {2080, "Division", 340, 225, nullptr, true},
 
     {3010, "Decimals", 80, 75, DECIMALS_STARTUP, true},
-    {3020, "Mult and Div by 10s", 80, 110, nullptr, true},
+    {3020, "Mult and Div by 10s", 80, 110, MULDIV10_STARTUP, true},
     {3030, "Adding 2 Decimals", 80, 145, nullptr, false},
     {3040, "Adding 3 Decimals", 80, 180, nullptr, false},
     {3050, "Subtracting Decimals", 80, 215, nullptr, false},
