@@ -43,7 +43,7 @@ const ExerciseInfo EXERCISES[] = {
     {3070, "Multiplying Larger Decimals", 340, 75, nullptr, false},
     {3080, "Whole Number Divisor", 340, 110, DECDIV1_STARTUP, false},
     {3090, "Decimal Divisor", 340, 145, DECDIV2_STARTUP, false},
-    {3100, "Percents", 340, 180, nullptr, true},
+    {3100, "Percents", 340, 180, PERCENTS_STARTUP, true},
     {3110, "Multiplying by a Percent", 340, 215, nullptr, false},
     {3120, "Word Problems", 340, 250, WPD_STARTUP, false},
 

@@ -148,6 +148,7 @@ void GET_2D_SCREEN() {
 // pauses at the end of a picture are Continue buttons in Final Answer Only,
 // whose Escape leaves the lesson.
 void EXPLAIN_DECIMALS() {
+  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
   wait(0.5f);
   if (INSTRUCTION) {
     SAY({"Both fractions and decimals show parts of wholes.",
@@ -419,6 +420,7 @@ void DECIMAL_TO_FRACTION() {
 }
 
 void WRITING_DECIMALS() {
+  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
   BEGIN_PROBLEM();
   SHOW_SIZES();
   if (random(100) < 50)

@@ -51,6 +51,7 @@ void CLEAR_SCREEN_BOTTOM() {
 // text belong to it, those after a picture are Continue buttons in Final
 // Answer Only (whose Escape leaves the review).
 void REVIEW_MD10() {
+  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
   SHOW_SIZES();
   if (INSTRUCTION) {
     TW.TYP("Since 10 of a smaller size make 1 of the next larger size,");
@@ -270,6 +271,7 @@ void DIV_BY_10() {
 }
 
 void MD10() {
+  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
   BEGIN_PROBLEM();
   SHOW_SIZES();
   if (random(100) % 2 == 1)
