@@ -257,11 +257,21 @@ void PRESS_K() {
     return;
   }
   TW.TYP("PRESS ANY KEY TO GO ON: ");
-  plat::wait_continue();
-  if (getch() == 0) getch();
+  READ_ANY_KEY();
   CLICK_SOUND();
   ctt();
   wait(0.5f);
+}
+
+void READ_ANY_KEY() {
+  plat::wait_continue();
+  if (getch() == 0) getch();
+}
+
+void WAIT_ANY_KEY(const char* prompt) {
+  TW.TYP(prompt);
+  READ_ANY_KEY();
+  ctt();
 }
 
 // ---- text helper -----------------------------------------------------------------

@@ -69,6 +69,10 @@ void RESTORE_FONT_SETTINGS();
 // Timing and pauses.
 void wait(float n);
 void PRESS_K();
+// One key read (both codes of an extended key), announced as a continue wait.
+void READ_ANY_KEY();
+// `prompt` typed in the dialog, one key read, the dialog cleared.
+void WAIT_ANY_KEY(const char* prompt);
 
 // Text helper.
 std::string STRING(int dim, const std::string* str);

@@ -34,8 +34,8 @@ const ExerciseInfo EXERCISES[] = {
     {2070, "Multiplication", 340, 180, MULTF_STARTUP, true},
     {2080, "Division", 340, 225, DIVIDEF_STARTUP, true},
 
-    {3010, "Decimals", 80, 75, nullptr, true},
-    {3020, "Mult and Div by 10s", 80, 110, nullptr, true},
+    {3010, "Decimals", 80, 75, DECIMALS_STARTUP, true},
+    {3020, "Mult and Div by 10s", 80, 110, MULDIV10_STARTUP, true},
     {3030, "Adding 2 Decimals", 80, 145, DECADD1_STARTUP, false},
     {3040, "Adding 3 Decimals", 80, 180, DECADD2_STARTUP, false},
     {3050, "Subtracting Decimals", 80, 215, DECSUB_STARTUP, false},
@@ -43,7 +43,7 @@ const ExerciseInfo EXERCISES[] = {
     {3070, "Multiplying Larger Decimals", 340, 75, nullptr, false},
     {3080, "Whole Number Divisor", 340, 110, DECDIV1_STARTUP, false},
     {3090, "Decimal Divisor", 340, 145, DECDIV2_STARTUP, false},
-    {3100, "Percents", 340, 180, nullptr, true},
+    {3100, "Percents", 340, 180, PERCENTS_STARTUP, true},
     {3110, "Multiplying by a Percent", 340, 215, nullptr, false},
     {3120, "Word Problems", 340, 250, WPD_STARTUP, false},
 

@@ -6,7 +6,13 @@
 
 #include "mouse/mouse.h"
 #include "platform/graphics.h"
+#include "platform/console.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
 #include "services/pen.h"
+#include "state/globals.h"
+#include "toolkit/textwin.h"
 
 namespace {
 
@@ -92,3 +98,52 @@ void DECIMAL_POINT_DOT() {
 void MOVE_DEC_R(int n, int w) { MOVE_DEC(n, w, 1); }
 void MOVE_DEC_L(int n, int w) { MOVE_DEC(n, w, -1); }
 
+
+long POWER_OF_TEN(int k) {
+  long p = 1;
+  for (int i = 0; i < k; ++i) p *= 10;
+  return p;
+}
+
+// Both factors are exact doubles and one rounding of their quotient (or
+// product) gives the double nearest to the exact value.
+double DECIMAL_VALUE(long n, int places) {
+  if (places <= 0) return static_cast<double>(n) * static_cast<double>(POWER_OF_TEN(-places));
+  return static_cast<double>(n) / static_cast<double>(POWER_OF_TEN(places));
+}
+
+std::string DECIMAL_TEXT(long n, int places) {
+  if (places <= 0) return std::to_string(n * POWER_OF_TEN(-places));
+  const long p = POWER_OF_TEN(places);
+  std::string frac = std::to_string(p + n % p).substr(1);
+  while (!frac.empty() && frac.back() == '0') frac.pop_back();
+  return std::to_string(n / p) + (frac.empty() ? "" : "." + frac);
+}
+
+void SAY(std::initializer_list<const char*> lines) {
+  if (!INSTRUCTION) return;
+  for (const char* l : lines) TW.PRT(l);
+}
+
+void ASK_UNSEEN(const std::string& question, int x, int y, double answer) {
+  const int px = getx(), py = gety(), color = getcolor();
+  setcolor(BG_COLOR);
+  ASK_NUMBER_AT(question, x, y, answer);
+  setcolor(color);
+  moveto(px, py);
+}
+
+bool ASK_LEFT_OR_RIGHT(char right, std::initializer_list<const char*> sorry) {
+  TW.TYP("Type \"L\" or \"R\": ");
+  plat::wait_answer(std::string(1, right), plat::AnswerVia::Keys);
+  const std::string word = FIRST(GET_RESP(14));
+  ctt();
+  wait(0.5f);
+  if (!word.empty() && (word[0] == right || word[0] == right - 'A' + 'a')) {
+    SHOW_CORRECT();
+    return true;
+  }
+  for (const char* l : sorry) TW.PRT(l);
+  PRESS_K();
+  return false;
+}

@@ -1,8 +1,11 @@
 // The number-writing routines the decimal and percent exercises draw their
 // columns with: whole numbers and decimals digit by digit at a fixed column
 // width, the decimal point, subtraction lines and the point hopping along
-// the columns.
+// the columns; and the exact decimal values, texts and small dialog pieces
+// their lessons share.
 #pragma once
+#include <initializer_list>
+#include <string>
 
 // The whole number x written digit by digit leftward from the pen, `w`
 // pixels apart, its last digit at the pen; 0 is written as "0".  The pen x
@@ -27,3 +30,25 @@ void DECIMAL_POINT_DOT();
 // ends just right of the new one.
 void MOVE_DEC_R(int n, int w);
 void MOVE_DEC_L(int n, int w);
+
+// ---- numbers, texts and dialog pieces shared by the decimal lessons -----------------
+
+// 10 to the power k (k >= 0).
+long POWER_OF_TEN(int k);
+// The decimal whose digits are the whole number n with `places` decimals
+// (a negative `places` appends zeros): the double its decimal text reads as,
+// never a binary neighbour of it.
+double DECIMAL_VALUE(long n, int places);
+// The text a pupil types for it: "12.34", "0.05", "37" (no trailing zeros
+// after the point, no trailing point).
+std::string DECIMAL_TEXT(long n, int places);
+// Lines typed into the dialog, in Step by Step only.
+void SAY(std::initializer_list<const char*> lines);
+// `question` typed in the dialog and its answer typed at (x, y) in the
+// picture's background colour, so that only the program's own drawing
+// shows it.  The pen and the colour are kept.
+void ASK_UNSEEN(const std::string& question, int x, int y, double answer);
+// The "L" or "R" question whose text is already in the dialog: one reply,
+// read by its first letter in either case; "CORRECT!", or the `sorry`
+// lines and a key press.  True when right.
+bool ASK_LEFT_OR_RIGHT(char right, std::initializer_list<const char*> sorry);

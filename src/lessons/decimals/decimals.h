@@ -1,0 +1,14 @@
+// Decimals: the size strip shared with the other decimal lessons, and the
+// generator and expected answer, for the tests.
+#pragma once
+
+// The strip of place sizes above a problem: a whole, a tenth, a hundredth,
+// a thousandth and a ten-thousandth with their decimals.
+void SHOW_SIZES();
+
+struct DECIMAL_NUMBERS {
+  long SZDEC, D, N, W;
+};
+DECIMAL_NUMBERS DECIMALS_GENERATE();
+// The value of W + N / D as a pupil types it.
+double DECIMALS_VALUE(long w, long n, long d);

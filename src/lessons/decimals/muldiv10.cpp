@@ -1,0 +1,299 @@
+// Mult and Div by 10s: a sub-menu with a short review and an exercise.  The
+// review shows .4 x 10 as the 4 moving to the next larger size, then the
+// shortcut of moving the point right, and .4 / 100 as the point moving two
+// places left with zeros filling the empty sizes.  The exercise multiplies
+// or divides a decimal by 10, 100 or 1000: Step by Step asks which way the
+// point moves, how many places and how many zeros fill the empty sizes, and
+// crosses out the zeros left in front; Final Answer Only asks for the result.
+#include "lessons/decimals/muldiv10.h"
+
+#include <algorithm>
+#include <string>
+
+#include "fractions/fraction_pictures.h"
+#include "lessons/decimals/decimal_columns.h"
+#include "lessons/decimals/decimals.h"
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
+#include "services/menu.h"
+#include "services/pen.h"
+#include "state/globals.h"
+#include "toolkit/textwin.h"
+
+namespace {
+
+long N = 1;
+int PLACES = 0;
+long M = 10;
+int K = 1;  // M = 10^K
+
+const int WHITE_TEXT = 15, MARK_COLOR = 13, ZERO_COLOR = 10;
+const int COL = 20;  // one digit's column
+const int ROW = -100;
+
+int DIGITS(long n) { return GET_SIZE(static_cast<double>(n)); }
+
+void CLEAR_SCREEN_BOTTOM() {
+  setpos(-320, -140);
+  setcolor(BG_COLOR);
+  COLOR_BOX(100, 640);
+  setcolor(WHITE_TEXT);
+}
+
+// ---- the review ----------------------------------------------------------------------
+
+// Pictures in both modes, texts in Step by Step only; the pauses after a
+// text belong to it, those after a picture are Continue buttons in Final
+// Answer Only (whose Escape leaves the review).
+void REVIEW_MD10() {
+  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+  SHOW_SIZES();
+  if (INSTRUCTION) {
+    TW.TYP("Since 10 of a smaller size make 1 of the next larger size,");
+    TW.PRT("multiplying a decimal by 10 increases each number to the next larger size.");
+    PRESS_K();
+  }
+  LABEL_AT(-220, -60, ".4");
+  if (INSTRUCTION) {
+    SAY({"For example, if you have 4 tenths,"});
+    PRESS_K();
+  }
+  setcolor(MARK_COLOR);
+  LABEL_AT(-220, -90, "x10");
+  LABEL_AT(-220, -95, "___");
+  LABEL_AT(-225, -95, "__");
+  setcolor(WHITE_TEXT);
+  if (INSTRUCTION) {
+    SAY({"and that is multiplied by 10,"});
+    PRESS_K();
+  }
+  LABEL_AT(-235, -122, "4.");
+  if (INSTRUCTION) {
+    SAY({"The result is 4 wholes."});
+    PRESS_K();
+    SAY({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
+         "Instead of moving the number, a shortcut is to move the decimal point."});
+  }
+  PRESS_K();
+  if (EX == 0) return;
+  LABEL_AT(-100, ROW, ".4");
+  LABEL_AT(-68, ROW, "x");
+  LABEL_AT(-14, ROW, "10");
+  LABEL_AT(16, ROW, "=");
+  if (INSTRUCTION) {
+    SAY({"To make the number larger, the decimal point is moved to the right, one space for each multiple of 10."});
+    PRESS_K();
+  }
+  LABEL_AT(56, ROW, "4");
+  setpos(36, ROW);
+  DECIMAL_POINT_DOT();
+  wait(0.5f);
+  MOVE_DEC_R(1, COL);
+  wait(0.5f);
+  if (INSTRUCTION) {
+    TW.TYP("If you multiply by 100 it is moved 2 places to the right,");
+    TW.PRT("if you multiply by 1000 it is moved 3 places, etc.");
+  }
+  PRESS_K();
+  if (EX == 0) return;
+  CLEAR_SCREEN_BOTTOM();
+  if (INSTRUCTION) {
+    SAY({"Multiplying by 10's makes a number larger.", "Dividing by 10's makes a number smaller."});
+    PRESS_K();
+  }
+  LABEL_AT(-135, ROW, ".4");
+  setpos(-95, ROW);
+  D_SIGN();
+  LABEL_AT(-30, ROW, "100");
+  LABEL_AT(9, ROW, "=");
+  if (INSTRUCTION) {
+    SAY({"For each 10 in the divisor, the number becomes a size smaller, i.e., 1/10 as large.",
+         "For example, dividing by 100 is like dividing by two 10's."});
+    PRESS_K();
+  }
+  LABEL_AT(100, ROW, "4");
+  setpos(80, ROW);
+  DECIMAL_POINT_DOT();
+  wait(0.5f);
+  MOVE_DEC_L(2, COL);
+  wait(0.5f);
+  LABEL_AT(58, ROW - 5, "_", MARK_COLOR);
+  LABEL_AT(78, ROW - 5, "_", MARK_COLOR);
+  if (INSTRUCTION) {
+    TW.TYP("If you move the decimal point left or right and it leaves empty sizes,");
+    TW.PRT("you need 0's so the number will be read correctly.");
+    PRESS_K();
+  }
+  LABEL_AT(80, ROW, "0", ZERO_COLOR);
+  wait(0.25f);
+  LABEL_AT(60, ROW, "0", ZERO_COLOR);
+  wait(0.25f);
+  PRESS_K();
+}
+
+// ---- the problems --------------------------------------------------------------------
+
+void CREATE_MD10_DECIMAL() {
+  N = random(99) + 1;
+  const int c = random(3);
+  if (c == 1) N += random(10) * 100;
+  if (c == 2) N += random(100) * 100;
+  PLACES = random(5);
+  for (int i = 0; i < 4; ++i)
+    if (N % 10 == 0 && PLACES > 0) {
+      N /= 10;
+      PLACES -= 1;
+    }
+}
+
+// The problem line: the decimal, the sign and the factor; "=" at x 9.
+void SHOW_MD10_PROBLEM(bool times) {
+  CLEAR_SCREEN_BOTTOM();
+  CREATE_MD10_DECIMAL();
+  K = random(3) + 1;
+  M = POWER_OF_TEN(K);
+  const std::string nd = DECIMAL_TEXT(N, PLACES);
+  PROBLEM_LINE(nd + (times ? " x " : " \xC3\xB7 ") + std::to_string(M));
+  LABEL_AT(-50, ROW, M);
+  const int sign_x = -50 - (COL * DIGITS(M) + 32);
+  if (times) {
+    LABEL_AT(sign_x, ROW, "x");
+  } else {
+    setpos(sign_x, ROW);
+    D_SIGN();
+  }
+  LABEL_AT(sign_x - 50, ROW, nd);
+  LABEL_AT(9, ROW, "=");
+}
+
+// Final Answer Only: the result typed left-justified at (50, -100).
+void MD10_FINAL_ANSWER(double answer) {
+  FINAL_ANSWER(AnswerPrompt::CW1_ANSWER,
+               [answer] {
+                 setpos(50, ROW);
+                 CH_FONT_L(3, 4, 5, 3, 5);
+                 GET_INPUT(answer);
+                 CH_FONT_R(3, 4, 5, 3, 5);
+               },
+               nullptr);
+}
+
+// The working copy ending at r; returns its point.
+int WORKING_COPY(int r) {
+  setpos(r, ROW);
+  WRITE_DECN_WIDE(static_cast<double>(N), PLACES, COL);
+  return r - COL * PLACES;
+}
+
+void ASK_MD10_DIRECTION(const char* verb, char right, const char* sorry) {
+  wait(0.25f);
+  TW.TYP(std::string("To ") + verb + " this decimal by ");
+  TW.TYP(M);
+  TW.PRT(", do you move the decimal point LEFT or RIGHT?");
+  ASK_LEFT_OR_RIGHT(right, {"Sorry.", sorry});
+}
+
+void MULT_BY_10() {
+  SHOW_MD10_PROBLEM(true);
+  if (!INSTRUCTION) {
+    MD10_FINAL_ANSWER(MD10_PRODUCT(N, PLACES, K));
+    return;
+  }
+  wait(0.5f);
+  SAY({"Decimal parts, when multiplied by 10, become parts of the next larger size.",
+       "A shortcut for doing this is to move the decimal point for each 10."});
+  PRESS_K();
+  const int p = WORKING_COPY(50 + COL * std::max(DIGITS(N), PLACES));
+  ASK_MD10_DIRECTION("multiply", 'R', "To make the parts larger you move it to the RIGHT.");
+  ASK_UNSEEN("How many places to the right: ", 400, 150, K);
+  if (EX == 0) return;
+  setpos(p, ROW);
+  MOVE_DEC_R(K, COL);
+  wait(0.5f);
+  const int z = K - PLACES;
+  if (z > 0) {
+    ASK_UNSEEN("How many 0's do you need to fill in empty sizes: ", 400, 150, z);
+    if (EX == 0) return;
+    for (int i = 0; i < z; ++i) {
+      label("0");
+      GO_L(COL);
+      wait(0.25f);
+    }
+  }
+  // The zeros now in front of the number are crossed out.
+  setpos(p + 8, ROW + 8);
+  setcolor(MARK_COLOR);
+  long v = N;
+  const long one = POWER_OF_TEN(PLACES);
+  for (int i = 0; i < K; ++i) {
+    v *= 10;
+    if (v < one) {
+      X_OUT(8);
+      GO_R(COL);
+    }
+  }
+  setcolor(WHITE_TEXT);
+}
+
+void DIV_BY_10() {
+  SHOW_MD10_PROBLEM(false);
+  if (!INSTRUCTION) {
+    MD10_FINAL_ANSWER(MD10_QUOTIENT(N, PLACES, K));
+    return;
+  }
+  wait(0.5f);
+  SAY({"Decimal parts, when divided by 10, become parts of the next smaller size.",
+       "A shortcut for doing this is to move the decimal point for each 10."});
+  PRESS_K();
+  const int shown = std::max(DIGITS(N), PLACES);
+  const int p = WORKING_COPY(50 + COL * std::max(shown, PLACES + K));
+  ASK_MD10_DIRECTION("divide", 'L', "To make the parts smaller you move it to the LEFT.");
+  ASK_UNSEEN("How many places to the left: ", 400, 100, K);
+  if (EX == 0) return;
+  setpos(p, ROW);
+  MOVE_DEC_L(K, COL);
+  wait(0.5f);
+  const int z = PLACES + K - shown;
+  if (z > 0) {
+    ASK_UNSEEN("How many 0's do you need to fill in empty sizes: ", 400, 100, z);
+    if (EX == 0) return;
+    for (int i = 0; i < z; ++i) {
+      GO_R(COL);
+      label("0");
+      wait(0.25f);
+    }
+  }
+}
+
+void MD10() {
+  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+  BEGIN_PROBLEM();
+  SHOW_SIZES();
+  if (random(100) % 2 == 1)
+    DIV_BY_10();
+  else
+    MULT_BY_10();
+  END_PROBLEM();
+}
+
+const SubMenuItem ITEMS[] = {
+    {"Review", 130, REVIEW_MD10, true, true},
+    {"Problems", 190, MD10, true, false},
+};
+
+}  // namespace
+
+MD10_NUMBERS MD10_GENERATE() {
+  CREATE_MD10_DECIMAL();
+  return {N, PLACES};
+}
+
+double MD10_PRODUCT(long n, int places, int k) { return DECIMAL_VALUE(n, places - k); }
+double MD10_QUOTIENT(long n, int places, int k) { return DECIMAL_VALUE(n, places + k); }
+
+void MULDIV10_STARTUP() { RUN_SUBMENU_EXERCISE("Multiplying & Dividing by 10s", ITEMS, 2); }

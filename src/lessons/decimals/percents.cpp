@@ -1,0 +1,436 @@
+// Percents: a sub-menu with a picture lesson and a conversion exercise.  The
+// lesson shows a percent as hundredths of a 10 x 10 whole, and why the point
+// moves two places right when the % sign is added (the unit becomes a
+// hundredth) and two places left when it is removed.  The exercise converts
+// a decimal to a percent or a percent to a decimal, with the hundredths
+// picture for values below 1: Step by Step asks which way the point moves,
+// how many places and how many zeros fill the empty sizes, and crosses out
+// the zeros no longer needed; Final Answer Only asks for the result.
+#include "lessons/decimals/percents.h"
+
+#include <algorithm>
+#include <string>
+
+#include "fractions/fraction.h"
+#include "fractions/fraction_pictures.h"
+#include "lessons/decimals/decimal_columns.h"
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
+#include "services/menu.h"
+#include "services/pen.h"
+#include "state/globals.h"
+#include "toolkit/textwin.h"
+
+namespace {
+
+long N = 1;
+int PLACES = 2;
+double ND = 0.01;
+
+const int WHITE_TEXT = 15, MARK_COLOR = 13, SIGN_COLOR = 10;
+const int COL = 20;
+const int ROW = -100;
+
+int DIGITS(long n) { return GET_SIZE(static_cast<double>(n)); }
+
+void PERCENT_SIGN_AT(int x, int y) { LABEL_AT(x, y, "%", SIGN_COLOR); }
+
+void ERASE_PERCENT_SIGN_AT(int x, int y) {
+  setpos(x, y);
+  erlabel("%");
+  setcolor(WHITE_TEXT);
+}
+
+// The 10 x 10 whole with its lower-left corner at (-70, 0).
+void HUNDREDTHS_GRID() {
+  setpos(-70, 0);
+  DRAW_BOX(140, 140);
+  PARTITION_BOX_V(140, 140, 10);
+  PARTITION_BOX_H(140, 140, 10);
+}
+
+// X marks in colour 13 from the pen, `n` of them, one column apart
+// (dx -COL leftward, COL rightward).
+void CROSS_OUT(int n, int dx) {
+  setcolor(MARK_COLOR);
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) GO_R(dx);
+    X_OUT(8);
+  }
+  setcolor(WHITE_TEXT);
+}
+
+// The Step by Step key wait between the lesson's examples; a Continue button
+// in Final Answer Only.
+void ANOTHER_EXAMPLE() {
+  if (INSTRUCTION) {
+    WAIT_ANY_KEY("TO SEE ANOTHER EXAMPLE, PRESS ANY KEY: ");
+    wait(0.5f);
+  } else {
+    PRESS_K();
+  }
+}
+
+// ---- the lesson ----------------------------------------------------------------------
+
+void PERCENTS_2D_SCREEN() {
+  LABEL_AT(-80, 50, "25");
+  PERCENT_SIGN_AT(-55, 50);
+  LABEL_AT(9, 50, "=");
+  setpos(100, 50);
+  WRITE_DECN_WIDE(25, 0, COL);
+  PERCENT_SIGN_AT(125, 50);
+  if (INSTRUCTION) {
+    wait(0.5f);
+    SAY({"Conversely, going to a decimal, if you just removed the % sign you would be making the number larger."});
+  }
+  PRESS_K();
+  if (EX == 0) return;
+  ERASE_PERCENT_SIGN_AT(125, 50);
+  if (INSTRUCTION) {
+    wait(0.5f);
+    SAY({"Instead of being 25 hundredths, you would be changing this to 25 wholes."});
+    TW.TYP("Since the size of the measurement is larger,");
+    TW.PRT("the number of units relative to that size should be less.");
+    PRESS_K();
+  }
+  setpos(100, 50);
+  MOVE_DEC_L(2, COL);
+  if (INSTRUCTION) wait(0.5f);
+  ANOTHER_EXAMPLE();
+  if (EX == 0) return;
+  LABEL_AT(-80, -50, "7.5");
+  PERCENT_SIGN_AT(-55, -50);
+  LABEL_AT(9, -50, "=");
+  setpos(100, -50);
+  WRITE_DECN_WIDE(75, 1, COL);
+  PERCENT_SIGN_AT(125, -50);
+  PRESS_K();
+  if (EX == 0) return;
+  ERASE_PERCENT_SIGN_AT(125, -50);
+  wait(0.5f);
+  setpos(80, -50);
+  MOVE_DEC_L(2, COL);
+  wait(0.5f);
+  LABEL_AT(60, -50, "0");
+  if (INSTRUCTION) {
+    wait(0.5f);
+    TW.TYP("Removing the % sign makes the size of the measurement larger,");
+    TW.PRT("(wholes), so the number of units relative to that size should be less.");
+  }
+  PRESS_K();
+}
+
+// One row of the lesson: the fraction n/d with its bar at (-150, y), "=",
+// the decimal, "=" and the working copy ending at x 180.
+void FRACTION_ROW(int y, long n, long d, const char* decimal, int places) {
+  setpos(-150, y);
+  WRITE_F(n, d);
+  LABEL_AT(-80, y - 7, "=");
+  LABEL_AT(20, y - 7, decimal);
+  LABEL_AT(90, y - 7, "=");
+  setpos(180, y - 7);
+  WRITE_DECN_WIDE(static_cast<double>(n), places, COL);
+  wait(0.5f);
+}
+
+// Pictures in both modes, texts in Step by Step only; the pauses after a
+// text belong to it, those after a picture are Continue buttons in Final
+// Answer Only (whose Escape leaves the lesson).
+void EXPLAIN_PERCENTS() {
+  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+  HUNDREDTHS_GRID();
+  if (INSTRUCTION) {
+    SAY({"Percents represent hundredths of a whole just like pennies represent hundredths of a dollar."});
+    PRESS_K();
+  }
+  for (int k = 0; k < 5; ++k) {
+    setpos(-70, 14 * k);
+    FILL_BOX(14, 14, MARK_COLOR);
+    if (k == 4) FILL_BOX(16, 14, MARK_COLOR);
+  }
+  LABEL_AT(10, -50, "5");
+  PERCENT_SIGN_AT(30, -50);
+  setpos(10, -110);
+  WRITE_F(5, 100);
+  if (INSTRUCTION) {
+    SAY({"Just as 5 pennies are  .05  or 5/100 of a dollar,", "5% is  .05  or 5/100 of a whole."});
+    PRESS_K();
+    SAY({"When you see the % sign, e.g., 25%, it tells you these are not 25 wholes but are 2 decimal sizes smaller, "
+         "i.e., 25/100"});
+    PRESS_K();
+    SAY({"To convert a decimal to a percent or a percent to a decimal, you need to keep the value unchanged.",
+         "This means that if you make part of a number larger,", "you must make another part smaller and vice versa."});
+  }
+  PRESS_K();
+  if (EX == 0) return;
+  cs();
+
+  FRACTION_ROW(80, 5, 100, ".05", 2);
+  if (INSTRUCTION) {
+    SAY({"For example, going to a percent, if you just added a % sign, you would be making the number even "
+         "smaller."});
+    PRESS_K();
+  }
+  setpos(205, 73);
+  setcolor(SIGN_COLOR);
+  BLINK_N("%", BG_COLOR);
+  setcolor(WHITE_TEXT);
+  if (INSTRUCTION) {
+    SAY({"Instead of being 5 hundredths of a whole, you would be changing this to 5 hundredths of a hundredth.",
+         "Since the size of the measurement is smaller, the number of units relative to that size should increase."});
+    PRESS_K();
+  }
+  setpos(140, 73);
+  MOVE_DEC_R(2, COL);
+  wait(0.5f);
+  MOVEREL(-32, -8);
+  CROSS_OUT(1, COL);
+  if (INSTRUCTION) {
+    wait(0.5f);
+    SAY({"As with any system of measurement, if you go to a smaller unit of measure, the number of units "
+         "increases."});
+    PRESS_K();
+  }
+
+  FRACTION_ROW(0, 8, 1000, ".008", 3);
+  PERCENT_SIGN_AT(205, -7);
+  wait(0.5f);
+  if (INSTRUCTION) {
+    SAY({"Adding the % sign makes the size of the measurement smaller,",
+         "so you move the decimal point to make the number of units larger."});
+    PRESS_K();
+  }
+  setpos(120, -7);
+  MOVE_DEC_R(2, COL);
+  wait(0.5f);
+  MOVEREL(-12, -8);
+  CROSS_OUT(2, -COL);
+  if (INSTRUCTION) {
+    wait(0.5f);
+    SAY({"Now part of the size is in the decimal and part in the % sign."});
+  }
+  ANOTHER_EXAMPLE();
+  if (EX == 0) return;
+
+  LABEL_AT(-20, -87, "5");
+  LABEL_AT(90, -87, "=");
+  setpos(140, -87);
+  WRITE_DECN_WIDE(5, 0, COL);
+  PERCENT_SIGN_AT(205, -87);
+  wait(0.5f);
+  if (INSTRUCTION) {
+    TW.TYP("As before, adding the % sign makes the size of the measurement smaller,");
+    TW.PRT("(hundredths), so the number of units relative to that size should increase.");
+    PRESS_K();
+  }
+  setpos(140, -87);
+  MOVE_DEC_R(2, COL);
+  wait(0.5f);
+  LABEL_AT(180, -87, "0");
+  wait(0.25f);
+  LABEL_AT(160, -87, "0");
+  wait(0.5f);
+  PRESS_K();
+  if (EX == 0) return;
+  cs();
+  wait(0.5f);
+  PERCENTS_2D_SCREEN();
+  if (EX == 0) return;
+  if (INSTRUCTION) {
+    SAY({"END OF COMMENTS"});
+    PRESS_K();
+  }
+  cs();
+}
+
+// ---- the conversions -----------------------------------------------------------------
+
+void CREATE_PERCENTS_DECIMAL() {
+  N = random(10) < 5 ? random(9) + 1 : random(99) + 1;
+  if (random(10) < 2) N += random(10) * 100;
+  PLACES = random(10) < 4 ? 3 : 2;
+  for (int i = 0; i < 3; ++i)
+    if (N % 10 == 0 && PLACES > 0) {
+      N /= 10;
+      PLACES -= 1;
+    }
+  ND = DECIMAL_VALUE(N, PLACES);
+}
+
+// The decimal as tenths, hundredths and a sliver of thousandths on the
+// 10 x 10 whole (values below 1 only).
+void PERCENTS_FIGURE() {
+  long t = N, h = 0, k = 0;
+  if (PLACES == 2) t = N / 10, h = N % 10;
+  if (PLACES == 3) t = N / 100, h = (N / 10) % 10, k = N % 10;
+  HideMouseCursor();
+  setcolor(MARK_COLOR);
+  setpos(-70, 0);
+  if (t > 0) COLOR_BOX(140, 14 * static_cast<int>(t));
+  setpos(-70 + 14 * static_cast<int>(t), 0);
+  if (h > 0) COLOR_BOX(14 * static_cast<int>(h), 14);
+  setpos(-70 + 14 * static_cast<int>(t), 14 * static_cast<int>(h));
+  if (k > 0) COLOR_BOX(14, static_cast<int>(14 * k / 10));
+  setcolor(WHITE_TEXT);
+  HUNDREDTHS_GRID();
+  ShowMouseCursor();
+}
+
+void START_CONVERSION() {
+  CREATE_PERCENTS_DECIMAL();
+  if (ND < 1) PERCENTS_FIGURE();
+}
+
+void DECIMAL_TO_PERCENT() {
+  START_CONVERSION();
+  PROBLEM_LINE(DECIMAL_TEXT(N, PLACES));
+  setpos(ND < 1 ? -75 : -78, ROW);
+  WRITE_DECN_WIDE(static_cast<double>(N), PLACES, COL);
+  LABEL_AT(11, ROW, "=");
+  int d = 80 + COL * std::max(DIGITS(N), PLACES);
+  const int p = d - COL * PLACES;
+  if (!INSTRUCTION) {
+    CW1.Display();
+    CW1.PRT("Type as a percent");
+    CW1.PRT(" and click ENTER");
+    if (PLACES == 2 && N < 10) d -= COL;
+    if (PLACES == 3 && N < 100) d -= COL;
+    if (PLACES == 3 && N < 10) d -= COL;
+    PERCENT_SIGN_AT(d + 25, ROW);
+    setpos(d, ROW);
+    GET_INPUT(PERCENT_OF_DECIMAL(N, PLACES));
+    CW1.Remove(9);
+    return;
+  }
+  setpos(d, ROW);
+  WRITE_DECN_WIDE(static_cast<double>(N), PLACES, COL);
+  SAY({"Let's convert this decimal to a percent.",
+       "If you add a % sign without doing anything else, it would make the number 1/100 its original value."});
+  PRESS_K();
+  PERCENT_SIGN_AT(d + 25, ROW);
+  wait(0.5f);
+  SAY({"To adjust for the smaller unit of measurement that the % sign signifies, which direction do you move the "
+       "decimal point?"});
+  ASK_LEFT_OR_RIGHT('R', {"Sorry.", "Since the unit of measurement is now smaller,",
+                      "you increase the number of units by moving the decimal RIGHT."});
+  ASK_UNSEEN("How many places to the RIGHT: ", 400, 100, 2);
+  if (EX == 0) return;
+  if (PLACES == 1) {
+    ERASE_PERCENT_SIGN_AT(d + 25, ROW);
+    PERCENT_SIGN_AT(d + 45, ROW);
+  }
+  setpos(p, ROW);
+  MOVE_DEC_R(2, COL);
+  wait(0.5f);
+  const int z = 2 - PLACES;
+  if (z > 0) {
+    ASK_UNSEEN("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
+    if (EX == 0) return;
+    for (int i = 0; i < z; ++i) {
+      label("0");
+      GO_L(COL);
+      wait(0.25f);
+    }
+    wait(0.5f);
+  }
+  // Zeros now in front of the number: 0.05 has one, 0.005 two.
+  setpos(p + 8, ROW + 8);
+  int lead = 0;
+  for (long v = N * 10; lead < 2 && v < POWER_OF_TEN(PLACES); v *= 10) ++lead;
+  CROSS_OUT(lead, COL);
+}
+
+void PERCENT_TO_DECIMAL() {
+  START_CONVERSION();
+  const double percent = PERCENT_OF_DECIMAL(N, PLACES);
+  if (PLACES == 1) {
+    N *= 10;
+    PLACES = 2;
+  }
+  PROBLEM_LINE(DECIMAL_TEXT(N, PLACES - 2) + "%");
+  setpos(-85, ROW);
+  if (PLACES == 2)
+    WRITE_W(percent, COL);
+  else
+    WRITE_DECN_WIDE(static_cast<double>(N), PLACES - 2, COL);
+  PERCENT_SIGN_AT(-60, ROW);
+  LABEL_AT(11, ROW, "=");
+  const int d = 60 + COL * std::max(DIGITS(N), PLACES);
+  const int p = d - COL * (PLACES - 2);
+  if (!INSTRUCTION) {
+    CW1.Display();
+    CW1.PRT("Type as a decimal");
+    CW1.PRT(" and click ENTER");
+    setpos(d, ROW);
+    GET_INPUT(ND);
+    CW1.Remove(9);
+    return;
+  }
+  setpos(d, ROW);
+  WRITE_DECN_WIDE(static_cast<double>(N), PLACES - 2, COL);
+  PERCENT_SIGN_AT(d + 25, ROW);
+  wait(0.5f);
+  TW.PRT("Let's convert this percent to a decimal.");
+  TW.TYP("If you remove the % sign, which tells people this number is in hundredths,");
+  TW.PRT("it would make the unit of measurement larger - wholes instead of hundredths.");
+  PRESS_K();
+  ERASE_PERCENT_SIGN_AT(d + 25, ROW);
+  wait(0.5f);
+  TW.TYP("Since removal of the % sign makes the unit of measurement larger,");
+  TW.PRT("which direction do you move the decimal point to adjust the number of measurements?");
+  ASK_LEFT_OR_RIGHT('L', {"Sorry.", "Since the unit of measurement is now larger,",
+                      "you reduce the number of units by moving the decimal LEFT."});
+  ASK_UNSEEN("How many places to the LEFT: ", 400, 100, 2);
+  if (EX == 0) return;
+  setpos(p, ROW);
+  MOVE_DEC_L(2, COL);
+  wait(0.5f);
+  const int z = PLACES - DIGITS(N);
+  if (z > 0) {
+    ASK_UNSEEN("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
+    if (EX == 0) return;
+    for (int i = 1; i <= z; ++i) {
+      LABEL_AT(p - 2 * COL + i * COL, ROW, "0");
+      wait(0.25f);
+    }
+    wait(0.5f);
+  }
+  // A whole number of tens percent leaves a trailing 0 after the point.
+  if (percent >= 10 && PLACES == 2 && N % 10 == 0) {
+    setpos(p - 2 * COL + 28, ROW + 8);
+    CROSS_OUT(1, COL);
+    wait(0.5f);
+  }
+}
+
+void CONVERT_PERCENT() {
+  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+  BEGIN_PROBLEM();
+  if (random(100) % 2 == 1)
+    PERCENT_TO_DECIMAL();
+  else
+    DECIMAL_TO_PERCENT();
+  END_PROBLEM();
+}
+
+const SubMenuItem ITEMS[] = {
+    {"An Explanation of Percents", 130, EXPLAIN_PERCENTS, true, true},
+    {"Converting Decimals to Percents", 190, CONVERT_PERCENT, true, false},
+};
+
+}  // namespace
+
+PERCENT_NUMBERS PERCENTS_GENERATE() {
+  CREATE_PERCENTS_DECIMAL();
+  return {N, PLACES};
+}
+
+double PERCENT_OF_DECIMAL(long n, int places) { return DECIMAL_VALUE(n, places - 2); }
+
+void PERCENTS_STARTUP() { RUN_SUBMENU_EXERCISE("Percents", ITEMS, 2); }

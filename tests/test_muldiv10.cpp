@@ -1,0 +1,140 @@
+// Mult and Div by 10s: the generator over many seeds, the results against
+// the point moved digit by digit, and the sub-menu's review and problems end
+// to end in the scripted headless program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "decimal_text.h"
+#include "e2e.h"
+#include "exercise_nav.h"
+#include "lessons/decimals/decimal_columns.h"
+#include "lessons/decimals/muldiv10.h"
+#include "platform/console.h"
+#include "services/answer.h"
+
+namespace {
+
+TEST(MulDiv10, GeneratorAndExactResults) {
+  bool no_places = false, four_digits_four_places = false, below_one = false;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    srand15(seed);
+    const MD10_NUMBERS p = MD10_GENERATE();
+    ASSERT_TRUE(p.N >= 1 && p.N <= 9999 && p.PLACES >= 0 && p.PLACES <= 4) << p.N << " " << p.PLACES;
+    ASSERT_TRUE(p.PLACES == 0 || p.N % 10 != 0) << p.N << " " << p.PLACES;
+    const std::string nd = DECIMAL_TEXT(p.N, p.PLACES);
+    for (int k = 1; k <= 3; ++k) {
+      for (bool times : {true, false}) {
+        const std::string text = dectext::shift(nd, times ? k : -k);
+        const double v = times ? MD10_PRODUCT(p.N, p.PLACES, k) : MD10_QUOTIENT(p.N, p.PLACES, k);
+        ASSERT_EQ(v, std::strtod(text.c_str(), nullptr)) << nd << (times ? " x 10^" : " / 10^") << k;
+        ASSERT_EQ(SHORT_DECIMAL(v, 10), text);
+        ASSERT_LE(text.size(), 10u);
+      }
+    }
+    no_places = no_places || p.PLACES == 0;
+    four_digits_four_places = four_digits_four_places || (p.N > 999 && p.PLACES == 4);
+    below_one = below_one || (p.N < 10 && p.PLACES >= 2);
+  }
+  EXPECT_TRUE(no_places && four_digits_four_places && below_one);
+}
+
+TEST(MulDiv10, EdgeCases) {
+  EXPECT_EQ(SHORT_DECIMAL(MD10_PRODUCT(37, 0, 2), 10), "3700");
+  EXPECT_EQ(SHORT_DECIMAL(MD10_PRODUCT(5, 2, 1), 10), "0.5");
+  EXPECT_EQ(SHORT_DECIMAL(MD10_PRODUCT(5, 2, 3), 10), "50");
+  EXPECT_EQ(SHORT_DECIMAL(MD10_QUOTIENT(1234, 2, 3), 10), "0.01234");
+  EXPECT_EQ(SHORT_DECIMAL(MD10_QUOTIENT(9999, 4, 3), 10), "0.0009999");
+}
+
+std::string enter(nav::Mode mode, int item) { return nav::to_exercise(3020 + item, true, mode, 70 + 60 * item); }
+
+struct Problem {
+  std::string nd;
+  bool times = true;
+  int k = 1;
+  std::string answer() const { return dectext::shift(nd, times ? k : -k); }
+};
+
+Problem read(const std::string& text) {
+  Problem p;
+  const size_t blank = text.find(' ');
+  p.nd = text.substr(0, blank);
+  p.times = text.substr(blank + 1, 1) == "x";
+  p.k = static_cast<int>(text.size() - text.rfind(' ') - 2);
+  return p;
+}
+
+TEST(MulDiv10, FinalAnswerRightThenWrongIsScored) {
+  bool seen[2] = {};
+  for (int seed = 1; seed <= 12; ++seed) {
+    const e2e::Run r = e2e::run(enter(nav::Mode::FinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
+                                "--keyboard --seed " + std::to_string(seed));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto problems = r.problems();
+    ASSERT_EQ(problems.size(), 2u);
+    const std::vector<std::string> expected = {read(problems[0]).answer(), read(problems[1]).answer()};
+    EXPECT_EQ(nav::announced_answers(r), expected) << problems[0] << " / " << problems[1];
+    EXPECT_TRUE(r.has("NO_CORRECT=1 NO_PROBS=2"));
+    EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
+    EXPECT_TRUE(r.has("input key ESC EX=3020"));
+    EXPECT_TRUE(r.has("EX=3000"));
+    for (const auto& t : problems) seen[read(t).times] = true;
+  }
+  EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+// Both directions walked right and wrong: the L/R letter (a wrong one gets
+// "Sorry." and the point still moves the right way), the places and the
+// filling zeros.
+TEST(MulDiv10, StepByStepWalks) {
+  bool seen[2][2] = {};  // [times][zeros]
+  for (int seed = 1; seed <= 16; ++seed)
+    for (bool right : {true, false}) {
+      const e2e::Run r = e2e::run(enter(nav::Mode::StepByStep, 2) + (right ? "play right\n" : "play wrong\n") +
+                                      "type n\nkey ENTER\nkey ESC\n",
+                                  "--keyboard --seed " + std::to_string(seed));
+      ASSERT_EQ(r.status, 0) << r.err;
+      ASSERT_EQ(r.problems().size(), 1u);
+      const Problem p = read(r.problems()[0]);
+      const size_t dot = p.nd.find('.');
+      const int places = dot == std::string::npos ? 0 : static_cast<int>(p.nd.size() - dot - 1);
+      std::string digits = p.nd;
+      digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+      const int size = static_cast<int>(std::to_string(std::stol(digits)).size());
+      const int z = p.times ? p.k - places : places + p.k - std::max(size, places);
+      std::vector<std::string> expected = {p.times ? "R" : "L"};
+      for (int n : {p.k, z})
+        if (n > 0)
+          for (int t = right ? 1 : 2; t > 0; --t) expected.push_back(std::to_string(n));
+      EXPECT_EQ(nav::announced_answers(r), expected) << r.problems()[0];
+      EXPECT_EQ(r.has(p.times ? "\"To make the parts larger you move it to the RIGHT.\""
+                              : "\"To make the parts smaller you move it to the LEFT.\""),
+                !right);
+      EXPECT_FALSE(r.has("NO_PROBS=1"));
+      seen[p.times][z > 0] = true;
+    }
+  for (auto& s : seen) EXPECT_TRUE(s[0] && s[1]);
+}
+
+TEST(MulDiv10, ReviewWalksToItsEnd) {
+  for (nav::Mode mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
+    const bool sbs = mode == nav::Mode::StepByStep;
+    const e2e::Run r = e2e::run(enter(mode, 1) + "play right\nkey ESC\n", "--keyboard --seed 5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.has("\"Dividing by 10's makes a number smaller.\""), sbs);
+    EXPECT_TRUE(r.has(" \"4.\""));
+    EXPECT_TRUE(r.has("input key ESC EX=3020"));
+    EXPECT_TRUE(r.has("EX=3000"));
+    if (!sbs) {
+      int continues = 0;
+      for (const auto& l : r.lines) continues += l.rfind("input play right EX=3021", 0) == 0;
+      EXPECT_EQ(continues, 3);
+    }
+  }
+}
+
+}  // namespace

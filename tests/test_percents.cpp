@@ -1,0 +1,153 @@
+// Percents: the generator over many seeds, the conversions against the point
+// moved digit by digit, and the sub-menu's lesson and exercise end to end in
+// the scripted headless program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "decimal_text.h"
+#include "e2e.h"
+#include "exercise_nav.h"
+#include "lessons/decimals/decimal_columns.h"
+#include "lessons/decimals/percents.h"
+#include "platform/console.h"
+#include "services/answer.h"
+
+namespace {
+
+TEST(Percents, GeneratorAndExactConversions) {
+  bool seen_places[4] = {};
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    srand15(seed);
+    const PERCENT_NUMBERS p = PERCENTS_GENERATE();
+    ASSERT_TRUE(p.N >= 1 && p.N <= 999 && p.N % 10 != 0 && p.PLACES >= 1 && p.PLACES <= 3) << p.N << " " << p.PLACES;
+    const std::string decimal = DECIMAL_TEXT(p.N, p.PLACES), percent = dectext::shift(decimal, 2);
+    ASSERT_EQ(PERCENT_OF_DECIMAL(p.N, p.PLACES), std::strtod(percent.c_str(), nullptr)) << decimal;
+    ASSERT_EQ(SHORT_DECIMAL(PERCENT_OF_DECIMAL(p.N, p.PLACES), 10), percent);
+    ASSERT_EQ(SHORT_DECIMAL(DECIMAL_VALUE(p.N, p.PLACES), 10), decimal);
+    ASSERT_LE(decimal.size(), 10u);
+    seen_places[p.PLACES] = true;
+  }
+  EXPECT_TRUE(seen_places[1] && seen_places[2] && seen_places[3]);
+  EXPECT_EQ(dectext::shift("0.005", 2), "0.5");
+  EXPECT_EQ(dectext::shift("50", -2), "0.5");
+}
+
+std::string enter(nav::Mode mode, int item) { return nav::to_exercise(3100 + item, true, mode, 70 + 60 * item); }
+
+// The problem line: "0.05" (to a percent) or "5%" (to a decimal).
+bool to_percent(const std::string& text) { return text.back() != '%'; }
+std::string answer(const std::string& text) {
+  return to_percent(text) ? dectext::shift(text, 2) : dectext::shift(text.substr(0, text.size() - 1), -2);
+}
+
+TEST(Percents, FinalAnswerRightThenWrongIsScored) {
+  bool seen[2] = {};
+  for (int seed = 1; seed <= 12; ++seed) {
+    const e2e::Run r = e2e::run(enter(nav::Mode::FinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
+                                "--keyboard --seed " + std::to_string(seed));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto problems = r.problems();
+    ASSERT_EQ(problems.size(), 2u);
+    const std::vector<std::string> expected = {answer(problems[0]), answer(problems[1])};
+    EXPECT_EQ(nav::announced_answers(r), expected) << problems[0] << " / " << problems[1];
+    EXPECT_TRUE(r.has("NO_CORRECT=1 NO_PROBS=2"));
+    EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
+    EXPECT_TRUE(r.has("input key ESC EX=3100"));
+    EXPECT_TRUE(r.has("EX=3000"));
+    for (const auto& t : problems) seen[to_percent(t)] = true;
+  }
+  EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+// Both directions walked right and wrong: the L/R letter (a wrong one gets
+// "Sorry." and the explanation), two places, and the filling zeros.
+struct Walk {
+  bool up = false;                    // to a percent
+  std::vector<std::string> answers;   // the dialog's right answers, once each
+};
+
+// The dialog of the problem `text`: the letter, the two places and the
+// filling zeros, the places the moved point leaves without a digit.
+Walk walk_of(const std::string& text) {
+  auto places = [](const std::string& t) {
+    const size_t dot = t.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+  };
+  Walk w;
+  w.up = to_percent(text);
+  const std::string from = w.up ? text : text.substr(0, text.size() - 1);
+  const int digits = static_cast<int>(dectext::shift(from, places(from)).size());
+  const int z = w.up ? 2 - places(from) : places(answer(text)) - digits;
+  w.answers = {w.up ? "R" : "L", "2"};
+  if (z > 0) w.answers.push_back(std::to_string(z));
+  return w;
+}
+
+// The announced answers of each problem of a run, in order.
+std::vector<std::vector<std::string>> answers_by_problem(const e2e::Run& r) {
+  std::vector<std::vector<std::string>> out;
+  const std::string head = "wait answer \"";
+  for (const auto& l : r.lines) {
+    if (l.rfind("problem ", 0) == 0) out.emplace_back();
+    if (l.rfind(head, 0) == 0 && !out.empty()) out.back().push_back(l.substr(head.size(), l.size() - head.size() - 1));
+  }
+  return out;
+}
+
+// Both directions, with and without filling zeros, walked right and wrong
+// over a few problems in a row: a wrong letter gets "Sorry." and the
+// explanation, a wrong number a second try.
+TEST(Percents, StepByStepWalks) {
+  std::string walk;
+  for (int i = 0; i < 8; ++i) walk += "PLAY\ntype y\nkey ENTER\n";
+  walk += "PLAY\ntype n\nkey ENTER\nkey ESC\n";
+  auto script = [&](const char* play) {
+    std::string s = walk;
+    for (size_t at; (at = s.find("PLAY")) != std::string::npos;) s.replace(at, 4, play);
+    return enter(nav::Mode::StepByStep, 2) + s;
+  };
+  bool seen[2][2] = {};  // [to a percent][zeros]
+  for (int seed = 1; seed <= 16; ++seed) {
+    const std::string args = "--keyboard --seed " + std::to_string(seed);
+    const e2e::Run right = e2e::run(script("play right"), args), wrong = e2e::run(script("play wrong"), args);
+    ASSERT_EQ(right.status, 0) << right.err;
+    ASSERT_EQ(wrong.status, 0) << wrong.err;
+    ASSERT_EQ(right.problems(), wrong.problems());
+    const auto a_right = answers_by_problem(right), a_wrong = answers_by_problem(wrong);
+    for (size_t i = 0; i < a_right.size(); ++i) {
+      const Walk w = walk_of(right.problems()[i]);
+      std::vector<std::string> twice = {w.answers[0]};
+      for (size_t k = 1; k < w.answers.size(); ++k) twice.insert(twice.end(), 2, w.answers[k]);
+      EXPECT_EQ(a_right[i], w.answers) << right.problems()[i];
+      EXPECT_EQ(a_wrong[i], twice) << right.problems()[i];
+      seen[w.up][w.answers.size() == 3] = true;
+    }
+    EXPECT_TRUE(wrong.has("\"you increase the number of units by moving the decimal RIGHT.\"") ||
+                wrong.has("\"you reduce the number of units by moving the decimal LEFT.\""));
+    EXPECT_FALSE(right.has("\"Sorry.\"") || wrong.has("NO_PROBS=1"));
+  }
+  for (auto& s : seen) EXPECT_TRUE(s[0] && s[1]);
+}
+
+TEST(Percents, LessonWalksToItsEnd) {
+  for (nav::Mode mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
+    const bool sbs = mode == nav::Mode::StepByStep;
+    const e2e::Run r = e2e::run(enter(mode, 1) + "play right\nkey ESC\n", "--keyboard --seed 5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.has("\"END OF COMMENTS\""), sbs);
+    EXPECT_EQ(r.has("\"TO SEE ANOTHER EXAMPLE, PRESS ANY KEY: \""), sbs);
+    EXPECT_TRUE(r.has(" \"7.5\""));
+    EXPECT_TRUE(r.has("input key ESC EX=3100"));
+    EXPECT_TRUE(r.has("EX=3000"));
+    if (!sbs) {
+      int continues = 0;
+      for (const auto& l : r.lines) continues += l.rfind("input play right EX=3101", 0) == 0;
+      EXPECT_EQ(continues, 7);
+    }
+  }
+}
+
+}  // namespace
