@@ -141,6 +141,12 @@ Fraction Fraction::operator/(const Fraction& f) {
 
 long GET_GCF(long n, long d) { return long(std::min(COMMON_FACTOR(n, d), MAXLONG)); }
 
+void REDUCE(long& n, long& d) {
+  const long g = GET_GCF(n, d);
+  n /= g;
+  d /= g;
+}
+
 long GET_LCM(long d1, long d2) {
   return long(std::min(COMMON_MULTIPLE(d1 != 0 ? d1 : 1, d2 != 0 ? d2 : 1), MAXLONG));
 }

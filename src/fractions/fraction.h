@@ -44,6 +44,8 @@ class Fraction {
 long GET_GCF(long n, long d);
 // Least common multiple of the magnitudes; a 0 counts as 1.
 long GET_LCM(long d1, long d2);
+// n/d brought to lowest terms in place.
+void REDUCE(long& n, long& d);
 
 // The text form: "3", "3/4", "2 3/4" (the fields as they stand, not reduced;
 // a zero whole part is not written, a denominator of 0 writes the whole part

@@ -482,12 +482,6 @@ void WRITE_F_AT(int x, int y, long n, long d) {
   WRITE_F(n, d);
 }
 
-void REDUCE(long& n, long& d) {
-  const long g = GET_GCF(n, d);
-  n /= g;
-  d /= g;
-}
-
 void CREATE_PROPER_FRACTION(long& n, long& d) {
   d = random(8) + 2;
   n = random(static_cast<int>(d) - 1) + 1;

@@ -17,12 +17,6 @@ long HALVES_4THS_8THS() {
   return SIZES[random(3)];
 }
 
-void REDUCE(long& n, long& d) {
-  const long g = GET_GCF(n, d);
-  n /= g;
-  d /= g;
-}
-
 long LEAST_CD(long d1, long d2, long d3) {
   long l = GET_LCM(d1, d2);
   if (d3 > 1) l = GET_LCM(l, d3);

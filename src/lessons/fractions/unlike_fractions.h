@@ -17,8 +17,6 @@ constexpr long MAX_CD = 2147483647L / 3;
 
 // A denominator of the halves, fourths and eighths items: 2, 4 or 8.
 long HALVES_4THS_8THS();
-// n/d in lowest terms.
-void REDUCE(long& n, long& d);
 // The least common denominator of two or three denominators (d3 = 1: none).
 long LEAST_CD(long d1, long d2, long d3);
 // Whether a typed common denominator is one to work with: a multiple of the
