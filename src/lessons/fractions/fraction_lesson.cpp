@@ -20,7 +20,8 @@ void EXPLAIN(const std::string& text) {
 
 void EXPLAIN(const std::string& first, const std::string& then) {
   if (!INSTRUCTION) return;
-  TW.TYP(first);
+  // A blank between the two, where the line does not break there anyway.
+  TW.TYP(first + " ");
   TW.PRT(then);
 }
 

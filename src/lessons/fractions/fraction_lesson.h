@@ -12,7 +12,8 @@ class Fraction;
 
 // One line of the explanation, typed into the dialog in Step by Step only.
 void EXPLAIN(const std::string& text);
-// `first` continued by `then` on the same line (wrapped where it must).
+// `first` continued by `then` on the same line, a blank between them
+// (wrapped where it must).
 void EXPLAIN(const std::string& first, const std::string& then);
 // A pause that only Step by Step makes (a key press).
 void EXPLAIN_PAUSE();
