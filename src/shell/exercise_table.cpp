@@ -27,7 +27,7 @@ const ExerciseInfo EXERCISES[] = {
 
     {2010, "Equivalent Fractions", 100, 90, EQUIVF_STARTUP, true},
     {2020, "Reducing Fractions", 100, 135, REDUCEF_STARTUP, true},
-    {2030, "Like Fractions", 100, 180, nullptr, true},
+    {2030, "Like Fractions", 100, 180, LIKEF_STARTUP, true},
     {2040, "Word Problems", 100, 225, WPF_STARTUP, false},
     {2050, "Addition", 340, 90, nullptr, true},
     {2060, "Subtraction", 340, 135, nullptr, true},
