@@ -15,8 +15,8 @@ namespace {
 // Keys standing for BUTTON_X[0] (space) and BUTTON_X[1] (Esc).
 const char GO_ON_KEYS[] = {' ', 27, 0};
 
-// Sets up BUTTON_X[0] as the offered button and BUTTON_X[1] as the keypad's
-// Quit/Esc key, announces the wait, and returns 1 when the pupil chose leave.
+}  // namespace
+
 int OFFER_BUTTON(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem) {
   if (MOUSE)
     BUTTON_X[0].init(SCREEN, 246, 250, 149, 29, mouse_label, 14, 14, 0);
@@ -34,8 +34,6 @@ int OFFER_BUTTON(const char* mouse_label, const char* key_label, int key_left, i
   BUTTON_X[0].Remove(9);
   return choice;
 }
-
-}  // namespace
 
 int MOUSE_BUTTON_CHOICE(Button* buttons, int n) {
   int held = -1;
@@ -102,10 +100,14 @@ void GET_NEXT_PROB() {
 }
 
 void GET_NXPROB_INSTR() {
+  static const char* const QUESTION[] = {"DO YOU WANT A NEW PROBLEM?", "IF YOU DO, TYPE \"Y\" ",
+                                         "IF NOT,     TYPE \"N\" "};
+  ASK_FOR_ANOTHER(QUESTION);
+}
+
+void ASK_FOR_ANOTHER(const char* const* lines) {
   delay(300);
-  TW.PRT("DO YOU WANT A NEW PROBLEM?");
-  TW.PRT("IF YOU DO, TYPE \"Y\" ");
-  TW.PRT("IF NOT,     TYPE \"N\" ");
+  for (int i = 0; i < 3; ++i) TW.PRT(lines[i]);
   TW.TYP("Type your choice here: ");
   plat::wait_next();
   const std::string answer = FIRST(TW.READ());

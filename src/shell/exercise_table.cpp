@@ -25,9 +25,9 @@ const ExerciseInfo EXERCISES[] = {
     {1120, "2-Digit Division", 340, 190, DIV2_STARTUP, false},
     {1130, "Word Problems", 340, 260, WPW_STARTUP, false},
 
-    {2010, "Equivalent Fractions", 100, 90, nullptr, true},
-    {2020, "Reducing Fractions", 100, 135, nullptr, true},
-    {2030, "Like Fractions", 100, 180, nullptr, true},
+    {2010, "Equivalent Fractions", 100, 90, EQUIVF_STARTUP, true},
+    {2020, "Reducing Fractions", 100, 135, REDUCEF_STARTUP, true},
+    {2030, "Like Fractions", 100, 180, LIKEF_STARTUP, true},
     {2040, "Word Problems", 100, 225, WPF_STARTUP, false},
     {2050, "Addition", 340, 90, ADDF_STARTUP, true},
     {2060, "Subtraction", 340, 135, SUBF_STARTUP, true},

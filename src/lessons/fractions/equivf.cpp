@@ -1,0 +1,298 @@
+// Equivalent Fractions: a sub-menu of three items.  The explanation shows
+// 1/2 = 2/4 = 3/6 with bars cut into layers and cut again with dotted lines,
+// the factors blinking beside the "=".  "Creating" lets the pupil choose how
+// many times every piece is cut and shows the new fraction (nothing is
+// counted); "Finding" gives the new denominator and asks for the numerator
+// (counted in Final Answer Only), then for the scaling factor in Step by
+// Step.
+#include "lessons/fractions/equivf.h"
+
+#include <algorithm>
+#include <string>
+
+#include "fractions/fraction.h"
+#include "fractions/fraction_pictures.h"
+#include "lessons/fractions/fraction_lesson.h"
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
+#include "services/menu.h"
+#include "services/pen.h"
+#include "state/globals.h"
+
+namespace {
+
+long N = 1, D = 2;   // the proper fraction, reduced
+long FACTOR = 2;     // the scaling factor of "Finding"
+long RESP = 1;       // the pupil's factor in "Creating"
+
+const int FACTOR_COLOR = 13;
+
+// Dotted vertical cuts of a bar `width` wide: `count` lines `height` pen
+// units up from the pen, at x0 + width * i / count.
+void CUT_V(int height, int width, int count) {
+  linesettingstype ls;
+  getlinesettings(&ls);
+  setlinestyle(DOTTED_LINE, ls.upattern, ls.thickness);
+  PARTITION_BOX_V(height, width, count);
+  setlinestyle(SOLID_LINE, ls.upattern, ls.thickness);
+}
+
+// The numerator (dy -10) or denominator (dy 25) of the fraction whose bar
+// ends at (x, y) blinks.
+void BLINK_AT_BAR(int x, int y, int dy, long n) {
+  setpos(x, y);
+  MOVEREL(0, dy);
+  BLINK_N(n, BG_COLOR);
+}
+
+void CREATE_EQUIV_F() {
+  D = random(8) + 2;
+  N = random(static_cast<int>(D) - 1) + 1;
+  const long g = GET_GCF(N, D);
+  N /= g;
+  D /= g;
+}
+
+// ---- the explanation --------------------------------------------------------------
+
+// A half as a box 80 square at (x, y) (the top half coloured), cut again
+// into `cuts` with dotted lines; 1/2 at (-150, y + 40), "=" beside it and
+// the new fraction 2/4 or 3/6 at (-30, y + 40).
+void HALF_CUT(int y, int cuts) {
+  FRACTION_AT(-150, y + 40, 1, 2);
+  setpos(80, y);
+  BOX_FRACTION_HINV(80, 80, 1, 2, FACTOR_COLOR);
+  CUT_V(80, 80, cuts);
+  LABEL_AT(-90, y + 33, "=");
+}
+
+void EQF1() {
+  FRACTION_AT(-150, 110, 1, 2);
+  EXPLAIN("Fractions represent parts of things.");
+  EXPLAIN_PAUSE();
+  EXPLAIN("The denominator shows how many pieces make a whole.");
+  EXPLAIN("In this case that is 2.");
+  EXPLAIN_PAUSE();
+  setpos(80, 70);
+  DRAW_BOX(80, 80);
+  PARTITION_BOX_H(80, 80, 2);
+  BLINK_AT_BAR(-150, 110, 25, 2);
+  EXPLAIN("The numerator, here 1, shows how many of those pieces belong to someone, for example you.");
+  EXPLAIN_PAUSE();
+  setpos(80, 110);
+  FILL_BOX(40, 80, FACTOR_COLOR);
+  BLINK_AT_BAR(-150, 110, -10, 1);
+  EXPLAIN("Parts of things can be cut into a different size and still be the same quantity.");
+  if (!PAUSE_BOTH()) return;
+
+  HALF_CUT(-40, 2);
+  FRACTION_AT(-30, 0, 2, 4);
+  EXPLAIN("The only requirement is that the parts be treated equally.");
+  EXPLAIN("For example, if every piece is cut into two,");
+  EXPLAIN_PAUSE();
+  SMALL_MARK(-90, -20, "x2", FACTOR_COLOR, true);
+  EXPLAIN("then the pieces that belong to you must also be cut into two.");
+  EXPLAIN_PAUSE();
+  SMALL_MARK(-90, 11, "x2", FACTOR_COLOR, true);
+  EXPLAIN("The 1 part out of 2 becomes 2 parts out of 4.");
+  EXPLAIN_PAUSE();
+  EXPLAIN("If the pieces are cut into three, the numbers in both the numerator and");
+  EXPLAIN("the denominator are tripled.");
+  if (!PAUSE_BOTH()) return;
+
+  HALF_CUT(-150, 3);
+  SMALL_MARK(-90, -99, "x3", FACTOR_COLOR);
+  SMALL_MARK(-90, -130, "x3", FACTOR_COLOR);
+  FRACTION_AT(-30, -110, 3, 6);
+  EXPLAIN("Now there are 6 pieces in the whole and your piece becomes 3 of those 6.");
+  EXPLAIN_PAUSE();
+  EXPLAIN("As long as the numerator and the denominator are increased by the same number,",
+          "the quantity doesn't change.");
+  EXPLAIN_PAUSE();
+  END_EXPLANATION();
+}
+
+// ---- the problems -----------------------------------------------------------------
+
+// The fraction twice with its box, and the "=" of the lower row.
+void EQF_LAYOUT() {
+  FRACTION_AT(-150, 80, N, D);
+  setpos(50, 20);
+  BOX_FRACTION_HINV(120, 120, N, D, FACTOR_COLOR);
+  FRACTION_AT(-150, -80, N, D);
+  setpos(50, -140);
+  BOX_FRACTION_HINV(120, 120, N, D, FACTOR_COLOR);
+  LABEL_AT(-95, -87, "=");
+}
+
+// The factor text above and below the lower "=" in colour c.
+void FACTOR_MARKS(const std::string& text, int c) {
+  SMALL_MARK(-95, -69, text, c);
+  SMALL_MARK(-95, -100, text, c);
+}
+
+// Final Answer Only: the factor keyed in on the keypad (or the keyboard),
+// echoed in black on a white patch beside the prompt window; the window and
+// the patch go afterwards.
+std::string GET_RS() {
+  const int left = 252, top = 250, right = 312, bottom = 277;
+  fillsettingstype fs;
+  getfillsettings(&fs);
+  HideMouseCursor();
+  setfillstyle(SOLID_FILL, 15);
+  bar(left, top, right, bottom);
+  ShowMouseCursor();
+  moveto((left + right) / 2, bottom - 5);
+  setcolor(0);
+  CH_FONT_C(3, 5, 8, 4, 8);
+  plat::wait_answer("3", MOUSE ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
+  const std::string reply = GET_RESP(NUM_BUTTONS);
+  wait(0.3f);
+  HideMouseCursor();
+  setfillstyle(SOLID_FILL, BG_COLOR);
+  bar(left, top, right, bottom);
+  ShowMouseCursor();
+  setfillstyle(fs.pattern, fs.color);
+  setcolor(15);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  CW2.Remove(9);
+  return reply;
+}
+
+long ASK_FOR_PARTITIONS() {
+  std::string reply;
+  if (INSTRUCTION) {
+    TW.PRT("How many times do you want to partition this?");
+    TW.TYP("Type in a number from 2 to 10: ");
+    plat::wait_answer("2", plat::AnswerVia::Keys);
+    reply = TW.READ();
+    ctt();
+  } else {
+    CW2.Display();
+    CW2.TYP("Key in a number from 1 to 10 and click ENTER ");
+    CW2.PRT("to create an equivalent fraction.");
+    reply = GET_RS();
+  }
+  return PARTITION_FACTOR(reply);
+}
+
+// Final Answer Only, "Creating": the next problem or leave, by its own button.
+void GET_NEXT() {
+  if (OFFER_BUTTON("Next Problem", "Press Spacebar for a New Problem", 150, 340, true) == 1) EX = 0;
+}
+
+void EQF2() {
+  BEGIN_PROBLEM();
+  CREATE_EQUIV_F();
+  PROBLEM_LINE(FRACTION_TEXT(N, D));
+  EQF_LAYOUT();
+  setpos(-27, -80);
+  LINEREL(-32, 0);
+  RESP = ASK_FOR_PARTITIONS();
+  if (EX == 0) return;
+  const long n_new = RESP * N, d_new = RESP * D;
+  if (INSTRUCTION) {
+    TW.PRT("Now each piece becomes " + INT_TEXT(RESP) + " pieces.");
+    PRESS_K();
+  }
+  FACTOR_MARKS("x" + INT_TEXT(RESP), FACTOR_COLOR);
+  wait(0.2f);
+  setcolor(BG_COLOR);  // the empty bar makes way for the new fraction's own
+  setpos(-27, -80);
+  LINEREL(-32, 0);
+  setcolor(15);
+  FRACTION_AT(-30, -80, n_new, d_new);
+  wait(0.5f);
+  setpos(50, -140);
+  CUT_V(120, 120, static_cast<int>(RESP));
+  if (!INSTRUCTION) {
+    GET_NEXT();
+    return;
+  }
+  TW.PRT("Instead of " + INT_TEXT(N) + " piece(s) out of " + INT_TEXT(D) + " you now have " + INT_TEXT(n_new) +
+         " pieces out of " + INT_TEXT(d_new) + ".");
+  TW.PRT("The quantity is still the same.");
+  PRESS_K();
+  static const char* const AGAIN[] = {"DO YOU WANT TO TRY THIS AGAIN?", "IF YOU DO, TYPE 'Y'",
+                                      "IF NOT,     TYPE 'N'"};
+  ASK_FOR_ANOTHER(AGAIN);
+}
+
+void ASK_FOR_SCALING_FACTOR() {
+  if (INSTRUCTION) {
+    FACTOR_MARKS("x?", FACTOR_COLOR);
+    TW.PRT("What is the scaling factor?");
+    TW.TYP("Type in your answer: ");
+    // The factor is written beside the "=" by the program: the reply's own
+    // echo stays out of sight.
+    setpos(400, -180);
+    setcolor(BG_COLOR);
+    GET_INPUT(static_cast<double>(FACTOR));
+    setcolor(15);
+    FACTOR_MARKS("x?", BG_COLOR);
+  }
+  FACTOR_MARKS("x" + INT_TEXT(FACTOR), FACTOR_COLOR);
+}
+
+void EQF3() {
+  BEGIN_PROBLEM();
+  CREATE_EQUIV_F();
+  FACTOR = random(9) + 2;
+  const long n_new = N * FACTOR, d_new = D * FACTOR;
+  PROBLEM_LINE(FRACTION_TEXT(N, D) + " = ?/" + INT_TEXT(d_new));
+  EQF_LAYOUT();
+  setpos(-25, -80);
+  LINEREL(d_new > 9 ? -48 : -37, 0);
+  LABEL_AT(-30, -105, d_new);
+  wait(0.5f);
+  if (INSTRUCTION) {
+    TW.TYP("Type in the numerator: ");
+    setpos(-30, -70);
+    GET_INPUT(static_cast<double>(n_new));
+  } else {
+    CW2.Display();
+    CW2.PRT("");
+    CW2.PRT(" Type in the new numerator. ");
+    setpos(-30, -70);
+    GET_INPUT(static_cast<double>(n_new));
+    CW2.Remove(9);
+  }
+  if (EX != 0) {
+    ASK_FOR_SCALING_FACTOR();
+    setpos(50, -140);
+    CUT_V(120, 120, static_cast<int>(FACTOR));
+  }
+  if (INSTRUCTION) {
+    TW.PRT("The " + INT_TEXT(N) + " piece(s) out of " + INT_TEXT(D) + (N == 1 ? " is" : " are") + " now " +
+           INT_TEXT(n_new) + " pieces out of " + INT_TEXT(d_new) + ".");
+    TW.PRT("Each piece has become " + INT_TEXT(FACTOR) + " pieces.");
+    PRESS_K();
+  }
+  END_PROBLEM();
+}
+
+const SubMenuItem ITEMS[] = {
+    {"An Explanation of Equivalent Fractions", 110, EQF1, true, true},
+    {"Creating Equivalent Fractions", 160, EQF2, true, false},
+    {"Finding Equivalent Fractions", 210, EQF3, true, false},
+};
+
+}  // namespace
+
+EQUIVF_PROBLEM EQUIVF_GENERATE() {
+  CREATE_EQUIV_F();
+  return {N, D};
+}
+
+long PARTITION_FACTOR(const std::string& reply) {
+  const double value = ANSWER_VALUE(reply);
+  if (!(value >= 1)) return 1;
+  return value >= 10 ? 10 : static_cast<long>(value);
+}
+
+void EQUIVF_STARTUP() { RUN_SUBMENU_EXERCISE("Equivalent Fractions", ITEMS, 3); }

@@ -1,0 +1,13 @@
+// Equivalent Fractions: a look at its generator and at how the pupil's own
+// scaling factor is read.
+#pragma once
+#include <string>
+
+struct EQUIVF_PROBLEM {
+  long N, D;  // the proper fraction, in lowest terms
+};
+// Runs the module's generator once (with the shared random generator).
+EQUIVF_PROBLEM EQUIVF_GENERATE();
+// The factor a reply stands for: its number, at least 1 and at most 10
+// (0, a negative number or letters give 1; anything above 10 gives 10).
+long PARTITION_FACTOR(const std::string& reply);

@@ -1,0 +1,85 @@
+// What the fraction lessons share: explanation lines and pauses, the Final
+// Answer Only fraction entry, fractions, pies and marks at a pen point.
+#include "lessons/fractions/fraction_lesson.h"
+
+#include "fractions/fraction.h"
+#include "fractions/fraction_pictures.h"
+#include "platform/graphics.h"
+#include "services/pen.h"
+#include "state/globals.h"
+
+namespace {
+
+void STANDARD_TYPE() { CH_FONT_R(3, 4, 5, 3, 5); }
+
+}  // namespace
+
+void EXPLAIN(const std::string& text) {
+  if (INSTRUCTION) TW.PRT(text);
+}
+
+void EXPLAIN(const std::string& first, const std::string& then) {
+  if (!INSTRUCTION) return;
+  // A blank between the two, where the line does not break there anyway.
+  TW.TYP(first + " ");
+  TW.PRT(then);
+}
+
+void EXPLAIN_PAUSE() {
+  if (INSTRUCTION) PRESS_K();
+}
+
+bool PAUSE_BOTH() {
+  if (EX != 0) PRESS_K();
+  return EX != 0;
+}
+
+void END_EXPLANATION() {
+  EXPLAIN("END OF EXERCISE");
+  PAUSE_BOTH();
+}
+
+void FRACTION_ENTRY_AT(int x, int y, const Fraction& f) {
+  setpos(x, y);
+  setcolor(10);
+  CH_FONT_C(3, 4, 5, 3, 5);
+  GET_INPUT_WF_EXACT(f);
+  setcolor(15);
+  STANDARD_TYPE();
+}
+
+void FRACTION_ENTRY_IN_CW2(const char* const* lines, int n, int x, int y, const Fraction& f) {
+  CW2.Display();
+  for (int i = 0; i < n; ++i) CW2.PRT(lines[i]);
+  FRACTION_ENTRY_AT(x, y, f);
+  CW2.Remove(9);
+}
+
+void FRACTION_AT(int x, int y, long n, long d) {
+  setpos(x, y);
+  WRITE_F(n, d);
+}
+
+void PIE_AT(int x, int y, long n, long d, int c) {
+  setpos(x, y);
+  ILLUSTRATE_FRACTION(n, d, c, PIE_RADIUS);
+}
+
+void WHOLE_PIE_AT(int x, int y, long d) { PIE_AT(x, y, d, d, 13); }
+
+void EMPTY_PIE_AT(int x, int y, long d) { PIE_AT(x, y, 0, d, 13); }
+
+void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink) {
+  const int old = getcolor();
+  setcolor(color);
+  CH_FONT_R(3, 1, 2, 4, 10);
+  setpos(x, y);
+  if (blink)
+    BLINK_N(text, BG_COLOR);
+  else
+    label(text);
+  STANDARD_TYPE();
+  setcolor(old);
+}
+
+std::string FRACTION_TEXT(long n, long d) { return INT_TEXT(n) + "/" + INT_TEXT(d); }

@@ -1,0 +1,54 @@
+// What the fraction lessons share: the lines and pauses of the scripted
+// explanations, the Final Answer Only entry of a fractional answer, and
+// fractions, pies and small marks placed at a pen point.
+#pragma once
+#include <string>
+
+class Fraction;
+
+// ---- explanations ----------------------------------------------------------------------
+// The pictures of an explanation are drawn in both modes, its text only in
+// Step by Step.
+
+// One line of the explanation, typed into the dialog in Step by Step only.
+void EXPLAIN(const std::string& text);
+// `first` continued by `then` on the same line, a blank between them
+// (wrapped where it must).
+void EXPLAIN(const std::string& first, const std::string& then);
+// A pause that only Step by Step makes (a key press).
+void EXPLAIN_PAUSE();
+// A pause of both modes: a key press in Step by Step, the Continue button in
+// Final Answer Only, whose Quit leaves (EX 0).  None once EX is 0.  True
+// while the pupil stays.
+bool PAUSE_BOTH();
+// The end of an explanation: "END OF EXERCISE" (Step by Step) and a last
+// pause of both modes.
+void END_EXPLANATION();
+
+// ---- answers ---------------------------------------------------------------------------
+
+// Final Answer Only: the fractional answer f typed at pen point (x, y) in the
+// centred standard type and colour 10, judged field for field and counted;
+// colour 15 and the right-justified standard type afterwards.
+void FRACTION_ENTRY_AT(int x, int y, const Fraction& f);
+// The Final Answer Only tail for the entry: CW2 with `lines` (n of them),
+// FRACTION_ENTRY_AT, CW2 removed.
+void FRACTION_ENTRY_IN_CW2(const char* const* lines, int n, int x, int y, const Fraction& f);
+
+// ---- pictures --------------------------------------------------------------------------
+
+constexpr int PIE_RADIUS = 50;
+// n/d with its bar, the bar ending at pen point (x, y).
+void FRACTION_AT(int x, int y, long n, long d);
+// n/d as a pie of radius 50 centred at (x, y), the pieces in colour c.
+void PIE_AT(int x, int y, long n, long d, int c);
+// A whole pie (colour 13) cut into d pieces at (x, y).
+void WHOLE_PIE_AT(int x, int y, long d);
+// An empty pie cut into d pieces at (x, y).
+void EMPTY_PIE_AT(int x, int y, long d);
+// `text` in the small right-justified type (a factor mark such as "x2") at
+// (x, y) in colour `color`; blinking when `blink`.  The standard type and
+// the caller's colour afterwards.
+void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink = false);
+// "n/d", as the pupil reads it.
+std::string FRACTION_TEXT(long n, long d);

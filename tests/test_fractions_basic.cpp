@@ -1,0 +1,361 @@
+// Equivalent, reduced and like fractions: the generators over many seeds,
+// the pupil's factor, and the three sub-menus end to end in the scripted
+// headless program, the answers checked against arithmetic done here on the
+// problem each run reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e.h"
+#include "exercise_nav.h"
+#include "lessons/fractions/equivf.h"
+#include "lessons/fractions/likef.h"
+#include "lessons/fractions/reducef.h"
+#include "platform/console.h"
+
+namespace {
+
+// ---- generators -------------------------------------------------------------
+
+template <class P>
+struct Property {
+  const char* what;
+  std::function<bool(const P&)> holds;
+};
+
+// Every `always` property over 2000 seeds (three draws each), and every
+// `seen` one at least once.
+template <class P>
+void check_generator(const std::function<P()>& generate, const std::vector<Property<P>>& always,
+                     const std::vector<Property<P>>& seen) {
+  std::vector<bool> found(seen.size(), false);
+  for (unsigned seed = 1; seed <= 2000; ++seed) {
+    srand15(seed);
+    for (int k = 0; k < 3; ++k) {
+      const P p = generate();
+      for (const auto& a : always) ASSERT_TRUE(a.holds(p)) << a.what << " (seed " << seed << ")";
+      for (size_t i = 0; i < seen.size(); ++i) found[i] = found[i] || seen[i].holds(p);
+    }
+  }
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
+}
+
+bool coprime(long a, long b) { return std::gcd(a, b) == 1; }
+
+TEST(FractionsBasic, EquivalentFractionGenerator) {
+  using P = EQUIVF_PROBLEM;
+  check_generator<P>(EQUIVF_GENERATE,
+                     {{"proper, in lowest terms, denominator up to 9",
+                       [](const P& p) { return p.N >= 1 && p.N < p.D && p.D <= 9 && coprime(p.N, p.D); }}},
+                     {{"halves", [](const P& p) { return p.D == 2; }}, {"ninths", [](const P& p) { return p.D == 9; }}});
+}
+
+TEST(FractionsBasic, ReducingNeverShowsAReducedProblem) {
+  using P = REDUCEF_PROBLEM;
+  check_generator<P>(
+      REDUCEF_GENERATE,
+      {{"scaled by 2 or more from lowest terms",
+        [](const P& p) {
+          return p.SCALE >= 2 && p.N_NEW == p.N_LOWEST * p.SCALE && p.D_NEW == p.D_LOWEST * p.SCALE &&
+                 coprime(p.N_LOWEST, p.D_LOWEST) && !coprime(p.N_NEW, p.D_NEW) && p.N_LOWEST < p.D_LOWEST;
+        }},
+       {"smaller factors for larger denominators",
+        [](const P& p) { return p.SCALE <= (p.D_LOWEST > 6 ? 3 : p.D_LOWEST > 4 ? 5 : 9); }}},
+      {{"factor 9", [](const P& p) { return p.SCALE == 9; }}, {"sevenths", [](const P& p) { return p.D_LOWEST == 7; }}});
+}
+
+TEST(FractionsBasic, ImproperFractionGenerator) {
+  using P = IMPROPER_PROBLEM;
+  check_generator<P>(IMPROPER_GENERATE,
+                     {{"1-4 wholes, 2-30 pieces, fewer left over than a whole",
+                       [](const P& p) {
+                         return p.W >= 1 && p.W <= 4 && p.D >= 2 && p.D <= 30 && p.N >= 0 && p.N < p.D &&
+                                p.NI == p.W * p.D + p.N;
+                       }}},
+                     {{"nothing left over", [](const P& p) { return p.N == 0; }},
+                      {"a remainder to reduce", [](const P& p) { return p.N > 0 && !coprime(p.N, p.D); }}});
+}
+
+TEST(FractionsBasic, LikeFractionGenerators) {
+  using P = LIKEF_PROBLEM;
+  const auto proper = [](long n, long d) { return n >= 1 && n < d && coprime(n, d); };
+  check_generator<P>(LIKEF_ADD_GENERATE,
+                     {{"two proper fractions in lowest terms over 2..20",
+                       [&](const P& p) { return p.D >= 2 && p.D <= 20 && proper(p.N1, p.D) && proper(p.N2, p.D); }}},
+                     {{"a whole exactly", [](const P& p) { return p.N1 + p.N2 == p.D; }},
+                      {"more than a whole", [](const P& p) { return p.N1 + p.N2 > p.D; }},
+                      {"a sum to reduce", [](const P& p) { return !coprime(p.N1 + p.N2, p.D); }}});
+  check_generator<P>(LIKEF_SUB_GENERATE,
+                     {{"1 <= N2 < N1 < D, both in lowest terms: never 0 or less",
+                       [&](const P& p) { return p.N2 < p.N1 && proper(p.N1, p.D) && proper(p.N2, p.D); }}},
+                     {{"a difference to reduce", [](const P& p) { return !coprime(p.N1 - p.N2, p.D); }}});
+  check_generator<P>(LIKEF_BORROW_GENERATE,
+                     {{"W2 < W1 <= 9, N1 in 0..D-1, N2 proper in lowest terms",
+                       [&](const P& p) {
+                         return p.W1 >= 1 && p.W1 <= 9 && p.W2 >= 0 && p.W2 < p.W1 && p.N1 >= 0 && p.N1 < p.D &&
+                                proper(p.N2, p.D) && (p.N1 == 0 || coprime(p.N1, p.D));
+                       }}},
+                     {{"borrowing", [](const P& p) { return p.N1 < p.N2; }},
+                      {"a whole to break (N1 0)", [](const P& p) { return p.N1 == 0; }},
+                      {"no pieces left", [](const P& p) { return p.N1 == p.N2; }},
+                      {"no second whole", [](const P& p) { return p.W2 == 0; }}});
+}
+
+TEST(FractionsBasic, PartitionFactorIsClampedAndSaturates) {
+  const struct {
+    const char* reply;
+    long factor;
+  } cases[] = {{"25", 10}, {"0", 1},  {"abc", 1}, {"-3", 1},           {"", 1},
+               {"7", 7},   {"10", 10}, {"1", 1},  {"999999999999", 10}, {"2.5", 2}};
+  for (const auto& c : cases) EXPECT_EQ(PARTITION_FACTOR(c.reply), c.factor) << '"' << c.reply << '"';
+}
+
+// ---- the arithmetic, done here -------------------------------------------------
+
+struct Q {
+  long n, d;  // an improper fraction
+};
+
+// "2 3/4", "3/4" or "5".
+Q parse_mixed(const std::string& text) {
+  std::istringstream is(text);
+  std::string a, b;
+  is >> a >> b;
+  const std::string frac = b.empty() ? a : b;
+  long w = b.empty() ? 0 : std::stol(a);
+  const auto slash = frac.find('/');
+  if (slash == std::string::npos) return {std::stol(frac) + w, 1};
+  const long n = std::stol(frac.substr(0, slash)), d = std::stol(frac.substr(slash + 1));
+  return {w * d + n, d};
+}
+
+// As a pupil types the reduced answer: "2 1/4", "1/4", "3".
+std::string mixed_text(Q q) {
+  const long g = std::gcd(q.n, q.d);
+  q.n /= g;
+  q.d /= g;
+  const long w = q.n / q.d, r = q.n % q.d;
+  if (r == 0) return std::to_string(w);
+  const std::string f = std::to_string(r) + "/" + std::to_string(q.d);
+  return w > 0 ? std::to_string(w) + " " + f : f;
+}
+
+// The right answer to a problem line of exercise `code`.
+std::string answer_to(int code, const std::string& problem) {
+  if (code == 2013) {  // "n/d = ?/dd"
+    const Q f = parse_mixed(problem.substr(0, problem.find(' ')));
+    const long dd = std::stol(problem.substr(problem.rfind('/') + 1));
+    return std::to_string(f.n * (dd / f.d));
+  }
+  if (code == 2022 || code == 2024) return mixed_text(parse_mixed(problem));
+  const char sign = code == 2031 ? '+' : '-';
+  const auto at = problem.find(std::string(" ") + sign + " ");
+  const Q a = parse_mixed(problem.substr(0, at)), b = parse_mixed(problem.substr(at + 3));
+  return mixed_text({sign == '+' ? a.n * b.d + b.n * a.d : a.n * b.d - b.n * a.d, a.d * b.d});
+}
+
+// ---- runs --------------------------------------------------------------------
+
+const std::string LEAVE_MENUS = "key ESC\nkey ESC\nkey ESC\n";  // sub-menu, fractions menu, main menu
+const std::string SEED = "--keyboard --seed ";
+
+std::string enter(int code, nav::Mode mode) { return nav::to_exercise(code, true, mode); }
+
+const int COUNTED[] = {2013, 2022, 2024, 2031, 2032, 2033};
+
+// One right answer and one wrong one, then leave and read the score.
+TEST(FractionsBasic, FinalAnswerRightThenWrongIsScored) {
+  for (int code : COUNTED)
+    for (const char* seed : {"3", "11"}) {
+      SCOPED_TRACE(std::to_string(code) + " seed " + seed);
+      const e2e::Run r = e2e::run(enter(code, nav::Mode::FinalAnswer) + "right\nkey SPACE\nwrong\nkey ESC\ngo\n" +
+                                      LEAVE_MENUS,
+                                  SEED + seed);
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.lines.back(), "end 0");
+      const auto problems = r.problems();
+      const auto answers = nav::announced_answers(r);
+      ASSERT_EQ(problems.size(), 2u);
+      ASSERT_EQ(answers.size(), 2u);
+      for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], answer_to(code, problems[i])) << problems[i];
+      EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
+      EXPECT_TRUE(r.has("EX=" + std::to_string(code) + " INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2"));
+      EXPECT_TRUE(r.has("input key ESC EX=2000"));
+    }
+}
+
+// The first seed (of 1..60) whose first problem of `code` passes `wanted`.
+std::string seed_for(int code, nav::Mode mode, const std::function<bool(const std::string&)>& wanted) {
+  for (int s = 1; s <= 60; ++s) {
+    const e2e::Run r = e2e::run(enter(code, mode) + "key ESC\n", SEED + std::to_string(s));
+    const auto p = r.problems();
+    if (!p.empty() && wanted(p[0])) return std::to_string(s);
+  }
+  return "";
+}
+
+TEST(FractionsBasic, FinalAnswerForms) {
+  // An unreduced equal answer is wrong; a whole number is the answer when
+  // nothing is left over; a borrowed whole broken into pieces.
+  struct Case {
+    int code;
+    const char* what;
+    std::function<bool(const std::string&)> wanted;
+    std::function<std::string(const std::string&)> typed;
+    bool right;
+  };
+  const Case cases[] = {
+      {2022, "unreduced", [](const std::string&) { return true; }, [](const std::string& p) { return p; }, false},
+      {2024, "remainder 0, a whole alone",
+       [](const std::string& p) { const Q q = parse_mixed(p); return q.n % q.d == 0; },
+       [](const std::string& p) { return mixed_text(parse_mixed(p)); }, true},
+      {2033, "first number a whole (4 - 1 2/5)",
+       [](const std::string& p) { return p.find('/') > p.find(" - "); },
+       [](const std::string& p) { return answer_to(2033, p); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string seed = seed_for(c.code, nav::Mode::FinalAnswer, c.wanted);
+    ASSERT_FALSE(seed.empty());
+    const e2e::Run first = e2e::run(enter(c.code, nav::Mode::FinalAnswer) + "key ESC\n", SEED + seed);
+    const std::string problem = first.problems()[0];
+    const e2e::Run r = e2e::run(enter(c.code, nav::Mode::FinalAnswer) + "type " + c.typed(problem) +
+                                    "\nkey ENTER\nkey ESC\ngo\n" + LEAVE_MENUS,
+                                SEED + seed);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.has(std::string("NO_CORRECT=") + (c.right ? "1" : "0") + " NO_PROBS=1")) << problem;
+  }
+}
+
+// Every problem item walked in Step by Step, right and wrong: its own texts,
+// the announced answers begin with the right one, nothing is counted.
+TEST(FractionsBasic, StepByStepWalks) {
+  struct Item {
+    int code;
+    const char* text;
+    std::function<std::string(const std::string&)> first_answer;
+  };
+  const auto denominator = [](const std::string& p) {
+    const auto at = p.find(" - ") != std::string::npos ? p.find(" - ") : p.find(" + ");
+    return std::to_string(parse_mixed(p.substr(0, at)).d);
+  };
+  const Item items[] = {
+      {2012, "\"The quantity is still the same.\"", [](const std::string&) { return "2"; }},
+      {2013, "\"What is the scaling factor?\"", [](const std::string& p) { return answer_to(2013, p); }},
+      {2022, "\"Can you reduce this fraction further?\"",
+       [](const std::string& p) { return std::to_string(parse_mixed(mixed_text(parse_mixed(p))).d); }},
+      {2024, "\"Can you simplify this fraction?\"",
+       [](const std::string& p) { const Q q = parse_mixed(p); return std::to_string(q.n / q.d); }},
+      {2031, "\"What size pieces are you adding?\"", denominator},
+      {2032, "\"and this shows what's left.\"", denominator},
+      {2033, "\"Do you have enough of those size pieces to give away?\"", denominator},
+  };
+  for (const auto& it : items)
+    for (bool right : {true, false}) {
+      SCOPED_TRACE(std::to_string(it.code) + (right ? " play right" : " play wrong"));
+      const e2e::Run r = e2e::run(enter(it.code, nav::Mode::StepByStep) + (right ? "play right\n" : "play wrong\n") +
+                                      "type n\nkey ENTER\n" + LEAVE_MENUS,
+                                  SEED + "5");
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.lines.back(), "end 0");
+      ASSERT_EQ(r.problems().size(), 1u);
+      EXPECT_TRUE(r.has(it.text));
+      const auto answers = nav::announced_answers(r);
+      ASSERT_FALSE(answers.empty());
+      EXPECT_EQ(answers[0], it.first_answer(r.problems()[0]));
+      EXPECT_EQ(r.has("\"Sorry.\""), !right && it.code != 2012);
+      EXPECT_FALSE(r.has("NO_PROBS=1"));
+      EXPECT_TRUE(r.has("input key ESC EX=2000 INSTRUCTION=1"));
+    }
+}
+
+TEST(FractionsBasic, ExplanationsRunToTheirEndInBothModes) {
+  struct Lesson {
+    int code;
+    const char* picture;  // a text of the last picture
+    const char* line;     // a text of the dialog
+  };
+  const Lesson lessons[] = {{2011, "6", "\"Now there are 6 pieces in the whole and your piece becomes 3 of those 6.\""},
+                            {2021, "3", "\"It's as if you combined pieces, in this case 2 at a time.\""},
+                            {2023, "30", "\"To check the answer: 3 x 8 = 24, plus 6 equals 30\""}};
+  const auto continues = [](const e2e::Run& r) {
+    const auto t = r.texts();
+    return std::count(t.begin(), t.end(), "Press Spacebar to Continue");
+  };
+  for (const auto& l : lessons) {
+    long continue_buttons[2] = {0, 0};
+    for (auto mode : {nav::Mode::StepByStep, nav::Mode::FinalAnswer}) {
+      const bool sbs = mode == nav::Mode::StepByStep;
+      SCOPED_TRACE(std::to_string(l.code) + (sbs ? " Step by Step" : " Final Answer Only"));
+      const std::string menu = std::to_string(l.code / 10 * 10);
+      const e2e::Run r = e2e::run(enter(l.code, mode) + "play right\n" + LEAVE_MENUS, SEED + "1");
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.lines.back(), "end 0");
+      EXPECT_EQ(r.has("\"END OF EXERCISE\""), sbs);
+      EXPECT_EQ(r.has(l.line), sbs);
+      EXPECT_TRUE(r.has(std::string(" \"") + l.picture + "\""));
+      continue_buttons[sbs ? 0 : 1] = continues(r);
+      EXPECT_TRUE(r.problems().empty());
+      EXPECT_TRUE(r.has("input key ESC EX=" + menu)) << "back on the sub-menu";
+      EXPECT_FALSE(r.has("NO_PROBS=1"));
+    }
+    // The pauses of both modes are Continue buttons in Final Answer Only.
+    EXPECT_GE(continue_buttons[1] - continue_buttons[0], 3) << l.code;
+  }
+}
+
+TEST(FractionsBasic, CreatingUsesTheClampedFactor) {
+  struct Case {
+    nav::Mode mode;
+    const char* reply;
+    const char* mark;
+  };
+  const Case cases[] = {{nav::Mode::StepByStep, "25", "x10"},
+                        {nav::Mode::StepByStep, "abc", "x1"},
+                        {nav::Mode::FinalAnswer, "0", "x1"},
+                        {nav::Mode::FinalAnswer, "999999999999", "x10"},
+                        {nav::Mode::FinalAnswer, "4", "x4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    const bool sbs = c.mode == nav::Mode::StepByStep;
+    const std::string after = sbs ? "go\ntype n\nkey ENTER\n" : "key ESC\n";
+    const e2e::Run r =
+        e2e::run(enter(2012, c.mode) + "type " + c.reply + "\nkey ENTER\n" + after + LEAVE_MENUS, SEED + "5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.problems().size(), 1u);
+    const long factor = std::stol(std::string(c.mark).substr(1));
+    const Q f = parse_mixed(r.problems()[0]);
+    EXPECT_TRUE(r.has(std::string("\"") + c.mark + "\""));
+    EXPECT_TRUE(r.has(" \"" + std::to_string(f.n * factor) + "\"")) << "the new numerator";
+    EXPECT_TRUE(r.has(" \"" + std::to_string(f.d * factor) + "\"")) << "the new denominator";
+    EXPECT_EQ(r.has("\"Press Spacebar for a New Problem\""), !sbs);
+    EXPECT_EQ(r.has("\"DO YOU WANT TO TRY THIS AGAIN?\""), sbs);
+    EXPECT_FALSE(r.has("NO_PROBS=1"));
+  }
+}
+
+TEST(FractionsBasic, FindingSaysIsForOnePieceAndAreForMore) {
+  for (int s = 1; s <= 8; ++s) {
+    const e2e::Run r = e2e::run(enter(2013, nav::Mode::StepByStep) + "play right\ntype n\nkey ENTER\n" + LEAVE_MENUS,
+                                SEED + std::to_string(s));
+    ASSERT_EQ(r.problems().size(), 1u);
+    const Q f = parse_mixed(r.problems()[0].substr(0, r.problems()[0].find(' ')));
+    const std::string start = "\"The " + std::to_string(f.n) + " piece(s) out of " + std::to_string(f.d);
+    EXPECT_TRUE(r.has(start + (f.n == 1 ? " is now " : " are now "))) << r.problems()[0];
+  }
+}
+
+TEST(FractionsBasic, ModeChosenOnTheSubMenuStaysOnTheFractionsMenu) {
+  for (int code : {2010, 2020, 2030}) {
+    const e2e::Run r = e2e::run(enter(code, nav::Mode::FinalAnswer) + "key s\nkey ESC\nkey ESC\nkey ESC\n", SEED + "1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.has("input key ESC EX=2000 INSTRUCTION=1")) << code;
+  }
+}
+
+}  // namespace
