@@ -40,7 +40,7 @@ const ExerciseInfo EXERCISES[] = {
     {3040, "Adding 3 Decimals", 80, 180, nullptr, false},
     {3050, "Subtracting Decimals", 80, 215, nullptr, false},
     {3060, "Multiplying Simple Decimals", 80, 250, DECMULT1_STARTUP, false},
-    {3070, "Multiplying Larger Decimals", 340, 75, nullptr, false},
+    {3070, "Multiplying Larger Decimals", 340, 75, DECMULT2_STARTUP, false},
     {3080, "Whole Number Divisor", 340, 110, DECDIV1_STARTUP, false},
     {3090, "Decimal Divisor", 340, 145, DECDIV2_STARTUP, false},
     {3100, "Percents", 340, 180, nullptr, true},

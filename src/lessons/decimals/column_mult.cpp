@@ -55,6 +55,10 @@ long TEN_TO(int n) {
   return p;
 }
 
+double PRODUCT_ANSWER(long n1, long d1, long n2, long d2) {
+  return ROUND_DEC(static_cast<double>(n1 * n2) / static_cast<double>(d1 * d2), 6);
+}
+
 std::string MULT_DEC_TEXT(long n, int places) {
   const long scale = TEN_TO(places);
   std::string text = n / scale > 0 ? std::to_string(n / scale) : (places > 0 ? "" : "0");

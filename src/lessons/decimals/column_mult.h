@@ -11,6 +11,9 @@
 int DIGIT_COUNT(long n);
 // 10 to the power n.
 long TEN_TO(int n);
+// The Final Answer Only answer n1/d1 x n2/d2: a real quotient rounded to
+// six places (the exact double of the product's decimal text).
+double PRODUCT_ANSWER(long n1, long d1, long n2, long d2);
 // The decimal text of n / 10^places with no 0 before the point (".05",
 // "3.7", "12"), as the exercises show their factors.
 std::string MULT_DEC_TEXT(long n, int places);

@@ -160,7 +160,7 @@ void DECMULT1() {
   XEQ = XFR - 20 * DIGIT_COUNT(D_ANS) - 20;
   XF1 = XEQ - 40;
   XF2 = XF1 - (DENOM1 == 100 ? 140 : 120);
-  ANS = DECMULT1_ANSWER(NUM1, DENOM1, NUM2, DENOM2);
+  ANS = PRODUCT_ANSWER(NUM1, DENOM1, NUM2, DENOM2);
   DRAW_DECMULT1_PROBLEM();
   if (INSTRUCTION) {
     DECMULT1_STEPS();
@@ -181,10 +181,6 @@ void DECMULT1() {
 DECMULT1_NUMBERS DECMULT1_GENERATE() {
   CREATE_DECMULT1_DECIMALS();
   return {T1, H1, NUM1, DENOM1, T2, H2, NUM2, DENOM2};
-}
-
-double DECMULT1_ANSWER(long num1, long denom1, long num2, long denom2) {
-  return ROUND_DEC(static_cast<double>(num1 * num2) / static_cast<double>(denom1 * denom2), 6);
 }
 
 void DECMULT1_STARTUP() { RUN_EXERCISE(DECMULT1); }

@@ -1,5 +1,4 @@
-// Multiplying Simple Decimals: a look at the generator and the expected
-// answer, for the tests.
+// Multiplying Simple Decimals: a look at the generator, for the tests.
 #pragma once
 
 // One generated problem: NUM1 / DENOM1 times NUM2 / DENOM2 (denominators
@@ -11,6 +10,3 @@ struct DECMULT1_NUMBERS {
 
 // Runs the module's generator once (with the shared random generator).
 DECMULT1_NUMBERS DECMULT1_GENERATE();
-// The Final Answer Only answer: the product as a real number, rounded to six
-// places.
-double DECMULT1_ANSWER(long num1, long denom1, long num2, long denom2);
