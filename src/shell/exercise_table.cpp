@@ -44,7 +44,7 @@ const ExerciseInfo EXERCISES[] = {
     {3080, "Whole Number Divisor", 340, 110, DECDIV1_STARTUP, false},
     {3090, "Decimal Divisor", 340, 145, DECDIV2_STARTUP, false},
     {3100, "Percents", 340, 180, nullptr, true},
-    {3110, "Multiplying by a Percent", 340, 215, nullptr, false},
+    {3110, "Multiplying by a Percent", 340, 215, XPERCENT_STARTUP, false},
     {3120, "Word Problems", 340, 250, WPD_STARTUP, false},
 
     {4010, "1-Step Algebra Problems", 150, 135, nullptr, false},
