@@ -1,0 +1,314 @@
+// Multiplying Larger Decimals: two decimals with a whole part 0-9 and one or
+// two places, multiplied by their digits as whole numbers in a column
+// multiplication of up to three rows and their sum; the decimal places of
+// the factors then set the point.  At the top the factors stand as mixed
+// numbers that are turned into improper fractions, whose numerators and
+// denominators multiply to the same product.  Tenths by tenths is
+// illustrated at the end by rows of whole squares and tenth strips.  Step
+// by Step asks every digit and carry and the number of places; Final Answer
+// Only asks the product and then draws the rows and the product fraction.
+#include "lessons/decimals/decmult2.h"
+
+#include <string>
+
+#include "fractions/fraction.h"
+#include "fractions/fraction_pictures.h"
+#include "lessons/decimals/column_mult.h"
+#include "lessons/lessons.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "state/globals.h"
+#include "toolkit/textwin.h"
+
+namespace {
+
+long T1 = 1, T2 = 1, H1 = 0, H2 = 0;
+long DENOM1 = 10, DENOM2 = 10, NUM1 = 1, NUM2 = 1;
+long DEC1_A = 1, DEC1_B = 0, DEC1_C = 0, DEC2_A = 1, DEC2_B = 0, DEC2_C = 0;
+long W1 = 0, W2 = 0, N1 = 1, N2 = 1;
+long NF = 1, DF = 100;
+BOOLEAN ILLUS = FALSE;
+int XR = 20, Y1 = 0, XF1 = 20, YF = 100, XF2 = 0, XFR = 0, XW1 = 0, XW2 = 0;
+double ANS = 0;
+
+const int SQUARE_W = 40, SQUARE_H = 42, SQUARE_STEP = 50;
+
+// The top or bottom factor: its digits, its whole as the next digit to the
+// left, and the number without its point.
+void SET_FACTOR(const MultFactor& f, long w, long& T, long& H, long& NUM, long& DENOM, long& A, long& B, long& C,
+                long& W, long& N) {
+  T = f.T, H = f.H, NUM = f.NUM, DENOM = f.DENOM, A = f.A, B = f.B, C = 0, W = w;
+  if (DENOM == 10)
+    B = w;
+  else
+    C = w;
+  N = w * DENOM + NUM;
+}
+
+void CREATE_DECMULT2_DECIMALS() {
+  do {
+    const MultFactor top = MAKE_MULT_FACTOR();
+    const long w1 = random(10);
+    const MultFactor bottom = MAKE_MULT_FACTOR();
+    long w2 = random(10);
+    ILLUS = FALSE;
+    if (top.DENOM == 10 && bottom.DENOM == 10) {
+      w2 = random(5) + 1;
+      ILLUS = TRUE;
+    }
+    SET_FACTOR(top, w1, T1, H1, NUM1, DENOM1, DEC1_A, DEC1_B, DEC1_C, W1, N1);
+    SET_FACTOR(bottom, w2, T2, H2, NUM2, DENOM2, DEC2_A, DEC2_B, DEC2_C, W2, N2);
+  } while (N2 > N1);
+}
+
+int PLACES(long denom) { return denom == 100 ? 2 : 1; }
+
+// The row of the product: the first row alone, or under two or three rows.
+int ANSWER_ROW() { return N2 > 99 ? Y1 - 160 : (N2 > 9 ? Y1 - 130 : Y1 - 65); }
+
+// A mixed number at the top with its fraction ending at (x, YF); returns the
+// x of its whole.
+int WRITE_MIXED(int x, long w, long num, long denom) {
+  setpos(x, YF);
+  WRITE_F(num, denom);
+  const int xw = x - (18 * DIGIT_COUNT(denom) + 9);
+  if (w > 0) LABEL_AT(xw, YF - 7, w);
+  return xw;
+}
+
+void DRAW_DECMULT2_PROBLEM() {
+  HideMouseCursor();
+  XW1 = WRITE_MIXED(XF1, W1, NUM1, DENOM1);
+  setpos(XR, Y1);
+  WRITE_MULT_DEC(W1, T1, H1);
+  CH_FONT_L(3, 4, 5, 3, 5);
+  LABEL_AT(XR + 50, Y1, "per row", LIGHTMAGENTA);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  XF2 = XW1 - 120;
+  XW2 = WRITE_MIXED(XF2, W2, NUM2, DENOM2);
+  LABEL_AT(XF2 + 60 + (W1 == 0 ? 15 : 0), YF - 7, "x");
+  LABEL_AT(XF1 + 40, YF - 7, "=");
+  setpos(XR, Y1 - 30);
+  WRITE_MULT_DEC(W2, T2, H2);
+  CH_FONT_L(3, 4, 5, 3, 5);
+  LABEL_AT(XR + 50, Y1 - 30, "rows", LIGHTMAGENTA);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  LABEL_AT(XR - 90, Y1 - 30, "x");
+  setpos(XR - 85, Y1 - 40);
+  LINEREL(90, 0);
+  ShowMouseCursor();
+}
+
+// The wholes written into the numerators, the second mixed number first.
+void DECMULT2_SHOW_IMPROPER() {
+  struct Mixed {
+    long w, t, denom;
+    int xf, xw;
+  };
+  for (const Mixed& m : {Mixed{W2, T2, DENOM2, XF2, XW2}, Mixed{W1, T1, DENOM1, XF1, XW1}}) {
+    if (m.w == 0) continue;
+    HideMouseCursor();
+    setcolor(LIGHTMAGENTA);
+    setpos(m.xw - 12, YF + 1);
+    X_OUT(8);
+    ShowMouseCursor();
+    if (INSTRUCTION) wait(0.5f);
+    HideMouseCursor();
+    setcolor(LIGHTGREEN);
+    const int x = m.xf - (m.denom == 100 ? 36 : 18);
+    LABEL_AT(x, YF + 9, m.w);
+    if (m.denom == 100 && m.t == 0) LABEL_AT(x + 18, YF + 9, "0");
+    setcolor(WHITE);
+    ShowMouseCursor();
+    if (INSTRUCTION) wait(0.5f);
+  }
+}
+
+// The partial products written without questions, each a column further
+// left, and the line under them.
+void WRITE_DECMULT2_ROWS() {
+  if (N2 <= 9) return;
+  LABEL_AT(XR, Y1 - 65, DEC2_A * N1);
+  LABEL_AT(XR - 17, Y1 - 95, DEC2_B * N1);
+  if (N2 > 99) LABEL_AT(XR - 34, Y1 - 125, DEC2_C * N1);
+}
+
+void DRAW_SUM_LINE() {
+  if (N2 <= 9) return;
+  if (N2 < 100) {
+    setpos(XR - 110, Y1 - 105);
+    LINEREL(115, 0);
+  } else {
+    setpos(XR - 130, Y1 - 135);
+    LINEREL(135, 0);
+  }
+}
+
+// Tenths cut both ways inside a square whose bottom-left corner is at the pen.
+void DECMULT2_CROSS_H() {
+  PARTITION_BOX_V(SQUARE_H, SQUARE_W, 10);
+  PARTITION_BOX_H(SQUARE_H, SQUARE_W, 10);
+}
+
+// One square at (x, y): outlined and cross-hatched, its left `cols` tenths
+// and its top `rows` tenths filled in magenta.
+void DECMULT2_SQUARE(int x, int y, long cols, long rows) {
+  setpos(x, y);
+  if (cols > 0 && rows > 0) {
+    setpos(x, y - SQUARE_H * (10 - static_cast<int>(rows)) / 10);
+    FILL_BOX(SQUARE_H * static_cast<int>(rows) / 10, SQUARE_W * static_cast<int>(cols) / 10, LIGHTMAGENTA);
+    setpos(x, y);
+  }
+  DRAW_BOX(SQUARE_H, SQUARE_W);
+  DECMULT2_CROSS_H();
+}
+
+// A row of W1 whole squares and the partial square of T1 tenths, each
+// filled down to the top `rows` tenths.
+void DECMULT2_ROW(int x, int y, long rows) {
+  for (long k = 0; k < W1; ++k) DECMULT2_SQUARE(x + SQUARE_STEP * static_cast<int>(k), y, 10, rows);
+  if (T1 > 0) DECMULT2_SQUARE(x + SQUARE_STEP * static_cast<int>(W1), y, T1, rows);
+}
+
+void DECMULT2_W_ROW(int x, int y) { DECMULT2_ROW(x, y, 10); }
+void DECMULT2_B_ROW(int x, int y) { DECMULT2_ROW(x, y, T2); }
+
+void DECMULT2_ILLUS_ANS() {
+  if (INSTRUCTION) {
+    TW.TYP("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
+    plat::wait_continue();
+    if (getch() == 0) getch();
+    ctt();
+  }
+  HideMouseCursor();
+  PAINT_BG(WORK_AREA, BG_COLOR, 5);
+  const int x = -(SQUARE_STEP * static_cast<int>(W1) + 40) / 2 + (W1 == 9 ? 20 : 0);
+  const int y = (SQUARE_STEP * static_cast<int>(W2) + 40) / 2 - 40;
+  for (long r = 0; r < W2; ++r) DECMULT2_W_ROW(x, y - SQUARE_STEP * static_cast<int>(r));
+  if (T2 > 0) DECMULT2_B_ROW(x, y - SQUARE_STEP * static_cast<int>(W2));
+  setcolor(YELLOW);
+  CH_FONT_L(3, 3, 5, 3, 6);
+  LABEL_AT(-80, y + 59, INT_TEXT(N1) + " tenths in a row");
+  CH_FONT_R(3, 3, 5, 3, 6);
+  LABEL_AT(x - 25 + (W1 > 7 ? 10 : 0) + (W1 > 8 ? 5 : 0), 0, INT_TEXT(N2) + " rows");
+  setcolor(WHITE);
+  CH_FONT_R(3, 4, 5, 3, 5);
+  ShowMouseCursor();
+  if (INSTRUCTION) {
+    TW.TYP("With ");
+    TW.TYP(DOUBLE_TEXT(N1 / 10.0));
+    TW.TYP(" in a row and that row repeated ");
+    TW.TYP(DOUBLE_TEXT(N2 / 10.0));
+    TW.PRT(" times, you have a total of");
+    TW.TYP(INT_TEXT(NF) + " /100ths,");
+    TW.TYP(" or ");
+    TW.PRT(DOUBLE_TEXT(ANS));
+    PRESS_K();
+  }
+}
+
+void DECMULT2_STEPS() {
+  if (!ILLUS) {
+    TW.PRT("There is not enough room to show all the parts, so there will be no illustration for this problem.");
+    PRESS_K();
+  }
+  if (W1 > 0 || W2 > 0) {
+    TW.PRT("Watch as the fractions at top are converted.");
+    PRESS_K();
+    DECMULT2_SHOW_IMPROPER();
+  }
+  TW.TYP("Ignoring the decimal points for the moment, you can treat this as ");
+  TW.TYP(N2);
+  TW.TYP(" rows of ");
+  TW.TYP(N1);
+  TW.PRT(" each.");
+  TW.PRT("Let's see how many pieces you have and then we will find the size of those pieces.");
+  PRESS_K();
+
+  const CarryPlaces carries{XR - 20 - (DENOM1 == 10 ? 4 : 0), XR - 44, Y1 + 25};
+  TW.PRT("Type in the answers for the first row, going right to left.");
+  ASK_ROW_PRODUCT(DEC2_A, N1, XR, Y1 - 65, carries, true);
+  if (N2 > 9) {
+    TW.PRT("Type in the answers for the second row, going right to left.");
+    ASK_ROW_PRODUCT(DEC2_B, N1, XR - 20, Y1 - 95, carries, true);
+  }
+  if (N2 >= 100) {
+    TW.PRT("Type in the answers for the third row, going right to left.");
+    ASK_ROW_PRODUCT(DEC2_C, N1, XR - 40, Y1 - 125, carries, true);
+  }
+  DRAW_SUM_LINE();
+  wait(0.25f);
+  if (N2 > 9) ASK_PRODUCT_DIGITS(NF, XR, ANSWER_ROW());
+
+  TW.PRT("The answer shows how many pieces you have, which is the same as");
+  TW.PRT("multiplying the numerators of the fractions at top.");
+  PRESS_K();
+  SHOW_PRODUCT_NUMERATOR(NF, DF, XFR, YF);
+  TW.PRT("Now you need to determine the size of those pieces and show that with the decimal point.");
+  PRESS_K();
+  TW.PRT("How many sizes smaller should this answer be?");
+  const int n = (DENOM1 == 100 ? 3 : 2) + (DENOM2 == 100 ? 1 : 0);
+  ASK_POINT_PLACES(n, 0);
+  MARK_DECIMAL_PLACES(XR, Y1, PLACES(DENOM1), Y1 - 30, PLACES(DENOM2), ANSWER_ROW(), n, NF);
+  TW.PRT("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
+  PRESS_K();
+  SHOW_PRODUCT_DENOMINATOR(DF, XFR, XF1, DENOM1, XF2, DENOM2, YF);
+  if (ILLUS) DECMULT2_ILLUS_ANS();
+}
+
+void DECMULT2_WORKING() {
+  HideMouseCursor();
+  WRITE_DECMULT2_ROWS();
+  DRAW_SUM_LINE();
+  ShowMouseCursor();
+  DECMULT2_SHOW_IMPROPER();
+  HideMouseCursor();
+  setcolor(LIGHTGREEN);
+  setpos(XFR, YF);
+  WRITE_F(NF, DF);
+  setcolor(WHITE);
+  ShowMouseCursor();
+  if (ILLUS) {
+    PRESS_K();
+    if (EX != 0) DECMULT2_ILLUS_ANS();
+  }
+}
+
+void DECMULT2() {
+  BEGIN_PROBLEM();
+  CH_FONT_R(3, 4, 5, 3, 5);
+  XR = 20, Y1 = 0, XF1 = 20, YF = 100;
+  CREATE_DECMULT2_DECIMALS();
+  PROBLEM_LINE(MULT_DEC_TEXT(N1, PLACES(DENOM1)) + " x " + MULT_DEC_TEXT(N2, PLACES(DENOM2)));
+  if (!INSTRUCTION && DENOM1 == 100 && DENOM2 == 100) Y1 = 15;
+  NF = N1 * N2;
+  DF = DENOM1 * DENOM2;
+  XFR = 18 * DIGIT_COUNT(NF > DF ? NF : DF) + XF1 + 70;
+  ANS = PRODUCT_ANSWER(N1, DENOM1, N2, DENOM2);
+  DRAW_DECMULT2_PROBLEM();
+  if (INSTRUCTION) {
+    DECMULT2_STEPS();
+  } else {
+    FINAL_ANSWER(
+        AnswerPrompt::CW1_ANSWER,
+        [] {
+          setpos(XR, ANSWER_ROW());
+          GET_INPUT(ANS);
+        },
+        DECMULT2_WORKING);
+  }
+  END_PROBLEM();
+}
+
+}  // namespace
+
+DECMULT2_NUMBERS DECMULT2_GENERATE() {
+  CREATE_DECMULT2_DECIMALS();
+  return {W1, T1, H1, DENOM1, N1, W2, T2, H2, DENOM2, N2, ILLUS == TRUE};
+}
+
+void DECMULT2_STARTUP() { RUN_EXERCISE(DECMULT2); }

@@ -1,0 +1,244 @@
+// Multiplying by a Percent: a percent of an amount.  A pie at the left shows
+// the percent as a magenta slice; at the right the product is worked as a
+// column multiplication of the digits (one row for a one-digit percent, two
+// and their sum otherwise), and the point is then placed two places further
+// in than the factors' decimal places together, trailing zeros inside the
+// places crossed out and a filling zero written where the product is short.
+// Step by Step asks every digit and carry and the number of places; Final
+// Answer Only asks the product and then draws the working.
+#include "lessons/decimals/xpercent.h"
+
+#include <cmath>
+#include <string>
+
+#include "fractions/fraction_pictures.h"
+#include "lessons/decimals/column_mult.h"
+#include "lessons/decimals/decimal_columns.h"
+#include "lessons/lessons.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "services/answer.h"
+#include "services/dialog.h"
+#include "services/flow.h"
+#include "services/pen.h"
+#include "state/globals.h"
+#include "toolkit/textwin.h"
+
+namespace {
+
+long N1 = 10, N2 = 1;
+int PLACES1 = 0, PLACES2 = 0;
+double AMOUNT = 10, PCNT = 1;
+long N2_A = 1, N2_B = 0;
+long FINAL_ANS = 10;
+double ANS = 0;
+int XR = 130, Y1 = 40;
+const int PIE_X = -170, PIE_Y = -8, PIE_R = 100;
+
+void CREATE_XPERCENT_NUMBERS() {
+  N1 = random(2) == 1 ? random(990) + 10 : random(90) + 10;
+  if (N1 >= 100 && random(2) == 1) {
+    PLACES1 = random(3);
+    N2 = random(99) + 1;
+    PLACES2 = 0;
+  } else {
+    PLACES1 = 0;
+    N2 = random(99) + 1;
+    PLACES2 = random(2);
+  }
+  for (; N1 % 10 == 0 && PLACES1 > 0; --PLACES1) N1 /= 10;
+  for (; N2 % 10 == 0 && PLACES2 > 0; --PLACES2) N2 /= 10;
+  AMOUNT = ROUND_DEC(N1 / static_cast<double>(TEN_TO(PLACES1)), 5);
+  PCNT = ROUND_DEC(N2 / static_cast<double>(TEN_TO(PLACES2)), 5);
+}
+
+// The slice's edges from the centre: straight up, then at the percent's
+// angle, a little longer where the pie is seen across its width.
+void OUTLINE_SLICE(double p) {
+  HideMouseCursor();
+  pd();
+  seth(0);
+  fd(105);
+  bk(105);
+  const long h = static_cast<long>(p) * 360 / 100;
+  seth(static_cast<double>(h));
+  const int r = (h < 45 || h > 315 || (h > 135 && h < 225)) ? 105 : 100;
+  fd(r);
+  pu();
+  bk(r);
+  seth(0);
+  ShowMouseCursor();
+}
+
+// The percent written in its slice, or beside a small one with a green "%".
+void WRITE_PCNT() {
+  const bool small = PCNT <= 17;
+  if (!small) {
+    GO_R(60);
+    if (PCNT < 30) MOVEREL(-12, -40);
+    if (PCNT > 70) MOVEREL(-15, 45);
+  } else {
+    MOVEREL(-40, -40);
+    if (N2 > 9) GO_R(5);
+  }
+  if (PLACES2 > 0) GO_R(7);
+  setcolor(WHITE);
+  label(PCNT);
+  GO_R(22);
+  setcolor(small ? LIGHTGREEN : WHITE);
+  label("%");
+  setcolor(WHITE);
+}
+
+// A whole number in 20-pixel columns ending at (XR, y), with its
+// point `places` columns in.
+void WRITE_COLUMN_NUMBER(long n, int places, int y) {
+  setpos(XR, y);
+  WRITE_W(static_cast<double>(n), 20);
+  if (places > 0) LABEL_AT(XR - (20 * places - 5), y, ".");
+}
+
+void DRAW_XPERCENT_PROBLEM() {
+  HideMouseCursor();
+  CH_FONT_C(3, 4, 5, 3, 5);
+  LABEL_AT(PIE_X, 150, "TOTAL AMOUNT", LIGHTGREEN);
+  setpos(PIE_X, 116);
+  label(AMOUNT);
+  CH_FONT_R(3, 4, 5, 3, 5);
+
+  setpos(PIE_X, PIE_Y);
+  setcolor(LIGHTMAGENTA);
+  COLOR_PIECES(static_cast<long>(PCNT), 100, PIE_R);
+  setcolor(WHITE);
+  DRAW_CIRCLE(PIE_R);
+  OUTLINE_SLICE(PCNT);
+  setpos(PIE_X, PIE_Y);
+  WRITE_PCNT();
+  HideMouseCursor();
+
+  setpos(25, 116);
+  label(PCNT);
+  LABEL_AT(47, 116, "%", LIGHTGREEN);
+  LABEL_AT(92, 116, "x");
+  LABEL_AT(99, 141, "of", LIGHTMAGENTA);
+  const int x_amount = 99 + 20 * DIGIT_COUNT(N1) + 25;
+  setpos(x_amount, 116);
+  label(AMOUNT);
+  LABEL_AT(x_amount + 35, 116, "=");
+
+  WRITE_COLUMN_NUMBER(N1, PLACES1, Y1);
+  WRITE_COLUMN_NUMBER(N2, PLACES2, Y1 - 30);
+  LABEL_AT(XR + 30, Y1 - 30, "%", LIGHTGREEN);
+  LABEL_AT(XR - 90, Y1 - 30, "x");
+  setpos(XR - 85, Y1 - 40);
+  LINEREL(90, 0);
+  ShowMouseCursor();
+}
+
+int ANSWER_ROW() { return N2 > 9 ? Y1 - 130 : Y1 - 65; }
+int POINT_PLACES() { return PLACES1 + PLACES2 + 2; }
+
+void DRAW_SUM_LINE() {
+  setpos(XR - 110, Y1 - 105);
+  LINEREL(115, 0);
+}
+
+// The filling 0 between the point and a product shorter than its places.
+void WRITE_FILLING_ZERO() {
+  const int f = POINT_PLACES();
+  if (DIGIT_COUNT(FINAL_ANS) < f) LABEL_AT(XR - 20 * (f - 1), ANSWER_ROW(), "0");
+}
+
+void XPERCENT_STEPS() {
+  TW.PRT("Multiplying with percents is just like multiplying decimals or fractions.");
+  TW.PRT("You are still taking part of something, except that now hundredths are represented by the % sign.");
+  PRESS_K();
+  TW.PRT("You can either convert the % to a decimal or remember to put 2");
+  TW.PRT("more decimal places in the answer.  We will do the latter.");
+  PRESS_K();
+
+  const CarryPlaces carries{XR - 20, XR - 40, Y1 + 25};
+  TW.PRT("Type in the answers for the first row, going right to left.");
+  ASK_ROW_PRODUCT(N2_A, N1, XR, Y1 - 65, carries, true);
+  if (N2_B > 0) {
+    TW.PRT("Type in the answers for the second row, going right to left.");
+    ASK_ROW_PRODUCT(N2_B, N1, XR - 20, Y1 - 95, carries, true);
+    DRAW_SUM_LINE();
+    ASK_PRODUCT_DIGITS(N1 * N2, XR, Y1 - 130);
+  }
+
+  TW.PRT("Now let's convert this to its proper decimal size.");
+  TW.PRT("How many sizes smaller should the answer be?");
+  const int f = POINT_PLACES();
+  ASK_POINT_PLACES(f, 150);
+  const int row = ANSWER_ROW();
+  BLINK_POINT_AT(XR - (20 * f - 5), row);
+  wait(0.3f);
+  HideMouseCursor();
+  setcolor(LIGHTMAGENTA);
+  long rest = FINAL_ANS;
+  for (int k = 0; k < 3 && k < f && rest % 10 == 0; ++k, rest /= 10) {
+    setpos(XR - 12 - 20 * k, row + 8);
+    X_OUT(8);
+  }
+  setcolor(WHITE);
+  WRITE_FILLING_ZERO();
+  ShowMouseCursor();
+}
+
+void XPERCENT_WORKING() {
+  HideMouseCursor();
+  if (N2 > 9) {
+    setpos(XR, Y1 - 65);
+    WRITE_W(static_cast<double>(N2_A * N1), 20);
+    setpos(XR - 20, Y1 - 95);
+    WRITE_W(static_cast<double>(N2_B * N1), 20);
+    DRAW_SUM_LINE();
+  }
+  setpos(XR, ANSWER_ROW());
+  WRITE_W(static_cast<double>(FINAL_ANS), 20);
+  LABEL_AT(XR - 20 * (PLACES1 + PLACES2) - 35, ANSWER_ROW(), ".");
+  WRITE_FILLING_ZERO();
+  ShowMouseCursor();
+}
+
+void XPERCENT() {
+  BEGIN_PROBLEM();
+  CH_FONT_R(3, 4, 5, 3, 5);
+  XR = 130, Y1 = 40;
+  CREATE_XPERCENT_NUMBERS();
+  PROBLEM_LINE(DOUBLE_TEXT(PCNT) + "% of " + DOUBLE_TEXT(AMOUNT));
+  N2_A = N2 % 10;
+  N2_B = (N2 / 10) % 10;
+  FINAL_ANS = N1 * N2;
+  ANS = XPERCENT_ANSWER(N1, PLACES1, N2, PLACES2);
+  DRAW_XPERCENT_PROBLEM();
+  if (INSTRUCTION) {
+    XPERCENT_STEPS();
+  } else {
+    FINAL_ANSWER(
+        AnswerPrompt::CW1_ANSWER,
+        [] {
+          setpos(XR, N2 > 9 ? Y1 - 165 : Y1 - 100);
+          setcolor(LIGHTGREEN);
+          GET_INPUT(ANS);
+          setcolor(WHITE);
+        },
+        XPERCENT_WORKING);
+  }
+  END_PROBLEM();
+}
+
+}  // namespace
+
+XPERCENT_NUMBERS XPERCENT_GENERATE() {
+  CREATE_XPERCENT_NUMBERS();
+  return {N1, PLACES1, N2, PLACES2, AMOUNT, PCNT};
+}
+
+double XPERCENT_ANSWER(long n1, int places1, long n2, int places2) {
+  return PRODUCT_ANSWER(n1, TEN_TO(places1), n2, TEN_TO(places2 + 2));
+}
+
+void XPERCENT_STARTUP() { RUN_EXERCISE(XPERCENT); }

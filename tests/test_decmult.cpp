@@ -1,0 +1,183 @@
+// Multiplying Simple Decimals and Multiplying Larger Decimals: the
+// generators over many seeds, every expected answer against a whole-number
+// computation, and both exercises end to end in the scripted program, their
+// column dialogs checked against a multiplication worked out here from the
+// problem line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lessons/decimals/column_mult.h"
+#include "lessons/decimals/decmult1.h"
+#include "lessons/decimals/decmult2.h"
+#include "mult_dialog.h"
+#include "platform/console.h"
+
+namespace {
+
+int places(long denom) { return denom == 100 ? 2 : 1; }
+
+template <class N>
+struct Property {
+  const char* what;
+  std::function<bool(const N&)> holds;
+};
+
+// Every `always` property of every problem over many seeds, and every
+// `seen` one of some problem.
+template <class N, class Generate>
+void check_generator(Generate generate, const std::vector<Property<N>>& always, const std::vector<Property<N>>& seen) {
+  std::vector<bool> found(seen.size(), false);
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    srand15(seed);
+    for (int k = 0; k < 3; ++k) {
+      const N n = generate();
+      for (const auto& p : always) ASSERT_TRUE(p.holds(n)) << p.what << " (seed " << seed << ")";
+      for (size_t i = 0; i < seen.size(); ++i) found[i] = found[i] || seen[i].holds(n);
+    }
+  }
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
+}
+
+bool factor_ok(long t, long h, long num, long denom) {
+  if (denom == 10) return t >= 1 && t <= 9 && h == 0 && num == t;
+  return denom == 100 && t >= 0 && t <= 9 && h >= 1 && h <= 9 && num == 10 * t + h;
+}
+
+TEST(DecMult1, GeneratorProperties) {
+  using N = DECMULT1_NUMBERS;
+  check_generator<N>(
+      DECMULT1_GENERATE,
+      {{"factors below 1 with one or two places",
+        [](const N& n) { return factor_ok(n.T1, n.H1, n.NUM1, n.DENOM1) && factor_ok(n.T2, n.H2, n.NUM2, n.DENOM2); }},
+       {"no tenths on top of hundredths", [](const N& n) { return !(n.DENOM1 == 10 && n.DENOM2 == 100); }},
+       {"two hundredths: the top tenths digit is the larger", [](const N& n) { return n.DENOM2 == 10 || n.T1 >= n.T2; }},
+       {"a two-digit bottom numerator goes with a two-digit top one", [](const N& n) { return n.NUM2 < 10 || n.NUM1 > 9; }},
+       {"answer: the exact decimal text of the product", [](const N& n) {
+          return PRODUCT_ANSWER(n.NUM1, n.DENOM1, n.NUM2, n.DENOM2) ==
+                 mult::value_of(mult::text(n.NUM1 * n.NUM2, places(n.DENOM1) + places(n.DENOM2)));
+        }}},
+      {{"tenths x tenths", [](const N& n) { return n.DENOM1 == 10 && n.DENOM2 == 10; }},
+       {"hundredths x tenths", [](const N& n) { return n.DENOM1 == 100 && n.DENOM2 == 10; }},
+       {"hundredths x hundredths, two rows", [](const N& n) { return n.DENOM2 == 100 && n.NUM2 > 9; }},
+       {"a hundredths number with no tenths (.05)", [](const N& n) { return n.DENOM1 == 100 && n.T1 == 0; }},
+       {"a four-digit product", [](const N& n) { return n.NUM1 * n.NUM2 >= 1000; }}});
+}
+
+TEST(DecMult2, GeneratorProperties) {
+  using N = DECMULT2_NUMBERS;
+  check_generator<N>(
+      DECMULT2_GENERATE,
+      {{"factors: a whole 0-9 and one or two places",
+        [](const N& n) {
+          return factor_ok(n.T1, n.H1, n.N1 % n.DENOM1, n.DENOM1) && factor_ok(n.T2, n.H2, n.N2 % n.DENOM2, n.DENOM2) &&
+                 n.W1 >= 0 && n.W1 <= 9 && n.W2 >= 0 && n.W2 <= 9 && n.N1 / n.DENOM1 == n.W1 &&
+                 n.N2 / n.DENOM2 == n.W2;
+        }},
+       {"the bottom factor without its point is not larger", [](const N& n) { return n.N2 <= n.N1; }},
+       {"illustrated exactly when both are tenths numbers, with 1-5 wholes below",
+        [](const N& n) {
+          return n.ILLUS == (n.DENOM1 == 10 && n.DENOM2 == 10) && (!n.ILLUS || (n.W2 >= 1 && n.W2 <= 5));
+        }},
+       {"answer: the exact decimal text of the product", [](const N& n) {
+          return PRODUCT_ANSWER(n.N1, n.DENOM1, n.N2, n.DENOM2) ==
+                 mult::value_of(mult::text(n.N1 * n.N2, places(n.DENOM1) + places(n.DENOM2)));
+        }}},
+      {{"one row", [](const N& n) { return n.N2 < 10; }},
+       {"three rows", [](const N& n) { return n.N2 >= 100; }},
+       {"the widest picture, 9.9 x 5.9", [](const N& n) { return n.ILLUS && n.N1 == 99 && n.N2 == 59; }},
+       {"no whole on top", [](const N& n) { return n.W1 == 0; }},
+       {"a hundredths number with a whole and no tenths (3.05)",
+        [](const N& n) { return n.DENOM1 == 100 && n.T1 == 0 && n.W1 > 0; }},
+       {"equal factors", [](const N& n) { return n.N1 == n.N2; }}});
+}
+
+TEST(DecMult, ProductAnswers) {
+  const struct {
+    long n1, d1, n2, d2;
+    const char* answer;
+  } cases[] = {{3, 10, 2, 10, "0.06"},       {5, 100, 1, 10, "0.005"},    {99, 100, 99, 100, "0.9801"},
+               {25, 100, 7, 10, "0.175"},     {99, 10, 59, 10, "58.41"},   {305, 100, 12, 10, "3.66"},
+               {5, 100, 3, 10, "0.015"},      {999, 100, 999, 100, "99.8001"}};
+  for (const auto& c : cases) EXPECT_EQ(PRODUCT_ANSWER(c.n1, c.d1, c.n2, c.d2), mult::value_of(c.answer)) << c.answer;
+}
+
+// ---- runs ---------------------------------------------------------------------
+
+struct Factors {
+  mult::Number top, bottom;
+};
+Factors factors(const std::string& problem) {
+  const auto x = problem.find(" x ");
+  return {mult::number(problem.substr(0, x)), mult::number(problem.substr(x + 3))};
+}
+
+std::string product_text(const std::string& problem) {
+  const Factors f = factors(problem);
+  return mult::text(f.top.n * f.bottom.n, f.top.places + f.bottom.places);
+}
+
+TEST(DecMult1, FinalAnswerRightThenWrongIsScored) { mult::final_answer_scored(3060, product_text); }
+TEST(DecMult2, FinalAnswerRightThenWrongIsScored) { mult::final_answer_scored(3070, product_text); }
+
+std::vector<long> dialog(const std::string& problem, bool lone_carry) {
+  const Factors f = factors(problem);
+  return mult::column_dialog(f.top.n, f.bottom.n, f.top.places + f.bottom.places, lone_carry);
+}
+
+// The dialog of each kind of problem, played right and wrong.
+TEST(DecMult1, StepByStepWalks) {
+  const struct {
+    const char* name;
+    std::function<bool(const Factors&)> takes;
+  } paths[] = {
+      {"tenths x tenths", [](const Factors& f) { return f.top.places == 1; }},
+      {"hundredths x tenths", [](const Factors& f) { return f.top.places == 2 && f.bottom.places == 1; }},
+      {"two rows", [](const Factors& f) { return f.bottom.n > 9; }},
+      {"a one-digit top hundredths number", [](const Factors& f) { return f.top.places == 2 && f.top.n < 10; }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    const int seed = mult::seed_for(3060, [&](const std::string& p) { return !p.empty() && path.takes(factors(p)); });
+    ASSERT_NE(seed, 0) << "no seed gives this path";
+    const Factors f = factors(mult::first_problem(3060, seed));
+    mult::step_by_step_walk(
+        3060, seed, [](const std::string& p) { return dialog(p, false); },
+        {{"\"There is not enough room to show partitions of 100ths", f.top.places + f.bottom.places > 2},
+         {"\"Type in the answers for the second row, going right to left.\"", f.bottom.n > 9},
+         {"\"which is the same as multiplying the numerators of the fractions.\"", true},
+         {"\"How many sizes smaller should this answer be?\"", true}});
+  }
+}
+
+TEST(DecMult2, StepByStepWalks) {
+  const struct {
+    const char* name;
+    std::function<bool(const Factors&)> takes;
+  } paths[] = {
+      {"one row", [](const Factors& f) { return f.bottom.n < 10; }},
+      {"tenths x tenths, illustrated", [](const Factors& f) { return f.top.places + f.bottom.places == 2; }},
+      {"three rows", [](const Factors& f) { return f.bottom.n >= 100; }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    const int seed = mult::seed_for(3070, [&](const std::string& p) { return !p.empty() && path.takes(factors(p)); });
+    ASSERT_NE(seed, 0) << "no seed gives this path";
+    const Factors f = factors(mult::first_problem(3070, seed));
+    const bool illus = f.top.places + f.bottom.places == 2;
+    const bool wholes = f.top.n >= mult::ten_to(f.top.places) || f.bottom.n >= mult::ten_to(f.bottom.places);
+    mult::step_by_step_walk(
+        3070, seed, [](const std::string& p) { return dialog(p, true); },
+        {{"\"There is not enough room to show all the parts", !illus},
+         {"\"PRESS ANY KEY TO ILLUSTRATE THE ANSWER: \"", illus},
+         {" tenths in a row\"", illus},
+         {"\"Watch as the fractions at top are converted.\"", wholes},
+         {"\"Type in the answers for the third row, going right to left.\"", f.bottom.n >= 100},
+         {"\"multiplying the numerators of the fractions at top.\"", true},
+         {"mulitplying", false}});
+  }
+}
+
+}  // namespace
