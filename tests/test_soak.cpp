@@ -82,6 +82,25 @@ std::string random_input(std::mt19937& rng, bool keyboard) {
   return s;
 }
 
+// Exercises with a sub-menu of their own (the board game's items paint their
+// own screen too, but have none).
+bool has_submenu(int code) {
+  const ExerciseInfo* item = FIND_EXERCISE(code);
+  return item != nullptr && item->own_screen && code / 1000 != 5;
+}
+
+// From the sub-menu into one of its items: TAB to a random one and ENTER, or
+// clicks down the column of sub-menu buttons until one is hit.
+std::string into_submenu(std::mt19937& rng, bool keyboard) {
+  std::string s;
+  if (keyboard) {
+    for (int i = static_cast<int>(rng() % 4); i > 0; --i) s += "key TAB\n";
+    return s + "key ENTER\n";
+  }
+  for (int i = 0; i < 3; ++i) s += "click 320 " + std::to_string(100 + static_cast<int>(rng() % 140)) + "\n";
+  return s;
+}
+
 // Every "input" line must show NO_CORRECT <= NO_PROBS.
 std::string counter_fault(const e2e::Run& r) {
   static const std::regex COUNTERS("NO_CORRECT=(-?\\d+) NO_PROBS=(-?\\d+)");
@@ -129,9 +148,16 @@ std::string run_fault(const e2e::Run& r, int code, bool step_by_step) {
   if (r.status == 128 + SIGXCPU)
     return "endless computation: stopped after " + std::to_string(CPU_SECONDS_PER_RUN) + " s of CPU time";
   if (r.status != 0) return "exit status " + std::to_string(r.status) + ": " + r.err;
-  // The navigation must have brought the run into the exercise, in its mode.
-  const std::string inside = "EX=" + std::to_string(code) + " INSTRUCTION=" + (step_by_step ? "1" : "0") + " ";
-  if (r.trace.find(inside) == std::string::npos) return "the exercise was never reached (" + inside + ")";
+  // The navigation must have brought the run into the exercise (one of its
+  // sub-menu's items), in its mode.
+  const std::string mode = std::string(" INSTRUCTION=") + (step_by_step ? "1" : "0") + " ";
+  if (has_submenu(code)) {
+    const std::regex item("EX=" + std::to_string(code / 10) + "[1-9]" + mode);
+    if (!std::regex_search(r.trace, item)) return "no item of the sub-menu was reached (EX=" + std::to_string(code / 10) + "x" + mode + ")";
+  } else {
+    const std::string inside = "EX=" + std::to_string(code) + mode;
+    if (r.trace.find(inside) == std::string::npos) return "the exercise was never reached (" + inside + ")";
+  }
   return counter_fault(r);
 }
 
@@ -146,7 +172,9 @@ TEST_P(Soak, RandomInputNeverCrashesHangsOrMiscounts) {
     const auto mode = (k / 2) % 2 ? nav::Mode::StepByStep : nav::Mode::FinalAnswer;
     const unsigned seed = static_cast<unsigned>(code) * 1000u + static_cast<unsigned>(k);
     std::mt19937 rng(seed);
-    const std::string script = nav::to_exercise(code, keyboard, mode) + random_input(rng, keyboard);
+    std::string script = nav::to_exercise(code, keyboard, mode);
+    if (has_submenu(code)) script += into_submenu(rng, keyboard);
+    script += random_input(rng, keyboard);
     e2e::Run r;
     {
       const CpuLimit limit(CPU_SECONDS_PER_RUN);
