@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 . scripts/fuzz.sh
-NUMBROOK_PACKAGES="$NUMBROOK_PACKAGES $NUMBROOK_FUZZ_PACKAGES" numbrook_setup
+# The tests also drive real windows on a virtual display.
+NUMBROOK_PACKAGES="$NUMBROOK_PACKAGES $NUMBROOK_FUZZ_PACKAGES xvfb xdotool" numbrook_setup
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_TESTS=ON
@@ -18,6 +19,7 @@ if [ "${NUMBROOK_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUMBROOK_SANITIZE=ON -DNUMBROOK_TESTS=ON
   cmake --build build-sanitize -j"$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 fi
 

@@ -1,0 +1,116 @@
+// A run can end at any point: the script ending at each announced wait of an
+// exercise, or the window being closed while the program pauses, waits for a
+// key or waits for the mouse, ends the program with status 0, with nothing
+// reported by the sanitizers (in the sanitizer build) on the way out.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "e2e.h"
+#include "exercise_nav.h"
+
+namespace {
+
+// How many waits a walk of the exercise announces when every one is answered
+// right, up to `limit`.
+int announced_waits(const std::string& start, const std::string& args, int limit) {
+  std::string script = start;
+  for (int i = 0; i < limit; ++i) script += "play right\n";
+  const e2e::Run r = e2e::run(script, args);
+  int n = 0;
+  for (const auto& l : r.lines) n += l.rfind("wait ", 0) == 0;
+  return n;
+}
+
+TEST(RunEnd, TheScriptMayEndAtEveryAnnouncedWait) {
+  const struct {
+    int code;
+    nav::Mode mode;
+  } cases[] = {{1070, nav::Mode::StepByStep}, {2053, nav::Mode::StepByStep}, {3050, nav::Mode::FinalAnswer},
+               {3011, nav::Mode::FinalAnswer}, {5010, nav::Mode::FinalAnswer}};
+  for (const auto& c : cases) {
+    const std::string start = nav::to_exercise(c.code, true, c.mode);
+    const std::string args = "--keyboard --seed 11";
+    const int waits = announced_waits(start, args, 40);
+    ASSERT_GT(waits, 2) << c.code;
+    for (int k = 0; k <= waits; ++k) {
+      std::string script = start;
+      for (int i = 0; i < k; ++i) script += "play right\n";
+      const e2e::Run r = e2e::run(script, args);
+      EXPECT_EQ(r.status, 0) << c.code << " ended after " << k << " answers: " << r.err;
+      EXPECT_EQ(r.err, "") << c.code << " ended after " << k << " answers";
+      EXPECT_EQ(r.lines.empty() ? "" : r.lines.back(), "end 0") << c.code << " after " << k;
+    }
+  }
+}
+
+pid_t start(const std::string& command, const char* video_driver, const std::string& display) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (video_driver) setenv("SDL_VIDEODRIVER", video_driver, 1);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl("/bin/sh", "sh", "-c", ("exec " + command + " >/dev/null 2>&1").c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+int status_of(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Closes the window the way a window manager's close does for SDL: SIGTERM
+// becomes SDL's quit event.
+int close_window(pid_t pid) {
+  kill(pid, SIGTERM);
+  return status_of(pid);
+}
+
+TEST(RunEnd, ClosingTheWindowWhileWaitingForAKeyOrTheMouse) {
+  // The welcome screen waits for the space bar without a mouse, for a click
+  // on its button with one.
+  for (const char* args : {" --keyboard --mute", " --mute"}) {
+    const pid_t pid = start(std::string(NUMBROOK_BIN) + args, "dummy", "");
+    sleep_ms(2500);
+    EXPECT_EQ(close_window(pid), 0) << args;
+  }
+}
+
+bool on_path(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null").c_str()) == 0; }
+
+TEST(RunEnd, ClosingTheWindowDuringAPause) {
+  // A pause needs the program to be driven into an exercise: keys typed into a
+  // real window on a virtual display, then the close during the spiral that
+  // opens the first problem.
+  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const std::string display = ":" + std::to_string(50 + getpid() % 400);
+  const pid_t xvfb = start("Xvfb " + display + " -screen 0 800x600x24 -nolisten tcp", nullptr, "");
+  sleep_ms(1000);
+  const pid_t pid = start(std::string(NUMBROOK_BIN) + " --keyboard --mute", nullptr, display);
+  sleep_ms(2500);
+  // Welcome pages, WHOLES, Addition Tables: the exercise starts with the spiral.
+  const std::string keys = "DISPLAY=" + display +
+                           " sh -c 'w=$(xdotool search --name Numbrook | head -n 1) && xdotool windowfocus --sync $w"
+                           " && xdotool key --delay 400 space space Return Return'";
+  const int typed = std::system(keys.c_str());
+  sleep_ms(600);
+  const int status = close_window(pid);
+  kill(xvfb, SIGTERM);
+  status_of(xvfb);
+  ASSERT_EQ(typed, 0) << "the keys could not be typed into the window";
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
