@@ -97,13 +97,15 @@ TEST(RunEnd, ClosingTheWindowDuringAPause) {
   if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   const std::string display = ":" + std::to_string(50 + getpid() % 400);
   const pid_t xvfb = start("Xvfb " + display + " -screen 0 800x600x24 -nolisten tcp", nullptr, "");
-  sleep_ms(1000);
+  const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+  for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) sleep_ms(100);
   const pid_t pid = start(std::string(NUMBROOK_BIN) + " --keyboard --mute", nullptr, display);
-  sleep_ms(2500);
-  // Welcome pages, WHOLES, Addition Tables: the exercise starts with the spiral.
+  // Once the window is there (a loaded machine may take a while): the welcome
+  // pages, WHOLES, Addition Tables; the exercise starts with the spiral.
   const std::string keys = "DISPLAY=" + display +
-                           " sh -c 'w=$(xdotool search --name Numbrook | head -n 1) && xdotool windowfocus --sync $w"
-                           " && xdotool key --delay 400 space space Return Return'";
+                           " sh -c 'for i in $(seq 100); do w=$(xdotool search --name Numbrook | head -n 1);"
+                           " [ -n \"$w\" ] && break; sleep 0.1; done; sleep 1; xdotool windowfocus --sync $w"
+                           " && xdotool key --delay 400 space space Return Return' >/dev/null 2>&1";
   const int typed = std::system(keys.c_str());
   sleep_ms(600);
   const int status = close_window(pid);
