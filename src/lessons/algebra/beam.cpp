@@ -134,6 +134,8 @@ struct Lhs {
   int strike_y = 0;
 };
 Lhs LAST_TOP, LAST_MID;
+int RHS_DIGITS = 1;  // digits of the right side being marked
+int RHS_EXTRA = 0;   // how far its fraction reaches right of RHS_X
 
 // X +- v ending at -150 (18 further right for a term of 3 digits); the
 // term left out when it is to be typed.
@@ -247,8 +249,12 @@ void MULT_MARK(const Lhs& l, int y, long v) {
   setcolor(LMAG);
   LABEL_AT(l.left - 14, y, v);
   PARENS(l.left - 10, l.right + 12, y);
-  LABEL_AT(RHS_X - 66, y, v);
-  PARENS(RHS_X - 62, RHS_X + 10, y);
+  // On the right the multiplier goes before the parentheses, raised when
+  // it would meet the "=".
+  const int open = RHS_X - 18 * RHS_DIGITS - 12;
+  const bool raise = open - 4 - 18 * DIGITS(v) < XE + 4;
+  LABEL_AT(open - 2, raise ? y + 22 : y, v);
+  PARENS(open, RHS_X + 10 + RHS_EXTRA, y);
   STRIKE(l);
   setcolor(c);
 }
@@ -506,7 +512,14 @@ void LAYOUT(bool two_step) {
     Y2 = 50, Y1 = -80, YC2 = 45, YC1 = -85;
   }
   XE = -106;
-  const bool wide = P.M_RHS.w >= 100 || (two_step && P.T_RHS.w >= 100);
+  // Every right side the problem will show: the middle one also as it
+  // stands after multiplying X/A +- B by A or eliminating the divisor of (B/A)X.
+  long most = P.M_RHS.w;
+  if (two_step) {
+    most = std::max<long>({most, P.T_RHS.w, long(P.T_RHS.w) * P.A + P.T_RHS.n});
+    if (P.OPN1 == 4 && P.OPN2 == 3) most = std::max<long>(most, long(P.B) * P.UNK);
+  }
+  const bool wide = most >= 100;
   RHS_X = wide ? -32 : -50;
 }
 
@@ -630,6 +643,8 @@ void DRAW_BOTTOM_BB() {
 
 void MARK_FIRST_STEP() {
   HideMouseCursor();
+  RHS_DIGITS = DIGITS(P.T_RHS.w) + (P.T_RHS.n > 0 ? 1 : 0);
+  RHS_EXTRA = P.T_RHS.n > 0 ? 18 * DIGITS(P.T_RHS.d) + 8 : 0;
   const int y = Y3, o1 = P.OPN1, o2 = P.OPN2;
   const Lhs& l = LAST_TOP;
   if (o1 <= 2 && o2 == 3) {
@@ -654,6 +669,8 @@ void MARK_FIRST_STEP() {
 
 void MARK_LAST_STEP() {
   HideMouseCursor();
+  RHS_DIGITS = DIGITS(P.M_RHS.w) + (P.M_RHS.n > 0 ? 1 : 0);
+  RHS_EXTRA = P.M_RHS.n > 0 ? 18 * DIGITS(P.M_RHS.d) + 8 : 0;
   long v;
   int sign;
   const Mid form = MID_FORM(&v, &sign);
@@ -764,7 +781,7 @@ void HIDE_LOWER_LEVELS() {
   const bool two = EX == 4020;
   int top = two ? TOP.yc + 14 : WINY(0);
   RECT(WINX(-300), top, WINX(300), WINY(-150), BG_COLOR, -1);
-  if (two) RECT(WINX(-300), WINY(Y3 - 30), WINX(0), WINY(-150), BG_COLOR, -1);
+  if (two) RECT(WINX(-300), WINY(Y3 - 48), WINX(0), WINY(-150), BG_COLOR, -1);
   ShowMouseCursor();
 }
 
