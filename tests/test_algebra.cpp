@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,13 @@ e2e::Run run(const std::string& s, unsigned seed) {
 
 bool has_line(const e2e::Run& r, const std::string& text) { return r.has("\"" + text + "\""); }
 
+// A sentence of the dialog, also when the window wrapped it over lines.
+bool said(const e2e::Run& r, const std::string& text) {
+  std::string all;
+  for (const auto& t : r.texts()) all += t + " ";
+  return has_line(r, text) || all.find(text + " ") != std::string::npos;
+}
+
 TEST(Algebra, FinalAnswerOnlyCountsRightAndWrong) {
   for (int code : {4010, 4020}) {
     const std::string s = to_algebra(code, nav::Mode::FinalAnswer) + "right\nkey SPACE\nwrong\nkey ESC\ngo\n";
@@ -216,6 +224,40 @@ TEST(Algebra, TwoPlayersMakeAndSolve) {
   const auto answers = nav::announced_answers(r);
   EXPECT_NE(std::find(answers.begin(), answers.end(), "11 2/3"), answers.end());
   EXPECT_EQ(answers.back(), "35");
+}
+
+// Equations made by player 1 for the first-step dialog's cases: the options
+// when B equals A, the praised and the corrected first choices.
+TEST(Algebra, FirstStepChoices) {
+  const struct {
+    const char* make;      // X, operation, number, second operation, number
+    const char* equation;
+    const char* choice;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"10 1 3 1 3", "3(X + 3) = 39", "1",
+       {"(1)  Simplify by eliminating the 1st ", "(2)  Simplify by eliminating the 2nd ", "GOOD CHOICE."}},
+      {"7 3 3 1 5", "3X + 5 = 26", "1", {"GOOD CHOICE.", "CORRECT!"}},
+      {"7 3 3 1 5", "3X + 5 = 26", "2",
+       {"You could divide everything on both sides by 3, but it is easier to undo the addition of 5 first.",
+        "Let's do that."}},
+      {"20 4 4 2 2", "X/4 - 2 = 3", "1", {"GOOD CHOICE."}},
+      {"20 4 4 2 2", "X/4 - 2 = 3", "2", {"GOOD CHOICE."}},
+      {"20 4 4 2 2", "X/4 - 2 = 3", "3", {"Sorry.", "The best way to simplify this is to eliminate the 2."}},
+      {"12 1 3 2 5", "(X + 3)/5 = 3", "3",
+       {"That would give you X/5 + 3/5, which doesn't simplify much.", "Let's undo the division by 5."}},
+  };
+  for (const auto& c : cases) {
+    std::string s = to_algebra(4020, nav::Mode::StepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+    std::istringstream make(c.make);
+    for (std::string n; make >> n;) s += "type " + n + "\nkey ENTER\n";
+    s += "go\ngo\ngo\ntype " + std::string(c.choice) + "\nkey ENTER\nplay right\ntype n\nkey ENTER\n";
+    const auto r = run(s, 5);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.problems(), std::vector<std::string>{c.equation});
+    for (const auto& line : c.said) EXPECT_TRUE(said(r, line)) << c.equation << " choice " << c.choice << ": " << line;
+    EXPECT_EQ(nav::announced_answers(r).back(), std::string(c.make).substr(0, std::string(c.make).find(' ')));
+  }
 }
 
 // X/5 - B with X = 2: X/5 is below 1, so only 0 can be subtracted; the

@@ -252,7 +252,7 @@ void MULT_MARK(const Lhs& l, int y, long v) {
   // On the right the multiplier goes before the parentheses, raised when
   // it would meet the "=".
   const int open = RHS_X - 18 * RHS_DIGITS - 12;
-  const bool raise = open - 4 - 18 * DIGITS(v) < XE + 4;
+  const bool raise = open - 4 - 18 * DIGITS(v) < XE + 12;
   LABEL_AT(open - 2, raise ? y + 22 : y, v);
   PARENS(open, RHS_X + 10 + RHS_EXTRA, y);
   STRIKE(l);
