@@ -327,7 +327,7 @@ void GET_3A_SOLUTION() {
 
 // B(X +- A) multiplied out by the pupil: the number of X's and the second term.
 void MULTIPLY_OUT() {
-  const int y = Y3 - 52;
+  const int y = MULT_OUT_Y();
   const long ba = long(P.B) * P.A;
   TW.TYP("Type in the number of X's that gives you: ");
   setpos(-275, y);
@@ -431,6 +431,7 @@ void GET_1ST_SOLUTION() {
       SOLN1 = 44;
       JUDGE_ROPN(P.A, 3,
                  "To undo the division by " + a + ", you need to multiply everything on both sides by " + a + ".");
+      MARK_FIRST_STEP();
       return;
     }
     if (choice == for_b) {

@@ -77,6 +77,7 @@ void MARK_LAST_STEP();
 // it: part 0 the box and the sign after the typed coefficient, part 1 "="
 // and the right side after the typed second term; then its undoing.
 void WRITE_MULTIPLIED_OUT(int part);
+inline int MULT_OUT_Y() { return Y3 - 45; }
 void MARK_MULTIPLIED_OUT();
 // The top beam changed by the first step instead of a middle beam.
 void CHANGE_TOP_BB();

@@ -567,10 +567,12 @@ void DRAW_MIDDLE_BB() {
   const Mid form = MID_FORM(&v, &sign);
   bool after_44 = false, after_div_a = false;
   if (form == Mid::ADD && SOLN1 == 44) {
+    // X + AB: the full box and a weight; X - AB: the box short of AB.
     after_44 = true;
-    X_BOX(LEFT_PAN(), b.yc - 1, 40);
+    const int left = sign == 1 ? 40 : std::max(1L, 40 * (P.UNK - v) / P.UNK);
+    X_BOX(LEFT_PAN(), b.yc - 1, 40, left);
     b.xl = LEFT_PAN() + 40;
-    DRAW_LHS_WEIGHTS(b, static_cast<int>(v));
+    if (sign == 1) DRAW_LHS_WEIGHTS(b, static_cast<int>(v));
   } else if (form == Mid::ADD && sign == 1) {
     const bool big = P.OPN2 == 4;
     const int box = big ? 30 : 20;
@@ -685,7 +687,7 @@ void MARK_LAST_STEP() {
 
 // B(X +- A) = T written out as BX +- BA = T between the top and the middle line.
 void WRITE_MULTIPLIED_OUT(int part) {
-  const int y = Y3 - 52;
+  const int y = MULT_OUT_Y();
   HideMouseCursor();
   if (part == 0) {
     BOX_X(-250, y);
@@ -697,7 +699,7 @@ void WRITE_MULTIPLIED_OUT(int part) {
 }
 
 void MARK_MULTIPLIED_OUT() {
-  const int y = Y3 - 52;
+  const int y = MULT_OUT_Y();
   const long ba = long(P.A) * P.B;
   const int end = ba >= 100 ? -132 : -150;
   Lhs l{-300, end, end - 18 * DIGITS(ba), end, y + 8};
@@ -705,8 +707,8 @@ void MARK_MULTIPLIED_OUT() {
   const int c = getcolor();
   setcolor(LMAG);
   const std::string t = std::string(P.OPN1 == 1 ? "-" : "+") + " " + INT_TEXT(ba);
-  LABEL_AT(l.right + 60, y, t);
-  LABEL_AT(RHS_X + 60, y, t);
+  LABEL_AT(l.right, y - 27, t);
+  LABEL_AT(RHS_X, y - 27, t);
   STRIKE(l);
   setcolor(c);
   ShowMouseCursor();
@@ -779,9 +781,13 @@ void CHANGE_TOP_BB() {
 void HIDE_LOWER_LEVELS() {
   HideMouseCursor();
   const bool two = EX == 4020;
-  int top = two ? TOP.yc + 14 : WINY(0);
-  RECT(WINX(-300), top, WINX(300), WINY(-150), BG_COLOR, -1);
-  if (two) RECT(WINX(-300), WINY(Y3 - 48), WINX(0), WINY(-150), BG_COLOR, -1);
+  if (two) {
+    // Below the top equation on the left, below the top beam on the right.
+    RECT(WINX(-300), WINY(Y3 - 48), WINX(0), WINY(-150), BG_COLOR, -1);
+    RECT(WINX(0), TOP.yc + 14, WINX(300), WINY(-150), BG_COLOR, -1);
+  } else {
+    RECT(WINX(-300), WINY(0), WINX(300), WINY(-150), BG_COLOR, -1);
+  }
   ShowMouseCursor();
 }
 
