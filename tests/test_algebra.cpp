@@ -145,11 +145,23 @@ e2e::Run run(const std::string& s, unsigned seed) {
 
 bool has_line(const e2e::Run& r, const std::string& text) { return r.has("\"" + text + "\""); }
 
-// A sentence of the dialog, also when the window wrapped it over lines.
+// A sentence of the dialog, also when it was typed in pieces or wrapped
+// over lines: pieces on one line are joined as they are, lines with a blank.
 bool said(const e2e::Run& r, const std::string& text) {
   std::string all;
-  for (const auto& t : r.texts()) all += t + " ";
-  return has_line(r, text) || all.find(text + " ") != std::string::npos;
+  std::string last_y;
+  for (const auto& l : r.lines) {
+    if (l.rfind("text ", 0) != 0) continue;
+    std::istringstream is(l);
+    std::string word, x, y;
+    is >> word >> x >> y;
+    const auto q = l.find('"');
+    if (q == std::string::npos || l.size() < q + 2) continue;
+    if (y != last_y) all += " ";
+    all += l.substr(q + 1, l.size() - q - 2);
+    last_y = y;
+  }
+  return all.find(text) != std::string::npos;
 }
 
 TEST(Algebra, FinalAnswerOnlyCountsRightAndWrong) {
@@ -234,6 +246,7 @@ TEST(Algebra, FirstStepChoices) {
     const char* equation;
     const char* choice;
     std::vector<std::string> said;
+    const char* middle = "";  // the middle right side asked for, when checked
   } cases[] = {
       {"10 1 3 1 3", "3(X + 3) = 39", "1",
        {"(1)  Simplify by eliminating the 1st ", "(2)  Simplify by eliminating the 2nd ", "GOOD CHOICE."}},
@@ -246,6 +259,13 @@ TEST(Algebra, FirstStepChoices) {
       {"20 4 4 2 2", "X/4 - 2 = 3", "3", {"Sorry.", "The best way to simplify this is to eliminate the 2."}},
       {"12 1 3 2 5", "(X + 3)/5 = 3", "3",
        {"That would give you X/5 + 3/5, which doesn't simplify much.", "Let's undo the division by 5."}},
+      {"36 4 3 3 2", "(2/3)X = 24", "1", {"GOOD CHOICE.", "To undo the multiplication by 2 you need to do what?"}, "12"},
+      {"36 4 3 3 2", "(2/3)X = 24", "2",
+       {"GOOD CHOICE.", "Note that the boxes have been scaled down so they could fit in."}, "72"},
+      {"36 4 3 3 2", "(2/3)X = 24", "3",
+       {"Sorry.", "You can either eliminate the multiplier 2 or the divisor 3 first.", "Let's eliminate the divisor first."},
+       "72"},
+      {"35 4 3 1 4", "X/3 + 4 = 15 2/3", "2", {"GOOD CHOICE."}, "47"},
   };
   for (const auto& c : cases) {
     std::string s = to_algebra(4020, nav::Mode::StepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
@@ -256,7 +276,11 @@ TEST(Algebra, FirstStepChoices) {
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.problems(), std::vector<std::string>{c.equation});
     for (const auto& line : c.said) EXPECT_TRUE(said(r, line)) << c.equation << " choice " << c.choice << ": " << line;
-    EXPECT_EQ(nav::announced_answers(r).back(), std::string(c.make).substr(0, std::string(c.make).find(' ')));
+    const auto answers = nav::announced_answers(r);
+    EXPECT_EQ(answers.back(), std::string(c.make).substr(0, std::string(c.make).find(' ')));
+    if (*c.middle) {
+      EXPECT_NE(std::find(answers.begin(), answers.end(), c.middle), answers.end()) << c.equation;
+    }
   }
 }
 
