@@ -42,7 +42,8 @@ bool lhs_value(const std::string& lhs, long x, Q& v) {
   if (std::regex_match(lhs, m, std::regex(R"(X ([+-]) (\d+))"))) return v = {x + pm(1) * n(2), 1}, true;
   if (std::regex_match(lhs, m, std::regex(R"((\d+)X)"))) return v = {n(1) * x, 1}, true;
   if (std::regex_match(lhs, m, std::regex(R"(X/(\d+))"))) return v = {x, n(1)}, true;
-  if (std::regex_match(lhs, m, std::regex(R"((\d+)\(X ([+-]) (\d+)\))"))) return v = {n(1) * (x + pm(2) * n(3)), 1}, true;
+  if (std::regex_match(lhs, m, std::regex(R"((\d+)\(X ([+-]) (\d+)\))")))
+    return v = {n(1) * (x + pm(2) * n(3)), 1}, true;
   if (std::regex_match(lhs, m, std::regex(R"(\(X ([+-]) (\d+)\)/(\d+))"))) return v = {x + pm(1) * n(2), n(3)}, true;
   if (std::regex_match(lhs, m, std::regex(R"((\d+)X ([+-]) (\d+))"))) return v = {n(1) * x + pm(2) * n(3), 1}, true;
   if (std::regex_match(lhs, m, std::regex(R"(X/(\d+) ([+-]) (\d+))"))) return v = {x + pm(2) * n(3) * n(1), n(1)}, true;
@@ -128,20 +129,18 @@ TEST(Algebra, PictureSizes) {
   EXPECT_EQ(alg::RHS_SIDE(p, Fraction(24, 0, 1), false), 34);  // 3X = 24: the area of three boxes
   EXPECT_EQ(alg::RHS_SIDE(p, Fraction(4, 0, 1), false), 14);   // a half box: its number goes below
   p.A = 4, p.OPN1 = 4;
-  EXPECT_EQ(alg::LHS_SIDE(p, 2), 20);                          // X/4 + 2, X = 8: with a leader line
-  EXPECT_EQ(alg::CUT_FROM_TOP(15, 5), 10);                     // X - 5 = 10
+  EXPECT_EQ(alg::LHS_SIDE(p, 2), 20);       // X/4 + 2, X = 8: with a leader line
+  EXPECT_EQ(alg::CUT_FROM_TOP(15, 5), 10);  // X - 5 = 10
   EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(36, 4, 2), 1 - 2.0 / 9);
   EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(36, 4, 9), 0.06);
-  EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(2, 5, 0), 0.9);            // X/A = 0 and B = 0: no 0/0
+  EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(2, 5, 0), 0.9);  // X/A = 0 and B = 0: no 0/0
 }
 
 // ---- runs ---------------------------------------------------------------------------
 
 std::string to_algebra(int code, nav::Mode mode) { return nav::to_exercise(code, true, mode); }
 
-e2e::Run run(const std::string& s, unsigned seed) {
-  return e2e::run(s, "--keyboard --seed " + std::to_string(seed));
-}
+e2e::Run run(const std::string& s, unsigned seed) { return e2e::run(s, "--keyboard --seed " + std::to_string(seed)); }
 
 bool has_line(const e2e::Run& r, const std::string& text) { return r.has("\"" + text + "\""); }
 
@@ -165,31 +164,38 @@ bool said(const e2e::Run& r, const std::string& text) {
 }
 
 TEST(Algebra, FinalAnswerOnlyCountsRightAndWrong) {
-  for (int code : {4010, 4020}) {
-    const std::string s = to_algebra(code, nav::Mode::FinalAnswer) + "right\nkey SPACE\nwrong\nkey ESC\ngo\n";
-    const auto r = run(s, 11);
-    ASSERT_EQ(r.status, 0) << r.err;
-    const auto problems = r.problems();
-    const auto answers = nav::announced_answers(r);
-    ASSERT_EQ(problems.size(), 2u) << r.trace;
-    ASSERT_EQ(answers.size(), 2u);
-    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(answers[i], std::to_string(solve(problems[i]))) << problems[i];
-    EXPECT_TRUE(has_line(r, "You got 1 out of 2 correct.")) << code;
-    EXPECT_TRUE(r.has("EX=4000 INSTRUCTION=0"));
-  }
+  for (int code : {4010, 4020})
+    for (bool keyboard : {true, false}) {
+      CONFIGURE_BUTTONS();
+      // Next Problem is at (320, 264) and the keypad's Quit at (565, 328).
+      const std::string s =
+          nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) +
+          (keyboard ? "right\nkey SPACE\nwrong\nkey ESC\ngo\n" : "right\nclick 320 264\nwrong\nclick 565 328\ngo\n");
+      const auto r = e2e::run(s, std::string(keyboard ? "--keyboard " : "") + "--seed 11");
+      ASSERT_EQ(r.status, 0) << r.err;
+      const auto problems = r.problems();
+      const auto answers = nav::announced_answers(r);
+      ASSERT_EQ(problems.size(), 2u) << r.trace;
+      ASSERT_EQ(answers.size(), 2u);
+      for (size_t i = 0; i < 2; ++i) EXPECT_EQ(answers[i], std::to_string(solve(problems[i]))) << problems[i];
+      EXPECT_TRUE(has_line(r, "You got 1 out of 2 correct.")) << code;
+      EXPECT_TRUE(r.has("EX=4000 INSTRUCTION=0"));
+    }
 }
 
 // Step by Step for one player: the announced answers all the way through,
 // then every answer wrong; the last answer is X, and a wrong undo choice
 // gets "Sorry." and the correction.
 TEST(Algebra, StepByStepOnePlayerRightAndWrong) {
-  const char* corrections[] = {"To remove the added weight", "To undo the subtraction, you need to add ",
-                               "To restore this to a full box", "To make the left side ", "To undo the division by ",
-                               "To undo the multiplication by ", "To remove the added amount"};
+  const char* corrections[] = {"To remove the added weight",    "To undo the subtraction, you need to add ",
+                               "To restore this to a full box", "To make the left side ",
+                               "To undo the division by ",      "To undo the multiplication by ",
+                               "To remove the added amount"};
   for (int code : {4010, 4020})
     for (unsigned seed : {3u, 7u, 11u, 2u}) {
       for (const char* play : {"play right", "play wrong"}) {
-        const std::string s = to_algebra(code, nav::Mode::StepByStep) + "key 1\nright\n" + play + "\ntype n\nkey ENTER\n";
+        const std::string s =
+            to_algebra(code, nav::Mode::StepByStep) + "key 1\nright\n" + play + "\ntype n\nkey ENTER\n";
         const auto r = run(s, seed);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto problems = r.problems();
@@ -224,7 +230,8 @@ TEST(Algebra, TwoPlayersMakeAndSolve) {
   std::string s = to_algebra(4020, nav::Mode::StepByStep);
   s += "key 2\ntype Ann\nkey ENTER\ntype Bob\nkey ENTER\n";
   s += "type 1\nkey ENTER\ntype 100\nkey ENTER\ntype abc\nkey ENTER\ntype 35\nkey ENTER\n";
-  s += "type 4\nkey ENTER\ntype 3\nkey ENTER\ntype 1\nkey ENTER\ntype 4\nkey ENTER\ngo\nplay right\ntype n\nkey ENTER\n";
+  s +=
+      "type 4\nkey ENTER\ntype 3\nkey ENTER\ntype 1\nkey ENTER\ntype 4\nkey ENTER\ngo\nplay right\ntype n\nkey ENTER\n";
   const auto r = run(s, 3);
   ASSERT_EQ(r.status, 0) << r.err;
   int refused = 0;
@@ -242,28 +249,44 @@ TEST(Algebra, TwoPlayersMakeAndSolve) {
 // when B equals A, the praised and the corrected first choices.
 TEST(Algebra, FirstStepChoices) {
   const struct {
-    const char* make;      // X, operation, number, second operation, number
+    const char* make;  // X, operation, number, second operation, number
     const char* equation;
     const char* choice;
     std::vector<std::string> said;
     const char* middle = "";  // the middle right side asked for, when checked
   } cases[] = {
-      {"10 1 3 1 3", "3(X + 3) = 39", "1",
+      {"10 1 3 1 3",
+       "3(X + 3) = 39",
+       "1",
        {"(1)  Simplify by eliminating the 1st ", "(2)  Simplify by eliminating the 2nd ", "GOOD CHOICE."}},
       {"7 3 3 1 5", "3X + 5 = 26", "1", {"GOOD CHOICE.", "CORRECT!"}},
-      {"7 3 3 1 5", "3X + 5 = 26", "2",
+      {"7 3 3 1 5",
+       "3X + 5 = 26",
+       "2",
        {"You could divide everything on both sides by 3, but it is easier to undo the addition of 5 first.",
         "Let's do that."}},
       {"20 4 4 2 2", "X/4 - 2 = 3", "1", {"GOOD CHOICE."}},
       {"20 4 4 2 2", "X/4 - 2 = 3", "2", {"GOOD CHOICE."}},
       {"20 4 4 2 2", "X/4 - 2 = 3", "3", {"Sorry.", "The best way to simplify this is to eliminate the 2."}},
-      {"12 1 3 2 5", "(X + 3)/5 = 3", "3",
+      {"12 1 3 2 5",
+       "(X + 3)/5 = 3",
+       "3",
        {"That would give you X/5 + 3/5, which doesn't simplify much.", "Let's undo the division by 5."}},
-      {"36 4 3 3 2", "(2/3)X = 24", "1", {"GOOD CHOICE.", "To undo the multiplication by 2 you need to do what?"}, "12"},
-      {"36 4 3 3 2", "(2/3)X = 24", "2",
-       {"GOOD CHOICE.", "Note that the boxes have been scaled down so they could fit in."}, "72"},
-      {"36 4 3 3 2", "(2/3)X = 24", "3",
-       {"Sorry.", "You can either eliminate the multiplier 2 or the divisor 3 first.", "Let's eliminate the divisor first."},
+      {"36 4 3 3 2",
+       "(2/3)X = 24",
+       "1",
+       {"GOOD CHOICE.", "To undo the multiplication by 2 you need to do what?"},
+       "12"},
+      {"36 4 3 3 2",
+       "(2/3)X = 24",
+       "2",
+       {"GOOD CHOICE.", "Note that the boxes have been scaled down so they could fit in."},
+       "72"},
+      {"36 4 3 3 2",
+       "(2/3)X = 24",
+       "3",
+       {"Sorry.", "You can either eliminate the multiplier 2 or the divisor 3 first.",
+        "Let's eliminate the divisor first."},
        "72"},
       {"35 4 3 1 4", "X/3 + 4 = 15 2/3", "2", {"GOOD CHOICE."}, "47"},
   };

@@ -5,12 +5,13 @@
 // corrections at each choice, then types what is left on the right; the
 // step carried on with is always the right one.  Final Answer Only asks
 // only for X, against the computer, and then draws the undoing.
+#include "lessons/algebra/algebra.h"
+
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "fractions/fraction.h"
-#include "lessons/algebra/algebra.h"
 #include "lessons/lessons.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
@@ -26,10 +27,14 @@ namespace alg {
 
 Fraction MIDDLE_RHS(int unk, int a, int opn1) {
   switch (opn1) {
-    case 1: return Fraction(unk + a, 0, 1);
-    case 2: return Fraction(unk - a, 0, 1);
-    case 3: return Fraction(long(a) * unk, 0, 1);
-    default: return Fraction(unk / a, unk % a, a);
+    case 1:
+      return Fraction(unk + a, 0, 1);
+    case 2:
+      return Fraction(unk - a, 0, 1);
+    case 3:
+      return Fraction(long(a) * unk, 0, 1);
+    default:
+      return Fraction(unk / a, unk % a, a);
   }
 }
 
@@ -138,10 +143,18 @@ std::string EQUATION_TEXT(const Problem& p, bool two_step) {
   std::string lhs;
   if (!two_step) {
     switch (p.OPN1) {
-      case 1: lhs = "X + " + a; break;
-      case 2: lhs = "X - " + a; break;
-      case 3: lhs = a + "X"; break;
-      default: lhs = "X/" + a; break;
+      case 1:
+        lhs = "X + " + a;
+        break;
+      case 2:
+        lhs = "X - " + a;
+        break;
+      case 3:
+        lhs = a + "X";
+        break;
+      default:
+        lhs = "X/" + a;
+        break;
     }
     return lhs + " = " + F_TO_STRING(p.M_RHS);
   }
@@ -258,15 +271,16 @@ void GET_2ND_SOLUTION() {
   std::string correction;
   switch (soln2) {
     case 1:
-    case 2: correction = UNDO_ADD_SUB(soln2 == 2 ? 1 : 2, v); break;
+    case 2:
+      correction = UNDO_ADD_SUB(soln2 == 2 ? 1 : 2, v);
+      break;
     case 3:
-      correction = "To restore this to a full box, you need to increase both sides of the equation " + STR(v) +
-                   " times.";
+      correction =
+          "To restore this to a full box, you need to increase both sides of the equation " + STR(v) + " times.";
       break;
     default:
       correction = "To make the left side " + STR(v) +
-                   " times smaller, and still keep the equation in balance, you divide both sides by " + STR(v) +
-                   ".";
+                   " times smaller, and still keep the equation in balance, you divide both sides by " + STR(v) + ".";
   }
   JUDGE_ROPN(v, soln2, correction);
   MARK_LAST_STEP();
@@ -401,7 +415,8 @@ void GET_1ST_SOLUTION() {
                      ".");
     } else {
       SAY("Sorry.");
-      SAY("Either eliminating the " + b + " through division or multiplying everything in parentheses by it will work.");
+      SAY("Either eliminating the " + b +
+          " through division or multiplying everything in parentheses by it will work.");
       SAY("Let's eliminate the " + b + " by dividing both sides of the equation by it.");
       PRESS_K();
     }
@@ -413,7 +428,8 @@ void GET_1ST_SOLUTION() {
                  "To make the left side " + b +
                      " times larger and still keep the equation in balance, you multiply both sides by " + b + ".");
     } else if (choice == 3) {
-      SAY("That would give you X/" + b + (P.OPN1 == 1 ? " + " : " - ") + a + "/" + b + ", which doesn't simplify much.");
+      SAY("That would give you X/" + b + (P.OPN1 == 1 ? " + " : " - ") + a + "/" + b +
+          ", which doesn't simplify much.");
       SAY("Let's undo the division by " + b + ".");
       PRESS_K();
     } else {

@@ -49,11 +49,11 @@ double MINUS_SHARE(int unk, int a, int b);
 // ---- the module state the drawing reads ------------------------------------------------------
 
 extern Problem P;
-extern int SOLN1;                  // the expected first inverse operation (44: X/A +- B times A)
-extern int Y1, Y2, Y3, XE;         // equation lines and the "=" sign, pen units
-extern int YC1, YC2, YC3;          // beam centres, pen y (x 140)
-extern int RHS_X;                  // pen x where right sides end (-50, or -32 for 3 digits)
-extern bool STEP_BY_STEP_NOTES;    // the scaled-down note is shown (Step by Step)
+extern int SOLN1;                // the expected first inverse operation (44: X/A +- B times A)
+extern int Y1, Y2, Y3, XE;       // equation lines and the "=" sign, pen units
+extern int YC1, YC2, YC3;        // beam centres, pen y (x 140)
+extern int RHS_X;                // pen x where right sides end (-50, or -32 for 3 digits)
+extern bool STEP_BY_STEP_NOTES;  // the scaled-down note is shown (Step by Step)
 
 // ---- drawing (beam.cpp) -----------------------------------------------------------------------
 

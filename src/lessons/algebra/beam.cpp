@@ -129,8 +129,8 @@ const char* SIGN(int opn) { return opn == 1 ? "+" : "-"; }
 
 // The positions of a written left side that the undo marks need.
 struct Lhs {
-  int left = -300, right = -150;    // extent of the whole left side
-  int strike_x0 = 0, strike_x1 = 0; // the term an undo step strikes through
+  int left = -300, right = -150;     // extent of the whole left side
+  int strike_x0 = 0, strike_x1 = 0;  // the term an undo step strikes through
   int strike_y = 0;
 };
 Lhs LAST_TOP, LAST_MID;
@@ -200,7 +200,8 @@ Lhs WRITE_MID_LHS(int y, bool without_term) {
   long v;
   int sign;
   switch (MID_FORM(&v, &sign)) {
-    case Mid::ADD: return WRITE_X_PLUS(y, sign, v, !without_term);
+    case Mid::ADD:
+      return WRITE_X_PLUS(y, sign, v, !without_term);
     case Mid::MUL:
       LABEL_AT(-175, y, v);
       BOX_X(-150, y);
@@ -262,11 +263,11 @@ void MULT_MARK(const Lhs& l, int y, long v) {
 // ---- beams -----------------------------------------------------------------------------
 
 struct Beam {
-  int yc = 0;        // screen y of the beam
-  int xl = 0;        // screen x after the left-pan boxes
-  int side = 0;      // the right weight's side
-  int lside = 0;     // the left weight's side
-  int lx = 0;        // the left weight's left edge
+  int yc = 0;     // screen y of the beam
+  int xl = 0;     // screen x after the left-pan boxes
+  int side = 0;   // the right weight's side
+  int lside = 0;  // the left weight's side
+  int lx = 0;     // the left weight's left edge
 };
 Beam TOP, MIDB, BOT;
 
@@ -325,7 +326,8 @@ void CUT_BOX(int x, int y, int cut, int solid) {
 void DRAW_SUB_BOXES(Beam& b, int count, int per_column, int solid_units = -1) {
   const int cut = CUT_FROM_TOP(P.UNK, P.A);
   const int solid = solid_units < 0 ? 30 - cut : solid_units;
-  for (int i = 0; i < count; ++i) CUT_BOX(LEFT_PAN() + (i / per_column) * 30, b.yc - 1 - (i % per_column) * UY(30), cut, solid);
+  for (int i = 0; i < count; ++i)
+    CUT_BOX(LEFT_PAN() + (i / per_column) * 30, b.yc - 1 - (i % per_column) * UY(30), cut, solid);
   b.xl = LEFT_PAN() + ((count + per_column - 1) / per_column) * 30;
 }
 
