@@ -514,12 +514,14 @@ void LAYOUT(bool two_step) {
     Y2 = 50, Y1 = -80, YC2 = 45, YC1 = -85;
   }
   XE = -106;
-  // Every right side the problem will show: the middle one also as it
-  // stands after multiplying X/A +- B by A or eliminating the divisor of (B/A)X.
+  // Every right side the problem may show, the middle one as each first
+  // step leaves it.
   long most = P.M_RHS.w;
   if (two_step) {
-    most = std::max<long>({most, P.T_RHS.w, long(P.T_RHS.w) * P.A + P.T_RHS.n});
-    if (P.OPN1 == 4 && P.OPN2 == 3) most = std::max<long>(most, long(P.B) * P.UNK);
+    most = std::max<long>(most, P.T_RHS.w);
+    if (P.OPN1 == 4 && P.OPN2 <= 2) most = std::max<long>(most, long(P.T_RHS.w) * P.A + P.T_RHS.n);
+    // B*X after eliminating the divisor of (B/A)X or multiplying B(X +- A) out.
+    if ((P.OPN1 == 4 && P.OPN2 == 3) || (P.OPN1 <= 2 && P.OPN2 == 3)) most = std::max<long>(most, long(P.B) * P.UNK);
   }
   const bool wide = most >= 100;
   RHS_X = wide ? -32 : -50;
