@@ -47,8 +47,8 @@ const ExerciseInfo EXERCISES[] = {
     {3110, "Multiplying by a Percent", 340, 215, XPERCENT_STARTUP, false},
     {3120, "Word Problems", 340, 250, WPD_STARTUP, false},
 
-    {4010, "1-Step Algebra Problems", 150, 135, nullptr, false},
-    {4020, "2-Step Algebra Problems", 150, 200, nullptr, false},
+    {4010, "1-Step Algebra Problems", 150, 135, ALGEBRA_STARTUP, false},
+    {4020, "2-Step Algebra Problems", 150, 200, ALGEBRA_STARTUP, false},
 
     {5010, "Add", 50, 100, SWAMP_STARTUP, true},
     {5020, "Subtract", 50, 145, SWAMP_STARTUP, true},

@@ -1,0 +1,798 @@
+// The algebra picture: the equations written on the left half, one line per
+// stage (top: the two-step equation, middle: after one operation is undone,
+// bottom: X alone), and a balance beam for each stage on the right half.
+// X is drawn as magenta boxes marked "x" on the left pan, the right side as
+// a magenta weight on the right pan whose area stands for its value on the
+// scale of the boxes (an X box of 20 x 20 stands for X).  Undo steps are
+// drawn in colour 13: the operation written under both sides, the
+// eliminated term struck through, weights taken off or added on the beams.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "lessons/algebra/algebra.h"
+#include "mouse/mouse.h"
+#include "platform/graphics.h"
+#include "services/pen.h"
+#include "state/globals.h"
+
+namespace alg {
+
+Problem P;
+int SOLN1 = 0;
+int Y1 = -80, Y2 = 50, Y3 = 80, XE = -106;
+int YC1 = -85, YC2 = 45, YC3 = 80;
+int RHS_X = -50;
+bool STEP_BY_STEP_NOTES = false;
+
+}  // namespace alg
+
+namespace {
+
+using namespace alg;
+
+const int LMAG = LIGHTMAGENTA, LGREEN = LIGHTGREEN;
+const int XC_EGA = 460;  // every beam's centre, screen x (pen x 140)
+
+int DIGITS(long n) {
+  int d = 1;
+  for (n = n < 0 ? -n : n; n >= 10; n /= 10) ++d;
+  return d;
+}
+
+// Vertical pen units as screen pixels.
+int UY(int units) { return units * 35 / 48; }
+
+void EQ_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
+
+// Text in small type centred at screen x, its foot at screen y.
+void SMALL_TEXT(int x, int y, const std::string& text, int color) {
+  SAVE_FONT_SETTINGS();
+  const int c = getcolor();
+  CH_FONT_C(3, 5, 8, 45, 100);
+  setcolor(color);
+  HideMouseCursor();
+  outtextxy(x, y, text.c_str());
+  ShowMouseCursor();
+  setcolor(c);
+  RESTORE_FONT_SETTINGS();
+}
+
+// A filled rectangle in screen pixels, outlined in `outline` unless negative.
+void RECT(int l, int t, int r, int b, int color, int outline = WHITE, int pattern = SOLID_FILL) {
+  fillsettingstype fs;
+  getfillsettings(&fs);
+  const int c = getcolor();
+  HideMouseCursor();
+  if (color >= 0) {
+    setfillstyle(pattern, color);
+    bar(l, t, r, b);
+  }
+  if (outline >= 0) {
+    setcolor(outline);
+    rectangle(l, t, r, b);
+  }
+  ShowMouseCursor();
+  setfillstyle(fs.pattern, fs.color);
+  setcolor(c);
+}
+
+void THICK_LINE(int x0, int y0, int x1, int y1, int color) {
+  linesettingstype ls;
+  getlinesettings(&ls);
+  const int c = getcolor();
+  setcolor(color);
+  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  HideMouseCursor();
+  line(x0, y0, x1, y1);
+  ShowMouseCursor();
+  setlinestyle(ls.linestyle, ls.upattern, ls.thickness);
+  setcolor(c);
+}
+
+void THIN_LINE(int x0, int y0, int x1, int y1, int color) {
+  const int c = getcolor();
+  setcolor(color);
+  HideMouseCursor();
+  line(x0, y0, x1, y1);
+  ShowMouseCursor();
+  setcolor(c);
+}
+
+// ---- equations ------------------------------------------------------------------------
+
+// An "x" in a box of 22 x 22 ending at pen x, on the line y.
+void BOX_X(int x, int y) {
+  const int l = WINX(x - 22), b = WINY(y - 4);
+  RECT(l, b - UY(22), l + 22, b, -1, getcolor());
+  LABEL_AT(x - 6, y, "x");
+}
+
+// Thick parentheses around pen x0 .. x1 on the line y.
+void PARENS(int x0, int x1, int y) {
+  const int c = getcolor();
+  const int t = WINY(y + 24), m = WINY(y + 9), b = WINY(y - 8);
+  THICK_LINE(WINX(x0) + 4, t, WINX(x0), m, c);
+  THICK_LINE(WINX(x0), m, WINX(x0) + 4, b, c);
+  THICK_LINE(WINX(x1) - 4, t, WINX(x1), m, c);
+  THICK_LINE(WINX(x1), m, WINX(x1) - 4, b, c);
+}
+
+// A fraction bar from pen x0 to x1 under the line y, with `d` centred below.
+void BAR_UNDER(int x0, int x1, int y, long d) {
+  const int c = getcolor();
+  THIN_LINE(WINX(x0), WINY(y - 8), WINX(x1), WINY(y - 8), c);
+  LABEL_AT((x0 + x1) / 2 + 9 * DIGITS(d), y - 38, d);
+}
+
+const char* SIGN(int opn) { return opn == 1 ? "+" : "-"; }
+
+// The positions of a written left side that the undo marks need.
+struct Lhs {
+  int left = -300, right = -150;     // extent of the whole left side
+  int strike_x0 = 0, strike_x1 = 0;  // the term an undo step strikes through
+  int strike_y = 0;
+};
+Lhs LAST_TOP, LAST_MID;
+int RHS_DIGITS = 1;  // digits of the right side being marked
+int RHS_EXTRA = 0;   // how far its fraction reaches right of RHS_X
+
+// X +- v ending at -150 (18 further right for a term of 3 digits); the
+// term left out when it is to be typed.
+Lhs WRITE_X_PLUS(int y, int opn, long v, bool with_term = true) {
+  const int end = v >= 100 ? -132 : -150;
+  BOX_X(-250, y);
+  LABEL_AT(-200, y, SIGN(opn));
+  if (with_term) LABEL_AT(end, y, v);
+  return {-275, end, end - 18 * DIGITS(v), end, y + 8};
+}
+
+// The left side of the stage's equation, at pen line y, in the current colour.
+Lhs WRITE_TOP_LHS(int y) {
+  const int o1 = P.OPN1, o2 = P.OPN2;
+  if (o1 <= 2 && o2 == 3) {  // B(X +- A)
+    LABEL_AT(-292, y, P.B);
+    BOX_X(-250, y);
+    LABEL_AT(-200, y, SIGN(o1));
+    LABEL_AT(-150, y, P.A);
+    PARENS(-285, -140, y);
+    return {-310, -135, -292 - 18 * DIGITS(P.B), -292, y + 8};
+  }
+  if (o1 <= 2) {  // (X +- A)/B
+    Lhs l = WRITE_X_PLUS(y, o1, P.A);
+    BAR_UNDER(-285, -150, y, P.B);
+    l.strike_x0 = -228 - 9 * DIGITS(P.B);
+    l.strike_x1 = -208;
+    l.strike_y = y - 30;
+    return l;
+  }
+  if (o1 == 3) {  // AX +- B
+    LABEL_AT(-275, y, P.A);
+    Lhs l = WRITE_X_PLUS(y, o2, P.B);
+    l.left = -300;
+    return l;
+  }
+  if (o2 <= 2) {  // X/A +- B
+    Lhs l = WRITE_X_PLUS(y, o2, P.B);
+    BAR_UNDER(-280, -245, y, P.A);
+    return l;
+  }
+  // (B/A)X
+  setpos(-185, y + 4);
+  WRITE_F(P.B, P.A);
+  BOX_X(-150, y);
+  return {-215, -150, -185 - 18 * DIGITS(P.B), -185, y + 14};
+}
+
+// The form of the middle equation: what is left to undo.
+enum class Mid { ADD, MUL, DIV };
+Mid MID_FORM(long* v, int* sign) {
+  *sign = P.OPN1;
+  if (P.OPN2 == 33) return *v = P.B, Mid::MUL;
+  if (P.OPN1 == 4 && SOLN1 == 44) return *sign = P.OPN2, *v = long(P.A) * P.B, Mid::ADD;
+  if (P.OPN1 == 4 && SOLN1 == 3) return *v = P.B, Mid::MUL;
+  *v = P.A;
+  if (P.OPN1 <= 2) return Mid::ADD;
+  return P.OPN1 == 3 ? Mid::MUL : Mid::DIV;
+}
+
+Lhs WRITE_MID_LHS(int y, bool without_term) {
+  long v;
+  int sign;
+  switch (MID_FORM(&v, &sign)) {
+    case Mid::ADD:
+      return WRITE_X_PLUS(y, sign, v, !without_term);
+    case Mid::MUL:
+      LABEL_AT(-175, y, v);
+      BOX_X(-150, y);
+      return {-200, -150, -175 - 18 * DIGITS(v), -175, y + 8};
+    case Mid::DIV:
+      BOX_X(-150, y);
+      BAR_UNDER(-180, -145, y, v);
+      return {-180, -145, -172 - 9 * DIGITS(v), -150, y - 30};
+  }
+  return {};
+}
+
+// ---- undo marks ------------------------------------------------------------------------
+
+void STRIKE(const Lhs& l) {
+  THICK_LINE(WINX(l.strike_x0) - 3, WINY(l.strike_y - 6), WINX(l.strike_x1) + 3, WINY(l.strike_y + 6), LMAG);
+}
+
+// "-v" or "+v" under both sides of the line y, the term struck through, a
+// line under the right side for the new sum.
+void ADD_SUB_MARK(const Lhs& l, int y, const char* sign, long v) {
+  const int c = getcolor();
+  setcolor(LMAG);
+  const std::string t = std::string(sign) + " " + INT_TEXT(v);
+  LABEL_AT(l.right, y - 30, t);
+  LABEL_AT(RHS_X, y - 30, t);
+  THIN_LINE(WINX(RHS_X - 60), WINY(y - 36), WINX(RHS_X + 4), WINY(y - 36), LMAG);
+  STRIKE(l);
+  setcolor(c);
+}
+
+// Fraction bars under both sides with v under each; the term struck through.
+void DIV_MARK(const Lhs& l, int y, long v) {
+  const int c = getcolor();
+  setcolor(LMAG);
+  BAR_UNDER(l.left, l.right + 5, y - 6, v);
+  BAR_UNDER(RHS_X - 60, RHS_X + 4, y - 6, v);
+  STRIKE(l);
+  setcolor(c);
+}
+
+// v written before both sides with thick parentheses around each; the
+// divisor struck through.
+void MULT_MARK(const Lhs& l, int y, long v) {
+  const int c = getcolor();
+  setcolor(LMAG);
+  LABEL_AT(l.left - 14, y, v);
+  PARENS(l.left - 10, l.right + 12, y);
+  // On the right the multiplier goes before the parentheses, raised when
+  // it would meet the "=".
+  const int open = RHS_X - 18 * RHS_DIGITS - 12;
+  const bool raise = open - 4 - 18 * DIGITS(v) < XE + 12;
+  LABEL_AT(open - 2, raise ? y + 22 : y, v);
+  PARENS(open, RHS_X + 10 + RHS_EXTRA, y);
+  STRIKE(l);
+  setcolor(c);
+}
+
+// ---- beams -----------------------------------------------------------------------------
+
+struct Beam {
+  int yc = 0;     // screen y of the beam
+  int xl = 0;     // screen x after the left-pan boxes
+  int side = 0;   // the right weight's side
+  int lside = 0;  // the left weight's side
+  int lx = 0;     // the left weight's left edge
+};
+Beam TOP, MIDB, BOT;
+
+int LEFT_PAN() { return XC_EGA - 100; }
+int RIGHT_PAN() { return XC_EGA + 100; }
+
+void DRAW_BALANCE_BEAM(int yc) {
+  const int c = getcolor();
+  THIN_LINE(XC_EGA - 100, yc, XC_EGA + 100, yc, WHITE);
+  const int tri[8] = {XC_EGA, yc, XC_EGA - 10, yc + 12, XC_EGA + 10, yc + 12, XC_EGA, yc};
+  fillsettingstype fs;
+  getfillsettings(&fs);
+  setfillstyle(SOLID_FILL, LGREEN);
+  setcolor(LGREEN);
+  HideMouseCursor();
+  fillpoly(4, tri);
+  ShowMouseCursor();
+  setfillstyle(fs.pattern, fs.color);
+  setcolor(c);
+}
+
+// One X box, `size` pixels wide and units high, its lower-left corner at
+// (x, y) on screen, filled in its lower `fill` units.
+void X_BOX(int x, int y, int size, int fill = -1, const char* mark = "x") {
+  if (fill < 0) fill = size;
+  if (fill > 0) RECT(x, y - UY(fill), x + size, y, LMAG, -1);
+  RECT(x, y - UY(size), x + size, y, -1, WHITE);
+  if (*mark) SMALL_TEXT(x + size / 2, y - 2, mark, BLACK);
+}
+
+// count X boxes stacked upwards n per column from the left pan.
+void DRAW_UNK_BOXES(Beam& b, int count, int n, int size = 20) {
+  const int x0 = LEFT_PAN(), y0 = b.yc - 1;
+  for (int i = 0; i < count; ++i) X_BOX(x0 + (i / n) * size, y0 - (i % n) * UY(size), size);
+  b.xl = x0 + ((count + n - 1) / n) * size;
+}
+
+// A 30 x 30 box cut `cut` units from the top: the part below the cut
+// magenta, `solid` units of it (from the bottom) solid and the rest dotted.
+void CUT_BOX(int x, int y, int cut, int solid) {
+  const int h = UY(30), c = UY(cut);
+  const int below = h - c;
+  const int s = std::max(1, UY(solid));
+  if (below > s) RECT(x, y - below, x + 30, y - s, LMAG, -1, CLOSE_DOT_FILL);
+  RECT(x, y - std::min(s, below), x + 30, y, LMAG, -1);
+  RECT(x, y - h, x + 30, y, -1, WHITE);
+  // The curved cut: a shallow arc across the box.
+  const int yy = y - below;
+  for (int i = 0; i < 30; ++i) {
+    const int dy = static_cast<int>(2.0 * std::sin(i * PI / 30));
+    putpixel(x + i, yy - dy, WHITE);
+  }
+  SMALL_TEXT(x + 15, y - 2, "x", BLACK);
+}
+
+void DRAW_SUB_BOXES(Beam& b, int count, int per_column, int solid_units = -1) {
+  const int cut = CUT_FROM_TOP(P.UNK, P.A);
+  const int solid = solid_units < 0 ? 30 - cut : solid_units;
+  for (int i = 0; i < count; ++i)
+    CUT_BOX(LEFT_PAN() + (i / per_column) * 30, b.yc - 1 - (i % per_column) * UY(30), cut, solid);
+  b.xl = LEFT_PAN() + ((count + per_column - 1) / per_column) * 30;
+}
+
+// The value f written on or under a weight whose right edge is the right
+// pan and whose side is `side`.
+void WEIGHT_NUMBER(const Beam& b, int side, const Fraction& f) {
+  const std::string t = F_TO_STRING(f);
+  const int digits = DIGITS(f.w);
+  const bool below = side < 20 || (side <= 24 && digits >= 3) || (side < 30 && f.n > 0);
+  if (below)
+    SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, t, WHITE);
+  else
+    SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc - 1 - UY(side) / 2 + 4, t, BLACK);
+}
+
+void DRAW_RHS_WEIGHTS(Beam& b, const Fraction& f, int side) {
+  b.side = side;
+  RECT(RIGHT_PAN() - side, b.yc - 1 - UY(side), RIGHT_PAN(), b.yc - 1, LMAG);
+  WEIGHT_NUMBER(b, side, f);
+}
+
+// A left-pan weight for v beside the boxes; with a short leader line to its
+// number when it is small.
+void DRAW_LHS_WEIGHTS(Beam& b, int v) {
+  const int side = LHS_SIDE(P, v);
+  b.lside = side;
+  b.lx = b.xl + 4;
+  const int top = b.yc - 1 - UY(side);
+  RECT(b.lx, top, b.lx + side, b.yc - 1, LMAG);
+  if (side > 20) {
+    SMALL_TEXT(b.lx + side / 2, b.yc - 1 - UY(side) / 2 + 4, INT_TEXT(v), BLACK);
+  } else {
+    THIN_LINE(b.lx + side / 2, top, b.lx + side / 2 + 10, top - 20, WHITE);
+    SMALL_TEXT(b.lx + side / 2 + 16, top - 20, INT_TEXT(v), WHITE);
+  }
+}
+
+// The bottom beam: X alone, a box h x h and a weight h high and w wide.
+void DRAW_BOTTOM_WTS(int h, int w, bool hidden) {
+  X_BOX(LEFT_PAN(), BOT.yc - 1, h);
+  if (hidden) {
+    RECT(RIGHT_PAN() - 20, BOT.yc - 1 - UY(20), RIGHT_PAN(), BOT.yc - 1, BLACK);
+  } else {
+    RECT(RIGHT_PAN() - w, BOT.yc - 1 - UY(h), RIGHT_PAN(), BOT.yc - 1, LMAG);
+    SMALL_TEXT(RIGHT_PAN() - w / 2, BOT.yc - 1 - UY(h) / 2 + 4, INT_TEXT(P.UNK), BLACK);
+  }
+}
+
+// Both bottom pans painted over.
+void CLEAR_B_WTS() {
+  RECT(LEFT_PAN(), BOT.yc - 2 - UY(50), LEFT_PAN() + 50, BOT.yc - 2, BG_COLOR, -1);
+  RECT(RIGHT_PAN() - 50, BOT.yc - 2 - UY(50), RIGHT_PAN(), BOT.yc - 2, BG_COLOR, -1);
+}
+
+int BOTTOM_BOX() {
+  if (P.OPN1 == 4) return 40;
+  if (P.OPN1 == 2 || (P.OPN1 == 1 && P.OPN2 == 4)) return 30;
+  return 20;
+}
+
+// The 40 x 40 box of X/A: its lower 40/A units filled.
+void DIV_BOX(Beam& b, int filled_units, double width_share = 1.0) {
+  const int x = LEFT_PAN(), y = b.yc - 1;
+  const int w = std::max(1, static_cast<int>(40 * width_share));
+  RECT(x, y - UY(filled_units), x + w, y, LMAG, -1);
+  RECT(x, y - UY(40), x + 40, y, -1, WHITE);
+  SMALL_TEXT(x + 48, y - 2, "x", WHITE);
+  b.xl = x + 56;
+}
+
+void DRAW_TOP_BB() {
+  Beam& b = TOP;
+  const bool lowered = (P.OPN1 <= 2 && P.OPN2 == 3) || P.OPN1 == 3;
+  b.yc = WINY(YC3) + (lowered ? 40 : 0);
+  DRAW_BALANCE_BEAM(b.yc);
+  const int o1 = P.OPN1, o2 = P.OPN2;
+  if (o1 == 1 && o2 == 3) {
+    DRAW_UNK_BOXES(b, P.B, 5);
+    for (int i = 0; i < P.B; ++i) {
+      const int y = b.yc - 1 - i * UY(17);
+      RECT(b.xl + 2, y - UY(17), b.xl + 32, y, LMAG);
+      SMALL_TEXT(b.xl + 17, y - 1, INT_TEXT(P.A), BLACK);
+    }
+    b.lx = b.xl + 2;
+  } else if (o1 == 1) {
+    const int fill = std::max(1, 30 / P.B);
+    X_BOX(LEFT_PAN(), b.yc - 1, 30, fill);
+    X_BOX(LEFT_PAN() + 32, b.yc - 1, 30, fill, "");
+    SMALL_TEXT(LEFT_PAN() + 47, b.yc - 2, INT_TEXT(P.A), BLACK);
+    b.xl = LEFT_PAN() + 62;
+  } else if (o1 == 2 && o2 == 3) {
+    DRAW_SUB_BOXES(b, P.B, 3);
+  } else if (o1 == 2) {
+    DRAW_SUB_BOXES(b, 1, 1, std::max(1, (30 - CUT_FROM_TOP(P.UNK, P.A)) / P.B));
+  } else if (o1 == 3 && o2 == 1) {
+    DRAW_UNK_BOXES(b, P.A, 5);
+    DRAW_LHS_WEIGHTS(b, P.B);
+  } else if (o1 == 3) {
+    // A - B/X boxes: whole ones filled, one filled in part, the rest outlines.
+    const double boxes = std::round((P.A - double(P.B) / P.UNK) * 100000) / 100000;
+    const int whole = static_cast<int>(boxes);
+    const double part = std::min(0.9, boxes - whole);
+    for (int i = 0; i < P.A; ++i) {
+      const int x = LEFT_PAN() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * UY(20);
+      const int fill = i < whole ? 20 : i == whole ? static_cast<int>(20 * part) : 0;
+      X_BOX(x, y, 20, fill);
+    }
+    b.xl = LEFT_PAN() + ((P.A + 4) / 5) * 20;
+  } else if (o2 == 1) {
+    DIV_BOX(b, 40 / P.A);
+    DRAW_LHS_WEIGHTS(b, P.B);
+  } else if (o2 == 2) {
+    DIV_BOX(b, 40 / P.A, MINUS_SHARE(P.UNK, P.A, P.B));
+  } else {
+    // (B/A)X: A strips to a box, B strips filled over one box or two.
+    const int x = LEFT_PAN(), y = b.yc - 1;
+    for (int k = 0; k < (P.B > P.A ? 2 : 1); ++k) {
+      const int strips = k == 0 ? std::min(P.A, P.B) : P.B - P.A;
+      const int bx = x + 40 * k;
+      RECT(bx, y - UY(40 * strips / P.A), bx + 40, y, LMAG, -1);
+      for (int s = 1; s <= strips; ++s) THIN_LINE(bx, y - UY(40 * s / P.A), bx + 40, y - UY(40 * s / P.A), WHITE);
+      RECT(bx, y - UY(40), bx + 40, y, -1, WHITE);
+      SMALL_TEXT(bx + 20, y - UY(40) - 2, "x", WHITE);
+    }
+    b.xl = x + (P.B > P.A ? 80 : 40);
+  }
+  DRAW_RHS_WEIGHTS(b, P.T_RHS, RHS_SIDE(P, P.T_RHS, true));
+}
+
+}  // namespace
+
+namespace alg {
+
+// ---- sizes ----------------------------------------------------------------------------------
+
+int RHS_SIDE(const Problem& p, const Fraction& f, bool top, bool after_44, bool after_div_a) {
+  const double v = f.w + (f.d != 0 ? f.n / f.d : 0);
+  double x = v / p.UNK, k = 400;
+  if (p.OPN1 == 1 && !after_44 && p.OPN2 != 33) {
+    if (p.OPN2 == 4) {
+      k = 900;
+      x = top ? 2.0 / p.B : 2;
+    } else {
+      x = top ? 1.8 * p.B : 2;
+    }
+  } else if (p.OPN1 == 2 && p.OPN2 != 33) {
+    k = 900;
+  } else if (p.OPN1 == 3) {
+    if (top && p.OPN2 == 1 && double(p.B) / p.UNK > 9) x = 9 + p.A;
+  } else if (p.OPN1 == 4) {
+    k = 1600;
+    if (top && p.OPN2 == 1 && double(p.B) / p.UNK > 2) x = 2 + 1.0 / p.A;
+    if (after_44 && double(p.A) * p.B / p.UNK > 1.5) x = 2.5;
+    if (after_div_a) k = 400;
+  }
+  x = std::min(x, 15.0);
+  return std::max(1, static_cast<int>(std::sqrt(k * x)));
+}
+
+int LHS_SIDE(const Problem& p, int v) {
+  const bool div = p.OPN1 == 4;
+  const double share = double(v) / p.UNK;
+  if ((!div && share > 9) || (div && share > 2.25)) return 60;
+  return std::max(1, static_cast<int>(std::sqrt(v * (div ? 1600.0 : 400.0) / p.UNK)));
+}
+
+int CUT_FROM_TOP(int unk, int a) { return unk > 0 ? a * 30 / unk : 0; }
+
+double MINUS_SHARE(int unk, int a, int b) {
+  const int q = unk / a;
+  const double share = q > 0 ? 1 - double(b) / q : 1;
+  return std::clamp(share, 0.06, 0.9);
+}
+
+// ---- stages -----------------------------------------------------------------------------
+
+void LAYOUT(bool two_step) {
+  EQ_FONT();
+  setcolor(WHITE);
+  if (two_step) {
+    Y3 = 80, Y2 = -20, Y1 = -120, YC3 = 80, YC1 = -120;
+    YC2 = P.OPN1 == 3 ? -60 : -35;
+  } else {
+    Y2 = 50, Y1 = -80, YC2 = 45, YC1 = -85;
+  }
+  XE = -106;
+  // Every right side the problem may show, the middle one as each first
+  // step leaves it.
+  long most = P.M_RHS.w;
+  if (two_step) {
+    most = std::max<long>(most, P.T_RHS.w);
+    if (P.OPN1 == 4 && P.OPN2 <= 2) most = std::max<long>(most, long(P.T_RHS.w) * P.A + P.T_RHS.n);
+    // B*X after eliminating the divisor of (B/A)X or multiplying B(X +- A) out.
+    if ((P.OPN1 == 4 && P.OPN2 == 3) || (P.OPN1 <= 2 && P.OPN2 == 3)) most = std::max<long>(most, long(P.B) * P.UNK);
+  }
+  const bool wide = most >= 100;
+  RHS_X = wide ? -32 : -50;
+}
+
+void WRITE_MN(const Fraction& f) {
+  const int x = xcor(), y = ycor();
+  if (f.w != 0 || f.n == 0) label(long(f.w));
+  if (f.n > 0 && f.d > 0) {
+    setpos(f.w != 0 ? x + 18 * DIGITS(f.d) + 8 : x, y - 7 + 10);
+    WRITE_F(f.n, f.d);
+  }
+  setpos(x, y);
+}
+
+void WRITE_RHS(int y, const Fraction& f) {
+  LABEL_AT(XE, y, "=");
+  setpos(RHS_X, y);
+  WRITE_MN(f);
+}
+
+void SHOW_TOP_EQN_AND_SCALE() {
+  HideMouseCursor();
+  LAST_TOP = WRITE_TOP_LHS(Y3);
+  WRITE_RHS(Y3, P.T_RHS);
+  DRAW_TOP_BB();
+  ShowMouseCursor();
+}
+
+void SHOW_MID_LHS(bool without_term) { LAST_MID = WRITE_MID_LHS(Y2, without_term); }
+
+void SHOW_MIDDLE_EQN_AND_SCALE() {
+  HideMouseCursor();
+  SHOW_MID_LHS(false);
+  WRITE_RHS(Y2, P.M_RHS);
+  DRAW_MIDDLE_BB();
+  ShowMouseCursor();
+}
+
+void DRAW_MIDDLE_BB() {
+  HideMouseCursor();
+  Beam& b = MIDB;
+  b.yc = WINY(YC2);
+  DRAW_BALANCE_BEAM(b.yc);
+  long v;
+  int sign;
+  const Mid form = MID_FORM(&v, &sign);
+  bool after_44 = false, after_div_a = false;
+  if (form == Mid::ADD && SOLN1 == 44) {
+    // X + AB: the full box and a weight; X - AB: the box short of AB.
+    after_44 = true;
+    const int left = sign == 1 ? 40 : std::max(1L, 40 * (P.UNK - v) / P.UNK);
+    X_BOX(LEFT_PAN(), b.yc - 1, 40, left);
+    b.xl = LEFT_PAN() + 40;
+    if (sign == 1) DRAW_LHS_WEIGHTS(b, static_cast<int>(v));
+  } else if (form == Mid::ADD && sign == 1) {
+    const bool big = P.OPN2 == 4;
+    const int box = big ? 30 : 20;
+    X_BOX(LEFT_PAN(), b.yc - 1, box);
+    const int w = v > 9 ? 30 : box, h = big ? 30 : 17;
+    RECT(LEFT_PAN() + box + 2, b.yc - 1 - UY(h), LEFT_PAN() + box + 2 + w, b.yc - 1, LMAG);
+    SMALL_TEXT(LEFT_PAN() + box + 2 + w / 2, b.yc - 2, INT_TEXT(v), BLACK);
+    b.xl = LEFT_PAN() + box + 2 + w;
+  } else if (form == Mid::ADD) {
+    DRAW_SUB_BOXES(b, 1, 1);
+  } else if (form == Mid::MUL) {
+    DRAW_UNK_BOXES(b, static_cast<int>(v), 3);
+    after_div_a = P.OPN1 == 4;
+  } else {
+    DIV_BOX(b, 40 / P.A);
+  }
+  DRAW_RHS_WEIGHTS(b, P.M_RHS, RHS_SIDE(P, P.M_RHS, false, after_44, after_div_a));
+  ShowMouseCursor();
+  if (after_div_a && P.B > 1 && STEP_BY_STEP_NOTES) {
+    TW.PRT("Note that the boxes have been scaled down so they could fit in.");
+    PRESS_K();
+  }
+}
+
+void SHOW_BOTTOM_EQN_AND_SCALE(bool hidden) {
+  HideMouseCursor();
+  BOX_X(-150, Y1);
+  LABEL_AT(XE, Y1, "=");
+  LABEL_AT(RHS_X, Y1, "?", LMAG);
+  BOT.yc = WINY(YC1);
+  DRAW_BALANCE_BEAM(BOT.yc);
+  DRAW_BOTTOM_WTS(20, 20, hidden);
+  ShowMouseCursor();
+}
+
+void REVEAL_X() {
+  HideMouseCursor();
+  setpos(RHS_X, Y1);
+  erlabel("?");
+  LABEL_AT(RHS_X, Y1, P.UNK);
+  CLEAR_B_WTS();
+  DRAW_BOTTOM_WTS(20, P.UNK > 9 ? 30 : 20, false);
+  ShowMouseCursor();
+}
+
+void REDRAW_BOTTOM_WTS() {
+  HideMouseCursor();
+  CLEAR_B_WTS();
+  const int h = BOTTOM_BOX();
+  DRAW_BOTTOM_WTS(h, h < 30 && P.UNK > 9 ? 30 : h, false);
+  ShowMouseCursor();
+}
+
+void ANSWER_LINE() {
+  HideMouseCursor();
+  BOX_X(-150, Y1);
+  LABEL_AT(XE, Y1, "=");
+  ShowMouseCursor();
+}
+
+void DRAW_BOTTOM_BB() {
+  HideMouseCursor();
+  BOT.yc = WINY(YC1);
+  DRAW_BALANCE_BEAM(BOT.yc);
+  CLEAR_B_WTS();
+  const int h = BOTTOM_BOX();
+  DRAW_BOTTOM_WTS(h, h < 30 && P.UNK > 9 ? 30 : h, false);
+  ShowMouseCursor();
+}
+
+void MARK_FIRST_STEP() {
+  HideMouseCursor();
+  RHS_DIGITS = DIGITS(P.T_RHS.w) + (P.T_RHS.n > 0 ? 1 : 0);
+  RHS_EXTRA = P.T_RHS.n > 0 ? 18 * DIGITS(P.T_RHS.d) + 8 : 0;
+  const int y = Y3, o1 = P.OPN1, o2 = P.OPN2;
+  const Lhs& l = LAST_TOP;
+  if (o1 <= 2 && o2 == 3) {
+    DIV_MARK(l, y, P.B);
+  } else if (o1 <= 2) {
+    MULT_MARK(l, y, P.B);
+  } else if (o1 == 3 || (o2 <= 2 && SOLN1 != 44)) {
+    ADD_SUB_MARK(l, y, o2 == 1 ? "-" : "+", P.B);
+  } else if (o2 <= 2) {
+    Lhs d = l;  // the divisor under X struck through
+    d.strike_x0 = -272, d.strike_x1 = -250, d.strike_y = y - 30;
+    MULT_MARK(d, y, P.A);
+  } else if (SOLN1 == 4) {
+    DIV_MARK(l, y, P.B);
+  } else {
+    Lhs d = l;
+    d.strike_x0 = -203 - 9 * DIGITS(P.A), d.strike_x1 = -185, d.strike_y = y - 20;
+    MULT_MARK(d, y, P.A);
+  }
+  ShowMouseCursor();
+}
+
+void MARK_LAST_STEP() {
+  HideMouseCursor();
+  RHS_DIGITS = DIGITS(P.M_RHS.w) + (P.M_RHS.n > 0 ? 1 : 0);
+  RHS_EXTRA = P.M_RHS.n > 0 ? 18 * DIGITS(P.M_RHS.d) + 8 : 0;
+  long v;
+  int sign;
+  const Mid form = MID_FORM(&v, &sign);
+  if (form == Mid::ADD)
+    ADD_SUB_MARK(LAST_MID, Y2, sign == 1 ? "-" : "+", v);
+  else if (form == Mid::MUL)
+    DIV_MARK(LAST_MID, Y2, v);
+  else
+    MULT_MARK(LAST_MID, Y2, v);
+  ShowMouseCursor();
+}
+
+// B(X +- A) = T written out as BX +- BA = T between the top and the middle line.
+void WRITE_MULTIPLIED_OUT(int part) {
+  const int y = MULT_OUT_Y();
+  HideMouseCursor();
+  if (part == 0) {
+    BOX_X(-250, y);
+    LABEL_AT(-200, y, SIGN(P.OPN1));
+  } else {
+    WRITE_RHS(y, P.T_RHS);
+  }
+  ShowMouseCursor();
+}
+
+void MARK_MULTIPLIED_OUT() {
+  const int y = MULT_OUT_Y();
+  const long ba = long(P.A) * P.B;
+  const int end = ba >= 100 ? -132 : -150;
+  Lhs l{-300, end, end - 18 * DIGITS(ba), end, y + 8};
+  HideMouseCursor();
+  const int c = getcolor();
+  setcolor(LMAG);
+  const std::string t = std::string(P.OPN1 == 1 ? "-" : "+") + " " + INT_TEXT(ba);
+  LABEL_AT(l.right, y - 27, t);
+  LABEL_AT(RHS_X, y - 27, t);
+  STRIKE(l);
+  setcolor(c);
+  ShowMouseCursor();
+}
+
+// The weight taken away (+) or the boxes completed with light green (-) on
+// the top beam, the right weight changed to the middle right side.
+void CHANGE_TOP_BB() {
+  HideMouseCursor();
+  Beam& b = TOP;
+  const bool plus = (P.OPN2 == 33 ? P.OPN1 : P.OPN2) == 1;
+  const long amount = P.OPN2 == 33 ? long(P.A) * P.B : P.B;
+  if (plus) {
+    // The added weights painted over.
+    if (P.OPN2 == 33)
+      RECT(b.lx - 1, b.yc - 2 - P.B * UY(17), b.lx + 31, b.yc - 2, BG_COLOR, -1);
+    else
+      RECT(b.lx - 1, b.yc - 2 - UY(b.lside) - 30, b.lx + b.lside + 40, b.yc - 2, BG_COLOR, -1);
+  } else if (P.OPN2 == 33) {
+    // The cut-away tops of the boxes made whole in light green.
+    const int cut = CUT_FROM_TOP(P.UNK, P.A);
+    for (int i = 0; i < P.B; ++i) {
+      const int x = LEFT_PAN() + (i / 3) * 30, y = b.yc - 1 - (i % 3) * UY(30);
+      RECT(x, y - UY(30), x + 30, y - UY(30) + UY(cut), LGREEN, WHITE);
+    }
+  } else {
+    for (int i = 0; i < P.A; ++i) {
+      const int x = LEFT_PAN() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * UY(20);
+      X_BOX(x, y, 20);
+    }
+    const double boxes = P.A - double(P.B) / P.UNK;
+    const int whole = static_cast<int>(boxes + 1e-9);
+    for (int i = whole; i < P.A; ++i) {
+      const int x = LEFT_PAN() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * UY(20);
+      const int fill = i == whole ? static_cast<int>(20 * std::min(0.9, boxes - whole)) : 0;
+      RECT(x, y - UY(20), x + 20, y - UY(fill), LGREEN, WHITE);
+    }
+  }
+  // The right side: the old number crossed out, the new weight and value.
+  const int old_side = b.side;
+  RECT(RIGHT_PAN() - old_side - 1, b.yc - 2 - UY(old_side), RIGHT_PAN(), b.yc - 2, BG_COLOR, -1);
+  RECT(RIGHT_PAN() - old_side - 1, b.yc + 2, RIGHT_PAN() + 12, b.yc + 16, BG_COLOR, -1);
+  Problem mid = P;
+  if (P.OPN2 == 33) mid.OPN1 = 3, mid.A = P.B;
+  const int side = RHS_SIDE(mid, P.M_RHS, false);
+  int top = b.yc - 1 - UY(side);
+  RECT(RIGHT_PAN() - side, top, RIGHT_PAN(), b.yc - 1, LMAG);
+  if (!plus) {
+    // The added amount in light green above the weight, kept in the picture.
+    const int g = std::max(4, std::min(side, static_cast<int>(std::sqrt(400.0 * amount / P.UNK))));
+    const int gtop = std::max(WINY(170), top - UY(g));
+    RECT(RIGHT_PAN() - side, gtop, RIGHT_PAN() - side + g, top, LGREEN, WHITE);
+    SMALL_TEXT(RIGHT_PAN() - side - 14, top - 2, "+" + INT_TEXT(amount), WHITE);
+    top = gtop;
+  }
+  const std::string old_text = F_TO_STRING(P.T_RHS);
+  const int ox = RIGHT_PAN() + 20, oy = top - 4;
+  SMALL_TEXT(ox, oy, old_text, WHITE);
+  const int n = static_cast<int>(old_text.size());
+  for (int i = 0; i < n; ++i) {
+    moveto(ox - 3 * n + 6 * i + 3, oy - 4);
+    setcolor(LMAG);
+    X_OUT(3);
+  }
+  setcolor(WHITE);
+  SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, F_TO_STRING(P.M_RHS), LMAG);
+  ShowMouseCursor();
+}
+
+void HIDE_LOWER_LEVELS() {
+  HideMouseCursor();
+  const bool two = EX == 4020;
+  if (two) {
+    // Below the top equation on the left, below the top beam on the right.
+    RECT(WINX(-300), WINY(Y3 - 48), WINX(0), WINY(-150), BG_COLOR, -1);
+    RECT(WINX(0), TOP.yc + 14, WINX(300), WINY(-150), BG_COLOR, -1);
+  } else {
+    RECT(WINX(-300), WINY(0), WINX(300), WINY(-150), BG_COLOR, -1);
+  }
+  ShowMouseCursor();
+}
+
+}  // namespace alg

@@ -1,0 +1,328 @@
+// Balance-beam algebra: the computer's equations over many seeds (X and every
+// right side checked by evaluating the equation here), the player's right
+// sides, the picture sizes, and the exercise end to end: Final Answer Only
+// with scores, Step by Step with right and wrong undo choices, and the game
+// for two with refused numbers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e.h"
+#include "exercise_nav.h"
+#include "lessons/algebra/algebra.h"
+#include "platform/console.h"
+
+namespace {
+
+using alg::Problem;
+
+// A right side as an exact fraction num/den from its text ("15 2/3", "7").
+struct Q {
+  long num, den;
+};
+Q parse_rhs(const std::string& t) {
+  std::smatch m;
+  if (std::regex_match(t, m, std::regex(R"((\d+) (\d+)/(\d+))")))
+    return {std::stol(m[1]) * std::stol(m[3]) + std::stol(m[2]), std::stol(m[3])};
+  if (std::regex_match(t, m, std::regex(R"((\d+)/(\d+))"))) return {std::stol(m[1]), std::stol(m[2])};
+  return {std::stol(t), 1};
+}
+
+// The left side's value at x as an exact fraction, read from the equation's
+// text; false for a text of no known form.
+bool lhs_value(const std::string& lhs, long x, Q& v) {
+  std::smatch m;
+  auto n = [&](int i) { return std::stol(m[i]); };
+  auto pm = [&](int i) { return m[i] == "+" ? 1L : -1L; };
+  if (std::regex_match(lhs, m, std::regex(R"(X ([+-]) (\d+))"))) return v = {x + pm(1) * n(2), 1}, true;
+  if (std::regex_match(lhs, m, std::regex(R"((\d+)X)"))) return v = {n(1) * x, 1}, true;
+  if (std::regex_match(lhs, m, std::regex(R"(X/(\d+))"))) return v = {x, n(1)}, true;
+  if (std::regex_match(lhs, m, std::regex(R"((\d+)\(X ([+-]) (\d+)\))")))
+    return v = {n(1) * (x + pm(2) * n(3)), 1}, true;
+  if (std::regex_match(lhs, m, std::regex(R"(\(X ([+-]) (\d+)\)/(\d+))"))) return v = {x + pm(1) * n(2), n(3)}, true;
+  if (std::regex_match(lhs, m, std::regex(R"((\d+)X ([+-]) (\d+))"))) return v = {n(1) * x + pm(2) * n(3), 1}, true;
+  if (std::regex_match(lhs, m, std::regex(R"(X/(\d+) ([+-]) (\d+))"))) return v = {x + pm(2) * n(3) * n(1), n(1)}, true;
+  if (std::regex_match(lhs, m, std::regex(R"(\((\d+)/(\d+)\)X)"))) return v = {n(1) * x, n(2)}, true;
+  return false;
+}
+
+// The X that satisfies the equation's text, found by trying 0..999; -1 if none.
+long solve(const std::string& eq) {
+  const auto at = eq.find(" = ");
+  if (at == std::string::npos) return -1;
+  const Q r = parse_rhs(eq.substr(at + 3));
+  for (long x = 0; x < 1000; ++x) {
+    Q v;
+    if (!lhs_value(eq.substr(0, at), x, v)) return -1;
+    if (v.num * r.den == r.num * v.den) return x;
+  }
+  return -1;
+}
+
+long gcd(long a, long b) { return b == 0 ? a : gcd(b, a % b); }
+
+TEST(Algebra, ComputerEquationsOverAllBranches) {
+  std::set<std::pair<int, int>> forms;
+  for (unsigned seed = 1; seed <= 4000; ++seed) {
+    srand15(seed);
+    const Problem p = alg::COMPUTER_PROBLEM();
+    const std::string top = alg::EQUATION_TEXT(p, true), mid = alg::EQUATION_TEXT(p, false);
+    SCOPED_TRACE(top + " / " + mid + " X=" + std::to_string(p.UNK));
+    forms.insert({p.OPN1, p.OPN2});
+    ASSERT_GE(p.UNK, 2);
+    ASSERT_LE(p.UNK, 99);
+    ASSERT_GE(p.A, 1);
+    ASSERT_GE(p.B, 1);
+    // Whole right sides that the equations, evaluated here, give for X.
+    ASSERT_EQ(p.T_RHS.n, 0);
+    ASSERT_EQ(p.M_RHS.n, 0);
+    ASSERT_GE(p.T_RHS.w, 0);
+    Q v;
+    ASSERT_TRUE(lhs_value(top.substr(0, top.find(" = ")), p.UNK, v));
+    ASSERT_EQ(v.num, p.T_RHS.w * v.den);
+    ASSERT_TRUE(lhs_value(mid.substr(0, mid.find(" = ")), p.UNK, v));
+    ASSERT_EQ(v.num, p.M_RHS.w * v.den);
+    if (p.OPN1 == 4 && p.OPN2 == 3) {
+      // (B/A)X: reduced, and the middle side X/A belongs to the reduced A.
+      ASSERT_LT(p.B, p.A);
+      ASSERT_EQ(gcd(p.A, p.B), 1);
+      ASSERT_EQ(p.M_RHS.w * p.B, p.T_RHS.w);
+    }
+  }
+  const std::set<std::pair<int, int>> all = {{1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {4, 3}};
+  EXPECT_EQ(forms, all);
+}
+
+TEST(Algebra, EquationTextsAndPlayerRightSides) {
+  const struct {
+    int unk, a, b, opn1, opn2;
+    const char* one_step;
+    const char* two_step;
+  } cases[] = {
+      {7, 5, 3, 3, 1, "5X = 35", "5X + 3 = 38"},
+      {36, 4, 2, 4, 2, "X/4 = 9", "X/4 - 2 = 7"},
+      {35, 3, 4, 4, 1, "X/3 = 11 2/3", "X/3 + 4 = 15 2/3"},
+      {10, 4, 3, 4, 3, "X/4 = 2 2/4", "(3/4)X = 7 2/4"},
+      {9, 3, 3, 1, 3, "X + 3 = 12", "3(X + 3) = 36"},
+      {9, 2, 4, 2, 4, "X - 2 = 7", "(X - 2)/4 = 1 3/4"},
+      {2, 5, 0, 4, 2, "X/5 = 2/5", "X/5 - 0 = 2/5"},  // X/A below 1: nothing to subtract
+  };
+  for (const auto& c : cases) {
+    Problem p;
+    p.UNK = c.unk, p.A = c.a, p.B = c.b, p.OPN1 = c.opn1, p.OPN2 = c.opn2;
+    p.M_RHS = alg::MIDDLE_RHS(c.unk, c.a, c.opn1);
+    p.T_RHS = alg::PLAYER_T_RHS(c.unk, c.a, c.b, c.opn1, c.opn2);
+    EXPECT_EQ(alg::EQUATION_TEXT(p, false), c.one_step);
+    EXPECT_EQ(alg::EQUATION_TEXT(p, true), c.two_step);
+    EXPECT_EQ(solve(c.two_step), c.unk) << c.two_step;
+  }
+}
+
+TEST(Algebra, PictureSizes) {
+  Problem p;
+  p.UNK = 8, p.A = 3, p.OPN1 = 3, p.OPN2 = 1;
+  EXPECT_EQ(alg::RHS_SIDE(p, Fraction(24, 0, 1), false), 34);  // 3X = 24: the area of three boxes
+  EXPECT_EQ(alg::RHS_SIDE(p, Fraction(4, 0, 1), false), 14);   // a half box: its number goes below
+  p.A = 4, p.OPN1 = 4;
+  EXPECT_EQ(alg::LHS_SIDE(p, 2), 20);       // X/4 + 2, X = 8: with a leader line
+  EXPECT_EQ(alg::CUT_FROM_TOP(15, 5), 10);  // X - 5 = 10
+  EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(36, 4, 2), 1 - 2.0 / 9);
+  EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(36, 4, 9), 0.06);
+  EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(2, 5, 0), 0.9);  // X/A = 0 and B = 0: no 0/0
+}
+
+// ---- runs ---------------------------------------------------------------------------
+
+std::string to_algebra(int code, nav::Mode mode) { return nav::to_exercise(code, true, mode); }
+
+e2e::Run run(const std::string& s, unsigned seed) { return e2e::run(s, "--keyboard --seed " + std::to_string(seed)); }
+
+bool has_line(const e2e::Run& r, const std::string& text) { return r.has("\"" + text + "\""); }
+
+// A sentence of the dialog, also when it was typed in pieces or wrapped
+// over lines: pieces on one line are joined as they are, lines with a blank.
+bool said(const e2e::Run& r, const std::string& text) {
+  std::string all;
+  std::string last_y;
+  for (const auto& l : r.lines) {
+    if (l.rfind("text ", 0) != 0) continue;
+    std::istringstream is(l);
+    std::string word, x, y;
+    is >> word >> x >> y;
+    const auto q = l.find('"');
+    if (q == std::string::npos || l.size() < q + 2) continue;
+    if (y != last_y) all += " ";
+    all += l.substr(q + 1, l.size() - q - 2);
+    last_y = y;
+  }
+  return all.find(text) != std::string::npos;
+}
+
+TEST(Algebra, FinalAnswerOnlyCountsRightAndWrong) {
+  for (int code : {4010, 4020})
+    for (bool keyboard : {true, false}) {
+      CONFIGURE_BUTTONS();
+      // Next Problem is at (320, 264) and the keypad's Quit at (565, 328).
+      const std::string s =
+          nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) +
+          (keyboard ? "right\nkey SPACE\nwrong\nkey ESC\ngo\n" : "right\nclick 320 264\nwrong\nclick 565 328\ngo\n");
+      const auto r = e2e::run(s, std::string(keyboard ? "--keyboard " : "") + "--seed 11");
+      ASSERT_EQ(r.status, 0) << r.err;
+      const auto problems = r.problems();
+      const auto answers = nav::announced_answers(r);
+      ASSERT_EQ(problems.size(), 2u) << r.trace;
+      ASSERT_EQ(answers.size(), 2u);
+      for (size_t i = 0; i < 2; ++i) EXPECT_EQ(answers[i], std::to_string(solve(problems[i]))) << problems[i];
+      EXPECT_TRUE(has_line(r, "You got 1 out of 2 correct.")) << code;
+      EXPECT_TRUE(r.has("EX=4000 INSTRUCTION=0"));
+    }
+}
+
+// Step by Step for one player: the announced answers all the way through,
+// then every answer wrong; the last answer is X, and a wrong undo choice
+// gets "Sorry." and the correction.
+TEST(Algebra, StepByStepOnePlayerRightAndWrong) {
+  const char* corrections[] = {"To remove the added weight",    "To undo the subtraction, you need to add ",
+                               "To restore this to a full box", "To make the left side ",
+                               "To undo the division by ",      "To undo the multiplication by ",
+                               "To remove the added amount"};
+  for (int code : {4010, 4020})
+    for (unsigned seed : {3u, 7u, 11u, 2u}) {
+      for (const char* play : {"play right", "play wrong"}) {
+        const std::string s =
+            to_algebra(code, nav::Mode::StepByStep) + "key 1\nright\n" + play + "\ntype n\nkey ENTER\n";
+        const auto r = run(s, seed);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto problems = r.problems();
+        ASSERT_EQ(problems.size(), 1u) << r.trace;
+        const auto answers = nav::announced_answers(r);
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(answers.back(), std::to_string(solve(problems[0]))) << problems[0];
+        EXPECT_TRUE(has_line(r, "TO BOTH SIDES: "));
+        EXPECT_TRUE(has_line(r, "You have returned the left side to 1 box and treated both sides equally."));
+        bool corrected = false;
+        for (const auto& t : r.texts())
+          for (const char* c : corrections) corrected = corrected || t.rfind(c, 0) == 0;
+        if (std::string(play) == "play right") {
+          EXPECT_TRUE(has_line(r, "CORRECT!")) << problems[0];
+          EXPECT_FALSE(has_line(r, "Sorry.")) << problems[0];
+          EXPECT_FALSE(corrected) << problems[0];
+          if (code == 4020) {
+            EXPECT_TRUE(has_line(r, "GOOD CHOICE.")) << problems[0];
+          }
+        } else {
+          EXPECT_TRUE(has_line(r, "Sorry.")) << problems[0];
+          EXPECT_TRUE(corrected) << problems[0] << "\n" << r.trace;
+          EXPECT_TRUE(has_line(r, "Answer should be: "));
+        }
+      }
+    }
+}
+
+// Two players: player 1's refused numbers, then X = 35 divided by 3 and
+// increased by 4; player 2 solves it with the mixed number in the middle.
+TEST(Algebra, TwoPlayersMakeAndSolve) {
+  std::string s = to_algebra(4020, nav::Mode::StepByStep);
+  s += "key 2\ntype Ann\nkey ENTER\ntype Bob\nkey ENTER\n";
+  s += "type 1\nkey ENTER\ntype 100\nkey ENTER\ntype abc\nkey ENTER\ntype 35\nkey ENTER\n";
+  s +=
+      "type 4\nkey ENTER\ntype 3\nkey ENTER\ntype 1\nkey ENTER\ntype 4\nkey ENTER\ngo\nplay right\ntype n\nkey ENTER\n";
+  const auto r = run(s, 3);
+  ASSERT_EQ(r.status, 0) << r.err;
+  int refused = 0;
+  for (const auto& t : r.texts()) refused += t == "You need to type in a number between 2 and 99.";
+  EXPECT_EQ(refused, 3);
+  ASSERT_EQ(r.problems(), std::vector<std::string>{"X/3 + 4 = 15 2/3"});
+  EXPECT_TRUE(has_line(r, "PRESS ANY KEY TO HIDE YOUR NUMBER: "));
+  EXPECT_TRUE(has_line(r, "Bob can now look at the screen."));
+  const auto answers = nav::announced_answers(r);
+  EXPECT_NE(std::find(answers.begin(), answers.end(), "11 2/3"), answers.end());
+  EXPECT_EQ(answers.back(), "35");
+}
+
+// Equations made by player 1 for the first-step dialog's cases: the options
+// when B equals A, the praised and the corrected first choices.
+TEST(Algebra, FirstStepChoices) {
+  const struct {
+    const char* make;  // X, operation, number, second operation, number
+    const char* equation;
+    const char* choice;
+    std::vector<std::string> said;
+    const char* middle = "";  // the middle right side asked for, when checked
+  } cases[] = {
+      {"10 1 3 1 3",
+       "3(X + 3) = 39",
+       "1",
+       {"(1)  Simplify by eliminating the 1st ", "(2)  Simplify by eliminating the 2nd ", "GOOD CHOICE."}},
+      {"7 3 3 1 5", "3X + 5 = 26", "1", {"GOOD CHOICE.", "CORRECT!"}},
+      {"7 3 3 1 5",
+       "3X + 5 = 26",
+       "2",
+       {"You could divide everything on both sides by 3, but it is easier to undo the addition of 5 first.",
+        "Let's do that."}},
+      {"20 4 4 2 2", "X/4 - 2 = 3", "1", {"GOOD CHOICE."}},
+      {"20 4 4 2 2", "X/4 - 2 = 3", "2", {"GOOD CHOICE."}},
+      {"20 4 4 2 2", "X/4 - 2 = 3", "3", {"Sorry.", "The best way to simplify this is to eliminate the 2."}},
+      {"12 1 3 2 5",
+       "(X + 3)/5 = 3",
+       "3",
+       {"That would give you X/5 + 3/5, which doesn't simplify much.", "Let's undo the division by 5."}},
+      {"36 4 3 3 2",
+       "(2/3)X = 24",
+       "1",
+       {"GOOD CHOICE.", "To undo the multiplication by 2 you need to do what?"},
+       "12"},
+      {"36 4 3 3 2",
+       "(2/3)X = 24",
+       "2",
+       {"GOOD CHOICE.", "Note that the boxes have been scaled down so they could fit in."},
+       "72"},
+      {"36 4 3 3 2",
+       "(2/3)X = 24",
+       "3",
+       {"Sorry.", "You can either eliminate the multiplier 2 or the divisor 3 first.",
+        "Let's eliminate the divisor first."},
+       "72"},
+      {"35 4 3 1 4", "X/3 + 4 = 15 2/3", "2", {"GOOD CHOICE."}, "47"},
+  };
+  for (const auto& c : cases) {
+    std::string s = to_algebra(4020, nav::Mode::StepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+    std::istringstream make(c.make);
+    for (std::string n; make >> n;) s += "type " + n + "\nkey ENTER\n";
+    s += "go\ngo\ngo\ntype " + std::string(c.choice) + "\nkey ENTER\nplay right\ntype n\nkey ENTER\n";
+    const auto r = run(s, 5);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.problems(), std::vector<std::string>{c.equation});
+    for (const auto& line : c.said) EXPECT_TRUE(said(r, line)) << c.equation << " choice " << c.choice << ": " << line;
+    const auto answers = nav::announced_answers(r);
+    EXPECT_EQ(answers.back(), std::string(c.make).substr(0, std::string(c.make).find(' ')));
+    if (*c.middle) {
+      EXPECT_NE(std::find(answers.begin(), answers.end(), c.middle), answers.end()) << c.equation;
+    }
+  }
+}
+
+// X/5 - B with X = 2: X/5 is below 1, so only 0 can be subtracted; the
+// picture and the dialog go on without dividing 0 by 0.
+TEST(Algebra, TwoPlayersNothingToSubtract) {
+  for (int code : {4010, 4020}) {
+    std::string s = to_algebra(code, nav::Mode::StepByStep);
+    s += "key 2\nkey ENTER\nkey ENTER\ntype 2\nkey ENTER\ntype 4\nkey ENTER\ntype 5\nkey ENTER\n";
+    if (code == 4020) s += "type 2\nkey ENTER\ntype 0\nkey ENTER\n";
+    s += "go\nplay right\ntype n\nkey ENTER\n";
+    const auto r = run(s, 1);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.problems(), std::vector<std::string>{code == 4020 ? "X/5 - 0 = 2/5" : "X/5 = 2/5"});
+    if (code == 4020) {
+      EXPECT_TRUE(has_line(r, "Type in a number to be subtracted, from 0 to 0: "));
+    }
+    EXPECT_EQ(nav::announced_answers(r).back(), "2");
+  }
+}
+
+}  // namespace
