@@ -86,29 +86,20 @@ TEST(Menus, MousePressOnOneItemReleaseOnAnother) {
   EXPECT_TRUE(r.has("input click 560 320 EX=2000"));
 }
 
-TEST(Menus, MouseModeSwitchAndUnbuiltExerciseReturnsToItsMenu) {
-  // Step by Step by clicking the right half of the switch; then an exercise
-  // with no module (the first such item of the fractions, decimals or
-  // algebra menu) shows its menu again.
-  static const char* const TITLES[] = {"", "", "Fractions", "Decimals and Percents", "Algebra"};
-  const ExerciseInfo* unbuilt = nullptr;
-  for (int category = 2; category <= 4 && unbuilt == nullptr; ++category) {
-    int n = 0;
-    const ExerciseInfo* items = TOPIC_ITEMS(category, &n);
-    for (int i = 0; i < n && unbuilt == nullptr; ++i)
-      if (items[i].startup == nullptr) unbuilt = &items[i];
-  }
-  if (unbuilt == nullptr) GTEST_SKIP() << "every exercise has its module";
-  const int category = unbuilt->code / 1000;
+TEST(Menus, MouseModeSwitchAndSubMenuQuitReturnsToItsMenu) {
+  // Step by Step by clicking the right half of the switch; then Addition on
+  // the fractions menu opens its own sub-menu, whose Quit shows the fractions
+  // menu again, in the mode chosen.
   CONFIGURE_BUTTONS();  // positions only
-  const std::string item_click = nav::click_on(nav::topic_buttons(category)[(unbuilt->code % 1000) / 10 - 1]);
-  auto r = e2e::run(std::string(WELCOME_CLICKS) + "click 400 319\n" + nav::click_on(BUTTON_MM[category - 1]) +
-                    item_click + "click 560 320\nclick 560 320\n");
-  const std::string menu = "EX=" + std::to_string(category * 1000) + " INSTRUCTION=1";
+  const std::string item_click = nav::click_on(BUTTON_FF[4]);
+  auto r = e2e::run(std::string(WELCOME_CLICKS) + "click 400 319\n" + nav::click_on(BUTTON_MM[1]) + item_click +
+                    "click 560 320\nclick 560 320\nclick 560 320\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(r.has("input " + item_click.substr(0, item_click.size() - 1) + " " + menu)) << r.trace;
-  EXPECT_TRUE(r.has("input click 560 320 " + menu)) << r.trace;
-  EXPECT_EQ(count_text(r, TITLES[category]), 2);
+  EXPECT_TRUE(r.has("input " + item_click.substr(0, item_click.size() - 1) + " EX=2000 INSTRUCTION=1")) << r.trace;
+  EXPECT_TRUE(r.has("input click 560 320 EX=2050 INSTRUCTION=1")) << r.trace;
+  EXPECT_TRUE(r.has("input click 560 320 EX=2000 INSTRUCTION=1")) << r.trace;
+  EXPECT_EQ(count_text(r, "Adding Fractions"), 1);
+  EXPECT_EQ(count_text(r, "Fractions"), 2);
 }
 
 TEST(Menus, WelcomePagesNeedTheirOwnKey) {
