@@ -9,6 +9,7 @@
 
 #include "e2e.h"
 #include "exercise_nav.h"
+#include "shell/exercise_table.h"
 
 namespace {
 
@@ -56,6 +57,31 @@ TEST(ProblemLine, DecimalDivisionsReportTheirDecimals) {
     // The asked answer is the quotient cut to three places or digits.
     EXPECT_NEAR(q, a / b, std::max(0.001, a / b * 0.01)) << problems[0];
     if (code == 3080) EXPECT_EQ(b, std::floor(b)) << problems[0];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every exercise reports its problems: the first item with problems of a
+// sub-menu, the exercise itself otherwise (the word problems and the algebra
+// after the one-player choice; the board game reports its moves instead).
+TEST(ProblemLine, EveryExerciseReportsItsProblem) {
+  for (int i = 0; i < EXERCISE_COUNT(); ++i) {
+    const int code = EXERCISE_CODE(i);
+    if (code / 1000 == 5) continue;
+    const ExerciseInfo* row = FIND_EXERCISE(code);
+    const bool submenu = row->own_screen;
+    bool reported = false;
+    for (int sub = submenu ? 1 : 0; sub <= (submenu ? 4 : 0) && !reported; ++sub) {
+      std::string script = nav::to_exercise(code + sub, true, nav::Mode::FinalAnswer);
+      if (code == 1130 || code == 2040 || code == 3120 || code / 1000 == 4) script += "key 1\nkey ENTER\n";
+      for (int k = 0; k < 6; ++k) script += "play right\n";
+      const e2e::Run r = e2e::run(script, "--keyboard --seed 2");
+      reported = r.has("problem " + std::to_string(code + sub) + " \"");
+    }
+    EXPECT_TRUE(reported) << code;
   }
 }
 
