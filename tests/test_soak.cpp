@@ -90,14 +90,16 @@ bool has_submenu(int code) {
 }
 
 // From the sub-menu into one of its items: TAB to a random one and ENTER, or
-// clicks down the column of sub-menu buttons until one is hit.
+// clicks down the column of sub-menu buttons, one of which hits.
 std::string into_submenu(std::mt19937& rng, bool keyboard) {
   std::string s;
   if (keyboard) {
     for (int i = static_cast<int>(rng() % 4); i > 0; --i) s += "key TAB\n";
     return s + "key ENTER\n";
   }
-  for (int i = 0; i < 3; ++i) s += "click 320 " + std::to_string(100 + static_cast<int>(rng() % 140)) + "\n";
+  // Twenty clicks between y 100 and 240 miss every button of even a two-item
+  // sub-menu once in about 80000 runs; the clicks after the hit are input.
+  for (int i = 0; i < 20; ++i) s += "click 320 " + std::to_string(100 + static_cast<int>(rng() % 140)) + "\n";
   return s;
 }
 
