@@ -93,6 +93,36 @@ TEST_F(ConsoleFake, GetchPresentsAndWaitsForKeys) {
   EXPECT_EQ(kbhit(), 0);
 }
 
+TEST_F(ConsoleFake, TheKeyBufferHoldsFifteenKeystrokes) {
+  // 60 digits at once: the first 15 are kept, the rest dropped.
+  for (int i = 0; i < 60; ++i) plat::deliver_key('0' + i % 10);
+  std::string got;
+  while (peek_key() >= 0) got += static_cast<char>(getch());
+  EXPECT_EQ(got, "012345678901234");
+  // An extended key is one keystroke of two bytes, kept or dropped whole.
+  for (int i = 0; i < 14; ++i) plat::deliver_key('a');
+  plat::deliver_key(0);
+  plat::deliver_key(72);
+  plat::deliver_key(0);
+  plat::deliver_key(80);
+  plat::deliver_key('b');
+  std::vector<int> bytes;
+  while (peek_key() >= 0) bytes.push_back(getch());
+  ASSERT_EQ(bytes.size(), 16u);
+  EXPECT_EQ(bytes[14], 0);
+  EXPECT_EQ(bytes[15], 72);
+}
+
+TEST_F(ConsoleFake, KeysTypedWhileOnlyTheMouseIsReadAreDropped) {
+  plat::deliver_key('7');              // typed before the mouse wait
+  F.keys_on_wait = {'7', '7', 13};     // typed during it
+  plat::idle_wait();
+  EXPECT_EQ(peek_key(), -1);
+  EXPECT_EQ(kbhit(), 0);
+  F.keys_on_wait = {'5'};              // a later keyboard read gets what is typed then
+  EXPECT_EQ(getch(), '5');
+}
+
 TEST(ConsoleRandom, RangeAndZero) {
   srand15(1234);
   EXPECT_EQ(random(0), 0);

@@ -40,7 +40,7 @@ void WF_IN_DIALOG(const Fraction& f, JUDGE right, bool remark, const PEN& pen) {
     const Fraction typed = STRING_TO_F(text);
     pen.back();
     if (!text.empty()) label(text);
-    if (right(typed, f)) {
+    if (HAS_NUMBER(text) && right(typed, f)) {
       ctt();
       wait(0.5f);
       SHOW_CORRECT();
@@ -81,7 +81,7 @@ void WF_ON_KEYPAD(const Fraction& f, JUDGE right, const PEN& pen) {
   plat::wait_answer(ans_str, MOUSE ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
   const std::string text = MOUSE ? GET_M_INPUT(NUM_BUTTONS) : GET_KB_INPUT(NUM_BUTTONS);
   if (EX == 0) return;
-  if (right(STRING_TO_F(text), f)) {
+  if (HAS_NUMBER(text) && right(STRING_TO_F(text), f)) {
     ++NO_CORRECT;
     OUTPUT_CORRECT.Text("CORRECT!", 4, 1);
     wait(2);

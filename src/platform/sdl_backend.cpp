@@ -297,7 +297,12 @@ void on_key(const SDL_KeyboardEvent& k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: deliver_key(13); return;
     case SDLK_ESCAPE: deliver_key(27); return;
-    case SDLK_TAB: deliver_key(9); return;
+    case SDLK_TAB:   // Shift+Tab is an extended key on a PC (scan code 15)
+      if (k.keysym.mod & KMOD_SHIFT)
+        extended(15);
+      else
+        deliver_key(9);
+      return;
     case SDLK_BACKSPACE: deliver_key(8); return;
     case SDLK_UP: extended(72); return;
     case SDLK_DOWN: extended(80); return;

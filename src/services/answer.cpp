@@ -148,14 +148,17 @@ std::string SHORT_DECIMAL(double n, int digits) {
   return sign + mantissa.substr(0, whole) + "." + mantissa.substr(whole);
 }
 
-double ANSWER_VALUE(const std::string& text) {
-  // Leading blanks, an optional sign, digits with at most one point (at least
-  // one digit in all), and an exponent only when digits follow it.
+namespace {
+
+// Where the leading number of a reply lies: leading blanks, an optional
+// sign, digits with at most one point (at least one digit in all), and an
+// exponent only when digits follow it.  False when the reply has none.
+bool LEADING_NUMBER(const std::string& text, size_t& start, size_t& end) {
   size_t i = 0;
   const size_t len = text.size();
   auto digit = [&](size_t k) { return k < len && text[k] >= '0' && text[k] <= '9'; };
   while (i < len && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  const size_t start = i;
+  start = i;
   if (i < len && (text[i] == '+' || text[i] == '-')) ++i;
   size_t mantissa_digits = 0;
   while (digit(i)) ++i, ++mantissa_digits;
@@ -163,7 +166,7 @@ double ANSWER_VALUE(const std::string& text) {
     ++i;
     while (digit(i)) ++i, ++mantissa_digits;
   }
-  if (mantissa_digits == 0) return 0;
+  if (mantissa_digits == 0) return false;
   if (i < len && (text[i] == 'e' || text[i] == 'E')) {
     size_t k = i + 1;
     if (k < len && (text[k] == '+' || text[k] == '-')) ++k;
@@ -172,9 +175,27 @@ double ANSWER_VALUE(const std::string& text) {
       i = k;
     }
   }
+  end = i;
+  return true;
+}
+
+}  // namespace
+
+double ANSWER_VALUE(const std::string& text) {
+  size_t start = 0, end = 0;
+  if (!LEADING_NUMBER(text, start, end)) return 0;
   // The copy holds nothing but the number, so strtod reads exactly it.
-  const std::string number = text.substr(start, i - start);
+  const std::string number = text.substr(start, end - start);
   return std::strtod(number.c_str(), nullptr);
+}
+
+BOOLEAN HAS_NUMBER(const std::string& text) {
+  size_t start = 0, end = 0;
+  return LEADING_NUMBER(text, start, end) ? TRUE : FALSE;
+}
+
+BOOLEAN IS_RIGHT_NUMBER(const std::string& text, double n) {
+  return HAS_NUMBER(text) && ANSWER_VALUE(text) == n ? TRUE : FALSE;
 }
 
 std::string FIRST(const std::string& str) {
@@ -279,7 +300,7 @@ void GET_INPUT(double n) {
   wait(0.3f);
   moveto(x, y);
   if (!INSTRUCTION && EX != 0) {
-    if (ANSWER_VALUE(text) == n) {
+    if (IS_RIGHT_NUMBER(text, n)) {
       ++NO_CORRECT;
       OUTPUT_CORRECT.Text("CORRECT!", 4, 1);
       wait(2);
@@ -300,10 +321,9 @@ void GET_INSTR_INPUT(double n) {
   for (int attempt = 1; attempt <= 2; ++attempt) {
     plat::wait_answer(SHORT_DECIMAL(n, 10), plat::AnswerVia::Keys);
     const std::string text = TW.READ();
-    const double value = ANSWER_VALUE(text);
     RESTORE_PEN(x, y, color);
     if (!text.empty()) label(text);
-    if (value == n) {
+    if (IS_RIGHT_NUMBER(text, n)) {
       ctt();
       wait(0.5f);
       SHOW_CORRECT();
