@@ -51,6 +51,9 @@ TEST(Swamp, CellValues) {
       {5, 9999, 10, "999"},    {10, 0.3, 9.8, "10.1"},   {11, 0.3, 9.8, "9.5"},   {12, 0.35, 0.47, ".16"},
       {12, 4.4, 7.1, "31.24"}, {13, 7.5, 0.3, "25"},     {13, 9.8, 0.7, "14"},    {13, 5.3, 0.9, "5.89"},
       {13, 13.7, 0.6, "22.8"}, {13, 998, 0.2, "4990"},   {13, 0.35, 0.5, ".7"},   {13, 0.02, 9.8, "0"},
+      // Floors of the exact quotient, where the double falls just below it.
+      {13, 429, 2.2, "195"},   {13, 6.9, 0.3, "23"},     {13, 8.19, 0.7, "11.7"}, {13, 99.9, 0.9, "111"},
+      {4, 999, 9, "111"},      {5, 9990, 90, "111"},
   };
   for (const Case& c : cases) {
     GAME_TYPE(c.g_type);
@@ -127,6 +130,41 @@ TEST(Swamp, NumbersOfEveryGameType) {
         ASSERT_DOUBLE_EQ(VALUE(NODE[j].F / NODE[12].F), 4 * VALUE(base));
       }
     }
+  }
+}
+
+// The number of decimal places a board number shows.
+int PLACES(double d) {
+  const long long t = std::llround(d * 1000);
+  return t % 1000 == 0 ? 0 : t % 100 == 0 ? 1 : t % 10 == 0 ? 2 : 3;
+}
+
+TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
+  // Every cloud (and divisor box) draws its own number of places, so nearly
+  // every board mixes wholes, tenths and hundredths.
+  for (int g = 10; g <= 13; ++g) {
+    GAME_TYPE(g);
+    int mixed = 0, boards = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed, ++boards) {
+      srand15(seed * 7 + g);
+      GET_CLOUD_NUMBERS();
+      std::set<int> places;
+      for (int j = 1; j <= 9; ++j) {
+        const double d = NODE[j].D;
+        ASSERT_NEAR(d * 1000, std::llround(d * 1000), 1e-6) << d;
+        ASSERT_LE(PLACES(d), 2) << d;
+        ASSERT_GE(d, g == 13 ? 0.02 : 0.03) << d;
+        ASSERT_LE(d, g == 13 ? 998 : 98) << d;
+        places.insert(PLACES(d));
+      }
+      for (int j = 10; j <= 13 && g == 13; ++j) {
+        ASSERT_LE(PLACES(NODE[j].D), 1) << NODE[j].D;
+        ASSERT_GE(NODE[j].D, 0.2);
+        ASSERT_LE(NODE[j].D, 98);
+      }
+      mixed += places.size() > 1;
+    }
+    EXPECT_GE(mixed, boards * 95 / 100) << "type " << g;
   }
 }
 
