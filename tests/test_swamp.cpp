@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -314,6 +315,46 @@ std::string START(const Game& g) {
   if (g.keyboard) return s + "type 1\ntype g\n";
   CONFIGURE_BUTTONS();
   return s + "click 230 315\nclick 405 245\n";
+}
+
+TEST(Swamp, RulesLinesKeepClearOfEachOther) {
+  // Every line of the rules is drawn inside the window, and between two lines
+  // a pixel row of the white face stays free of ink: descenders do not touch
+  // the next line, with a mouse (larger type) as without.
+  for (const Game g : {Game{5010, false, 2}, Game{5040, false, 2}, Game{5010, true, 2}, Game{5040, true, 2}}) {
+    SCOPED_TRACE("game " + std::to_string(g.code) + (g.keyboard ? " keyboard" : " mouse"));
+    const std::string shot = e2e::temp_path(".png");
+    const e2e::Run r = e2e::run(nav::to_exercise(g.code, g.keyboard, nav::Mode::FinalAnswer),
+                                g.keyboard ? "--keyboard" : "", shot);
+    const e2e::Picture pic = e2e::read_picture(shot);
+    std::remove(shot.c_str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(pic.empty());
+    const auto from = std::find_if(r.lines.begin(), r.lines.end(),
+                                   [](const std::string& l) { return l.find("\"Swamp Rules\"") != std::string::npos; });
+    ASSERT_NE(from, r.lines.end()) << r.trace;
+    std::vector<int> baselines;
+    std::string last;
+    for (auto it = from; it != r.lines.end(); ++it) {
+      int x = 0, y = 0, end = 0;
+      std::sscanf(it->c_str(), "text %d %d 0 triplex left %n", &x, &y, &end);
+      if (end == 0) continue;  // not a line of the rules
+      if (baselines.empty() || baselines.back() != y) baselines.push_back(y);
+      last = *it;
+    }
+    ASSERT_GE(baselines.size(), 12u);
+    EXPECT_NE(last.find(g.keyboard ? "1-player game.\"" : "1-Player below.\""), std::string::npos)
+        << "the last line is drawn: " << last;
+    EXPECT_LE(baselines.back() + 4, 280 - 5) << "inside the face";
+    for (size_t i = 0; i + 1 < baselines.size(); ++i) {
+      bool clear_row = false;
+      for (int y = baselines[i] + 1; y < baselines[i + 1] && !clear_row; ++y) {
+        clear_row = true;
+        for (int x = 77; x <= 563 && clear_row; ++x) clear_row = !pic.black(x, y);
+      }
+      EXPECT_TRUE(clear_row) << "lines at " << baselines[i] << " and " << baselines[i + 1];
+    }
+  }
 }
 
 TEST(Swamp, GamesReachAWinnerAndReturnToTheMenu) {

@@ -539,11 +539,14 @@ int BUTTON_CHOICE(const char* keys, int right, bool announce) {
 
 void SHOW_SWAMP_RULES() {
   COMPUTER = NONE;
-  Textwin RULES(70, 65, 570, 270, 15, 0, 5, 10);
+  // The line pitch leaves a blank pixel row between one line's descenders
+  // and the next line's ascenders; the window is tall enough for the
+  // longest text (division, 14 lines) in the larger type used with a mouse.
+  Textwin RULES(70, 50, 570, 280, 15, 0, 5, 10);
   if (MOUSE)
-    RULES.init(3, 5, 0);
+    RULES.init(3, 5, 2);
   else
-    RULES.init(1, 2, 0);
+    RULES.init(1, 2, 2);
   Textwin COLOURS(170, 90, 470, 180, 15, 0, 5, 10);
   COLOURS.init(3, 5, 0);
   BUTTON_X[0].init(SCREEN, 170, 300, 120, 30, "1-Player", 14, 14, 0);
