@@ -109,7 +109,11 @@ uint32_t pcg32() {
 
 const char* USAGE =
     "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N]\n"
-    "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--seed N] [--keyboard]\n"
+    "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--shot-size WxH]\n"
+    "                [--seed N] [--keyboard]\n"
+    "       numbrook --write-icon FILE [--icon-size N]\n"
+    "\n"
+    "Numbrook is a mathematics tutor for pupils from kindergarten to grade 8.\n"
     "\n"
     "  --keyboard         run without the mouse (keyboard only)\n"
     "  --fullscreen       start in full screen (F11 or Alt+Enter toggles it)\n"
@@ -119,6 +123,9 @@ const char* USAGE =
     "  --script FILE      the script of input tokens for --headless\n"
     "  --trace FILE       write the trace of texts, tones and inputs (- for stdout)\n"
     "  --screenshot FILE  write a PNG of the final screen\n"
+    "  --shot-size WxH    scale the screenshots to W x H pixels (640x480: as the window shows them)\n"
+    "  --write-icon FILE  write the program's icon (PNG, or SVG for a .svg name) and exit\n"
+    "  --icon-size N      the icon's size in pixels, 16 to 256 (default 256)\n"
     "  --help, --version  print this text or the version and exit\n";
 
 int bad_option(const std::string& what) {
@@ -168,6 +175,7 @@ void use_backend(const Backend* backend, const Options& opts) {
 
 int parse_options(int argc, char** argv, Options& out) {
   out = Options{};
+  bool icon_size_given = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i], value;
     bool has_value = false;
@@ -222,12 +230,35 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!take_value(out.trace_path)) return bad_option("--trace needs a file name");
     } else if (arg == "--screenshot") {
       if (!take_value(out.screenshot_path)) return bad_option("--screenshot needs a file name");
+    } else if (arg == "--shot-size") {
+      std::string s;
+      char x = 0, rest = 0;
+      if (!take_value(s) || std::sscanf(s.c_str(), "%d%c%d%c", &out.shot_width, &x, &out.shot_height, &rest) != 3 ||
+          (x != 'x' && x != 'X') || out.shot_width < 1 || out.shot_height < 1 || out.shot_width > 4096 ||
+          out.shot_height > 4096)
+        return bad_option("--shot-size needs WIDTHxHEIGHT, each 1 to 4096 (for example 640x480)");
+    } else if (arg == "--write-icon") {
+      if (!take_value(out.icon_path)) return bad_option("--write-icon needs a file name");
+    } else if (arg == "--icon-size") {
+      std::string s;
+      char* end = nullptr;
+      if (!take_value(s)) return bad_option("--icon-size needs a number");
+      const long v = std::strtol(s.c_str(), &end, 10);
+      if (*end != '\0' || v < 16 || v > 256) return bad_option("--icon-size needs a whole number from 16 to 256");
+      out.icon_size = static_cast<int>(v);
+      icon_size_given = true;
     } else {
       return bad_option("unknown option '" + std::string(argv[i]) + "'");
     }
     if (!ok) return bad_option(arg + " takes no value");
   }
+  if (icon_size_given && out.icon_path.empty()) return bad_option("--icon-size needs --write-icon");
+  if (!out.icon_path.empty()) {
+    if (out.headless) return bad_option("--write-icon is not for --headless runs");
+    return -1;
+  }
   if (!out.headless) {
+    if (out.shot_width) return bad_option("--shot-size needs --headless");
     if (!out.script_path.empty()) return bad_option("--script needs --headless");
     if (!out.trace_path.empty()) return bad_option("--trace needs --headless");
     if (!out.screenshot_path.empty()) return bad_option("--screenshot needs --headless");

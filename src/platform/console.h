@@ -47,6 +47,9 @@ struct Options {
   std::string script_path;
   std::string trace_path;       // "-" for stdout
   std::string screenshot_path;
+  int shot_width = 0, shot_height = 0;   // screenshots scaled to this size (0: 640 x 350)
+  std::string icon_path;        // --write-icon: write the icon there and end
+  int icon_size = 256;
 };
 // Parses the command line.  Returns -1 to go on, or an exit status (0 after
 // --help/--version, 2 after a bad option, with a message printed).
