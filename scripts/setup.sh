@@ -30,7 +30,7 @@ numbrook_setup() {
     export DEBIAN_FRONTEND=noninteractive
     log=$(mktemp)
     # shellcheck disable=SC2086
-    if ! { apt-get update -q && apt-get install -y -q --no-install-recommends $missing; } >"$log" 2>&1; then
+    if ! { apt-get update -q && apt-get install -y -q $missing; } >"$log" 2>&1; then
       cat "$log" >&2
       rm -f "$log"
       return 1
