@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 . scripts/fuzz.sh
-NUMBROOK_PACKAGES="$NUMBROOK_PACKAGES $NUMBROOK_FUZZ_PACKAGES" numbrook_setup
+# shellcheck disable=SC2086
+numbrook_setup $NUMBROOK_PACKAGES $NUMBROOK_FUZZ_PACKAGES
 numbrook_fuzz_build
 numbrook_fuzz_run -max_total_time="${1:-60}"

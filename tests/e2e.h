@@ -1,8 +1,10 @@
 // Drives the real program through its headless scripted mode.
 #pragma once
+#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -56,6 +58,35 @@ inline std::string slurp(const std::string& path) {
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();
+}
+
+// A screenshot read back: RGB, one pixel per screen pixel.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+  bool empty() const { return rgb.empty(); }
+  // Whether the pixel is the colour r, g, b (false outside the picture).
+  bool is(int x, int y, int r, int g, int b) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+    return p[0] == r && p[1] == g && p[2] == b;
+  }
+  bool white(int x, int y) const { return is(x, y, 255, 255, 255); }
+  bool black(int x, int y) const { return is(x, y, 0, 0, 0); }
+};
+
+inline Picture read_picture(const std::string& path) {
+  Picture pic;
+  png_image im{};
+  im.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&im, path.c_str())) return pic;
+  im.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(im));
+  if (!png_image_finish_read(&im, nullptr, rgb.data(), 0, nullptr)) return pic;
+  pic.width = static_cast<int>(im.width);
+  pic.height = static_cast<int>(im.height);
+  pic.rgb = std::move(rgb);
+  return pic;
 }
 
 // Runs `script` (one token per line); extra arguments such as "--keyboard"

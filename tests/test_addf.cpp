@@ -29,7 +29,9 @@ TEST(AddfGenerator, PropertiesOverManySeeds) {
         ASSERT_EQ(p.W1 + p.W2 + p.W3 + p.N3, 0) << what;
         ASSERT_NE(p.D1, p.D2) << what;  // like after reduction (2/4 + 1/2) is drawn again
         ASSERT_TRUE(p.D1 <= 9 && p.D2 <= 9) << what;
-        if (code == 2051) ASSERT_TRUE(halves_4ths_8ths(p.D1) && halves_4ths_8ths(p.D2)) << what;
+        if (code == 2051) {
+          ASSERT_TRUE(halves_4ths_8ths(p.D1) && halves_4ths_8ths(p.D2)) << what;
+        }
         // Never a whole number, always below 2.
         ASSERT_TRUE(sum.n > 0 && sum.w <= 1) << what;
         continue;

@@ -186,6 +186,36 @@ TEST_F(KeyboardEntry, StepByStepTwoTries) {
   EXPECT_EQ(NO_CORRECT, 0);
 }
 
+TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
+  EXPECT_FALSE(HAS_NUMBER(""));
+  EXPECT_FALSE(HAS_NUMBER("abc"));
+  EXPECT_FALSE(HAS_NUMBER(" / "));
+  EXPECT_FALSE(HAS_NUMBER("-."));
+  EXPECT_TRUE(HAS_NUMBER(" 0"));
+  EXPECT_TRUE(HAS_NUMBER("-.5"));
+  EXPECT_TRUE(HAS_NUMBER("3/4"));
+
+  keys("\r");  // Enter at once for an answer of 0
+  GET_INPUT(0);
+  EXPECT_EQ(NO_CORRECT, 0);
+  EXPECT_EQ(NO_PROBS, 1);
+  EXPECT_TRUE(was_drawn("0", 13));
+
+  INSTRUCTION = TRUE;
+  drawn.clear();
+  keys("abc\rx\r");
+  GET_INPUT(0);
+  EXPECT_FALSE(was_shown("CORRECT!"));
+  EXPECT_TRUE(was_shown("Answer should be: "));
+  EXPECT_TRUE(was_drawn("abc", BG_COLOR)) << "the reply is taken off the picture again";
+  EXPECT_TRUE(was_drawn("x", BG_COLOR));
+
+  drawn.clear();
+  keys("0\r");  // a real 0 is still right
+  GET_INPUT(0);
+  EXPECT_TRUE(was_drawn("CORRECT!", 4));
+}
+
 class MouseEntry : public Services {
  protected:
   void SetUp() override { Start(true); }

@@ -42,7 +42,7 @@ std::string to_first_sum(bool keyboard, nav::Mode mode) { return nav::to_exercis
 
 TEST(AnswerE2E, KeyboardEchoRefusalsAndJudging) {
   // On the whole-number keypad ".", " " and "/" are refused; "C" clears; an
-  // empty answer reads as 0 (the seed makes the first sum 3 + 0).
+  // empty answer is no number, so wrong (the seed makes the first sum 3 + 0).
   auto r = e2e::run(to_first_sum(true, nav::Mode::FinalAnswer) +
                         "type 1.2 /C4\n"
                         "key c\n"
@@ -98,6 +98,52 @@ TEST(AnswerE2E, StepByStepSecondTryAndTheRightAnswer) {
   EXPECT_EQ(count_line(r, "wait answer \"3\""), 3) << "the table, then the sum twice";
   EXPECT_TRUE(r.has("NO_CORRECT=0 NO_PROBS=0"));
   EXPECT_FALSE(r.has("NO_PROBS=1"));
+}
+
+TEST(AnswerE2E, AHeldKeyFillsTheKeyBufferOnly) {
+  // 60 digits at once into a 10-digit answer: the key buffer keeps 15 of
+  // them, so 5 are refused with a beep, and the ESC after them is read at once.
+  auto r = e2e::run(to_first_sum(true, nav::Mode::FinalAnswer) + "type " + std::string(60, '7') +
+                        "\nkey ESC\nkey ESC\nkey ESC\n",
+                    "--keyboard --seed 3");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count_line(r, TONE_BEEP), 5);
+  EXPECT_TRUE(r.has("input key ESC EX=1010")) << r.trace;
+  EXPECT_EQ(r.last_input().rfind("input key ESC EX=0", 0), 0u) << r.last_input();
+}
+
+TEST(AnswerE2E, KeysTypedAtAMouseMenuAreNotReplayedLater) {
+  // With a mouse, "777" and ENTER typed at the main menu are dropped: the
+  // Step by Step question of the tables reads only what is typed there.
+  CONFIGURE_BUTTONS();
+  const std::string to_tables = nav::to_exercise(1010, false, nav::Mode::StepByStep);
+  const size_t menu = to_tables.find(nav::click_on(BUTTON_MM[0]));
+  ASSERT_NE(menu, std::string::npos);
+  const std::string script = to_tables.substr(0, menu) + "type 777\nkey ENTER\n" + to_tables.substr(menu) +
+                             "type 2\nkey ENTER\n";
+  auto r = e2e::run(script, "--seed 3");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(r.has("\"777\"")) << r.trace;
+  EXPECT_FALSE(r.has("\"7\"")) << "not echoed into the answer";
+  EXPECT_FALSE(r.has("You need to type in a number"));
+  EXPECT_TRUE(r.has("\"2\"")) << "the table typed at the question is the one taken";
+}
+
+TEST(AnswerE2E, StepByStepLettersAreNoNumber) {
+  // Table 0, so the first sum is 0 + 0: "abc" twice is wrong both times and
+  // taken off the picture, never CORRECT!.
+  auto r = e2e::run(nav::to_exercise(1010, true, nav::Mode::StepByStep) +
+                        "type 0\nkey ENTER\ntype abc\nkey ENTER\ntype abc\nkey ENTER\n",
+                    "--keyboard --seed 3");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(r.has("wait answer \"0\"")) << r.trace;
+  EXPECT_FALSE(r.has("\"CORRECT!\""));
+  const auto dialog = texts_in(r, 0);
+  EXPECT_NE(std::find(dialog.begin(), dialog.end(), "Try again: "), dialog.end());
+  EXPECT_NE(std::find(dialog.begin(), dialog.end(), "Answer should be: "), dialog.end());
+  EXPECT_EQ(count_line(r, "wait answer \"0\""), 2);
+  const auto erased = texts_in(r, 9, "input type abc");
+  EXPECT_EQ(std::count(erased.begin(), erased.end(), "abc"), 2) << "each reply is erased from the picture";
 }
 
 }  // namespace

@@ -93,6 +93,36 @@ TEST_F(ConsoleFake, GetchPresentsAndWaitsForKeys) {
   EXPECT_EQ(kbhit(), 0);
 }
 
+TEST_F(ConsoleFake, TheKeyBufferHoldsFifteenKeystrokes) {
+  // 60 digits at once: the first 15 are kept, the rest dropped.
+  for (int i = 0; i < 60; ++i) plat::deliver_key('0' + i % 10);
+  std::string got;
+  while (peek_key() >= 0) got += static_cast<char>(getch());
+  EXPECT_EQ(got, "012345678901234");
+  // An extended key is one keystroke of two bytes, kept or dropped whole.
+  for (int i = 0; i < 14; ++i) plat::deliver_key('a');
+  plat::deliver_key(0);
+  plat::deliver_key(72);
+  plat::deliver_key(0);
+  plat::deliver_key(80);
+  plat::deliver_key('b');
+  std::vector<int> bytes;
+  while (peek_key() >= 0) bytes.push_back(getch());
+  ASSERT_EQ(bytes.size(), 16u);
+  EXPECT_EQ(bytes[14], 0);
+  EXPECT_EQ(bytes[15], 72);
+}
+
+TEST_F(ConsoleFake, KeysTypedWhileOnlyTheMouseIsReadAreDropped) {
+  plat::deliver_key('7');              // typed before the mouse wait
+  F.keys_on_wait = {'7', '7', 13};     // typed during it
+  plat::idle_wait();
+  EXPECT_EQ(peek_key(), -1);
+  EXPECT_EQ(kbhit(), 0);
+  F.keys_on_wait = {'5'};              // a later keyboard read gets what is typed then
+  EXPECT_EQ(getch(), '5');
+}
+
 TEST(ConsoleRandom, RangeAndZero) {
   srand15(1234);
   EXPECT_EQ(random(0), 0);
@@ -132,6 +162,15 @@ TEST(ConsoleOptions, CommandLine) {
       {{"--headless"}, 2},
       {{"--trace", "t"}, 2},
       {{"--mute=yes"}, 2},
+      {{"--headless", "--script", "s", "--screenshot", "x.png", "--shot-size", "640x480"}, -1},
+      {{"--headless", "--script", "s", "--shot-size", "640"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "0x480"}, 2},
+      {{"--shot-size", "640x480"}, 2},
+      {{"--write-icon", "icon.png"}, -1},
+      {{"--write-icon", "icon.svg", "--icon-size", "48"}, -1},
+      {{"--write-icon", "icon.png", "--icon-size", "8"}, 2},
+      {{"--icon-size", "32"}, 2},
+      {{"--write-icon"}, 2},
   };
   for (const auto& c : cases) {
     std::vector<char*> argv{const_cast<char*>("numbrook")};
@@ -144,6 +183,11 @@ TEST(ConsoleOptions, CommandLine) {
     EXPECT_EQ(status, c.status) << (c.args.empty() ? "" : c.args[0]);
     if (status == 2) {
       EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_EQ(out, "");
+    }
+    if (status == 0) {  // --help and --version: on stdout
+      EXPECT_EQ(err, "");
+      EXPECT_NE(out, "");
     }
   }
   char* argv[] = {const_cast<char*>("numbrook"), const_cast<char*>("--headless"), const_cast<char*>("--script"),
@@ -182,6 +226,34 @@ TEST(ConsolePng, RoundTrip) {
     ASSERT_EQ(rgb[i * 3 + 2], c.b) << i;
   }
   EXPECT_FALSE(plat::write_png("/nonexistent/dir/x.png", fb.data(), SCREEN_W, SCREEN_H, gfx::palette(), err));
+}
+
+TEST(ConsolePng, ScaledAndWithAlpha) {
+  // A screenshot scaled to 4:3 (640 x 480): a picture half black and half
+  // white across keeps its halves.
+  std::vector<uint8_t> fb(SCREEN_W * SCREEN_H, BLACK);
+  for (int y = 0; y < SCREEN_H; ++y)
+    for (int x = SCREEN_W / 2; x < SCREEN_W; ++x) fb[y * SCREEN_W + x] = WHITE;
+  const std::string path = "/tmp/numbrook_png_scaled_" + std::to_string(getpid()) + ".png";
+  std::string err;
+  ASSERT_TRUE(plat::write_png(path, fb.data(), SCREEN_W, SCREEN_H, gfx::palette(), err, 640, 480)) << err;
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&img, path.c_str()));
+  EXPECT_EQ(img.width, 640u);
+  EXPECT_EQ(img.height, 480u);
+  img.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(img));
+  ASSERT_TRUE(png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr));
+  std::remove(path.c_str());
+  EXPECT_EQ(rgb[(240 * 640 + 100) * 3], 0);
+  EXPECT_EQ(rgb[(240 * 640 + 500) * 3], gfx::palette()[WHITE].r);
+
+  // Averaging: a 2 x 2 block of one opaque white and three transparent pixels
+  // is a white pixel a quarter opaque.
+  const std::vector<uint8_t> block = {255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const std::vector<uint8_t> one = plat::resample_rgba(block, 2, 2, 1, 1);
+  EXPECT_EQ(one, (std::vector<uint8_t>{255, 255, 255, 64}));
 }
 
 // ---- the headless engine, driven directly ---------------------------------------------

@@ -3,6 +3,7 @@
 // out here from the numbers the run drew.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -137,6 +138,50 @@ int count(const e2e::Run& r, const std::string& needle) {
   int n = 0;
   for (const auto& l : r.lines) n += l.find(needle) != std::string::npos;
   return n;
+}
+
+// ---- the thousands comma --------------------------------------------------------
+
+TEST(Div2, ThousandsCommaStandsClearOfTheDigits) {
+  // The comma's pixels form a small group of their own: no pixel of it
+  // touches a digit, not even at a corner.
+  int seen = 0;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    const std::string shot = e2e::temp_path(".png");
+    const e2e::Run r = e2e::run(nav::to_exercise(1120, true, nav::Mode::FinalAnswer), "--keyboard --seed " + std::to_string(seed), shot);
+    ASSERT_EQ(r.status, 0) << r.err;
+    int cx = -1, cy = -1;
+    for (const auto& l : r.lines)
+      if (l.size() > 2 && l.compare(l.size() - 3, 3, "\",\"") == 0) std::sscanf(l.c_str(), "text %d %d", &cx, &cy);
+    const e2e::Picture pic = e2e::read_picture(shot);
+    std::remove(shot.c_str());
+    if (cx < 0) continue;  // a dividend below 1000
+    ASSERT_FALSE(pic.empty());
+    auto lit = [&](int x, int y) { return pic.white(x, y); };
+    ++seen;
+    // Start at the comma's tail, the lowest white pixel near its place.
+    int sx = -1, sy = -1;
+    for (int y = cy - 6; y <= cy + 4; ++y)
+      for (int x = cx - 6; x <= cx + 2; ++x)
+        if (lit(x, y)) sx = x, sy = y;
+    ASSERT_GE(sx, 0) << "seed " << seed;
+    std::vector<std::pair<int, int>> todo{{sx, sy}}, group;
+    std::vector<std::vector<bool>> seen_px(pic.height, std::vector<bool>(pic.width));
+    seen_px[sy][sx] = true;
+    while (!todo.empty() && group.size() < 40) {
+      const auto [x, y] = todo.back();
+      todo.pop_back();
+      group.push_back({x, y});
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (lit(x + dx, y + dy) && !seen_px[y + dy][x + dx]) {
+            seen_px[y + dy][x + dx] = true;
+            todo.push_back({x + dx, y + dy});
+          }
+    }
+    EXPECT_LE(group.size(), 12u) << "seed " << seed << ": the comma touches a digit";
+  }
+  EXPECT_GE(seen, 6);
 }
 
 // ---- Final Answer Only -------------------------------------------------------

@@ -180,10 +180,11 @@ TEST(DivideFExercise, StepByStepWalks) {
       EXPECT_TRUE(r.has("\"You have converted division by a fraction into multiplication by its"));
       for (const char* t : {" 1/1  x  1/1  or  1.", "Type in the denominator of the answer: "})
         EXPECT_GE(fwalk::count_text(r, t), 1) << t;
-      if (path.code == MIXED)
+      if (path.code == MIXED) {
         for (const char* t : {"(2)  Make the fractions improper.", "What should be done next?",
                               "Type in the denominator of the divisor: "})
           EXPECT_GE(fwalk::count_text(r, t), 1) << t;
+      }
     }
   }
 }

@@ -258,6 +258,21 @@ void RECORD_PLACES() {
   });
 }
 
+// The small division sign with its bar's right end at (right, y): a bar of
+// ten pixels, and 2 x 2 dots over and under its middle, a pixel clear of it.
+bool IS_SMALL_DIVISION_SIGN(int right, int y, int color) {
+  for (int x = right - 9; x <= right; ++x)
+    if (PIXEL(x, y) != color) return false;
+  if (PIXEL(right + 1, y) == color || PIXEL(right - 10, y) == color) return false;
+  for (int dy : {-3, -2, 2, 3})
+    if (PIXEL(right - 5, y + dy) != color || PIXEL(right - 4, y + dy) != color) return false;
+  for (int dy : {-1, 1})
+    if (PIXEL(right - 5, y + dy) == color || PIXEL(right - 4, y + dy) == color) return false;
+  for (int dy : {-3, -2, 2, 3})
+    if (PIXEL(right - 7, y + dy) == color || PIXEL(right - 2, y + dy) == color) return false;
+  return true;
+}
+
 TEST(FractionSigns, FactorsBesideTheFraction) {
   const struct {
     void (*draw)(long);
@@ -265,8 +280,8 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
     const char* sign;
     int sign_x, factor_x, y_after;
   } cases[] = {
-      {DIV_FACTOR, 2, ":", -13, -7, 2},
-      {DIV_FACTOR, 12, ":", -18, -12, 2},
+      {DIV_FACTOR, 2, nullptr, -13, -7, 2},   // the division sign is drawn, not written
+      {DIV_FACTOR, 12, nullptr, -18, -12, 2},
       {MULT_FACTOR, 2, "x", -11, -9, 0},
       {MULT_FACTOR, 12, "x", -21, -19, 0},
   };
@@ -276,9 +291,21 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
     moveto(300, 150);
     c.draw(c.f);
     std::vector<Placed> signs, factors;
-    for (const auto& p : placed) (p.text == c.sign ? signs : factors).push_back(p);
-    ASSERT_EQ(signs.size(), 2u);
+    for (const auto& p : placed) (c.sign && p.text == c.sign ? signs : factors).push_back(p);
     ASSERT_EQ(factors.size(), 2u);
+    if (!c.sign) {
+      // Each ÷ ends a pixel right of where the sign's place is, level with
+      // the middle of its factor (the signs are drawn top first, the
+      // factors bottom first).
+      for (auto it = factors.rbegin(); it != factors.rend(); ++it) {
+        const Placed& p = *it;
+        int y = p.y - 12;
+        while (y < p.y + 12 && !IS_SMALL_DIVISION_SIGN(300 + c.sign_x + 1, y, 13)) ++y;
+        EXPECT_LT(y, p.y + 12) << c.f << ": no division sign beside the factor at y " << p.y;
+        signs.push_back({"", 300 + c.sign_x, y, 13});
+      }
+    }
+    ASSERT_EQ(signs.size(), 2u);
     for (const auto& p : placed) EXPECT_EQ(p.color, 13);
     // One pair above the bar, one below.
     EXPECT_LT(signs[0].y, 150);
@@ -310,6 +337,8 @@ TEST(FractionSigns, DivisionSignsAtThePen) {
   EXPECT_EQ(PIXEL(284, 147), 15);  // the 9-pixel stroke from 16 to 7 left, 3 up
   EXPECT_EQ(PIXEL(293, 147), 15);
   EXPECT_EQ(PIXEL(294, 147), BG);
+  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(293, 147, 15)) << "reads as a division sign, not as \"-+\"";
+  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 151));
 }
 
 // ---- dialogs -------------------------------------------------------------------------
@@ -427,7 +456,7 @@ TEST_F(ReductionStepByStep, NewFractionWrittenBesideTheOld) {
   EXPECT_TRUE(written_at("1", PX + 74, PY + 18, BG));
   EXPECT_TRUE(written_at("4", PX + 74, PY + 18));  // the lowest denominator, given
   EXPECT_TRUE(written_at("3", PX + 74, PY - 6));   // the numerator typed
-  EXPECT_TRUE(written_at(":", PX + 36 - 13, PY - 2 - 8, 13));  // the factor 2 beside the "="
+  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(PX + 36 - 12, PY - 2 - 8 - 3, 13));  // the factor 2 beside the "="
   EXPECT_TRUE(written_at("2", PX + 36 - 7, PY - 2 - 6, 13));
   EXPECT_EQ(PIXEL(PX + 74 - 20, PY), 15);  // the new bar
   // The pen ends at the new fraction (a pixel lower, as stored pen heights come back).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -356,4 +357,60 @@ TEST(Text, SansDigitsStandInEqualCells) {
   EXPECT_EQ(textwidth("123"), 54);
   setusercharsize(3, 4, 2, 4);
   EXPECT_NEAR(textwidth("1"), 17, 1);
+}
+
+TEST(Text, DigitsOfAWordKeepTheirOwnWidth) {
+  // "1-Player": no gap after the digit, as after a letter; numbers, also
+  // with a minus between them, keep their columns.
+  fresh_screen();
+  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  setusercharsize(5, 8, 5, 10);
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  setcolor(WHITE);
+  // The blank columns between the first stroke run and the next.
+  auto first_gap = [](const char* text) {
+    cleardevice();
+    outtextxy(20, 100, text);
+    auto column_lit = [](int x) {
+      for (int y = 60; y <= 110; ++y)
+        if (px(x, y) == WHITE) return true;
+      return false;
+    };
+    int x = 0;
+    while (x < SCREEN_W && !column_lit(x)) ++x;
+    while (x < SCREEN_W && column_lit(x)) ++x;
+    int gap = 0;
+    while (x < SCREEN_W && !column_lit(x)) ++x, ++gap;
+    return gap;
+  };
+  for (const char* word : {"1-Player", "2-Player", "1-Digit Addition", "2-digit Divisor"}) {
+    EXPECT_LE(first_gap(word), 3) << word;
+  }
+  setusercharsize(4, 5, 3, 5);
+  EXPECT_EQ(textwidth("10-20"), textwidth("10") + textwidth("-") + textwidth("20"));
+  EXPECT_EQ(textwidth("10"), 36);
+}
+
+TEST(Text, EveryGlyphKeepsWithinItsAdvance) {
+  // No stroke reaches past a glyph's side bearings (the triplex J once had
+  // an advance of 0 and ran into the next letter: "Juan").
+  for (const gfx::fonts::StrokeFont* f : {&gfx::fonts::TRIPLEX, &gfx::fonts::SANS}) {
+    for (int c = 0; c < gfx::fonts::CHAR_COUNT; ++c) {
+      const gfx::fonts::Glyph& g = f->glyphs[c];
+      for (int i = 0; i < g.count; ++i) {
+        const int x = f->points[2 * (g.first + i)];
+        if (x == gfx::fonts::PEN_UP) continue;
+        EXPECT_GE(x, g.left) << static_cast<char>(c + gfx::fonts::FIRST_CHAR);
+        EXPECT_LE(x, g.right) << static_cast<char>(c + gfx::fonts::FIRST_CHAR);
+      }
+    }
+  }
+  fresh_screen();
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  setusercharsize(1, 1, 1, 1);
+  EXPECT_GT(textwidth("J"), textwidth("I"));
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  setcolor(WHITE);
+  outtextxy(20, 100, "J");
+  EXPECT_LT(ink(WHITE).right, 20 + textwidth("J"));
 }

@@ -31,7 +31,7 @@ TEST(Menus, KeyboardTabEnterAndEscBack) {
 }
 
 TEST(Menus, KeyboardHintsAndUnknownKeyBeep) {
-  auto r = e2e::run(std::string(WELCOME_KEYS) + "key x\nkey UP\nkey ESC\n", "--keyboard");
+  auto r = e2e::run(std::string(WELCOME_KEYS) + "key x\nkey LEFT\nkey ESC\n", "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("\"Use TAB or the SPACEBAR to highlight a topic and press ENTER.\""));
   EXPECT_TRUE(r.has("\"Press A or S to switch between Final Answer Only and Step by Step modes.\""));
@@ -44,6 +44,22 @@ TEST(Menus, TabWrapsFromTheLastItemToTheFirst) {
   auto r = e2e::run(std::string(WELCOME_KEYS) + "type \t\t\t\t\t\nkey ENTER\nkey ESC\nkey ESC\n", "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("\"Whole Numbers\""));
+}
+
+TEST(Menus, ArrowsAndShiftTabMoveTheHighlightBothWays) {
+  // From WHOLES: Up and Shift+Tab go back (wrapping to the last item), Down
+  // goes forward as TAB does; none of them beeps.
+  const struct {
+    const char* keys;
+    int ex;
+  } cases[] = {{"key UP\n", 5000},           {"key SHIFT+TAB\n", 5000},     {"key DOWN\nkey DOWN\n", 3000},
+               {"key TAB\nkey UP\n", 1000}, {"key DOWN\nkey SHIFT+TAB\nkey SHIFT+TAB\n", 5000}};
+  for (const auto& c : cases) {
+    auto r = e2e::run(std::string(WELCOME_KEYS) + c.keys + "key ENTER\nkey ESC\nkey ESC\n", "--keyboard");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.has("input key ESC EX=" + std::to_string(c.ex))) << c.keys;
+    EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), "tone 200 300"), 0) << c.keys;
+  }
 }
 
 TEST(Menus, ModeSwitchByKeys) {

@@ -183,8 +183,9 @@ TEST(MultFExercise, StepByStepWalks) {
       EXPECT_TRUE(r.has("wait next"));
       EXPECT_FALSE(r.has("NO_PROBS=1"));
       EXPECT_EQ(r.has("\"Answer should be: \""), !right);
-      if (right)
+      if (right) {
         for (const char* t : path.texts) EXPECT_GE(fwalk::count_text(r, t), 1) << t;
+      }
       if (path.code == MIXED) {
         EXPECT_EQ(r.has("\"The correct action is\""), !right);
         // The illustration's sentence ends with the product.

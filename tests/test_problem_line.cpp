@@ -56,7 +56,9 @@ TEST(ProblemLine, DecimalDivisionsReportTheirDecimals) {
     const double q = std::stod(nav::announced_answers(r)[0]);
     // The asked answer is the quotient cut to three places or digits.
     EXPECT_NEAR(q, a / b, std::max(0.001, a / b * 0.01)) << problems[0];
-    if (code == 3080) EXPECT_EQ(b, std::floor(b)) << problems[0];
+    if (code == 3080) {
+      EXPECT_EQ(b, std::floor(b)) << problems[0];
+    }
   }
 }
 

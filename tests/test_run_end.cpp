@@ -95,10 +95,17 @@ TEST(RunEnd, ClosingTheWindowDuringAPause) {
   // real window on a virtual display, then the close during the spiral that
   // opens the first problem.
   if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const std::string display = ":" + std::to_string(50 + getpid() % 400);
-  const pid_t xvfb = start("Xvfb " + display + " -screen 0 800x600x24 -nolisten tcp", nullptr, "");
-  const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-  for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) sleep_ms(100);
+  // Xvfb picks a free display number and writes it to the file.
+  const std::string number_file = e2e::temp_path(".display");
+  const pid_t xvfb = start("Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>" + number_file, nullptr, "");
+  std::string number;
+  for (int i = 0; i < 100 && number.find('\n') == std::string::npos; ++i) {
+    sleep_ms(100);
+    number = e2e::slurp(number_file);
+  }
+  std::remove(number_file.c_str());
+  ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not start";
+  const std::string display = ":" + number.substr(0, number.find('\n'));
   const pid_t pid = start(std::string(NUMBROOK_BIN) + " --keyboard --mute", nullptr, display);
   // Once the window is there (a loaded machine may take a while): the welcome
   // pages, WHOLES, Addition Tables; the exercise starts with the spiral.

@@ -89,7 +89,7 @@ TEST(Script, NamedKeysGiveTheirCodes) {
       {"ESC", {27}},      {"TAB", {9}},       {"SPACE", {32}},    {"BACKSPACE", {8}}, {"UP", {0, 72}},
       {"DOWN", {0, 80}},  {"LEFT", {0, 75}},  {"RIGHT", {0, 77}}, {"HOME", {0, 71}},  {"END", {0, 79}},
       {"PGUP", {0, 73}},  {"INS", {0, 82}},   {"DEL", {0, 83}},   {"F1", {0, 59}},    {"F10", {0, 68}},
-      {"F12", {0, 134}},  {"/", {'/'}},       {"5", {'5'}},
+      {"F12", {0, 134}},  {"/", {'/'}},       {"5", {'5'}},       {"SHIFT+TAB", {0, 15}}, {"shift+tab", {0, 15}},
   };
   for (const auto& c : cases) {
     std::vector<int> out;

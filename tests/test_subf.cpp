@@ -29,7 +29,9 @@ TEST(SubfGenerator, PropertiesOverManySeeds) {
       ASSERT_TRUE(p.D1 <= 9 && p.D2 <= 9) << what;
       if (code != 2063) {
         ASSERT_EQ(p.W1 + p.W2, 0) << what;
-        if (code == 2061) ASSERT_TRUE(halves_4ths_8ths(p.D1) && halves_4ths_8ths(p.D2)) << what;
+        if (code == 2061) {
+          ASSERT_TRUE(halves_4ths_8ths(p.D1) && halves_4ths_8ths(p.D2)) << what;
+        }
         ASSERT_GT(p.N1 * p.D2, p.N2 * p.D1) << what;  // the larger first, never a difference of 0
         continue;
       }

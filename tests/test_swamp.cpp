@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ TEST(Swamp, CellValues) {
       {5, 9999, 10, "999"},    {10, 0.3, 9.8, "10.1"},   {11, 0.3, 9.8, "9.5"},   {12, 0.35, 0.47, ".16"},
       {12, 4.4, 7.1, "31.24"}, {13, 7.5, 0.3, "25"},     {13, 9.8, 0.7, "14"},    {13, 5.3, 0.9, "5.89"},
       {13, 13.7, 0.6, "22.8"}, {13, 998, 0.2, "4990"},   {13, 0.35, 0.5, ".7"},   {13, 0.02, 9.8, "0"},
+      // Floors of the exact quotient, where the double falls just below it.
+      {13, 429, 2.2, "195"},   {13, 6.9, 0.3, "23"},     {13, 8.19, 0.7, "11.7"}, {13, 99.9, 0.9, "111"},
+      {4, 999, 9, "111"},      {5, 9990, 90, "111"},
   };
   for (const Case& c : cases) {
     GAME_TYPE(c.g_type);
@@ -127,6 +131,41 @@ TEST(Swamp, NumbersOfEveryGameType) {
         ASSERT_DOUBLE_EQ(VALUE(NODE[j].F / NODE[12].F), 4 * VALUE(base));
       }
     }
+  }
+}
+
+// The number of decimal places a board number shows.
+int PLACES(double d) {
+  const long long t = std::llround(d * 1000);
+  return t % 1000 == 0 ? 0 : t % 100 == 0 ? 1 : t % 10 == 0 ? 2 : 3;
+}
+
+TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
+  // Every cloud (and divisor box) draws its own number of places, so nearly
+  // every board mixes wholes, tenths and hundredths.
+  for (int g = 10; g <= 13; ++g) {
+    GAME_TYPE(g);
+    int mixed = 0, boards = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed, ++boards) {
+      srand15(seed * 7 + g);
+      GET_CLOUD_NUMBERS();
+      std::set<int> places;
+      for (int j = 1; j <= 9; ++j) {
+        const double d = NODE[j].D;
+        ASSERT_NEAR(d * 1000, std::llround(d * 1000), 1e-6) << d;
+        ASSERT_LE(PLACES(d), 2) << d;
+        ASSERT_GE(d, g == 13 ? 0.02 : 0.03) << d;
+        ASSERT_LE(d, g == 13 ? 998 : 98) << d;
+        places.insert(PLACES(d));
+      }
+      for (int j = 10; j <= 13 && g == 13; ++j) {
+        ASSERT_LE(PLACES(NODE[j].D), 1) << NODE[j].D;
+        ASSERT_GE(NODE[j].D, 0.2);
+        ASSERT_LE(NODE[j].D, 98);
+      }
+      mixed += places.size() > 1;
+    }
+    EXPECT_GE(mixed, boards * 95 / 100) << "type " << g;
   }
 }
 
@@ -276,6 +315,46 @@ std::string START(const Game& g) {
   if (g.keyboard) return s + "type 1\ntype g\n";
   CONFIGURE_BUTTONS();
   return s + "click 230 315\nclick 405 245\n";
+}
+
+TEST(Swamp, RulesLinesKeepClearOfEachOther) {
+  // Every line of the rules is drawn inside the window, and between two lines
+  // a pixel row of the white face stays free of ink: descenders do not touch
+  // the next line, with a mouse (larger type) as without.
+  for (const Game g : {Game{5010, false, 2}, Game{5040, false, 2}, Game{5010, true, 2}, Game{5040, true, 2}}) {
+    SCOPED_TRACE("game " + std::to_string(g.code) + (g.keyboard ? " keyboard" : " mouse"));
+    const std::string shot = e2e::temp_path(".png");
+    const e2e::Run r = e2e::run(nav::to_exercise(g.code, g.keyboard, nav::Mode::FinalAnswer),
+                                g.keyboard ? "--keyboard" : "", shot);
+    const e2e::Picture pic = e2e::read_picture(shot);
+    std::remove(shot.c_str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(pic.empty());
+    const auto from = std::find_if(r.lines.begin(), r.lines.end(),
+                                   [](const std::string& l) { return l.find("\"Swamp Rules\"") != std::string::npos; });
+    ASSERT_NE(from, r.lines.end()) << r.trace;
+    std::vector<int> baselines;
+    std::string last;
+    for (auto it = from; it != r.lines.end(); ++it) {
+      int x = 0, y = 0, end = 0;
+      std::sscanf(it->c_str(), "text %d %d 0 triplex left %n", &x, &y, &end);
+      if (end == 0) continue;  // not a line of the rules
+      if (baselines.empty() || baselines.back() != y) baselines.push_back(y);
+      last = *it;
+    }
+    ASSERT_GE(baselines.size(), 12u);
+    EXPECT_NE(last.find(g.keyboard ? "1-player game.\"" : "1-Player below.\""), std::string::npos)
+        << "the last line is drawn: " << last;
+    EXPECT_LE(baselines.back() + 4, 280 - 5) << "inside the face";
+    for (size_t i = 0; i + 1 < baselines.size(); ++i) {
+      bool clear_row = false;
+      for (int y = baselines[i] + 1; y < baselines[i + 1] && !clear_row; ++y) {
+        clear_row = true;
+        for (int x = 77; x <= 563 && clear_row; ++x) clear_row = !pic.black(x, y);
+      }
+      EXPECT_TRUE(clear_row) << "lines at " << baselines[i] << " and " << baselines[i + 1];
+    }
+  }
 }
 
 TEST(Swamp, GamesReachAWinnerAndReturnToTheMenu) {

@@ -277,7 +277,9 @@ TEST_F(TextwinReadTest, KeysClicksAndBeeps) {
       {{8, 13}, "", 2, 0},                         // Backspace on nothing only clicks
       {{0, 75, 0, 59, '7', 13}, "7", 2, 0},       // extended keys are ignored silently
       {{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'A', 8, 'B', 13}, "123456789B", 14, 1},
-      {{'2', ' ', '3', '/', '4', 27, 13}, "2 3/4\x1b", 7, 0},
+      {{'2', ' ', '3', '/', '4', 27, 13}, "2 3/4", 7, 0},    // ESC clicks and is not part of it
+      {{9, 'a', 27, 1, 127, 'b', 13}, "ab", 7, 0},          // nor are TAB and other control keys
+      {{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 27, 13}, "1234567890", 12, 0},  // nor take a place
   };
   for (const auto& c : cases) {
     tones.clear();
@@ -286,6 +288,7 @@ TEST_F(TextwinReadTest, KeysClicksAndBeeps) {
     EXPECT_EQ(read(c.keys), c.answer);
     EXPECT_EQ(count(500), c.clicks) << c.answer;
     EXPECT_EQ(count(200), c.beeps) << c.answer;
+    for (const auto& d : drawn) EXPECT_TRUE(d.text.size() == 1 && d.text[0] >= 32 && d.text[0] <= 126) << c.answer;
     EXPECT_EQ(w.TX, w.TL);
     EXPECT_EQ(w.LINES, 2);
   }

@@ -311,7 +311,9 @@ TEST(WordProblems, FinalAnswerOnlyOnePlayerCountsRightAndWrong) {
       EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\"")) << where << "\n" << r.trace;
       EXPECT_TRUE(r.has("\"CORRECT!\"")) << where;
       EXPECT_TRUE(r.has(keyboard ? "\"press '1'.\"" : "\"choose 1-Player below.\"")) << where;
-      if (*m.note) EXPECT_TRUE(has_text_starting(r, m.note) && r.has("\"PRESS ANY KEY TO GO ON:\"")) << where;
+      if (*m.note) {
+        EXPECT_TRUE(has_text_starting(r, m.note) && r.has("\"PRESS ANY KEY TO GO ON:\"")) << where;
+      }
       EXPECT_TRUE(r.has(m.code == 3120 ? "\"Round money to 2 places\"" : "\"    Type in the answer\"")) << where;
       EXPECT_TRUE(r.has("EX=" + std::to_string(m.code / 1000 * 1000) + " INSTRUCTION=0 NO_CORRECT=0 NO_PROBS=0"))
           << where;

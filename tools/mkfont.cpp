@@ -81,8 +81,43 @@ std::vector<Glyph> read_jhf(const std::string& path) {
   return glyphs;
 }
 
-void write_font(std::ostream& out, const std::string& name, const std::vector<Glyph>& glyphs,
+// The leftmost and rightmost x of a glyph's strokes; false for a blank.
+bool stroke_extent(const Glyph& g, int& lo, int& hi) {
+  lo = 127;
+  hi = -128;
+  for (size_t i = 0; i < g.points.size(); i += 2) {
+    if (g.points[i] == PEN_UP) continue;
+    lo = std::min(lo, g.points[i]);
+    hi = std::max(hi, g.points[i]);
+  }
+  return lo <= hi;
+}
+
+// A few records of the data have side bearings that do not cover their own
+// strokes (the triplex J has an advance of 0, so that it runs into the next
+// letter).  Such a glyph gets bearings just outside its strokes, with the gap
+// the capitals of the font usually keep.
+void mend_bearings(std::vector<Glyph>& glyphs, const std::string& source) {
+  std::vector<int> gaps;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    const Glyph& g = glyphs[c - 32];
+    int lo, hi;
+    if (stroke_extent(g, lo, hi) && lo >= g.left && hi <= g.right) gaps.push_back(std::min(lo - g.left, g.right - hi));
+  }
+  if (gaps.empty()) fail(source + ": no capital keeps within its bearings");
+  std::sort(gaps.begin(), gaps.end());
+  const int gap = gaps[gaps.size() / 2];
+  for (Glyph& g : glyphs) {
+    int lo, hi;
+    if (!stroke_extent(g, lo, hi) || (lo >= g.left && hi <= g.right)) continue;
+    g.left = std::min(g.left, lo - gap);
+    g.right = std::max(g.right, hi + gap);
+  }
+}
+
+void write_font(std::ostream& out, const std::string& name, std::vector<Glyph> glyphs,
                 const std::string& source) {
+  mend_bearings(glyphs, source);
   // Baseline and cap height come from the capital H.
   const Glyph& h = glyphs['H' - 32];
   int top = 127, bottom = -128;

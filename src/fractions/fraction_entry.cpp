@@ -21,7 +21,8 @@ using JUDGE = bool (*)(const Fraction& typed, const Fraction& f);
 void INPUT_WF(const Fraction& f, JUDGE right, bool remark) {
   const int x = getx(), y = gety(), color = getcolor();
   const std::string ans_str = F_TO_STRING(f);
-  auto is_right = [&f, right](const std::string& text) { return right(STRING_TO_F(text), f); };
+  // A reply without a number is wrong, never read as 0.
+  auto is_right = [&f, right](const std::string& text) { return HAS_NUMBER(text) && right(STRING_TO_F(text), f); };
   if (INSTRUCTION) {
     TwoTryAnswer a;
     a.right_text = ans_str;

@@ -220,11 +220,18 @@ void D_SIGN() {
   moveto(getx(), y);
 }
 
+// The small sign of the factor marks.  A colon of the small type has its
+// dots too close together to straddle a bar (it read as "-+"), so the dots
+// are drawn here: 2 x 2 pixels, centred over and under the 9-pixel bar, a
+// pixel clear of it.
 void DIV_SIGN() {
-  MOVEREL(-8, -1);
-  label(":");
+  MOVEREL(-8, -1);   // where the colon stood (the moves keep their roundings)
   MOVEREL(-8, -5);
+  const int x = getx(), y = gety();
   LINEREL(9, 0);
+  HideMouseCursor();
+  for (int dy : {-3, -2, 2, 3}) line(x + 4, y + dy, x + 5, y + dy);
+  ShowMouseCursor();
   MOVEREL(7, 6);
 }
 

@@ -38,8 +38,25 @@ const Backend INERT = {inert_present, inert_wait,  inert_tone, inert_now,
 const Backend* B = &INERT;
 Options OPT;
 bool started = false;
-std::deque<uint8_t> KEYS;
+// The key buffer holds keystrokes, as a PC's keyboard buffer did: at most
+// KEY_BUFFER_STROKES of them, the rest dropped.  An extended key is one
+// keystroke that getch hands out as two bytes (0, then its scan code).
+struct Keystroke {
+  uint8_t byte;   // the character; 0 for an extended key
+  uint8_t scan;   // an extended key's scan code
+};
+std::deque<Keystroke> KEYS;
+int SECOND_BYTE = -1;        // an extended key's scan code, still to be read
+bool EXTENDED_OPEN = false;  // deliver_key had the 0 of an extended key, its scan code comes next
+bool EXTENDED_DROPPED = false;
 MouseSink SINK = nullptr;
+
+bool keys_waiting() { return SECOND_BYTE >= 0 || !KEYS.empty(); }
+
+void drop_keys() {
+  KEYS.clear();
+  SECOND_BYTE = -1;
+}
 
 bool dirty = false;                  // framebuffer changed since the last present
 int64_t last_present = -(1LL << 40);
@@ -92,7 +109,11 @@ uint32_t pcg32() {
 
 const char* USAGE =
     "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N]\n"
-    "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--seed N] [--keyboard]\n"
+    "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--shot-size WxH]\n"
+    "                [--seed N] [--keyboard]\n"
+    "       numbrook --write-icon FILE [--icon-size N]\n"
+    "\n"
+    "Numbrook is a mathematics tutor for pupils from kindergarten to grade 8.\n"
     "\n"
     "  --keyboard         run without the mouse (keyboard only)\n"
     "  --fullscreen       start in full screen (F11 or Alt+Enter toggles it)\n"
@@ -102,6 +123,9 @@ const char* USAGE =
     "  --script FILE      the script of input tokens for --headless\n"
     "  --trace FILE       write the trace of texts, tones and inputs (- for stdout)\n"
     "  --screenshot FILE  write a PNG of the final screen\n"
+    "  --shot-size WxH    scale the screenshots to W x H pixels (640x480: as the window shows them)\n"
+    "  --write-icon FILE  write the program's icon (PNG, or SVG for a .svg name) and exit\n"
+    "  --icon-size N      the icon's size in pixels, 16 to 256 (default 256)\n"
     "  --help, --version  print this text or the version and exit\n";
 
 int bad_option(const std::string& what) {
@@ -113,7 +137,21 @@ int bad_option(const std::string& what) {
 
 // ---- the backends' side ------------------------------------------------------
 
-void deliver_key(int byte) { KEYS.push_back(static_cast<uint8_t>(byte)); }
+void deliver_key(int byte) {
+  const uint8_t b = static_cast<uint8_t>(byte);
+  if (EXTENDED_OPEN) {   // the scan code of the extended key just begun
+    EXTENDED_OPEN = false;
+    if (!EXTENDED_DROPPED) KEYS.push_back({0, b});
+    return;
+  }
+  const bool full = KEYS.size() >= KEY_BUFFER_STROKES;
+  if (b == 0) {
+    EXTENDED_OPEN = true;
+    EXTENDED_DROPPED = full;
+    return;
+  }
+  if (!full) KEYS.push_back({b, 0});
+}
 
 void deliver_mouse(unsigned cond, unsigned buttons, int x, int y, int xm, int ym) {
   if (SINK && mouse_present()) SINK(cond, buttons, x, y, xm, ym);
@@ -125,7 +163,8 @@ void use_backend(const Backend* backend, const Options& opts) {
   B = backend ? backend : &INERT;
   OPT = opts;
   started = backend != nullptr;
-  KEYS.clear();
+  drop_keys();
+  EXTENDED_OPEN = false;
   dirty = false;
   last_present = -(1LL << 40);
   timeline_valid = false;
@@ -136,6 +175,7 @@ void use_backend(const Backend* backend, const Options& opts) {
 
 int parse_options(int argc, char** argv, Options& out) {
   out = Options{};
+  bool icon_size_given = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i], value;
     bool has_value = false;
@@ -190,12 +230,35 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!take_value(out.trace_path)) return bad_option("--trace needs a file name");
     } else if (arg == "--screenshot") {
       if (!take_value(out.screenshot_path)) return bad_option("--screenshot needs a file name");
+    } else if (arg == "--shot-size") {
+      std::string s;
+      char x = 0, rest = 0;
+      if (!take_value(s) || std::sscanf(s.c_str(), "%d%c%d%c", &out.shot_width, &x, &out.shot_height, &rest) != 3 ||
+          (x != 'x' && x != 'X') || out.shot_width < 1 || out.shot_height < 1 || out.shot_width > 4096 ||
+          out.shot_height > 4096)
+        return bad_option("--shot-size needs WIDTHxHEIGHT, each 1 to 4096 (for example 640x480)");
+    } else if (arg == "--write-icon") {
+      if (!take_value(out.icon_path)) return bad_option("--write-icon needs a file name");
+    } else if (arg == "--icon-size") {
+      std::string s;
+      char* end = nullptr;
+      if (!take_value(s)) return bad_option("--icon-size needs a number");
+      const long v = std::strtol(s.c_str(), &end, 10);
+      if (*end != '\0' || v < 16 || v > 256) return bad_option("--icon-size needs a whole number from 16 to 256");
+      out.icon_size = static_cast<int>(v);
+      icon_size_given = true;
     } else {
       return bad_option("unknown option '" + std::string(argv[i]) + "'");
     }
     if (!ok) return bad_option(arg + " takes no value");
   }
+  if (icon_size_given && out.icon_path.empty()) return bad_option("--icon-size needs --write-icon");
+  if (!out.icon_path.empty()) {
+    if (out.headless) return bad_option("--write-icon is not for --headless runs");
+    return -1;
+  }
   if (!out.headless) {
+    if (out.shot_width) return bad_option("--shot-size needs --headless");
     if (!out.script_path.empty()) return bad_option("--script needs --headless");
     if (!out.trace_path.empty()) return bad_option("--trace needs --headless");
     if (!out.screenshot_path.empty()) return bad_option("--screenshot needs --headless");
@@ -237,7 +300,13 @@ bool seeded_by_option(unsigned* seed) {
 bool mouse_present() { return started && !OPT.keyboard_only; }
 void set_mouse_sink(MouseSink sink) { SINK = sink; }
 void set_cursor_visible(bool visible) { B->set_cursor_visible(visible && mouse_present()); }
-void idle_wait() { input_wait(WaitKind::Mouse); }
+// Keys typed while the program reads only the mouse are not for it: they
+// are dropped rather than kept for the next prompt that reads the keyboard.
+void idle_wait() {
+  drop_keys();
+  input_wait(WaitKind::Mouse);
+  drop_keys();
+}
 void set_video_mode(int mode) { B->set_video_mode(mode); }
 
 }  // namespace plat
@@ -245,23 +314,34 @@ void set_video_mode(int mode) { B->set_video_mode(mode); }
 // ---- keyboard ---------------------------------------------------------------------
 
 int getch() {
-  while (plat::KEYS.empty()) plat::input_wait(plat::WaitKind::Key);
-  const int c = plat::KEYS.front();
-  plat::KEYS.pop_front();
-  return c;
+  using namespace plat;
+  if (SECOND_BYTE >= 0) {
+    const int c = SECOND_BYTE;
+    SECOND_BYTE = -1;
+    return c;
+  }
+  while (KEYS.empty()) input_wait(WaitKind::Key);
+  const Keystroke k = KEYS.front();
+  KEYS.pop_front();
+  if (k.byte == 0) SECOND_BYTE = k.scan;
+  return k.byte;
 }
 
-int peek_key() { return plat::KEYS.empty() ? -1 : plat::KEYS.front(); }
+int peek_key() {
+  using namespace plat;
+  if (SECOND_BYTE >= 0) return SECOND_BYTE;
+  return KEYS.empty() ? -1 : KEYS.front().byte;
+}
 
 int kbhit() {
   using namespace plat;
-  if (!KEYS.empty()) return 1;
+  if (keys_waiting()) return 1;
   // A wait for input: show what changed, take what arrived.  Back-to-back
   // empty polls sleep a millisecond each so that a polling loop does not spin.
   present_if_dirty(true);
   const int64_t now = B->now_us();
   B->wait(WaitKind::Poll, empty_kbhits++ > 0 ? now + 1000 : now);
-  return KEYS.empty() ? 0 : 1;
+  return keys_waiting() ? 1 : 0;
 }
 
 // ---- speaker and pauses -----------------------------------------------------------

@@ -2,10 +2,15 @@
 // numbers, and the hooks through which the input layer announces what it is
 // waiting for (used by the scripted headless mode).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 // ---- keyboard ---------------------------------------------------------------
+// The key buffer holds at most this many keystrokes; keys typed while it is
+// full are dropped.  Keys typed while the program reads only the mouse (see
+// plat::idle_wait) are dropped too.
+constexpr size_t KEY_BUFFER_STROKES = 15;
 // getch blocks until a key byte is available.  An extended key (arrows,
 // function keys, Home, ...) arrives as two bytes: 0, then its scan code.
 int getch();
@@ -42,6 +47,9 @@ struct Options {
   std::string script_path;
   std::string trace_path;       // "-" for stdout
   std::string screenshot_path;
+  int shot_width = 0, shot_height = 0;   // screenshots scaled to this size (0: 640 x 350)
+  std::string icon_path;        // --write-icon: write the icon there and end
+  int icon_size = 256;
 };
 // Parses the command line.  Returns -1 to go on, or an exit status (0 after
 // --help/--version, 2 after a bad option, with a message printed).
@@ -64,6 +72,8 @@ void set_mouse_sink(MouseSink sink);
 void set_cursor_visible(bool visible);
 // The program found nothing in its mouse queue: present, then block in the
 // event wait until something arrives (headless: apply the next script token).
+// Keys in the buffer and keys that arrive meanwhile are dropped: this wait
+// is for the mouse only.
 void idle_wait();
 void set_video_mode(int mode);   // 16: graphics, 3: text (closes the window)
 

@@ -32,6 +32,7 @@ struct Headless {
   FILE* trace = nullptr;
   bool trace_owned = false;
   std::string screenshot;
+  int shot_width = 0, shot_height = 0;
   int64_t now = 0;                 // virtual clock, microseconds
   int64_t last_input = 0;          // virtual time a token was last consumed
   Pending pending;                 // announced and not yet answered by a token
@@ -77,7 +78,7 @@ std::string describe(const Pending& p) {
 
 void write_shot(const std::string& path) {
   std::string error;
-  if (!write_png(path, gfx::framebuffer(), SCREEN_W, SCREEN_H, gfx::palette(), error))
+  if (!write_png(path, gfx::framebuffer(), SCREEN_W, SCREEN_H, gfx::palette(), error, H.shot_width, H.shot_height))
     std::fprintf(stderr, "numbrook: screenshot %s\n", error.c_str());
 }
 
@@ -314,6 +315,8 @@ const Backend* open_headless_backend(const Options& opts, std::string& error) {
   H.trace = trace_file;
   H.trace_owned = owned;
   H.screenshot = opts.screenshot_path;
+  H.shot_width = opts.shot_width;
+  H.shot_height = opts.shot_height;
   gfx::set_text_hook(trace_text);
   return &HEADLESS;
 }

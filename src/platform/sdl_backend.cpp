@@ -2,15 +2,33 @@
 // aspect correction, keyboard and mouse input, and the speaker as a square
 // wave on the audio device.  The only file that includes SDL.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "platform/backend.h"
+#include "platform/icon.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds check for leaks at the exit: the D-Bus library that SDL's
+// drivers load keeps a buffer of its own for the whole run, which is not ours
+// to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
 
 namespace plat {
 namespace {
@@ -20,12 +38,18 @@ constexpr int16_t AUDIO_AMPLITUDE = 2400;          // about 7 % of full scale
 constexpr int64_t AUDIO_PAUSE_US = 300000;         // silent this long: pause the device
 constexpr int64_t AUDIO_CLOSE_US = 3000000;        // and this long: close it (no audio thread at all)
 
+constexpr int WINDOW_ICON_SIZE = 64;
+constexpr int TITLE_BAR_ALLOWANCE = 40;   // room kept for a window manager's title bar and frame
+
 struct Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  std::vector<uint8_t> icon;         // WINDOW_ICON_SIZE squared, RGBA
   bool mute = false;
   bool fullscreen = false;
+  bool own_fullscreen = false;       // full screen done by hand: no window manager to ask
+  SDL_Rect windowed{};               // the window's place before it went full screen
   bool want_cursor = false, shown_cursor = true;
   bool first_frame_pending = false;  // print a time stamp on the first present (benchmarks)
   unsigned buttons = 0;              // 1 left, 2 right, 4 middle
@@ -44,6 +68,33 @@ struct Sdl {
   int64_t silent_since = 0;
 };
 Sdl S;
+
+// Some libraries the SDL drivers load (the sound server's and the sound
+// card's, the display protocols') print their own messages on stderr when a
+// device is missing.  While a device is opened stderr goes to /dev/null; the
+// program says what it found in one line of its own.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, 2);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 // ---- audio: the callback plays the current tone for as long as it lasted on
 // the main thread's clock, so short clicks are neither lost nor stretched.
@@ -95,14 +146,9 @@ void close_audio() {
   S.audio_subsystem = false;
 }
 
-bool open_audio() {
-  if (S.audio) return true;
-  if (S.audio_failed || S.mute) return false;
+bool open_audio_device() {
   if (!S.audio_subsystem) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      S.audio_failed = true;
-      return false;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     S.audio_subsystem = true;
   }
   SDL_AudioSpec want{}, have{};
@@ -112,11 +158,26 @@ bool open_audio() {
   want.samples = 256;
   want.callback = audio_callback;
   S.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (!S.audio) {
-    S.audio_failed = true;   // no sound on this machine; do not keep the subsystem's threads
-    close_audio();
-  }
   return S.audio != 0;
+}
+
+// Opens the device at the first tone (and again after a long silence).  No
+// sound device: said once, then the beeps are silent for the rest of the
+// run, and no subsystem threads are kept for nothing.
+bool open_audio() {
+  if (S.audio) return true;
+  if (S.audio_failed || S.mute) return false;
+  bool ok;
+  {
+    const QuietStderr quiet;
+    ok = open_audio_device();
+    if (!ok) close_audio();
+  }
+  if (!ok) {
+    S.audio_failed = true;
+    std::fprintf(stderr, "numbrook: no sound device; the beeps are off\n");
+  }
+  return ok;
 }
 
 void s_tone(unsigned hz) {
@@ -212,12 +273,82 @@ void s_present(const uint8_t* fb, const gfx::Rgb* pal) {
   }
 }
 
-void toggle_fullscreen() {
+// ---- window manager and full screen ----------------------------------------------
+
+#if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
+// The window that property _NET_SUPPORTING_WM_CHECK of `on` names; 0 if none.
+Window wm_check_window(Display* d, Window on, Atom check) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  Window named = 0;
+  if (XGetWindowProperty(d, on, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+      data && type == XA_WINDOW && format == 32 && count == 1)
+    named = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+  if (data) XFree(data);
+  return named;
+}
+#endif
+
+// Whether a window manager looks after the window.  On X11 one runs when the
+// root window names a window that names itself (the manager's own check);
+// other systems always have one.  Without a manager there is no title bar,
+// and full screen is made by hand (asking for it would be asking no one).
+bool window_manager_running() {
+#if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!S.window || !SDL_GetWindowWMInfo(S.window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* d = info.info.x11.display;
+  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  XSync(d, False);
+  auto* previous = XSetErrorHandler(ignore_x_error);   // a stale window id must not end the program
+  const Window wm = wm_check_window(d, DefaultRootWindow(d), check);
+  const bool running = wm != 0 && wm_check_window(d, wm, check) == wm;
+  XSync(d, False);
+  XSetErrorHandler(previous);
+  return running;
+#else
+  return true;
+#endif
+}
+
+// The display the window is on: all of it, and the part panels leave free.
+void display_area(SDL_Rect& bounds, SDL_Rect& usable) {
+  int index = S.window ? SDL_GetWindowDisplayIndex(S.window) : 0;
+  if (index < 0) index = 0;
+  if (SDL_GetDisplayBounds(index, &bounds) != 0) bounds = SDL_Rect{0, 0, 4 * SCREEN_H / 3, SCREEN_H};
+  if (SDL_GetDisplayUsableBounds(index, &usable) != 0) usable = bounds;
+}
+
+void set_fullscreen(bool on) {
   if (!S.window) return;
-  S.fullscreen = !S.fullscreen;
-  SDL_SetWindowFullscreen(S.window, S.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (on && !S.fullscreen && !window_manager_running()) {
+    // By hand: the window itself covers the display; the old place is kept.
+    SDL_GetWindowPosition(S.window, &S.windowed.x, &S.windowed.y);
+    SDL_GetWindowSize(S.window, &S.windowed.w, &S.windowed.h);
+    SDL_Rect bounds, usable;
+    display_area(bounds, usable);
+    SDL_SetWindowPosition(S.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(S.window, bounds.w, bounds.h);
+    SDL_RaiseWindow(S.window);
+    S.own_fullscreen = true;
+  } else if (!on && S.own_fullscreen) {
+    SDL_SetWindowSize(S.window, S.windowed.w, S.windowed.h);
+    SDL_SetWindowPosition(S.window, S.windowed.x, S.windowed.y);
+    S.own_fullscreen = false;
+  } else if (on != S.fullscreen) {
+    SDL_SetWindowFullscreen(S.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  S.fullscreen = on;
   redraw();
 }
+
+void toggle_fullscreen() { set_fullscreen(!S.fullscreen); }
 
 // ---- input ------------------------------------------------------------------------
 
@@ -297,7 +428,12 @@ void on_key(const SDL_KeyboardEvent& k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: deliver_key(13); return;
     case SDLK_ESCAPE: deliver_key(27); return;
-    case SDLK_TAB: deliver_key(9); return;
+    case SDLK_TAB:   // Shift+Tab is an extended key on a PC (scan code 15)
+      if (k.keysym.mod & KMOD_SHIFT)
+        extended(15);
+      else
+        deliver_key(9);
+      return;
     case SDLK_BACKSPACE: deliver_key(8); return;
     case SDLK_UP: extended(72); return;
     case SDLK_DOWN: extended(80); return;
@@ -377,20 +513,27 @@ void destroy_window() {
   S.window = nullptr;
 }
 
-bool create_window(std::string& error) {
-  // Default size: the largest whole multiple of 350 lines that fits the desktop, at 4:3.
-  int k = 1;
-  SDL_DisplayMode dm;
-  if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
-    k = dm.h / SCREEN_H;
-    const int kw = dm.w * 3 / (SCREEN_H * 4);
-    if (kw < k) k = kw;
-    if (k < 1) k = 1;
-  }
+// The largest whole multiple of 350 lines, at 4:3, that fits `width` x `height`.
+SDL_Rect fitting_window(int width, int height) {
+  int k = std::min(height / SCREEN_H, width * 3 / (SCREEN_H * 4));
+  if (k < 1) k = 1;
   const int h = k * SCREEN_H, w = (h * 4 + 2) / 3;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (S.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  S.window = SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  return SDL_Rect{0, 0, w, h};
+}
+
+void set_window_icon() {
+  if (S.icon.empty()) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(S.icon.data(), WINDOW_ICON_SIZE, WINDOW_ICON_SIZE, 32,
+                                                         WINDOW_ICON_SIZE * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(S.window, icon);
+  SDL_FreeSurface(icon);
+}
+
+bool create_window(std::string& error) {
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  S.window = SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 4 * SCREEN_H / 3, SCREEN_H,
+                              flags);
   if (S.window) S.renderer = SDL_CreateRenderer(S.window, -1, 0);
   // Opaque XRGB, the usual format of the window surface: the software
   // renderer then scales without converting or blending.
@@ -398,9 +541,38 @@ bool create_window(std::string& error) {
     S.texture = SDL_CreateTexture(S.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
   if (S.texture) SDL_SetTextureBlendMode(S.texture, SDL_BLENDMODE_NONE);
   if (!S.texture) {
-    error = std::string("cannot open the window: ") + SDL_GetError();
+    error = std::string("cannot open a window: ") + SDL_GetError();
     destroy_window();
     return false;
+  }
+  set_window_icon();
+
+  // The first size: the window with its title bar and frame fits the part of
+  // the desktop the panels leave free, centred there.
+  SDL_Rect bounds, usable;
+  display_area(bounds, usable);
+  const bool managed = window_manager_running();
+  const int title = managed ? TITLE_BAR_ALLOWANCE : 0;
+  SDL_Rect r = fitting_window(usable.w, usable.h - title);
+  r.x = usable.x + (usable.w - r.w) / 2;
+  r.y = usable.y + title + (usable.h - title - r.h) / 2;
+  SDL_SetWindowSize(S.window, r.w, r.h);
+  SDL_SetWindowPosition(S.window, r.x, r.y);
+  S.windowed = r;
+  const bool start_fullscreen = S.fullscreen;
+  S.fullscreen = false;
+  if (start_fullscreen) set_fullscreen(true);
+  SDL_ShowWindow(S.window);
+  if (managed && !start_fullscreen) {
+    // The real frame, once the manager has put one around the window: if it
+    // is taller than allowed for, the window takes the next size down.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(S.window, &top, &left, &bottom, &right) == 0 && r.h + top + bottom > usable.h) {
+      const SDL_Rect smaller = fitting_window(usable.w - left - right, usable.h - top - bottom);
+      SDL_SetWindowSize(S.window, smaller.w, smaller.h);
+      SDL_SetWindowPosition(S.window, usable.x + left + (usable.w - left - right - smaller.w) / 2,
+                            usable.y + top + (usable.h - top - bottom - smaller.h) / 2);
+    }
   }
   S.want_cursor = false;   // hidden until the program shows it (applied at the next present or wait)
   return true;
@@ -426,6 +598,19 @@ void s_finish(int) {
 
 const Backend SDL_BACKEND = {s_present, s_wait, s_tone, s_now, s_seconds, s_cursor, s_mode, s_finish};
 
+// Why no window could be opened when SDL found no display of its own and
+// fell back to a driver that draws nowhere.
+std::string no_display_reason() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool has_x = x && *x, has_wayland = wayland && *wayland;
+  if (!has_x && !has_wayland) return "no display (DISPLAY is not set)";
+  std::string which;
+  if (has_x) which = std::string("DISPLAY=") + x;
+  if (has_wayland) which += (which.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + wayland;
+  return "the display cannot be reached (" + which + ")";
+}
+
 }  // namespace
 
 const Backend* open_sdl_backend(const Options& opts, std::string& error) {
@@ -435,13 +620,27 @@ const Backend* open_sdl_backend(const Options& opts, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot start SDL: ") + SDL_GetError();
+  bool started;
+  {
+    const QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  }
+  if (!started) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Only a driver asked for by name may draw where no one sees it.
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if ((!asked || !*asked) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    error = "cannot open a window: " + no_display_reason();
+    SDL_Quit();
     return nullptr;
   }
   S = Sdl{};
   S.mute = opts.mute;
   S.fullscreen = opts.fullscreen;
+  S.icon = icon_rgba(WINDOW_ICON_SIZE);   // drawn before the program draws anything
   const char* bench = std::getenv("NUMBROOK_BENCH_FIRST_FRAME");
   S.first_frame_pending = bench && std::strcmp(bench, "1") == 0;
   if (!create_window(error)) {

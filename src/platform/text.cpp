@@ -17,6 +17,7 @@
 // middle of the capitals.
 // The default font is an 8 x 8 cell a character (times the size), drawn with
 // the sans-serif strokes fitted into the cell.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -89,19 +90,54 @@ const gfx::fonts::Glyph& glyph(const StrokeFont& f, unsigned char c) {
 constexpr double FIGURE_CELL_UNITS = 31.6;
 constexpr double FIGURE_WIDEN = 1.25;
 
-bool is_figure(const Layout& l, unsigned char c) { return l.font == &gfx::fonts::SANS && c >= '0' && c <= '9'; }
+// Only numbers stand in columns: the digits of a word such as "1-Player" or
+// "2-digit" (a digit run followed by a hyphen and a letter) are set like
+// letters, their strokes with the usual gap of the font's letters on each
+// side, so that no gap opens after them (the data's digits are all as wide
+// as the widest).
+constexpr int WORD_DIGIT_GAP_UNITS = 3;
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool in_word(const char* p) {
+  while (is_digit(*p)) ++p;
+  return p[0] == '-' && is_letter(p[1]);
+}
+bool is_figure(const Layout& l, const char* p) {
+  return l.font == &gfx::fonts::SANS && is_digit(*p) && !in_word(p);
+}
+bool is_word_digit(const Layout& l, const char* p) {
+  return l.font == &gfx::fonts::SANS && is_digit(*p) && in_word(p);
+}
 
-double advance_units(const Layout& l, unsigned char c) {
-  if (is_figure(l, c)) return FIGURE_CELL_UNITS;
-  const auto& g = glyph(*l.font, c);
-  return g.right - g.left;
+// Where a character starts and ends in font units: its side bearings, or for
+// a digit of a word its strokes and the gap beside them.
+struct Span {
+  int left, right;
+};
+Span span_of(const Layout& l, const char* p) {
+  const auto& g = glyph(*l.font, static_cast<unsigned char>(*p));
+  if (!is_word_digit(l, p)) return {g.left, g.right};
+  int lo = g.right, hi = g.left;
+  for (int i = 0; i < g.count; ++i) {
+    const int x = l.font->points[2 * (g.first + i)];
+    if (x == gfx::fonts::PEN_UP) continue;
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  }
+  return {lo - WORD_DIGIT_GAP_UNITS, hi + WORD_DIGIT_GAP_UNITS};
+}
+
+double advance_units(const Layout& l, const char* p) {
+  if (is_figure(l, p)) return FIGURE_CELL_UNITS;
+  const Span s = span_of(l, p);
+  return s.right - s.left;
 }
 
 int width_of(const Layout& l, const char* text) {
   int n = static_cast<int>(std::strlen(text));
   if (l.cell) return n * l.cell;
   double units = 0;
-  for (const char* p = text; *p; ++p) units += advance_units(l, static_cast<unsigned char>(*p));
+  for (const char* p = text; *p; ++p) units += advance_units(l, p);
   return static_cast<int>(std::lround(units * l.ux));
 }
 
@@ -177,14 +213,14 @@ int draw_text(int x, int y, const char* text) {
     for (const char* p = text; *p; ++p) {
       const unsigned char c = static_cast<unsigned char>(*p);
       const auto& g = glyph(*l.font, c);
-      if (is_figure(l, c)) {
+      if (is_figure(l, p)) {
         Layout wide = l;
         wide.ux = l.ux * FIGURE_WIDEN;
         draw_glyph(wide, c, start + (units + FIGURE_CELL_UNITS / 2) * l.ux, base, (g.left + g.right) / 2.0, x, y);
       } else {
-        draw_glyph(l, c, start + units * l.ux, base, g.left, x, y);
+        draw_glyph(l, c, start + units * l.ux, base, span_of(l, p).left, x, y);
       }
-      units += advance_units(l, c);
+      units += advance_units(l, p);
     }
   }
   setlinestyle(saved.linestyle, saved.upattern, saved.thickness);

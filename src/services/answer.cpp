@@ -149,14 +149,17 @@ std::string SHORT_DECIMAL(double n, int digits) {
   return sign + mantissa.substr(0, whole) + "." + mantissa.substr(whole);
 }
 
-double ANSWER_VALUE(const std::string& text) {
-  // Leading blanks, an optional sign, digits with at most one point (at least
-  // one digit in all), and an exponent only when digits follow it.
+namespace {
+
+// Where the leading number of a reply lies: leading blanks, an optional
+// sign, digits with at most one point (at least one digit in all), and an
+// exponent only when digits follow it.  False when the reply has none.
+bool LEADING_NUMBER(const std::string& text, size_t& start, size_t& end) {
   size_t i = 0;
   const size_t len = text.size();
   auto digit = [&](size_t k) { return k < len && text[k] >= '0' && text[k] <= '9'; };
   while (i < len && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  const size_t start = i;
+  start = i;
   if (i < len && (text[i] == '+' || text[i] == '-')) ++i;
   size_t mantissa_digits = 0;
   while (digit(i)) ++i, ++mantissa_digits;
@@ -164,7 +167,7 @@ double ANSWER_VALUE(const std::string& text) {
     ++i;
     while (digit(i)) ++i, ++mantissa_digits;
   }
-  if (mantissa_digits == 0) return 0;
+  if (mantissa_digits == 0) return false;
   if (i < len && (text[i] == 'e' || text[i] == 'E')) {
     size_t k = i + 1;
     if (k < len && (text[k] == '+' || text[k] == '-')) ++k;
@@ -173,9 +176,27 @@ double ANSWER_VALUE(const std::string& text) {
       i = k;
     }
   }
+  end = i;
+  return true;
+}
+
+}  // namespace
+
+double ANSWER_VALUE(const std::string& text) {
+  size_t start = 0, end = 0;
+  if (!LEADING_NUMBER(text, start, end)) return 0;
   // The copy holds nothing but the number, so strtod reads exactly it.
-  const std::string number = text.substr(start, i - start);
+  const std::string number = text.substr(start, end - start);
   return std::strtod(number.c_str(), nullptr);
+}
+
+BOOLEAN HAS_NUMBER(const std::string& text) {
+  size_t start = 0, end = 0;
+  return LEADING_NUMBER(text, start, end) ? TRUE : FALSE;
+}
+
+BOOLEAN IS_RIGHT_NUMBER(const std::string& text, double n) {
+  return HAS_NUMBER(text) && ANSWER_VALUE(text) == n ? TRUE : FALSE;
 }
 
 std::string FIRST(const std::string& str) {
@@ -272,7 +293,8 @@ void GET_INPUT(double n) {
     wait(0.3f);
   } else {
     COUNTED_ANSWER(
-        SHORT_DECIMAL(n, 10), [n](const std::string& text) { return ANSWER_VALUE(text) == n; }, 0.3f, 500);
+        SHORT_DECIMAL(n, 10), [n](const std::string& text) { return IS_RIGHT_NUMBER(text, n) == TRUE; }, 0.3f,
+        500);
   }
   RESTORE_PEN(x, y, color);
 }
@@ -281,7 +303,7 @@ void GET_INSTR_INPUT(double n) {
   TwoTryAnswer a;
   a.right_text = SHORT_DECIMAL(n, 10);
   a.shown_text = SHORT_DECIMAL(n, 12);
-  a.is_right = [n](const std::string& text) { return ANSWER_VALUE(text) == n; };
+  a.is_right = [n](const std::string& text) { return IS_RIGHT_NUMBER(text, n) == TRUE; };
   TWO_TRY_DIALOG(a);
 }
 

@@ -18,6 +18,12 @@ void GET_INSTR_INPUT(double n);
 // The number a typed answer stands for: the longest leading part that reads
 // as a decimal number, 0 for anything else.  Safe for any text.
 double ANSWER_VALUE(const std::string& text);
+// Whether a typed answer begins with a number at all (after blanks, an
+// optional sign and at least one digit).  A reply without one ("abc", "",
+// "/") is no number: it is judged wrong, never read as 0.
+BOOLEAN HAS_NUMBER(const std::string& text);
+// The judgement of a typed numeric answer: a number, and exactly n.
+BOOLEAN IS_RIGHT_NUMBER(const std::string& text, double n);
 // Shortest decimal text of n with at most `digits` significant digits, always
 // positional (no exponent form), as a pupil would type it.
 std::string SHORT_DECIMAL(double n, int digits);

@@ -26,22 +26,35 @@ void set_mode(BOOLEAN step_by_step) {
   }
 }
 
+// Scan codes of the extended keys that move the highlight.
+constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_SHIFT_TAB = 15;
+
 void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed) {
   int current = 0;
   ANYPRESSED = TRUE;
   buttons[0].Press();
+  const auto move_to = [&](int next) {
+    buttons[current].Release();
+    current = next;
+    buttons[current].Press();
+  };
   while (!CHOSEN) {
     int key = getch();
-    if (key == 0) {
-      getch();
-      key = -1;
+    if (key == 0) {   // extended keys: the arrows and Shift+Tab move too
+      switch (getch()) {
+        case SCAN_DOWN: key = 9; break;
+        case SCAN_UP:
+        case SCAN_SHIFT_TAB: key = -2; break;
+        default: key = -1; break;
+      }
     }
     switch (key) {
       case 9:
       case 32:
-        buttons[current].Release();
-        current = (current + 1) % n;
-        buttons[current].Press();
+        move_to((current + 1) % n);
+        break;
+      case -2:
+        move_to((current + n - 1) % n);
         break;
       case 13:
         EX = item_code(current, level);

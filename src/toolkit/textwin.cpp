@@ -199,6 +199,9 @@ std::string Textwin::READ() {
       ShowMouseCursor();
       continue;
     }
+    // Only printable characters become part of the answer: ESC, TAB and the
+    // other control keys click and are otherwise ignored.
+    if (key < 32 || key > 126) continue;
     if (NUMCHARS >= ANSWER_LIMIT || LINES > MAXLINES) {
       ERROR_BEEP();
       continue;

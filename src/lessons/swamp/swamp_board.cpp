@@ -93,13 +93,21 @@ void WRITE_MIXED(const Fraction& f, const MixedLayout& m, bool wide) {
   moveto(x, y);
 }
 
-// The numbers of the clouds (and divisors) of the game type.
-void CLOUDS_DEC(int l, int u, int pl) {
-  for (int j = 1; j <= 9; ++j) NODE[j].D = OP_UNIQUE_DEC(j, l, u, pl);
+// The numbers of nodes first..last: whole numbers l..u, each divided by a
+// power of ten drawn for that node alone (0 .. place_choices - 1 places), so
+// that a decimal board mixes wholes, tenths and hundredths as a fraction
+// board mixes halves, quarters and eighths.
+void NODES_DEC(int first, int last, int l, int u, int place_choices) {
+  for (int j = first; j <= last; ++j) {
+    const int places = place_choices > 1 ? random(place_choices) : 0;
+    NODE[j].D = OP_UNIQUE_DEC(j, l, u, places);
+  }
 }
-void DIVISORS_DEC(int l, int u, int pl) {
-  for (int j = 10; j <= 13; ++j) NODE[j].D = OP_UNIQUE_DEC(j, l, u, pl);
-}
+void CLOUDS_DEC(int l, int u, int place_choices = 1) { NODES_DEC(1, 9, l, u, place_choices); }
+void DIVISORS_DEC(int l, int u, int place_choices = 1) { NODES_DEC(10, 13, l, u, place_choices); }
+
+// A decimal of the board (at most three places) in thousandths, exactly.
+long long THOUSANDTHS(double d) { return std::llround(d * 1000); }
 
 double FRACTION_VALUE(const Fraction& f) { return f.w + (f.d != 0 ? double(f.n) / f.d : 0.0); }
 
@@ -267,14 +275,14 @@ Fraction OP_UNIQUE_F(int j, int l, int u, int pl) {
 void GET_CLOUD_NUMBERS() {
   NODE[0].D = -100;
   switch (G_TYPE) {
-    case 1: case 2: case 3: CLOUDS_DEC(10, 99, 0); break;
+    case 1: case 2: case 3: CLOUDS_DEC(10, 99); break;
     case 4:
-      CLOUDS_DEC(10, 999, 0);
-      DIVISORS_DEC(2, 9, 0);
+      CLOUDS_DEC(10, 999);
+      DIVISORS_DEC(2, 9);
       break;
     case 5:
-      CLOUDS_DEC(100, 9999, 0);
-      DIVISORS_DEC(10, 99, 0);
+      CLOUDS_DEC(100, 9999);
+      DIVISORS_DEC(10, 99);
       break;
     case 6: case 7: case 8:
       for (int j = 1; j <= 9; ++j) NODE[j].F = OP_UNIQUE_F(j, 0, 9, random(3));
@@ -288,10 +296,10 @@ void GET_CLOUD_NUMBERS() {
       NODE[13].F = OP_UNIQUE_F(13, 2, 3, random(2));
       break;
     }
-    case 10: case 11: case 12: CLOUDS_DEC(3, 98, random(3)); break;
+    case 10: case 11: case 12: CLOUDS_DEC(3, 98, 3); break;
     default:
-      DIVISORS_DEC(2, 98, random(2));
-      CLOUDS_DEC(2, 998, random(3));
+      DIVISORS_DEC(2, 98, 2);
+      CLOUDS_DEC(2, 998, 3);
       break;
   }
 }
@@ -302,10 +310,14 @@ double HEX_VALUE_D(double dj, double dk) {
     case 2: return std::fabs(dj - dk);
     case 3: return dj * dk;
     default: {
-      const double q = dj / dk;
-      if (N_TYPE == 1 || q >= 100) return std::floor(q);
-      if (q >= 10) return ROUND_DEC(q - 0.05, 1);
-      return ROUND_DEC(q, 2);
+      // The quotient a / b of the numbers in thousandths, in whole-number
+      // arithmetic: floors of the exact quotient, never of a double just
+      // below it (429 / 2.2 is 195, not 194.99999999999997 floored).
+      const long long a = THOUSANDTHS(dj), b = THOUSANDTHS(dk);
+      if (b <= 0 || a < 0) return std::floor(dj / dk);
+      if (N_TYPE == 1 || a >= 100 * b) return static_cast<double>(a / b);
+      if (a >= 10 * b) return static_cast<double>(10 * a / b) / 10;   // tenths cut
+      return ROUND_DEC(static_cast<double>(a) / static_cast<double>(b), 2);
     }
   }
 }
@@ -527,11 +539,14 @@ int BUTTON_CHOICE(const char* keys, int right, bool announce) {
 
 void SHOW_SWAMP_RULES() {
   COMPUTER = NONE;
-  Textwin RULES(70, 65, 570, 270, 15, 0, 5, 10);
+  // The line pitch leaves a blank pixel row between one line's descenders
+  // and the next line's ascenders; the window is tall enough for the
+  // longest text (division, 14 lines) in the larger type used with a mouse.
+  Textwin RULES(70, 50, 570, 280, 15, 0, 5, 10);
   if (MOUSE)
-    RULES.init(3, 5, 0);
+    RULES.init(3, 5, 2);
   else
-    RULES.init(1, 2, 0);
+    RULES.init(1, 2, 2);
   Textwin COLOURS(170, 90, 470, 180, 15, 0, 5, 10);
   COLOURS.init(3, 5, 0);
   INIT_PLAYER_BUTTONS(170, 350, 300);

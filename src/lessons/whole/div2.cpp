@@ -89,9 +89,10 @@ void CREATE_DIV2_NUMBERS() {
 
 
 // The thousands mark of the dividend: in the gap between the thousands and
-// the hundreds digit, a little below the digits.
+// the hundreds digit, a little below the digits, a pixel clear of the
+// thousands digit (a wide 0 or 8 reaches the end of its cell).
 void DIV2_COMMA() {
-  setpos(ONES_POS - 3 * CELL - 1, Y_MARK - 3);
+  setpos(ONES_POS - 3 * CELL + 1, Y_MARK - 3);
   label(",");
 }
 
