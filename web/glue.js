@@ -20,12 +20,15 @@ if (typeof document !== 'undefined') (function () {
   const output = [];
   Module.print = text => { output.push(text); console.log(text); };
   Module.printErr = text => { output.push(text); console.error(text); };
-  Module.onExit = status => page.ended(status, output.join('\n'));
+  Module.onExit = status => {
+    state = 3;
+    page.ended(status, output.join('\n'));
+  };
   Module.onAbort = what => page.failed(String(what));
 
   // ---- what the program is doing (the states of web_backend.cpp), for tests
   const STATES = ['busy', 'pausing', 'waiting', 'ended'];
-  let state = 0, frames = 0, firstFrameMs = null;
+  let state = 0, frames = 0, wakes = 0, firstFrameMs = null;
   Module.nbState = s => { state = s; };
   window.numbrook = {
     state: () => STATES[state],
@@ -33,6 +36,7 @@ if (typeof document !== 'undefined') (function () {
     // waiting for input with nothing left to read: the next input may come
     idle: () => STATES[state] === 'waiting' && queue.length === 0,
     frames: () => frames,
+    wakes: () => wakes,      // how often a wait has ended
     firstFrameMs: () => firstFrameMs,
   };
 
@@ -63,6 +67,7 @@ if (typeof document !== 'undefined') (function () {
     if (queue.length && ms !== 0) return resolve();
     wake = () => {
       wake = null;
+      ++wakes;
       if (timer !== null) clearTimeout(timer);
       timer = null;
       resolve();
