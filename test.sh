@@ -14,6 +14,12 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_TESTS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+# The browser version: built with Emscripten, run in headless Chromium and
+# compared with the build above (skipped only where Chromium cannot be installed).
+if [ "${NUMBROOK_SKIP_WEB:-0}" != 1 ]; then
+  NUMBROOK_NATIVE=build/numbrook ./web.sh test
+fi
+
 if [ "${NUMBROOK_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUMBROOK_SANITIZE=ON -DNUMBROOK_TESTS=ON
   cmake --build build-sanitize -j"$jobs"

@@ -6,6 +6,7 @@
 #   ./web.sh serve    build, then serve build-web/ on http://127.0.0.1:8000/
 #   ./web.sh test     build, then run the browser tests (tests/web/) in headless
 #                     Chromium; ./test.sh runs this
+#   ./web.sh measure  the browser figures of docs/performance.md
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
@@ -16,5 +17,6 @@ case "${1:-build}" in
   build) ;;
   serve) exec node web/serve.mjs build-web 8000 ;;
   test) numbrook_web_test ;;
-  *) echo "usage: ./web.sh [build|serve|test]" >&2; exit 2 ;;
+  measure) numbrook_web_test tests/web/measure.mjs ;;
+  *) echo "usage: ./web.sh [build|serve|test|measure]" >&2; exit 2 ;;
 esac

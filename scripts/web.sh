@@ -31,6 +31,8 @@ numbrook_web_chromium() {
   echo "$browser"
 }
 
+# numbrook_web_test [SCRIPT]: the browser tests, or another script of
+# tests/web/ (measure.mjs, which also builds the spiral's bench page).
 numbrook_web_test() {
   local browser native=${NUMBROOK_NATIVE:-build/numbrook}
   browser=$(numbrook_web_chromium)
@@ -45,6 +47,11 @@ numbrook_web_test() {
     native=build/numbrook
   fi
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  local run=(node --test tests/web/browser.test.mjs)
+  if [ -n "${1:-}" ]; then
+    make -f web/Makefile -j4 OUT=build-web bench
+    run=(node "$1")
+  fi
   NUMBROOK_CHROMIUM="$browser" NUMBROOK_NATIVE="$(realpath "$native")" NUMBROOK_WEB_DIR="$(realpath build-web)" \
-    node --test tests/web/
+    "${run[@]}"
 }
