@@ -41,17 +41,28 @@ try {
               (await bench.locator('#output').textContent()) + '\n');
   await bench.close();
 
+  // Idle: the main thread's busy time over IDLE_S seconds (Chromium's
+  // Performance metrics), for Numbrook at its main menu and for a page with
+  // one line of text, the least a page does.
+  async function idle(page, what, wakes) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map(m => [m.name, m.value]));
+    const w0 = await wakes(), m0 = await metric();
+    await page.waitForTimeout(IDLE_S * 1000);
+    const w1 = await wakes(), m1 = await metric();
+    const ms = k => ((m1[k] - m0[k]) * 1000).toFixed(1);
+    console.log(`idle ${IDLE_S} s, ${what}: main thread TaskDuration ${ms('TaskDuration')} ms, ` +
+                `ScriptDuration ${ms('ScriptDuration')} ms` + (w0 === null ? '' : `, ${w1 - w0} wake-ups of the program`));
+  }
+  const blank = await env.browser.newPage();
+  await blank.setContent('<p>Numbrook</p>');
+  await idle(blank, 'a page with one line of text', async () => null);
+  await blank.close();
   const n = await Numbrook.open(env.browser, env.base, 'keyboard&mute');
   await n.steps(['key SPACE', 'key SPACE']);   // the main menu
-  const cdp = await n.page.context().newCDPSession(n.page);
-  await cdp.send('Performance.enable');
-  const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map(m => [m.name, m.value]));
-  const w0 = await n.page.evaluate(() => window.numbrook.wakes()), m0 = await metric();
-  await n.page.waitForTimeout(IDLE_S * 1000);
-  const w1 = await n.page.evaluate(() => window.numbrook.wakes()), m1 = await metric();
-  const ms = k => ((m1[k] - m0[k]) * 1000).toFixed(1);
-  console.log(`idle at the main menu for ${IDLE_S} s: ${w1 - w0} wake-ups of the program; page main thread ` +
-              `TaskDuration ${ms('TaskDuration')} ms, ScriptDuration ${ms('ScriptDuration')} ms`);
+  await n.page.waitForTimeout(3000);           // after the clean-up that follows the drawing
+  await idle(n.page, 'Numbrook at its main menu', () => n.page.evaluate(() => window.numbrook.wakes()));
 } finally {
   await env.close();
 }
