@@ -3,7 +3,8 @@
 # test suite, once in a normal build and once under AddressSanitizer and
 # UndefinedBehaviorSanitizer (NUMBROOK_SKIP_SANITIZERS=1 skips the second),
 # then each fuzz harness for a short, fixed number of runs
-# (NUMBROOK_SKIP_FUZZ=1 skips them).  The program's own code is built with
+# (NUMBROOK_SKIP_FUZZ=1 skips them); the browser version is tested after the
+normal build (NUMBROOK_SKIP_WEB=1 skips it).  The program's own code is built with
 # warnings as errors.  The last line says whether everything passed; the exit
 # status is non-zero on any failure.
 set -euo pipefail
@@ -33,8 +34,16 @@ cmake --build build -j"$jobs"
 stage="testing (build/)"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+# The browser version: built with Emscripten, run in headless Chromium and
+# compared with the build above (skipped only where Chromium cannot be installed).
+if [ "${NUMBROOK_SKIP_WEB:-0}" != 1 ]; then
+  builds="$builds, browser version"
+  stage="testing the browser version (build-web/)"
+  NUMBROOK_NATIVE=build/numbrook ./web.sh test
+fi
+
 if [ "${NUMBROOK_SKIP_SANITIZERS:-0}" != 1 ]; then
-  builds="normal and sanitizer builds"
+  builds="$builds, sanitizer build"
   stage="building (build-sanitize/)"
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUMBROOK_SANITIZE=ON -DNUMBROOK_TESTS=ON -DNUMBROOK_WERROR=ON
   cmake --build build-sanitize -j"$jobs"

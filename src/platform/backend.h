@@ -1,6 +1,7 @@
 // The narrow interface between the console services and a backend (the SDL
-// window, the headless script runner, or a fake one in the tests).  A backend
-// is a table of plain functions; the console picks one at start-up.
+// window, the headless script runner, the browser page, or a fake one in the
+// tests).  A backend is a table of plain functions; the console picks one at
+// start-up.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -36,6 +37,7 @@ void deliver_mouse(unsigned cond, unsigned buttons, int x, int y, int xmickeys, 
 // Opening a backend: nullptr with a reason in `error` on failure.
 const Backend* open_sdl_backend(const Options& opts, std::string& error);
 const Backend* open_headless_backend(const Options& opts, std::string& error);
+const Backend* open_web_backend(const Options& opts, std::string& error);   // the browser build's window
 
 // Installs a backend directly (tests) and empties the console's buffers.
 void use_backend(const Backend* backend, const Options& opts);

@@ -270,7 +270,11 @@ int parse_options(int argc, char** argv, Options& out) {
 
 bool start(const Options& opts) {
   std::string error;
+#ifdef __EMSCRIPTEN__
+  const Backend* b = opts.headless ? open_headless_backend(opts, error) : open_web_backend(opts, error);
+#else
   const Backend* b = opts.headless ? open_headless_backend(opts, error) : open_sdl_backend(opts, error);
+#endif
   if (!b) {
     std::fprintf(stderr, "numbrook: %s\n", error.c_str());
     return false;

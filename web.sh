@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Numbrook in the browser, built as WebAssembly with Debian's Emscripten.
+#
+#   ./web.sh          build into build-web/ (index.html, numbrook.js, numbrook.wasm),
+#                     installing emscripten with apt-get when it is missing
+#   ./web.sh serve    build, then serve build-web/ on http://127.0.0.1:8000/
+#   ./web.sh test     build, then run the browser tests (tests/web/) in headless
+#                     Chromium; ./test.sh runs this
+#   ./web.sh measure  the browser figures of docs/performance.md
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/setup.sh
+. scripts/web.sh
+
+numbrook_web_build
+case "${1:-build}" in
+  build) ;;
+  serve) exec node web/serve.mjs build-web 8000 ;;
+  test) numbrook_web_test ;;
+  measure) numbrook_web_test tests/web/measure.mjs ;;
+  *) echo "usage: ./web.sh [build|serve|test|measure]" >&2; exit 2 ;;
+esac
