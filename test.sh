@@ -4,9 +4,9 @@
 # UndefinedBehaviorSanitizer (NUMBROOK_SKIP_SANITIZERS=1 skips the second),
 # then each fuzz harness for a short, fixed number of runs
 # (NUMBROOK_SKIP_FUZZ=1 skips them); the browser version is tested after the
-normal build (NUMBROOK_SKIP_WEB=1 skips it).  The program's own code is built with
-# warnings as errors.  The last line says whether everything passed; the exit
-# status is non-zero on any failure.
+# normal build (NUMBROOK_SKIP_WEB=1 skips it).  The program's own code is
+# built with warnings as errors.  The last line says whether everything
+# passed; the exit status is non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -51,7 +51,7 @@ if [ "${NUMBROOK_SKIP_SANITIZERS:-0}" != 1 ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 else
-  builds="normal build; sanitizer build skipped"
+  builds="$builds; sanitizer build skipped"
 fi
 
 if [ "${NUMBROOK_SKIP_FUZZ:-0}" != 1 ]; then
