@@ -12,7 +12,10 @@
 #include "lessons/decimals/column_mult.h"
 #include "lessons/decimals/decmult1.h"
 #include "lessons/decimals/decmult2.h"
+#include "answer_fixture.h"
 #include "mult_dialog.h"
+#include "platform/graphics.h"
+#include "services/pen.h"
 #include "platform/console.h"
 
 namespace {
@@ -177,6 +180,40 @@ TEST(DecMult2, StepByStepWalks) {
          {"\"Type in the answers for the third row, going right to left.\"", f.bottom.n >= 100},
          {"\"multiplying the numerators of the fractions at top.\"", true},
          {"mulitplying", false}});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class DecMult2Picture : public answer_fixture::Services {
+ protected:
+  void SetUp() override { Start(false); }
+};
+
+// The tenths-by-tenths picture: a square's top `rows` tenths are filled, and
+// nothing below its outline.
+TEST_F(DecMult2Picture, SquareFillsItsTopTenths) {
+  const int x = 0, y = 0;  // bottom-left corner, pen coordinates
+  for (long rows : {3L, 6L, 9L}) {
+    cleardevice();
+    DECMULT2_SQUARE(x, y, 10, rows);
+    const uint8_t* fb = gfx::framebuffer();
+    const int top = WINY(y + 42), bottom = WINY(y), left = WINX(x), right = WINX(x + 40);
+    // The fill ends `rows` tenths down from the top.
+    const int fill_end = WINY(y + 42 - 42 * static_cast<int>(rows) / 10) + 1;
+    int inside_fill = 0, elsewhere = 0;
+    for (int py = top - 20; py <= bottom + 20; ++py)
+      for (int px = left; px <= right; ++px) {
+        if (fb[py * 640 + px] != 13) continue;
+        if (py >= top && py <= fill_end)
+          ++inside_fill;
+        else
+          ++elsewhere;
+      }
+    EXPECT_EQ(elsewhere, 0) << rows;
+    EXPECT_GT(inside_fill, 0) << rows;
   }
 }
 

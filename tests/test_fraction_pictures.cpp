@@ -419,6 +419,19 @@ class ReductionStepByStep : public FractionDialogs {
   void SetUp() override { Begin(Mode::STEP_BY_STEP); }
 };
 
+TEST_F(ReductionStepByStep, DenominatorGuessIsAWholeNumber) {
+  // A reply with a fraction part is no denominator: it counts as 1, as 0 or
+  // less does, instead of being cut down to one that may be accepted.
+  const struct {
+    const char* reply;
+    long guess;
+  } cases[] = {{"40\r", 40}, {"40.5\r", 1}, {"4.9\r", 1}, {"0\r", 1}, {"7.0\r", 7}, {"12 apples\r", 12}};
+  for (const auto& c : cases) {
+    keys(c.reply);
+    EXPECT_EQ(GET_D_GUESS(), c.guess) << c.reply;
+  }
+}
+
 TEST_F(ReductionStepByStep, GuessesRightWrongAndAlreadyLowest) {
   const struct {
     long n, d;

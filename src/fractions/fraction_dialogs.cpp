@@ -3,6 +3,7 @@
 // The questions are typed into the dialog window; the answers are written in
 // the picture where the numbers of the new fraction belong.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "fractions/fraction.h"
@@ -42,7 +43,10 @@ long GET_D_GUESS() {
   const std::string text = GET_RESP(NUM_BUTTONS);
   if (INSTRUCTION) ctt();
   const double value = ANSWER_VALUE(text);
-  if (!(value >= 1)) return 1;
+  // A denominator is a whole number: a reply with a fraction part (40.5) is
+  // no denominator and counts as 1, like an entry of 0 or less, rather than
+  // being cut down to one that may be accepted.
+  if (!(value >= 1) || value != std::floor(value)) return 1;
   return static_cast<long>(std::min(value, 2147483647.0));
 }
 

@@ -154,18 +154,6 @@ void DECMULT2_CROSS_H() {
   PARTITION_BOX_H(SQUARE_H, SQUARE_W, 10);
 }
 
-// One square at (x, y): outlined and cross-hatched, its left `cols` tenths
-// and its top `rows` tenths filled in magenta.
-void DECMULT2_SQUARE(int x, int y, long cols, long rows) {
-  setpos(x, y);
-  if (cols > 0 && rows > 0) {
-    setpos(x, y - SQUARE_H * (10 - static_cast<int>(rows)) / 10);
-    FILL_BOX(SQUARE_H * static_cast<int>(rows) / 10, SQUARE_W * static_cast<int>(cols) / 10, LIGHTMAGENTA);
-    setpos(x, y);
-  }
-  DRAW_BOX(SQUARE_H, SQUARE_W);
-  DECMULT2_CROSS_H();
-}
 
 // A row of W1 whole squares and the partial square of T1 tenths, each
 // filled down to the top `rows` tenths.
@@ -305,6 +293,19 @@ void DECMULT2() {
 }
 
 }  // namespace
+
+// One square at (x, y) (its bottom-left corner): outlined and cross-hatched, its left `cols` tenths
+// and its top `rows` tenths filled in magenta.
+void DECMULT2_SQUARE(int x, int y, long cols, long rows) {
+  setpos(x, y);
+  if (cols > 0 && rows > 0) {
+    setpos(x, y + SQUARE_H * (10 - static_cast<int>(rows)) / 10);
+    FILL_BOX(SQUARE_H * static_cast<int>(rows) / 10, SQUARE_W * static_cast<int>(cols) / 10, LIGHTMAGENTA);
+    setpos(x, y);
+  }
+  DRAW_BOX(SQUARE_H, SQUARE_W);
+  DECMULT2_CROSS_H();
+}
 
 DECMULT2_NUMBERS DECMULT2_GENERATE() {
   CREATE_DECMULT2_DECIMALS();

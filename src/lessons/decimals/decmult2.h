@@ -12,3 +12,8 @@ struct DECMULT2_NUMBERS {
 
 // Runs the module's generator once (with the shared random generator).
 DECMULT2_NUMBERS DECMULT2_GENERATE();
+
+// One square of the tenths-by-tenths picture at pen (x, y), its bottom-left
+// corner: outlined and cut into tenths both ways, its left `cols` tenths and
+// its top `rows` tenths filled in magenta.
+void DECMULT2_SQUARE(int x, int y, long cols, long rows);
