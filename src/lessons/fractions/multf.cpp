@@ -12,6 +12,7 @@
 
 #include "fractions/fraction.h"
 #include "fractions/fraction_pictures.h"
+#include "lessons/fractions/fraction_lesson.h"
 #include "lessons/lessons.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
@@ -193,17 +194,17 @@ void XFHELP() {
   BOX_FRACTION_V(140, 140, 2, 3, MARK_COLOR);
   LABEL_AT(135, -25, "2", MARK_COLOR);
   LABEL_AT(180, -50, "3");
-  WRITE_F_AT(-100, 70, 2, 3);
+  FRACTION_AT(-100, 70, 2, 3);
   SAY("The  3  shows how many pieces the land was divided into and the  2  shows how many of those pieces your family got.");
   STEP_PAUSE();
   SAY("Now let's suppose that your parents decide to give you, as  1  of their  4  children,  1/4  of this  2/3.");
   PRESS_K();
   if (EX == 0) return;
-  WRITE_F_AT(-200, 70, 1, 4);
+  FRACTION_AT(-200, 70, 1, 4);
   LABEL_AT(-148, 63, "of", MARK_COLOR);
-  WRITE_F_AT(-200, -70, 1, 4);
+  FRACTION_AT(-200, -70, 1, 4);
   LABEL_AT(-152, -76, "x");
-  WRITE_F_AT(-100, -70, 2, 3);
+  FRACTION_AT(-100, -70, 2, 3);
   SAY("That means they must subdivide the land 4 ways and give you  1  out of  4  of what they have.");
   STEP_PAUSE();
   LABEL_AT(50, 63, "4");
@@ -235,7 +236,7 @@ void XFHELP() {
     SAY("END OF COMMENTS");
   } else {
     LABEL_AT(-37, -77, "=");
-    WRITE_F_AT(8, -70, 2, 12);
+    FRACTION_AT(8, -70, 2, 12);
   }
   PRESS_K();
 }
@@ -261,10 +262,10 @@ void MULTF() {
   PROBLEM_LINE(FACTOR_TEXT(0, N1, D1) + " x " + FACTOR_TEXT(0, N2, D2));
   setcolor(WHITE_TEXT);
   EXERCISE_FONT();
-  WRITE_F_AT(-100, 70, N2, D2);
+  FRACTION_AT(-100, 70, N2, D2);
   setpos(100, 0);
   BOX_FRACTION_V(140, 140, N2, D2, MARK_COLOR);
-  WRITE_F_AT(-200, 70, N1, D1);
+  FRACTION_AT(-200, 70, N1, D1);
   LABEL_AT(-152, 64, "x");
   LABEL_AT(-145, 84, "of", MARK_COLOR);
   LABEL_AT(D_ANS > 9 ? -47 : -40, 63, "=");
@@ -297,7 +298,7 @@ void MULTF() {
     TW.PRT(" piece(s) total.");
     PRESS_K();
     if (GET_GCF(N_ANS, D_ANS) > 1) {
-      WRITE_F_AT(20, -80, N_ANS, D_ANS);
+      FRACTION_AT(20, -80, N_ANS, D_ANS);
       ASK_FOR_REDUCED_FRACTION(N_ANS, D_ANS);
     }
   } else {
@@ -317,7 +318,7 @@ void MULTF() {
           MULTF_CUTS();
           MULTF_HATCH();
           setcolor(GREEN_TEXT);
-          WRITE_F_AT(D_ANS > 9 ? 42 : 34, 70, N_ANS, D_ANS);
+          FRACTION_AT(D_ANS > 9 ? 42 : 34, 70, N_ANS, D_ANS);
           setcolor(WHITE_TEXT);
           ShowMouseCursor();
         });
@@ -334,10 +335,10 @@ int ROW_Y() {
 
 void SHOW_FACTORS(int y) {
   if (W1 > 0) LABEL_AT(N1 == 0 ? -190 : -210, y - 7, W1);
-  if (N1 > 0) WRITE_F_AT(-180, y, N1, D1);
+  if (N1 > 0) FRACTION_AT(-180, y, N1, D1);
   LABEL_AT(-120, y - 6, "x");
   if (W2 > 0) LABEL_AT(N2 == 0 ? -60 : -80, y - 7, W2);
-  if (N2 > 0) WRITE_F_AT(-50, y, N2, D2);
+  if (N2 > 0) FRACTION_AT(-50, y, N2, D2);
   LABEL_AT(INSTRUCTION ? 0 : 10, y - 7, "=");
 }
 
@@ -477,11 +478,6 @@ const SubMenuItem ITEMS[] = {
 
 }  // namespace
 
-void WRITE_F_AT(int x, int y, long n, long d) {
-  setpos(x, y);
-  WRITE_F(n, d);
-}
-
 void CREATE_PROPER_FRACTION(long& n, long& d) {
   d = random(8) + 2;
   n = random(static_cast<int>(d) - 1) + 1;
@@ -530,7 +526,7 @@ void ASK_FOR_PRODUCT(long n, long d, int x, float settle_s) {
   ASK_NUMBER_AT("Type in the denominator of the answer: ", x, -25, static_cast<double>(d));
   ASK_NUMBER_AT("Type in the numerator of the answer: ", x, 10, static_cast<double>(n));
   if (GET_GCF(d, n) > 1 || n >= d) {
-    WRITE_F_AT(x, -110, n, d);
+    FRACTION_AT(x, -110, n, d);
     if (settle_s > 0) wait(settle_s);
     if (n >= d) ASK_FOR_PROPER_FRACTION(n, d);
     const long rest = n % d;
