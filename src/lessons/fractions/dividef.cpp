@@ -132,10 +132,6 @@ void COMPLEX_FRACTION() {
   FRACTION_AT(-180, -110, N2_IMPROPER, D2);
 }
 
-void STEP_PAUSE() {
-  if (INSTRUCTION) PRESS_K();
-}
-
 void INVERSE() {
   N1_NEW = N1_IMPROPER;
   D1_NEW = D1;
@@ -205,10 +201,10 @@ void CONVERT_DENOM() {
   const int left = -45 - ((N2_NEW > 9 || D2_NEW > 9) ? 9 : 0);
   TO_ONE(-180, -93, c, 20, MARK_COLOR);
   TO_ONE(-50, -126, c, left, MARK_COLOR);
-  STEP_PAUSE();
+  EXPLAIN_PAUSE();
   TO_ONE(-180, -126, c, 20, YELLOW_TEXT);
   TO_ONE(-50, -93, c, left, YELLOW_TEXT);
-  STEP_PAUSE();
+  EXPLAIN_PAUSE();
   SHADE_BOTTOM();
 }
 

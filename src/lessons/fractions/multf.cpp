@@ -166,14 +166,6 @@ void CROSS_CANCEL(long* n1, long* d1, long* n2, long* d2) {
 
 // ---- the explanation ---------------------------------------------------------------------
 
-void SAY(const char* line) {
-  if (INSTRUCTION) TW.PRT(line);
-}
-
-void STEP_PAUSE() {
-  if (INSTRUCTION) PRESS_K();
-}
-
 void SHOW_WAIT(float s) {
   if (INSTRUCTION) wait(s);
 }
@@ -183,21 +175,21 @@ void XFHELP() {
   PROBLEM_LINE("1/4 x 2/3");
   setcolor(WHITE_TEXT);
   EXERCISE_FONT();
-  SAY("With multiplication of fractions,");
-  SAY("YOU ARE STILL COUNTING ITEMS BY SIZE,");
-  SAY("but for a special purpose.");
-  STEP_PAUSE();
-  SAY("Multiplication of fractions involves subdivisions - taking part of something that is already a part.");
-  SAY("For example, say your family was given  2/3  of a piece of land.");
-  STEP_PAUSE();
+  EXPLAIN("With multiplication of fractions,");
+  EXPLAIN("YOU ARE STILL COUNTING ITEMS BY SIZE,");
+  EXPLAIN("but for a special purpose.");
+  EXPLAIN_PAUSE();
+  EXPLAIN("Multiplication of fractions involves subdivisions - taking part of something that is already a part.");
+  EXPLAIN("For example, say your family was given  2/3  of a piece of land.");
+  EXPLAIN_PAUSE();
   setpos(100, 0);
   BOX_FRACTION_V(140, 140, 2, 3, MARK_COLOR);
   LABEL_AT(135, -25, "2", MARK_COLOR);
   LABEL_AT(180, -50, "3");
   FRACTION_AT(-100, 70, 2, 3);
-  SAY("The  3  shows how many pieces the land was divided into and the  2  shows how many of those pieces your family got.");
-  STEP_PAUSE();
-  SAY("Now let's suppose that your parents decide to give you, as  1  of their  4  children,  1/4  of this  2/3.");
+  EXPLAIN("The  3  shows how many pieces the land was divided into and the  2  shows how many of those pieces your family got.");
+  EXPLAIN_PAUSE();
+  EXPLAIN("Now let's suppose that your parents decide to give you, as  1  of their  4  children,  1/4  of this  2/3.");
   PRESS_K();
   if (EX == 0) return;
   FRACTION_AT(-200, 70, 1, 4);
@@ -205,8 +197,8 @@ void XFHELP() {
   FRACTION_AT(-200, -70, 1, 4);
   LABEL_AT(-152, -76, "x");
   FRACTION_AT(-100, -70, 2, 3);
-  SAY("That means they must subdivide the land 4 ways and give you  1  out of  4  of what they have.");
-  STEP_PAUSE();
+  EXPLAIN("That means they must subdivide the land 4 ways and give you  1  out of  4  of what they have.");
+  EXPLAIN_PAUSE();
   LABEL_AT(50, 63, "4");
   SHOW_WAIT(0.8f);
   setpos(100, 0);
@@ -217,23 +209,23 @@ void XFHELP() {
   SHADE_BOX_H(35, 93);
   SHOW_WAIT(0.8f);
   if (INSTRUCTION) {
-    SAY("When you multiply the numerators and the denominators across,");
+    EXPLAIN("When you multiply the numerators and the denominators across,");
     PRESS_K();
     LABEL_AT(-37, -77, "=");
     setpos(8, -70);
     F_LINE(12, 12);
     setpos(8, -95);
     BLINK_N("12", BG_COLOR);
-    SAY("the  4 x 3 = 12  reflects the fact that the land was first divided  3  ways, then sub-divided again  4  ways.");
-    SAY("The whole is now  12  equal size pieces.");
+    EXPLAIN("the  4 x 3 = 12  reflects the fact that the land was first divided  3  ways, then sub-divided again  4  ways.");
+    EXPLAIN("The whole is now  12  equal size pieces.");
     PRESS_K();
-    SAY("1 x 2 = 2  represents the  1  row of  2  each that is given to you.");
+    EXPLAIN("1 x 2 = 2  represents the  1  row of  2  each that is given to you.");
     PRESS_K();
     setpos(8, -60);
     BLINK_N("2", BG_COLOR);
-    SAY("You get  2  out of  12  pieces, which can also be reduced to  1/6.");
+    EXPLAIN("You get  2  out of  12  pieces, which can also be reduced to  1/6.");
     PRESS_K();
-    SAY("END OF COMMENTS");
+    EXPLAIN("END OF COMMENTS");
   } else {
     LABEL_AT(-37, -77, "=");
     FRACTION_AT(8, -70, 2, 12);
@@ -391,11 +383,8 @@ void MULTF_ROWS(int x, int y) {
 }
 
 void ILL_MXF() {
-  TW.TYP("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
-  plat::wait_continue();
-  if (getch() == 0) getch();
+  WAIT_ANY_KEY("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
   cs();
-  ctt();
   wait(0.5f);
   MULTF_ROWS(-(static_cast<int>(W2) * 50 + 40) / 2, (static_cast<int>(W1) * 50 + 40) / 2 - 40);
   const Fraction product = Fraction(W1, N1, D1) * Fraction(W2, N2, D2);
