@@ -386,10 +386,7 @@ void DECDIV2() {
     DECDIV2_SOLUTION_START();
     if (DEC_A > 0) {
       TW.PRT("Now that the divisor is a whole number, you can start dividing.");
-      TW.TYP("PRESS ANY KEY TO GO ON: ");
-      plat::wait_continue();
-      if (getch() == 0) getch();
-      ctt();
+      WAIT_ANY_KEY("PRESS ANY KEY TO GO ON: ");
     }
     wait(0.5f);
     DECDIV2_NEXT_DIVIDEND();
