@@ -82,4 +82,17 @@ void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink) {
   setcolor(old);
 }
 
+void LINE_AT(int x, int y, int length, int color) {
+  const int old = getcolor();
+  setcolor(color);
+  setpos(x, y);
+  LINEREL(length, 0);
+  setcolor(old);
+}
+
+void X_OUT_AT(int x, int y) {
+  setpos(x, y);
+  X_OUT(10);
+}
+
 std::string FRACTION_TEXT(long n, long d) { return INT_TEXT(n) + "/" + INT_TEXT(d); }

@@ -50,5 +50,10 @@ void EMPTY_PIE_AT(int x, int y, long d);
 // (x, y) in colour `color`; blinking when `blink`.  The standard type and
 // the caller's colour afterwards.
 void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink = false);
+// A line `length` long to the right of (x, y) in `color`; the caller's
+// colour afterwards.
+void LINE_AT(int x, int y, int length, int color);
+// A cross in the current colour over what is written at (x, y).
+void X_OUT_AT(int x, int y);
 // "n/d", as the pupil reads it.
 std::string FRACTION_TEXT(long n, long d);

@@ -41,9 +41,7 @@ void CREATE_LIKE_FRACTIONS() {
   do {
     D = random(19) + 2;
     N1 = random(static_cast<int>(D) - 1) + 1;
-    const long g = GET_GCF(N1, D);
-    N1 /= g;
-    D /= g;
+    REDUCE(N1, D);
     N2 = random(static_cast<int>(D) - 1) + 1;
   } while (GET_GCF(N2, D) != 1);
   W1 = W2 = 0;
@@ -55,9 +53,7 @@ void CREATE_LIKE_SUB_FRACTIONS() {
   for (;;) {
     D = random(18) + 3;
     N1 = random(static_cast<int>(D) - 2) + 2;
-    const long g = GET_GCF(N1, D);
-    N1 /= g;
-    D /= g;
+    REDUCE(N1, D);
     if (N1 <= 1) continue;
     N2 = random(static_cast<int>(N1) - 1) + 1;
     if (GET_GCF(N2, D) == 1) break;
@@ -71,11 +67,7 @@ void CREATE_LIKE_BF() {
     W2 = random(static_cast<int>(W1));
     D = random(19) + 2;
     N1 = random(static_cast<int>(D));
-    if (N1 > 0) {
-      const long g = GET_GCF(N1, D);
-      N1 /= g;
-      D /= g;
-    }
+    REDUCE(N1, D);  // no change when N1 is 0
     N2 = random(static_cast<int>(D) - 1) + 1;
   } while (GET_GCF(N2, D) != 1);
 }
@@ -83,8 +75,8 @@ void CREATE_LIKE_BF() {
 // The reduced answer w and n/d (a whole alone when n is 0).
 Fraction REDUCED(long w, long n, long d) {
   if (n == 0) return Fraction(w, 0, 1);
-  const long g = GET_GCF(n, d);
-  return Fraction(w, n / g, d / g);
+  REDUCE(n, d);
+  return Fraction(w, n, d);
 }
 
 std::string PROBLEM_TEXT(const char* sign) {
@@ -98,14 +90,6 @@ void ROW_LABELS(int y, const char* second) {
   LABEL_AT(-95, y, "What you");
   LABEL_AT(-95, y - 25, second);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(old);
-}
-
-void LINE_AT(int x, int y, int length, int color) {
-  const int old = getcolor();
-  setcolor(color);
-  setpos(x, y);
-  LINEREL(length, 0);
   setcolor(old);
 }
 
