@@ -75,12 +75,6 @@ void NOTE_PROBLEM() {
   PROBLEM_LINE(TERMS_TEXT(f, 2, "-"));
 }
 
-// n/CD as a pie at (x, y), the pieces in `color`.
-void PIE_AT(int x, int y, long n, int color) {
-  setpos(x, y);
-  ILLUSTRATE_FRACTION(n, CD, color, 50);
-}
-
 // The two rows of the problem: the fractions (with their wholes), their
 // pies, the minus sign and the lines under them.
 void DRAW_SUBF_SCREEN(bool mixed) {
@@ -132,7 +126,7 @@ void WATCH_GIVING(void (*have)(), int give_x) {
   have();
   TW.PRT("This is what you started with.");
   PRESS_K();
-  PIE_AT(give_x, YA, N2_NEW, GIVE);
+  PIE_AT(give_x, YA, N2_NEW, CD, GIVE);
   TW.PRT("You gave some away,");
   TW.PRT("and this shows what's left.");
   PRESS_K();
@@ -140,7 +134,7 @@ void WATCH_GIVING(void (*have)(), int give_x) {
 
 // ---- two fractions -----------------------------------------------------------------
 
-void SUB2DF_HAVE() { PIE_AT(225, YA, N1_NEW, HAVE); }
+void SUB2DF_HAVE() { PIE_AT(225, YA, N1_NEW, CD, HAVE); }
 
 void SUB2DF_STEPS() {
   GET_SUBF_CD();
@@ -169,7 +163,7 @@ void SUB2DF_FINAL_ANSWER() {
     SHOW_CONVERTED_ROW(ROWS, YT, N1, D1, CD, HAVE);
     SHOW_CONVERTED_ROW(ROWS, 0, N2, D2, CD, GIVE);
     SUB2DF_HAVE();
-    PIE_AT(225, YA, N2_NEW, GIVE);
+    PIE_AT(225, YA, N2_NEW, CD, GIVE);
   });
 }
 
@@ -256,10 +250,10 @@ void GET_SUBF_BORROW() {
 // the pieces there were; without one the pieces alone.
 void SUB2DFB_HAVE() {
   if (N1_NEW <= CD) {
-    PIE_AT(120, YA, N1_NEW, HAVE);
+    PIE_AT(120, YA, N1_NEW, CD, HAVE);
   } else {
     WHOLE_PIE(235, YA, 50, CD);
-    PIE_AT(120, YA, N1_NEW - CD, HAVE);
+    PIE_AT(120, YA, N1_NEW - CD, CD, HAVE);
   }
 }
 
@@ -337,7 +331,7 @@ void SUB2DFB_FINAL_ANSWER() {
     CUT_PROBLEM_PIE(0, F2);
     if (borrow) BORROWED_WHOLE_PIE();
     SUB2DFB_HAVE();
-    PIE_AT(SUB2DFB_GIVE_X(), YA, N2_NEW, GIVE);
+    PIE_AT(SUB2DFB_GIVE_X(), YA, N2_NEW, CD, GIVE);
   });
 }
 
