@@ -157,13 +157,6 @@ void SHOW_DECSUB_T_SUB() {
 
 // ---- the dialog (Step by Step) --------------------------------------------------------
 
-// An amount of the working asked out of sight: the program writes it itself.
-void ASK_INVISIBLY(const char* question, int n) {
-  setcolor(BG_COLOR);
-  ASK_NUMBER_AT(question, 400, 100, n);
-  setcolor(TEXT_WHITE);
-}
-
 // "Do you have enough ... to give away?" with its yes/no judge; a wrong
 // reply hears why.
 void ASK_ENOUGH(const char* what, int have, int need) {
@@ -220,7 +213,7 @@ void DECSUB_BORROW_FROM_ONES() {
   TW.PRT("(3)  It can't be done.");
   NUMBERED_CHOICE(1, "(1)  Break a whole into tenths.");
   T1 += 10;
-  ASK_INVISIBLY("How many tenths will that give you in total: ", T1);
+  ASK_UNSEEN("How many tenths will that give you in total: ", 400, 100, T1);
   WRITE_WHOLE_BORROW();
   wait(0.3f);
   CROSS_OUT(-224);
@@ -242,7 +235,7 @@ void DECSUB_B_TWICE() {
   DECSUB_BORROW_FROM_ONES();
   TW.PRT("Now that you have some tenths, how many of those do you want to");
   TW.PRT("break into hundredths?");
-  ASK_INVISIBLY("Type the number here: ", 1);
+  ASK_UNSEEN("Type the number here: ", 400, 100, 1);
 }
 
 void DECSUB_GET_MORE_H() {
@@ -253,7 +246,7 @@ void DECSUB_GET_MORE_H() {
   NUMBERED_CHOICE(2, "(2)  Break a tenth into hundredths.");
   if (T1 == 0) DECSUB_B_TWICE();
   H1 += 10;
-  ASK_INVISIBLY("How many hundredths will that give you in total: ", H1);
+  ASK_UNSEEN("How many hundredths will that give you in total: ", 400, 100, H1);
   WRITE_TENTH_BORROW();
   wait(0.3f);
   T1 -= 1;

@@ -245,20 +245,11 @@ void CROSS_OUT(int x, int y, int r) {
   setcolor(old);
 }
 
-// A number read out of sight: the program writes it where it belongs.
-void ASK_INVISIBLY(const char* question, long answer) {
-  TW.TYP(question);
-  setpos(400, -150);
-  setcolor(BG_COLOR);
-  GET_INPUT(static_cast<double>(answer));
-  setcolor(15);
-}
-
 void BORROWED_WHOLE_PIE() { WHOLE_PIE_AT(N1 > 0 ? XG + 125 : XG, YT, D); }
 
 void LIKEF_BORROW() {
   BORROW = 1;
-  ASK_INVISIBLY("What number do you want to borrow from to get more: ", W1);
+  ASK_UNSEEN("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
   CROSS_OUT(XW - 12, YT, 9);
   TW.TYP("How many wholes does that leave intact: ");
   setpos(-230, YT - 7);
@@ -269,7 +260,7 @@ void LIKEF_BORROW() {
   TW.PRT("What do you do with the whole that you borrowed?");
   setpos(-160, YT);
   F_LINE(N1 + D, D);
-  ASK_INVISIBLY("What size pieces do you break it into: ", D);
+  ASK_UNSEEN("What size pieces do you break it into: ", 400, -150, static_cast<double>(D));
   if (N1 == 0) {
     setpos(-160, YT);
     MOVEREL(0, 25);

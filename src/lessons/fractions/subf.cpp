@@ -218,13 +218,6 @@ void BORROWED_WHOLE_PIE() {
   if (CD < PIE_CUT_LIMIT) WHOLE_PIE(235, 120, 50, CD);
 }
 
-// Reads the answer to a borrowing question without drawing it.
-void ASK_UNSEEN(const std::string& question, double n) {
-  setcolor(BG_COLOR);
-  ASK_NUMBER_AT(question, 400, -150, n);
-  setcolor(15);
-}
-
 // Reads the answer to a borrowing question in light green at (x, y).
 void ASK_GREEN(const std::string& question, int x, int y, double n) {
   setcolor(GIVE);
@@ -233,12 +226,12 @@ void ASK_GREEN(const std::string& question, int x, int y, double n) {
 }
 
 void GET_SUBF_BORROW() {
-  ASK_UNSEEN("What number do you want to borrow from to get more: ", static_cast<double>(W1));
+  ASK_UNSEEN("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
   CROSS_TOP_WHOLE();
   ASK_GREEN("How many wholes does that leave intact: ", XF - 60, 113, static_cast<double>(W1 - 1));
   W1 -= 1;
   TW.PRT("What do you do with the whole that you borrowed?");
-  ASK_UNSEEN("What size pieces do you break it into: ", static_cast<double>(CD));
+  ASK_UNSEEN("What size pieces do you break it into: ", 400, -150, static_cast<double>(CD));
   const long old_n = N1_NEW;
   N1_NEW += CD;
   ASK_GREEN("How many pieces of that size does that give you in total: ", XA, 156, static_cast<double>(N1_NEW));
