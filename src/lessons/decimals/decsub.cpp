@@ -15,6 +15,7 @@
 #include "fractions/fraction_pictures.h"
 #include "lessons/decimals/place_value.h"
 #include "lessons/lessons.h"
+#include "lessons/whole/subtraction.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -182,14 +183,6 @@ void ASK_ENOUGH(const char* what, int have, int need) {
   PRESS_K();
 }
 
-void SUBTRACT_CHOICE(const char* number, int a, int b) {
-  TW.TYP(std::string(number) + "  Subtract ");
-  TW.TYP(a);
-  TW.TYP(" from ");
-  TW.TYP(b);
-  TW.PRT(".");
-}
-
 // "How many ... will you have left after you give n away: " at (x, YA).
 void ASK_LEFT(const char* what, int given, int x, int answer) {
   TW.TYP(std::string("How many ") + what + " will you have left after you give");
@@ -198,18 +191,10 @@ void ASK_LEFT(const char* what, int given, int x, int answer) {
   ASK_NUMBER_AT(" away: ", x, YA, answer);
 }
 
-void WATCH_GIVING(const char* what, void (*pictures)()) {
-  TW.PRT(std::string("Watch as your ") + what + " are given away.");
-  PRESS_K();
-  pictures();
-  TW.PRT(std::string("The ") + what + " you have left are in red.");
-  PRESS_K();
-}
-
 void DECSUB_BORROW_FROM_ONES() {
   TW.PRT("How do you get more tenths?");
   TW.PRT("(1)  Break a whole into tenths.");
-  SUBTRACT_CHOICE("(2)", T1, T2);
+  SUBTRACT_OPTION("(2)", T1, T2);
   TW.PRT("(3)  It can't be done.");
   NUMBERED_CHOICE(1, "(1)  Break a whole into tenths.");
   T1 += 10;
@@ -240,7 +225,7 @@ void DECSUB_B_TWICE() {
 
 void DECSUB_GET_MORE_H() {
   TW.PRT("How do you get more hundredths?");
-  SUBTRACT_CHOICE("(1)", H1, H2);
+  SUBTRACT_OPTION("(1)", H1, H2);
   TW.PRT("(2)  Break a tenth into hundredths.");
   TW.PRT("(3)  It can't be done.");
   NUMBERED_CHOICE(2, "(2)  Break a tenth into hundredths.");
