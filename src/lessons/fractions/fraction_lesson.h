@@ -27,6 +27,11 @@ void END_EXPLANATION();
 
 // ---- answers ---------------------------------------------------------------------------
 
+// The Step by Step question whether there are enough of the pieces to give
+// away (a reply whose first word is "y" or "n"): "CORRECT!", or "Sorry." and
+// whether there are enough, and a key press.
+void ASK_ENOUGH_PIECES(bool enough);
+
 // Final Answer Only: the fractional answer f typed at pen point (x, y) in the
 // centred standard type and colour 10, judged field for field and counted;
 // colour 15 and the right-justified standard type afterwards.

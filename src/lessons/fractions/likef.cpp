@@ -282,17 +282,7 @@ void LIKEF_BORROW() {
 
 void SUBLIKEFB_STEPS() {
   ASK_LIKEF_DENOMINATOR("What size pieces are you giving away?", D + N1);
-  TW.PRT("Do you have enough of those size pieces to give away?");
-  TW.PRT("Type \"Y\" if you do,");
-  TW.TYP("Type \"N\" if you do not: ");
-  const bool enough = N1 >= N2;
-  if (ASK_YES_NO(enough, YesNoRule::WORD)) {
-    SHOW_CORRECT();
-  } else {
-    TW.PRT("Sorry.");
-    TW.PRT(enough ? "You do have enough." : "You do not have enough.");
-    PRESS_K();
-  }
+  ASK_ENOUGH_PIECES(N1 >= N2);
   BORROW = 0;
   N1_NEW = N1;
   if (N1 < N2) LIKEF_BORROW();

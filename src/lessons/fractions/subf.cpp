@@ -268,16 +268,7 @@ void SUB2DFB_STEPS() {
   EMPTY_PIE(120, YA, 50, CD);
 
   const bool enough = N1_NEW >= N2_NEW;
-  TW.PRT("Do you have enough of those size pieces to give away?");
-  TW.PRT("Type \"Y\" if you do,");
-  TW.TYP("Type \"N\" if you do not: ");
-  if (ASK_YES_NO(enough, YesNoRule::WORD)) {
-    SHOW_CORRECT();
-  } else {
-    TW.PRT("Sorry.");
-    TW.PRT(enough ? "You do have enough." : "You do not have enough.");
-    PRESS_K();
-  }
+  ASK_ENOUGH_PIECES(enough);
   if (!enough) GET_SUBF_BORROW();
 
   N_ANS = N1_NEW - N2_NEW;
