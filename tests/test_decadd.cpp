@@ -112,17 +112,14 @@ TEST(DecAddExercise, FinalAnswerRightThenWrongIsScored) {
       const auto r = e2e::run(nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) + "right\n" + next + "wrong\n" +
                                   quit + "go\n" + menu_quit + menu_quit,
                               args(keyboard, seed));
-      ASSERT_EQ(r.status, 0) << r.err;
+      ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, [](const std::string& p) {
+        int value = 0;
+        for (const auto& n : dectext::parse(p)) value += n.value();
+        return dectext::hundredths_text(value);
+      }));
       EXPECT_EQ(r.lines.back(), "end 0");
       const auto problems = r.problems();
-      ASSERT_EQ(problems.size(), 2u);
       const auto answers = nav::announced_answers(r);
-      ASSERT_EQ(answers.size(), 2u);
-      for (int i = 0; i < 2; ++i) {
-        int value = 0;
-        for (const auto& n : dectext::parse(problems[i])) value += n.value();
-        EXPECT_EQ(answers[i], dectext::hundredths_text(value)) << problems[i];
-      }
       const Sums s = sums(dectext::parse(problems[0]));
       // The carries in light magenta above the tenths (x 132) and the ones
       // (x 108) on the carry row.

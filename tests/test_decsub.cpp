@@ -105,16 +105,12 @@ TEST(DecSubExercise, FinalAnswerRightThenWrongIsScored) {
     const auto r = e2e::run(nav::to_exercise(CODE, keyboard, nav::Mode::FinalAnswer) + "right\n" + next + "wrong\n" +
                                 quit + "go\n" + menu_quit + menu_quit,
                             args(keyboard, seed));
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, [](const std::string& p) {
+      const auto ns = dectext::parse(p);
+      return dectext::hundredths_text(ns[0].value() - ns[1].value());
+    }));
     EXPECT_EQ(r.lines.back(), "end 0");
-    const auto problems = r.problems();
     const auto answers = nav::announced_answers(r);
-    ASSERT_EQ(problems.size(), 2u);
-    ASSERT_EQ(answers.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-      const auto ns = dectext::parse(problems[i]);
-      EXPECT_EQ(answers[i], dectext::hundredths_text(ns[0].value() - ns[1].value())) << problems[i];
-    }
     // The double borrow over the minuend: ones 0 and tenths 9 in light
     // magenta on the carry row.
     EXPECT_TRUE(r.has(drawn(-212, 25, 13, "0")));

@@ -87,8 +87,6 @@ TEST(DivideFShares, CutsOfTheSquare) {
 const int SIMPLE = 2081, MIXED = 2082;
 const char* const DIV = " \xC3\xB7 ";
 
-std::string seed_arg(int s) { return "--keyboard --seed " + std::to_string(s); }
-
 struct Quotient {
   long n = 0, d = 1;  // unreduced: dividend x inverse of the divisor
 };
@@ -108,17 +106,11 @@ TEST(DivideFExercise, FinalAnswerRightThenWrongIsScored) {
   for (int code : {SIMPLE, MIXED}) {
     SCOPED_TRACE(code);
     const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) +
-                                    "right\nkey SPACE\nwrong\nkey ESC\ngo\nkey ESC\nkey ESC\nkey ESC\n",
-                                seed_arg(5));
-    ASSERT_EQ(r.status, 0) << r.err;
+                                    std::string(nav::RIGHT_THEN_WRONG) + "key ESC\nkey ESC\nkey ESC\n",
+                                nav::seed_args(5));
+    ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, expected));
     EXPECT_EQ(r.lines.back(), "end 0");
-    const auto problems = r.problems();
-    const auto answers = nav::announced_answers(r);
-    ASSERT_EQ(problems.size(), 2u);
-    ASSERT_EQ(answers.size(), 2u);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], expected(problems[i])) << problems[i];
     EXPECT_TRUE(r.has("EX=" + std::to_string(code) + " INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2"));
-    EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
   }
 }
 
@@ -153,19 +145,13 @@ TEST(DivideFExercise, StepByStepWalks) {
   };
   for (const auto& path : paths) {
     SCOPED_TRACE(path.name);
-    int seed = 0;
-    for (int s = 1; s <= 80 && !seed; ++s) {
-      const e2e::Run r = e2e::run(
-          nav::to_exercise(path.code, true, nav::Mode::StepByStep) + "play right\n" + fwalk::LEAVE_STEP_BY_STEP,
-          seed_arg(s));
-      if (r.status == 0 && path.path(r)) seed = s;
-    }
+    const int seed = fwalk::walked_seed(path.code, path.path);
     ASSERT_TRUE(seed) << "no seed takes this path";
     for (bool right : {true, false}) {
       SCOPED_TRACE(right ? "play right" : "play wrong");
       const e2e::Run r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::StepByStep) +
                                       (right ? "play right\n" : "play wrong\n") + fwalk::LEAVE_STEP_BY_STEP,
-                                  seed_arg(seed));
+                                  nav::seed_args(seed));
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
       EXPECT_TRUE(r.has("wait next"));
@@ -173,17 +159,17 @@ TEST(DivideFExercise, StepByStepWalks) {
       EXPECT_EQ(r.has("\"The correct action is\""), !right);
       EXPECT_EQ(r.has("\"Answer should be: \""), !right);
       const std::string problem = r.problems().at(0);
-      for (const auto& t : closing(problem, cloth_story(r))) EXPECT_GE(fwalk::count_text(r, t), 1) << problem << ": " << t;
+      for (const auto& t : closing(problem, cloth_story(r))) EXPECT_GE(r.count_text(t), 1) << problem << ": " << t;
       EXPECT_EQ(r.has("\"Watch as the total amount is divided.\""), quotient(problem).n > quotient(problem).d);
       // The comments on the inverse are wrapped: their first lines.
       EXPECT_TRUE(r.has("\"By multiplying top and bottom by the inverse of the divisor, you convert"));
       EXPECT_TRUE(r.has("\"You have converted division by a fraction into multiplication by its"));
       for (const char* t : {" 1/1  x  1/1  or  1.", "Type in the denominator of the answer: "})
-        EXPECT_GE(fwalk::count_text(r, t), 1) << t;
+        EXPECT_GE(r.count_text(t), 1) << t;
       if (path.code == MIXED)
         for (const char* t : {"(2)  Make the fractions improper.", "What should be done next?",
                               "Type in the denominator of the divisor: "})
-          EXPECT_GE(fwalk::count_text(r, t), 1) << t;
+          EXPECT_GE(r.count_text(t), 1) << t;
     }
   }
 }

@@ -173,17 +173,11 @@ TEST(FractionsBasic, FinalAnswerRightThenWrongIsScored) {
   for (int code : COUNTED)
     for (const char* seed : {"3", "11"}) {
       SCOPED_TRACE(std::to_string(code) + " seed " + seed);
-      const e2e::Run r = e2e::run(enter(code, nav::Mode::FinalAnswer) + "right\nkey SPACE\nwrong\nkey ESC\ngo\n" +
-                                      LEAVE_MENUS,
+      const e2e::Run r = e2e::run(enter(code, nav::Mode::FinalAnswer) + nav::RIGHT_THEN_WRONG + LEAVE_MENUS,
                                   SEED + seed);
-      ASSERT_EQ(r.status, 0) << r.err;
+      ASSERT_NO_FATAL_FAILURE(
+          nav::expect_right_then_wrong(r, [code](const std::string& p) { return answer_to(code, p); }));
       EXPECT_EQ(r.lines.back(), "end 0");
-      const auto problems = r.problems();
-      const auto answers = nav::announced_answers(r);
-      ASSERT_EQ(problems.size(), 2u);
-      ASSERT_EQ(answers.size(), 2u);
-      for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], answer_to(code, problems[i])) << problems[i];
-      EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
       EXPECT_TRUE(r.has("EX=" + std::to_string(code) + " INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2"));
       EXPECT_TRUE(r.has("input key ESC EX=2000"));
     }
