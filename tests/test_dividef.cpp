@@ -12,6 +12,7 @@
 #include "e2e.h"
 #include "exercise_nav.h"
 #include "fraction_walk.h"
+#include "generator_check.h"
 #include "lessons/fractions/dividef.h"
 #include "platform/console.h"
 
@@ -22,18 +23,14 @@ using N = DIVIDEF_NUMBERS;
 bool lowest(long n, long d) { return n == 0 ? d == 1 : std::gcd(n, d) == 1; }
 
 TEST(DivideFGenerators, PropertiesOverManySeeds) {
-  struct Property {
-    const char* what;
-    std::function<bool(const N&)> holds;
-  };
-  const Property simple[] = {
+  const std::vector<Property<N>> simple = {
       {"proper fractions in lowest terms, denominators 2-9",
        [](const N& n) {
          return n.W1 == 0 && n.W2 == 0 && n.N1 >= 1 && n.N1 < n.D1 && n.N2 >= 1 && n.N2 < n.D2 && n.D1 <= 9 &&
                 n.D2 <= 9 && lowest(n.N1, n.D1) && lowest(n.N2, n.D2);
        }},
   };
-  const Property mixed[] = {
+  const std::vector<Property<N>> mixed = {
       {"whole parts 0-9, never both 0", [](const N& n) { return n.W1 <= 9 && n.W2 <= 9 && n.W1 + n.W2 > 0; }},
       {"fraction parts proper and lowest; none means denominator 1",
        [](const N& n) {
@@ -45,7 +42,7 @@ TEST(DivideFGenerators, PropertiesOverManySeeds) {
          return n.N1I == n.W1 * n.D1 + n.N1 && n.N2I == n.W2 * n.D2 + n.N2 && n.N2I > 0 && n.N1I * n.N2I <= 300;
        }},
   };
-  const Property seen[] = {
+  const std::vector<Property<N>> seen = {
       {"whole dividend", [](const N& n) { return n.N1 == 0; }},
       {"whole divisor", [](const N& n) { return n.N2 == 0; }},
       {"proper dividend", [](const N& n) { return n.W1 == 0; }},
@@ -53,18 +50,11 @@ TEST(DivideFGenerators, PropertiesOverManySeeds) {
       {"quotient below 1", [](const N& n) { return n.N1I * n.D2 < n.D1 * n.N2I; }},
       {"dozens of shares", [](const N& n) { return n.N1I * n.D2 >= 24 * n.D1 * n.N2I; }},
   };
-  std::vector<bool> found(std::size(seen), false);
-  for (unsigned seed = 1; seed <= 2000; ++seed) {
-    srand15(seed);
-    const N s = DIVIDEF_SIMPLE_GENERATE();
-    for (const auto& p : simple) ASSERT_TRUE(p.holds(s)) << p.what << " seed " << seed;
-    const N m = DIVIDEF_MIXED_GENERATE();
-    for (const auto& p : mixed)
-      ASSERT_TRUE(p.holds(m)) << p.what << ": " << m.W1 << " " << m.N1 << "/" << m.D1 << " / " << m.W2 << " "
-                              << m.N2 << "/" << m.D2;
-    for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(m);
-  }
-  for (size_t i = 0; i < std::size(seen); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
+  check_generator<N>(DIVIDEF_SIMPLE_GENERATE, simple, {}, 1);
+  check_generator<N>(DIVIDEF_MIXED_GENERATE, mixed, seen, 1, [](const N& m) {
+    return std::to_string(m.W1) + " " + std::to_string(m.N1) + "/" + std::to_string(m.D1) + " / " +
+           std::to_string(m.W2) + " " + std::to_string(m.N2) + "/" + std::to_string(m.D2);
+  });
 }
 
 // The square is cut by real division: 3/2 gives two strips, 2/3 none beyond

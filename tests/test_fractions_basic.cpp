@@ -13,6 +13,7 @@
 
 #include "e2e.h"
 #include "exercise_nav.h"
+#include "generator_check.h"
 #include "lessons/fractions/equivf.h"
 #include "lessons/fractions/likef.h"
 #include "lessons/fractions/reducef.h"
@@ -21,29 +22,6 @@
 namespace {
 
 // ---- generators -------------------------------------------------------------
-
-template <class P>
-struct Property {
-  const char* what;
-  std::function<bool(const P&)> holds;
-};
-
-// Every `always` property over 2000 seeds (three draws each), and every
-// `seen` one at least once.
-template <class P>
-void check_generator(const std::function<P()>& generate, const std::vector<Property<P>>& always,
-                     const std::vector<Property<P>>& seen) {
-  std::vector<bool> found(seen.size(), false);
-  for (unsigned seed = 1; seed <= 2000; ++seed) {
-    srand15(seed);
-    for (int k = 0; k < 3; ++k) {
-      const P p = generate();
-      for (const auto& a : always) ASSERT_TRUE(a.holds(p)) << a.what << " (seed " << seed << ")";
-      for (size_t i = 0; i < seen.size(); ++i) found[i] = found[i] || seen[i].holds(p);
-    }
-  }
-  for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
-}
 
 bool coprime(long a, long b) { return std::gcd(a, b) == 1; }
 

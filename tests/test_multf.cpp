@@ -12,6 +12,7 @@
 #include "e2e.h"
 #include "exercise_nav.h"
 #include "fraction_walk.h"
+#include "generator_check.h"
 #include "lessons/fractions/multf.h"
 #include "platform/console.h"
 
@@ -22,18 +23,14 @@ using N = MULTF_NUMBERS;
 bool lowest(long n, long d) { return n == 0 ? d == 1 : std::gcd(n, d) == 1; }
 
 TEST(MultFGenerators, PropertiesOverManySeeds) {
-  struct Property {
-    const char* what;
-    std::function<bool(const N&)> holds;
-  };
-  const Property simple[] = {
+  const std::vector<Property<N>> simple = {
       {"proper fractions in lowest terms, denominators 2-9",
        [](const N& n) {
          return n.W1 == 0 && n.W2 == 0 && n.N1 >= 1 && n.N1 < n.D1 && n.N2 >= 1 && n.N2 < n.D2 && n.D1 <= 9 &&
                 n.D2 <= 9 && lowest(n.N1, n.D1) && lowest(n.N2, n.D2);
        }},
   };
-  const Property mixed[] = {
+  const std::vector<Property<N>> mixed = {
       {"whole parts 0-5 and 0-9, never both 0", [](const N& n) { return n.W1 <= 5 && n.W2 <= 9 && n.W1 + n.W2 > 0; }},
       {"fraction parts proper and lowest; none means denominator 1",
        [](const N& n) {
@@ -45,7 +42,7 @@ TEST(MultFGenerators, PropertiesOverManySeeds) {
       {"improper numerators, product at most 300",
        [](const N& n) { return n.N1I == n.W1 * n.D1 + n.N1 && n.N2I == n.W2 * n.D2 + n.N2 && n.N1I * n.N2I <= 300; }},
   };
-  const Property seen[] = {
+  const std::vector<Property<N>> seen = {
       {"first factor a whole number", [](const N& n) { return n.N1 == 0; }},
       {"second factor a whole number", [](const N& n) { return n.N2 == 0; }},
       {"first factor a proper fraction", [](const N& n) { return n.W1 == 0; }},
@@ -55,18 +52,11 @@ TEST(MultFGenerators, PropertiesOverManySeeds) {
        [](const N& n) { return std::gcd(n.N1I, n.D2) > 1 && std::gcd(n.N2I, n.D1) == 1; }},
       {"a whole product", [](const N& n) { return (n.N1I * n.N2I) % (n.D1 * n.D2) == 0; }},
   };
-  std::vector<bool> found(std::size(seen), false);
-  for (unsigned seed = 1; seed <= 2000; ++seed) {
-    srand15(seed);
-    const N s = MULTF_SIMPLE_GENERATE();
-    for (const auto& p : simple) ASSERT_TRUE(p.holds(s)) << p.what << " seed " << seed;
-    const N m = MULTF_MIXED_GENERATE();
-    for (const auto& p : mixed)
-      ASSERT_TRUE(p.holds(m)) << p.what << ": " << m.W1 << " " << m.N1 << "/" << m.D1 << " x " << m.W2 << " "
-                              << m.N2 << "/" << m.D2;
-    for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(m);
-  }
-  for (size_t i = 0; i < std::size(seen); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
+  check_generator<N>(MULTF_SIMPLE_GENERATE, simple, {}, 1);
+  check_generator<N>(MULTF_MIXED_GENERATE, mixed, seen, 1, [](const N& m) {
+    return std::to_string(m.W1) + " " + std::to_string(m.N1) + "/" + std::to_string(m.D1) + " x " +
+           std::to_string(m.W2) + " " + std::to_string(m.N2) + "/" + std::to_string(m.D2);
+  });
 }
 
 TEST(MultFArithmetic, ReducedMixedProducts) {
