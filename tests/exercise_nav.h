@@ -95,4 +95,34 @@ inline void expect_right_then_wrong(const e2e::Run& r,
   EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
 }
 
+// A lesson of a sub-menu (`code`, e.g. 3011) walked to its end by keyboard
+// in both modes and left: the `step_texts` (quoted as the trace writes them)
+// only in Step by Step, the picture's `drawn` text in both, `continues`
+// Continue buttons in Final Answer Only, then the sub-menu and the topic menu.
+struct LessonWalk {
+  int code;
+  std::vector<std::string> step_texts;
+  std::string drawn;
+  int continues;
+};
+inline void expect_lesson_walks_to_its_end(const LessonWalk& w) {
+  const std::string code = std::to_string(w.code), menu = std::to_string(w.code / 10 * 10),
+                    topic = std::to_string(w.code / 1000 * 1000);
+  for (Mode mode : {Mode::FinalAnswer, Mode::StepByStep}) {
+    const bool sbs = mode == Mode::StepByStep;
+    SCOPED_TRACE(sbs ? "Step by Step" : "Final Answer Only");
+    const e2e::Run r = e2e::run(to_exercise(w.code, true, mode) + "play right\nkey ESC\n", "--keyboard --seed 5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const auto& t : w.step_texts) EXPECT_EQ(r.has(t), sbs) << t;
+    EXPECT_TRUE(r.has(" \"" + w.drawn + "\""));
+    EXPECT_TRUE(r.has("input key ESC EX=" + menu));
+    EXPECT_TRUE(r.has("EX=" + topic));
+    if (!sbs) {
+      int continues = 0;
+      for (const auto& l : r.lines) continues += l.rfind("input play right EX=" + code, 0) == 0;
+      EXPECT_EQ(continues, w.continues);
+    }
+  }
+}
+
 }  // namespace nav

@@ -116,20 +116,7 @@ TEST(MulDiv10, StepByStepWalks) {
 }
 
 TEST(MulDiv10, ReviewWalksToItsEnd) {
-  for (nav::Mode mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
-    const bool sbs = mode == nav::Mode::StepByStep;
-    const e2e::Run r = e2e::run(enter(mode, 1) + "play right\nkey ESC\n", "--keyboard --seed 5");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.has("\"Dividing by 10's makes a number smaller.\""), sbs);
-    EXPECT_TRUE(r.has(" \"4.\""));
-    EXPECT_TRUE(r.has("input key ESC EX=3020"));
-    EXPECT_TRUE(r.has("EX=3000"));
-    if (!sbs) {
-      int continues = 0;
-      for (const auto& l : r.lines) continues += l.rfind("input play right EX=3021", 0) == 0;
-      EXPECT_EQ(continues, 3);
-    }
-  }
+  nav::expect_lesson_walks_to_its_end({3021, {"\"Dividing by 10's makes a number smaller.\""}, "4.", 3});
 }
 
 }  // namespace

@@ -128,21 +128,8 @@ TEST(Percents, StepByStepWalks) {
 }
 
 TEST(Percents, LessonWalksToItsEnd) {
-  for (nav::Mode mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
-    const bool sbs = mode == nav::Mode::StepByStep;
-    const e2e::Run r = e2e::run(enter(mode, 1) + "play right\nkey ESC\n", "--keyboard --seed 5");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.has("\"END OF COMMENTS\""), sbs);
-    EXPECT_EQ(r.has("\"TO SEE ANOTHER EXAMPLE, PRESS ANY KEY: \""), sbs);
-    EXPECT_TRUE(r.has(" \"7.5\""));
-    EXPECT_TRUE(r.has("input key ESC EX=3100"));
-    EXPECT_TRUE(r.has("EX=3000"));
-    if (!sbs) {
-      int continues = 0;
-      for (const auto& l : r.lines) continues += l.rfind("input play right EX=3101", 0) == 0;
-      EXPECT_EQ(continues, 7);
-    }
-  }
+  nav::expect_lesson_walks_to_its_end(
+      {3101, {"\"END OF COMMENTS\"", "\"TO SEE ANOTHER EXAMPLE, PRESS ANY KEY: \""}, "7.5", 7});
 }
 
 }  // namespace
