@@ -13,6 +13,7 @@
 
 #include "e2e.h"
 #include "exercise_nav.h"
+#include "fraction_walk.h"
 #include "generator_check.h"
 #include "lessons/fractions/equivf.h"
 #include "lessons/fractions/likef.h"
@@ -101,27 +102,12 @@ struct Q {
 
 // "2 3/4", "3/4" or "5".
 Q parse_mixed(const std::string& text) {
-  std::istringstream is(text);
-  std::string a, b;
-  is >> a >> b;
-  const std::string frac = b.empty() ? a : b;
-  long w = b.empty() ? 0 : std::stol(a);
-  const auto slash = frac.find('/');
-  if (slash == std::string::npos) return {std::stol(frac) + w, 1};
-  const long n = std::stol(frac.substr(0, slash)), d = std::stol(frac.substr(slash + 1));
-  return {w * d + n, d};
+  const fwalk::Mixed m = fwalk::parse_mixed(text);
+  return {m.improper(), m.d};
 }
 
 // As a pupil types the reduced answer: "2 1/4", "1/4", "3".
-std::string mixed_text(Q q) {
-  const long g = std::gcd(q.n, q.d);
-  q.n /= g;
-  q.d /= g;
-  const long w = q.n / q.d, r = q.n % q.d;
-  if (r == 0) return std::to_string(w);
-  const std::string f = std::to_string(r) + "/" + std::to_string(q.d);
-  return w > 0 ? std::to_string(w) + " " + f : f;
-}
+std::string mixed_text(Q q) { return fwalk::mixed_text(q.n, q.d); }
 
 // The right answer to a problem line of exercise `code`.
 std::string answer_to(int code, const std::string& problem) {
