@@ -29,6 +29,13 @@ struct Run {
       }
     return out;
   }
+  // How many texts drawn are exactly `t`; whether one is.
+  int count_text(const std::string& t) const {
+    int k = 0;
+    for (const auto& x : texts()) k += x == t;
+    return k;
+  }
+  bool has_text(const std::string& t) const { return count_text(t) > 0; }
   // The problems the exercises made, in order (`problem CODE "TEXT"` lines
   // reduced to TEXT).
   std::vector<std::string> problems() const {

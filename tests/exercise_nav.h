@@ -1,8 +1,12 @@
 // Helpers for end-to-end exercise tests: the script lines that bring a
 // headless run from the welcome screen to one exercise (by TAB/ENTER without
 // a mouse, by clicking the menu buttons, their positions read from the
-// shell's button globals, with one), and what a run announced.
+// shell's button globals, with one), what a run announced, and the check of
+// a scored Final Answer Only run.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +61,15 @@ inline std::string to_exercise(int code, bool keyboard, Mode mode, int sub_top =
   return s;
 }
 
+// The command-line arguments of a run with `seed`, by keyboard or with the mouse.
+inline std::string seed_args(int seed, bool keyboard = true) {
+  return (keyboard ? "--keyboard --seed " : "--seed ") + std::to_string(seed);
+}
+
+// The script tail of Final Answer Only: a right answer, a new problem, a
+// wrong answer, Quit and the score screen.
+inline const char* RIGHT_THEN_WRONG = "right\nkey SPACE\nwrong\nkey ESC\ngo\n";
+
 // The right answers a run announced ("wait answer" lines), in order.
 inline std::vector<std::string> announced_answers(const e2e::Run& r) {
   std::vector<std::string> out;
@@ -64,6 +77,52 @@ inline std::vector<std::string> announced_answers(const e2e::Run& r) {
   for (const auto& l : r.lines)
     if (l.rfind(head, 0) == 0) out.push_back(l.substr(head.size(), l.size() - head.size() - 1));
   return out;
+}
+
+// A Final Answer Only run of two problems, the first answered right and the
+// second wrong, then left: it ended well, the announced answers are
+// `answer_of` their problems, and one of the two was counted correct.
+// (Call it in ASSERT_NO_FATAL_FAILURE.)
+inline void expect_right_then_wrong(const e2e::Run& r,
+                                    const std::function<std::string(const std::string&)>& answer_of) {
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto problems = r.problems();
+  const auto answers = announced_answers(r);
+  ASSERT_EQ(problems.size(), 2u);
+  ASSERT_EQ(answers.size(), 2u);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], answer_of(problems[i])) << problems[i];
+  EXPECT_TRUE(r.has("NO_CORRECT=1 NO_PROBS=2"));
+  EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
+}
+
+// A lesson of a sub-menu (`code`, e.g. 3011) walked to its end by keyboard
+// in both modes and left: the `step_texts` (quoted as the trace writes them)
+// only in Step by Step, the picture's `drawn` text in both, `continues`
+// Continue buttons in Final Answer Only, then the sub-menu and the topic menu.
+struct LessonWalk {
+  int code;
+  std::vector<std::string> step_texts;
+  std::string drawn;
+  int continues;
+};
+inline void expect_lesson_walks_to_its_end(const LessonWalk& w) {
+  const std::string code = std::to_string(w.code), menu = std::to_string(w.code / 10 * 10),
+                    topic = std::to_string(w.code / 1000 * 1000);
+  for (Mode mode : {Mode::FinalAnswer, Mode::StepByStep}) {
+    const bool sbs = mode == Mode::StepByStep;
+    SCOPED_TRACE(sbs ? "Step by Step" : "Final Answer Only");
+    const e2e::Run r = e2e::run(to_exercise(w.code, true, mode) + "play right\nkey ESC\n", "--keyboard --seed 5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const auto& t : w.step_texts) EXPECT_EQ(r.has(t), sbs) << t;
+    EXPECT_TRUE(r.has(" \"" + w.drawn + "\""));
+    EXPECT_TRUE(r.has("input key ESC EX=" + menu));
+    EXPECT_TRUE(r.has("EX=" + topic));
+    if (!sbs) {
+      int continues = 0;
+      for (const auto& l : r.lines) continues += l.rfind("input play right EX=" + code, 0) == 0;
+      EXPECT_EQ(continues, w.continues);
+    }
+  }
 }
 
 }  // namespace nav

@@ -1,15 +1,23 @@
 // Helpers for the end-to-end tests of the fraction exercises: the problem
-// line read as two mixed numbers, the exact answer computed here, and
+// line read back as mixed numbers, the exact answer computed here, runs of
+// one sub-menu item, seeds whose first problem is of a wanted kind, and
 // scripts that walk a dialog wait by wait.
 #pragma once
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e.h"
+#include "exercise_nav.h"
+#include "fractions/fraction.h"
 
 namespace fwalk {
+
+// ---- the problem and its answer, worked out here ----------------------------------
 
 struct Mixed {
   long w = 0, n = 0, d = 1;
@@ -51,6 +59,69 @@ inline std::string mixed_text(long n, long d) {
   return w == 0 ? f : std::to_string(w) + " " + f;
 }
 
+// ---- runs ---------------------------------------------------------------------------
+
+// Runs item `code` by keyboard in `mode` with `seed`, then `tokens`.
+inline e2e::Run run(int code, nav::Mode mode, int seed, const std::string& tokens, const std::string& shot = "") {
+  return e2e::run(nav::to_exercise(code, true, mode) + tokens, nav::seed_args(seed), shot);
+}
+
+// The terms of the first problem ("2 1/3 - 1 1/2": {2 1/3, 1 1/2}), read with
+// the program's own parser.
+inline std::vector<Fraction> terms(const e2e::Run& r) {
+  std::vector<Fraction> out;
+  const auto p = r.problems();
+  if (p.empty()) return out;
+  std::istringstream is(p[0]);
+  std::string term, word;
+  while (is >> word) {
+    if (word == "+" || word == "-") {
+      out.push_back(STRING_TO_F(term));
+      term.clear();
+    } else {
+      term += (term.empty() ? "" : " ") + word;
+    }
+  }
+  out.push_back(STRING_TO_F(term));
+  return out;
+}
+
+// The reduced mixed answer of the terms joined by `sign`.
+inline std::string answer(const std::vector<Fraction>& t, char sign) {
+  if (t.empty()) return "";
+  Fraction sum = t[0];
+  for (size_t i = 1; i < t.size(); ++i) sum = sign == '+' ? sum + t[i] : sum - t[i];
+  return F_TO_STRING(sum);
+}
+
+// The first seed (from 1) whose first problem of `code` is of the kind
+// wanted, found once per name; 0 when none up to 400.
+inline int seed_for(int code, const std::string& name, const std::function<bool(const std::vector<Fraction>&)>& kind) {
+  static std::map<std::string, int> found;
+  const std::string key = std::to_string(code) + name;
+  if (found.count(key)) return found[key];
+  int seed = 0;
+  for (int s = 1; s <= 400 && seed == 0; ++s)
+    if (kind(terms(run(code, nav::Mode::FinalAnswer, s, "")))) seed = s;
+  return found[key] = seed;
+}
+
+// Step by Step: leave at the new-problem question and go back to the main
+// menu through the sub-menu and the topic menu.
+inline const char* LEAVE_STEP_BY_STEP = "type n\nkey ENTER\nkey ESC\nkey ESC\nkey ESC\n";
+
+// The first seed (of 1..80) whose first problem of `code`, played right in
+// Step by Step, gives a run that passes `ok`; 0 when none does.
+inline int walked_seed(int code, const std::function<bool(const e2e::Run&)>& ok) {
+  for (int s = 1; s <= 80; ++s) {
+    const e2e::Run r = run(code, nav::Mode::StepByStep, s, std::string("play right\n") + LEAVE_STEP_BY_STEP);
+    if (r.status == 0 && ok(r)) return s;
+  }
+  return 0;
+}
+
+// ---- dialogs walked wait by wait -------------------------------------------------
+
 // The waits a run announced from its first problem on, up to (not with) the
 // new-problem question: "answer" or "continue".
 inline std::vector<std::string> waits(const e2e::Run& r) {
@@ -71,16 +142,5 @@ inline std::string right_tokens(const std::vector<std::string>& w, size_t from, 
   for (size_t i = from; i < to && i < w.size(); ++i) s += w[i] == "answer" ? "right\n" : "go\n";
   return s;
 }
-
-// How many texts the run drew that are exactly `t`.
-inline int count_text(const e2e::Run& r, const std::string& t) {
-  int k = 0;
-  for (const auto& x : r.texts()) k += x == t;
-  return k;
-}
-
-// Step by Step: leave at the new-problem question and go back to the main
-// menu through the sub-menu and the topic menu.
-inline const char* LEAVE_STEP_BY_STEP = "type n\nkey ENTER\nkey ESC\nkey ESC\nkey ESC\n";
 
 }  // namespace fwalk

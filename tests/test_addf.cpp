@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "fraction_walk.h"
 #include "lessons/fractions/addf.h"
 #include "lessons/fractions/unlike_fractions.h"
 #include "platform/console.h"
-#include "unlike_fractions_e2e.h"
 
 namespace {
 
@@ -75,19 +75,17 @@ TEST(AddfCommonDenominator, LeastAndAcceptedMultiples) {
 
 // ---- end to end ------------------------------------------------------------------
 
-using unlike::has_text;
-
 TEST(AddfExercise, FinalAnswerRightThenWrongIsScored) {
   for (int code : {2051, 2052, 2053}) {
     SCOPED_TRACE(code);
-    const auto r = unlike::run(code, nav::Mode::FinalAnswer, 5, unlike::RIGHT_THEN_WRONG);
+    const auto r = fwalk::run(code, nav::Mode::FinalAnswer, 5, nav::RIGHT_THEN_WRONG);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto answers = nav::announced_answers(r);
     ASSERT_EQ(answers.size(), 2u) << r.trace;
-    EXPECT_EQ(answers[0], unlike::answer(unlike::terms(r), '+')) << r.problems()[0];
+    EXPECT_EQ(answers[0], fwalk::answer(fwalk::terms(r), '+')) << r.problems()[0];
     EXPECT_EQ(r.problems().size(), 2u);
     for (const char* t : {"Type answer in reduced form", "CORRECT!", "You got 1 out of 2 correct."})
-      EXPECT_TRUE(has_text(r, t)) << t;
+      EXPECT_TRUE(r.has_text(t)) << t;
     // The wrong answer gives way to the right one in light magenta.
     EXPECT_TRUE(r.has(" 13 sans center bottom \"" + answers[1] + "\"")) << r.trace;
   }
@@ -95,20 +93,20 @@ TEST(AddfExercise, FinalAnswerRightThenWrongIsScored) {
 
 // An unreduced or improper answer of the right value is wrong.
 TEST(AddfExercise, FinalAnswerMustBeReducedAndProper) {
-  const int seed = unlike::seed_for(2051, "improper and reducible", [](const std::vector<Fraction>& t) {
+  const int seed = fwalk::seed_for(2051, "improper and reducible", [](const std::vector<Fraction>& t) {
     return t.size() == 2 && (t[0] + t[1]).w == 1 && (t[0] + t[1]).d < 8;
   });
   ASSERT_NE(seed, 0);
-  const auto probe = unlike::run(2051, nav::Mode::FinalAnswer, seed, "");
-  const Fraction sum = unlike::terms(probe)[0] + unlike::terms(probe)[1];
+  const auto probe = fwalk::run(2051, nav::Mode::FinalAnswer, seed, "");
+  const Fraction sum = fwalk::terms(probe)[0] + fwalk::terms(probe)[1];
   const long k = 8 / sum.d;
   const std::string unreduced = "1 " + std::to_string(sum.n * k) + "/8";
   const std::string improper = std::to_string(sum.d + sum.n) + "/" + std::to_string(sum.d);
-  const auto r = unlike::run(2051, nav::Mode::FinalAnswer, seed,
+  const auto r = fwalk::run(2051, nav::Mode::FinalAnswer, seed,
                              "type " + unreduced + "\nkey ENTER\nkey ESC\ngo\n");
-  EXPECT_TRUE(has_text(r, "You got 0 out of 1 correct.")) << unreduced;
-  const auto r2 = unlike::run(2051, nav::Mode::FinalAnswer, seed, "type " + improper + "\nkey ENTER\nkey ESC\ngo\n");
-  EXPECT_TRUE(has_text(r2, "You got 0 out of 1 correct.")) << improper;
+  EXPECT_TRUE(r.has_text("You got 0 out of 1 correct.")) << unreduced;
+  const auto r2 = fwalk::run(2051, nav::Mode::FinalAnswer, seed, "type " + improper + "\nkey ENTER\nkey ESC\ngo\n");
+  EXPECT_TRUE(r2.has_text("You got 0 out of 1 correct.")) << improper;
 }
 
 TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
@@ -133,12 +131,12 @@ TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " " + c.play);
     for (int seed : {1, 4}) {
-      const auto r = unlike::run(c.code, nav::Mode::StepByStep, seed, std::string("play ") + c.play + "\n");
+      const auto r = fwalk::run(c.code, nav::Mode::StepByStep, seed, std::string("play ") + c.play + "\n");
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.problems().size(), 1u);
       EXPECT_TRUE(r.has("wait next")) << r.trace;
       EXPECT_FALSE(r.has("NO_PROBS=1"));
-      for (const auto& t : c.texts) EXPECT_TRUE(has_text(r, t)) << t;
+      for (const auto& t : c.texts) EXPECT_TRUE(r.has_text(t)) << t;
     }
   }
 }
@@ -146,30 +144,30 @@ TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
 // Two misses of the common denominator: the hint, then the least common
 // denominator given and used.
 TEST(AddfExercise, TwoMissesOfTheCommonDenominator) {
-  const auto r = unlike::run(2052, nav::Mode::StepByStep, 3, "wrong\ngo\nwrong\ngo\nplay right\n");
+  const auto r = fwalk::run(2052, nav::Mode::StepByStep, 3, "wrong\ngo\nwrong\ngo\nplay right\n");
   ASSERT_EQ(r.problems(), std::vector<std::string>{"3/8 + 2/5"});
   for (const char* t : {"Remember that fractions cannot be added or subtracted unless their pieces",
                         "Can you scale these fractions to a common size?",
                         "Is there a number that is a multiple of all denominators?", "Try again: ",
                         "The least common denominator is ", "A multiple of it will also work."})
-    EXPECT_TRUE(has_text(r, t)) << t;
-  EXPECT_TRUE(has_text(r, "Now that you have a common size, 40ths, let's convert the numerators, the"));
+    EXPECT_TRUE(r.has_text(t)) << t;
+  EXPECT_TRUE(r.has_text("Now that you have a common size, 40ths, let's convert the numerators, the"));
 }
 
 // 3/8 + 2/5 worked in 120ths: no converted pies, the pie-size line once;
 // replies too large for the working are refused without negative numbers.
 TEST(AddfExercise, LargeCommonDenominators) {
   const std::string pie_line = "The pies will not be cut into the new-size pieces because the pieces are";
-  auto r = unlike::run(2052, nav::Mode::StepByStep, 3, "type 120\nkey ENTER\nplay right\n");
+  auto r = fwalk::run(2052, nav::Mode::StepByStep, 3, "type 120\nkey ENTER\nplay right\n");
   ASSERT_EQ(r.problems(), std::vector<std::string>{"3/8 + 2/5"});
   const auto texts = r.texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), pie_line), 1);
-  EXPECT_TRUE(has_text(r, "Instead of 3 piece(s) out of 8, you now have 45 pieces out of 120."));
+  EXPECT_TRUE(r.has_text("Instead of 3 piece(s) out of 8, you now have 45 pieces out of 120."));
   EXPECT_TRUE(r.has("wait answer \"93\""));
   for (const char* reply : {"2147483640", "1234567890123"}) {
     SCOPED_TRACE(reply);
-    r = unlike::run(2052, nav::Mode::StepByStep, 3, std::string("type ") + reply + "\nkey ENTER\ngo\nplay right\n");
-    EXPECT_TRUE(has_text(r, "Remember that fractions cannot be added or subtracted unless their pieces"));
+    r = fwalk::run(2052, nav::Mode::StepByStep, 3, std::string("type ") + reply + "\nkey ENTER\ngo\nplay right\n");
+    EXPECT_TRUE(r.has_text("Remember that fractions cannot be added or subtracted unless their pieces"));
     EXPECT_TRUE(r.has("wait next"));
     for (const auto& t : r.texts()) EXPECT_FALSE(t.size() > 1 && t[0] == '-') << t;
   }

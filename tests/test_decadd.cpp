@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "decimal_problem.h"
+#include "decimal_text.h"
 #include "e2e.h"
 #include "exercise_nav.h"
 #include "lessons/decimals/decimal_addition.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using decimal_problem::Number;
+using dectext::Number;
 
 struct Sums {
   int h = 0, t = 0, w = 0;
@@ -66,7 +66,7 @@ TEST(DecAddGenerator, PropertiesOverManySeeds) {
           ASSERT_TRUE(g.count == 2 ? n.whole == 1 : n.whole == 0 || n.whole == 1);
           value += n.value();
         }
-        ASSERT_EQ(p.ANS, std::strtod(decimal_problem::hundredths_text(value).c_str(), nullptr)) << value;
+        ASSERT_EQ(p.ANS, std::strtod(dectext::hundredths_text(value).c_str(), nullptr)) << value;
         for (size_t i = 0; i < std::size(seen); ++i) count[i] += seen[i].holds(ns);
         carry2 += h_carry(sums(ns)) == 2 || t_carry(sums(ns)) == 2;
         no_wholes += sums(ns).w == 0;
@@ -84,7 +84,7 @@ std::string args(bool keyboard, int seed) { return (keyboard ? "--keyboard --see
 
 std::vector<Number> first_problem(const e2e::Run& r) {
   const auto problems = r.problems();
-  return problems.empty() ? std::vector<Number>{} : decimal_problem::parse(problems[0]);
+  return problems.empty() ? std::vector<Number>{} : dectext::parse(problems[0]);
 }
 
 // The first seed whose first problem of `code` is of the kind wanted.
@@ -112,18 +112,15 @@ TEST(DecAddExercise, FinalAnswerRightThenWrongIsScored) {
       const auto r = e2e::run(nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) + "right\n" + next + "wrong\n" +
                                   quit + "go\n" + menu_quit + menu_quit,
                               args(keyboard, seed));
-      ASSERT_EQ(r.status, 0) << r.err;
+      ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, [](const std::string& p) {
+        int value = 0;
+        for (const auto& n : dectext::parse(p)) value += n.value();
+        return dectext::hundredths_text(value);
+      }));
       EXPECT_EQ(r.lines.back(), "end 0");
       const auto problems = r.problems();
-      ASSERT_EQ(problems.size(), 2u);
       const auto answers = nav::announced_answers(r);
-      ASSERT_EQ(answers.size(), 2u);
-      for (int i = 0; i < 2; ++i) {
-        int value = 0;
-        for (const auto& n : decimal_problem::parse(problems[i])) value += n.value();
-        EXPECT_EQ(answers[i], decimal_problem::hundredths_text(value)) << problems[i];
-      }
-      const Sums s = sums(decimal_problem::parse(problems[0]));
+      const Sums s = sums(dectext::parse(problems[0]));
       // The carries in light magenta above the tenths (x 132) and the ones
       // (x 108) on the carry row.
       const std::string carry_y = code == 3030 ? "122" : "100";

@@ -158,21 +158,8 @@ TEST(Decimals, StepByStepWalks) {
 // The lesson walked to its end in both modes: the texts only in Step by
 // Step, three Continue buttons in Final Answer Only, then the sub-menu.
 TEST(Decimals, LessonWalksToItsEnd) {
-  for (nav::Mode mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
-    const bool sbs = mode == nav::Mode::StepByStep;
-    const e2e::Run r = e2e::run(enter(mode, 1) + "play right\nkey ESC\n", "--keyboard --seed 5");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.has("\"END OF COMMENTS\""), sbs);
-    EXPECT_EQ(r.has("\"Press any key to see how 1/1,000 of this whole looks: \""), sbs);
-    EXPECT_TRUE(r.has(" \".0001\""));
-    EXPECT_TRUE(r.has("input key ESC EX=3010"));
-    EXPECT_TRUE(r.has("EX=3000"));
-    if (!sbs) {
-      int continues = 0;
-      for (const auto& l : r.lines) continues += l.rfind("input play right EX=3011", 0) == 0;
-      EXPECT_EQ(continues, 3);
-    }
-  }
+  nav::expect_lesson_walks_to_its_end(
+      {3011, {"\"END OF COMMENTS\"", "\"Press any key to see how 1/1,000 of this whole looks: \""}, ".0001", 3});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "decimal_problem.h"
+#include "decimal_text.h"
 #include "e2e.h"
 #include "exercise_nav.h"
 #include "lessons/decimals/decsub.h"
@@ -52,7 +52,7 @@ TEST(DecSubGenerator, PropertiesOverManySeeds) {
       ASSERT_TRUE(n.T2 >= 1 && n.T2 <= 9) << "the subtrahend always has tenths";
       const int value = 100 + 10 * n.T1 + n.H1 - 10 * n.T2 - n.H2;
       ASSERT_GT(value, 0);
-      ASSERT_EQ(n.ANS, std::strtod(decimal_problem::hundredths_text(value).c_str(), nullptr)) << value;
+      ASSERT_EQ(n.ANS, std::strtod(dectext::hundredths_text(value).c_str(), nullptr)) << value;
       for (size_t i = 0; i < std::size(KINDS); ++i) seen[i] += KINDS[i].holds(n);
     }
   }
@@ -68,7 +68,7 @@ std::string args(bool keyboard, int seed) { return (keyboard ? "--keyboard --see
 N first_problem(const e2e::Run& r) {
   const auto problems = r.problems();
   if (problems.empty()) return {};
-  const auto ns = decimal_problem::parse(problems[0]);
+  const auto ns = dectext::parse(problems[0]);
   if (ns.size() != 2 || ns[0].whole != 1 || ns[1].whole != 0) return {};
   return {ns[0].tenths, ns[0].hundredths, ns[1].tenths, ns[1].hundredths, 0};
 }
@@ -105,16 +105,12 @@ TEST(DecSubExercise, FinalAnswerRightThenWrongIsScored) {
     const auto r = e2e::run(nav::to_exercise(CODE, keyboard, nav::Mode::FinalAnswer) + "right\n" + next + "wrong\n" +
                                 quit + "go\n" + menu_quit + menu_quit,
                             args(keyboard, seed));
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, [](const std::string& p) {
+      const auto ns = dectext::parse(p);
+      return dectext::hundredths_text(ns[0].value() - ns[1].value());
+    }));
     EXPECT_EQ(r.lines.back(), "end 0");
-    const auto problems = r.problems();
     const auto answers = nav::announced_answers(r);
-    ASSERT_EQ(problems.size(), 2u);
-    ASSERT_EQ(answers.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-      const auto ns = decimal_problem::parse(problems[i]);
-      EXPECT_EQ(answers[i], decimal_problem::hundredths_text(ns[0].value() - ns[1].value())) << problems[i];
-    }
     // The double borrow over the minuend: ones 0 and tenths 9 in light
     // magenta on the carry row.
     EXPECT_TRUE(r.has(drawn(-212, 25, 13, "0")));

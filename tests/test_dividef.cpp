@@ -12,6 +12,7 @@
 #include "e2e.h"
 #include "exercise_nav.h"
 #include "fraction_walk.h"
+#include "generator_check.h"
 #include "lessons/fractions/dividef.h"
 #include "platform/console.h"
 
@@ -22,18 +23,14 @@ using N = DIVIDEF_NUMBERS;
 bool lowest(long n, long d) { return n == 0 ? d == 1 : std::gcd(n, d) == 1; }
 
 TEST(DivideFGenerators, PropertiesOverManySeeds) {
-  struct Property {
-    const char* what;
-    std::function<bool(const N&)> holds;
-  };
-  const Property simple[] = {
+  const std::vector<Property<N>> simple = {
       {"proper fractions in lowest terms, denominators 2-9",
        [](const N& n) {
          return n.W1 == 0 && n.W2 == 0 && n.N1 >= 1 && n.N1 < n.D1 && n.N2 >= 1 && n.N2 < n.D2 && n.D1 <= 9 &&
                 n.D2 <= 9 && lowest(n.N1, n.D1) && lowest(n.N2, n.D2);
        }},
   };
-  const Property mixed[] = {
+  const std::vector<Property<N>> mixed = {
       {"whole parts 0-9, never both 0", [](const N& n) { return n.W1 <= 9 && n.W2 <= 9 && n.W1 + n.W2 > 0; }},
       {"fraction parts proper and lowest; none means denominator 1",
        [](const N& n) {
@@ -45,7 +42,7 @@ TEST(DivideFGenerators, PropertiesOverManySeeds) {
          return n.N1I == n.W1 * n.D1 + n.N1 && n.N2I == n.W2 * n.D2 + n.N2 && n.N2I > 0 && n.N1I * n.N2I <= 300;
        }},
   };
-  const Property seen[] = {
+  const std::vector<Property<N>> seen = {
       {"whole dividend", [](const N& n) { return n.N1 == 0; }},
       {"whole divisor", [](const N& n) { return n.N2 == 0; }},
       {"proper dividend", [](const N& n) { return n.W1 == 0; }},
@@ -53,18 +50,11 @@ TEST(DivideFGenerators, PropertiesOverManySeeds) {
       {"quotient below 1", [](const N& n) { return n.N1I * n.D2 < n.D1 * n.N2I; }},
       {"dozens of shares", [](const N& n) { return n.N1I * n.D2 >= 24 * n.D1 * n.N2I; }},
   };
-  std::vector<bool> found(std::size(seen), false);
-  for (unsigned seed = 1; seed <= 2000; ++seed) {
-    srand15(seed);
-    const N s = DIVIDEF_SIMPLE_GENERATE();
-    for (const auto& p : simple) ASSERT_TRUE(p.holds(s)) << p.what << " seed " << seed;
-    const N m = DIVIDEF_MIXED_GENERATE();
-    for (const auto& p : mixed)
-      ASSERT_TRUE(p.holds(m)) << p.what << ": " << m.W1 << " " << m.N1 << "/" << m.D1 << " / " << m.W2 << " "
-                              << m.N2 << "/" << m.D2;
-    for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(m);
-  }
-  for (size_t i = 0; i < std::size(seen); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
+  check_generator<N>(DIVIDEF_SIMPLE_GENERATE, simple, {}, 1);
+  check_generator<N>(DIVIDEF_MIXED_GENERATE, mixed, seen, 1, [](const N& m) {
+    return std::to_string(m.W1) + " " + std::to_string(m.N1) + "/" + std::to_string(m.D1) + " / " +
+           std::to_string(m.W2) + " " + std::to_string(m.N2) + "/" + std::to_string(m.D2);
+  });
 }
 
 // The square is cut by real division: 3/2 gives two strips, 2/3 none beyond
@@ -87,8 +77,6 @@ TEST(DivideFShares, CutsOfTheSquare) {
 const int SIMPLE = 2081, MIXED = 2082;
 const char* const DIV = " \xC3\xB7 ";
 
-std::string seed_arg(int s) { return "--keyboard --seed " + std::to_string(s); }
-
 struct Quotient {
   long n = 0, d = 1;  // unreduced: dividend x inverse of the divisor
 };
@@ -108,17 +96,11 @@ TEST(DivideFExercise, FinalAnswerRightThenWrongIsScored) {
   for (int code : {SIMPLE, MIXED}) {
     SCOPED_TRACE(code);
     const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) +
-                                    "right\nkey SPACE\nwrong\nkey ESC\ngo\nkey ESC\nkey ESC\nkey ESC\n",
-                                seed_arg(5));
-    ASSERT_EQ(r.status, 0) << r.err;
+                                    std::string(nav::RIGHT_THEN_WRONG) + "key ESC\nkey ESC\nkey ESC\n",
+                                nav::seed_args(5));
+    ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, expected));
     EXPECT_EQ(r.lines.back(), "end 0");
-    const auto problems = r.problems();
-    const auto answers = nav::announced_answers(r);
-    ASSERT_EQ(problems.size(), 2u);
-    ASSERT_EQ(answers.size(), 2u);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], expected(problems[i])) << problems[i];
     EXPECT_TRUE(r.has("EX=" + std::to_string(code) + " INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2"));
-    EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
   }
 }
 
@@ -153,19 +135,13 @@ TEST(DivideFExercise, StepByStepWalks) {
   };
   for (const auto& path : paths) {
     SCOPED_TRACE(path.name);
-    int seed = 0;
-    for (int s = 1; s <= 80 && !seed; ++s) {
-      const e2e::Run r = e2e::run(
-          nav::to_exercise(path.code, true, nav::Mode::StepByStep) + "play right\n" + fwalk::LEAVE_STEP_BY_STEP,
-          seed_arg(s));
-      if (r.status == 0 && path.path(r)) seed = s;
-    }
+    const int seed = fwalk::walked_seed(path.code, path.path);
     ASSERT_TRUE(seed) << "no seed takes this path";
     for (bool right : {true, false}) {
       SCOPED_TRACE(right ? "play right" : "play wrong");
       const e2e::Run r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::StepByStep) +
                                       (right ? "play right\n" : "play wrong\n") + fwalk::LEAVE_STEP_BY_STEP,
-                                  seed_arg(seed));
+                                  nav::seed_args(seed));
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
       EXPECT_TRUE(r.has("wait next"));
@@ -173,17 +149,17 @@ TEST(DivideFExercise, StepByStepWalks) {
       EXPECT_EQ(r.has("\"The correct action is\""), !right);
       EXPECT_EQ(r.has("\"Answer should be: \""), !right);
       const std::string problem = r.problems().at(0);
-      for (const auto& t : closing(problem, cloth_story(r))) EXPECT_GE(fwalk::count_text(r, t), 1) << problem << ": " << t;
+      for (const auto& t : closing(problem, cloth_story(r))) EXPECT_GE(r.count_text(t), 1) << problem << ": " << t;
       EXPECT_EQ(r.has("\"Watch as the total amount is divided.\""), quotient(problem).n > quotient(problem).d);
       // The comments on the inverse are wrapped: their first lines.
       EXPECT_TRUE(r.has("\"By multiplying top and bottom by the inverse of the divisor, you convert"));
       EXPECT_TRUE(r.has("\"You have converted division by a fraction into multiplication by its"));
       for (const char* t : {" 1/1  x  1/1  or  1.", "Type in the denominator of the answer: "})
-        EXPECT_GE(fwalk::count_text(r, t), 1) << t;
+        EXPECT_GE(r.count_text(t), 1) << t;
       if (path.code == MIXED) {
         for (const char* t : {"(2)  Make the fractions improper.", "What should be done next?",
                               "Type in the denominator of the divisor: "})
-          EXPECT_GE(fwalk::count_text(r, t), 1) << t;
+          EXPECT_GE(r.count_text(t), 1) << t;
       }
     }
   }

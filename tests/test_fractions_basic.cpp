@@ -13,6 +13,8 @@
 
 #include "e2e.h"
 #include "exercise_nav.h"
+#include "fraction_walk.h"
+#include "generator_check.h"
 #include "lessons/fractions/equivf.h"
 #include "lessons/fractions/likef.h"
 #include "lessons/fractions/reducef.h"
@@ -21,29 +23,6 @@
 namespace {
 
 // ---- generators -------------------------------------------------------------
-
-template <class P>
-struct Property {
-  const char* what;
-  std::function<bool(const P&)> holds;
-};
-
-// Every `always` property over 2000 seeds (three draws each), and every
-// `seen` one at least once.
-template <class P>
-void check_generator(const std::function<P()>& generate, const std::vector<Property<P>>& always,
-                     const std::vector<Property<P>>& seen) {
-  std::vector<bool> found(seen.size(), false);
-  for (unsigned seed = 1; seed <= 2000; ++seed) {
-    srand15(seed);
-    for (int k = 0; k < 3; ++k) {
-      const P p = generate();
-      for (const auto& a : always) ASSERT_TRUE(a.holds(p)) << a.what << " (seed " << seed << ")";
-      for (size_t i = 0; i < seen.size(); ++i) found[i] = found[i] || seen[i].holds(p);
-    }
-  }
-  for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
-}
 
 bool coprime(long a, long b) { return std::gcd(a, b) == 1; }
 
@@ -123,27 +102,12 @@ struct Q {
 
 // "2 3/4", "3/4" or "5".
 Q parse_mixed(const std::string& text) {
-  std::istringstream is(text);
-  std::string a, b;
-  is >> a >> b;
-  const std::string frac = b.empty() ? a : b;
-  long w = b.empty() ? 0 : std::stol(a);
-  const auto slash = frac.find('/');
-  if (slash == std::string::npos) return {std::stol(frac) + w, 1};
-  const long n = std::stol(frac.substr(0, slash)), d = std::stol(frac.substr(slash + 1));
-  return {w * d + n, d};
+  const fwalk::Mixed m = fwalk::parse_mixed(text);
+  return {m.improper(), m.d};
 }
 
 // As a pupil types the reduced answer: "2 1/4", "1/4", "3".
-std::string mixed_text(Q q) {
-  const long g = std::gcd(q.n, q.d);
-  q.n /= g;
-  q.d /= g;
-  const long w = q.n / q.d, r = q.n % q.d;
-  if (r == 0) return std::to_string(w);
-  const std::string f = std::to_string(r) + "/" + std::to_string(q.d);
-  return w > 0 ? std::to_string(w) + " " + f : f;
-}
+std::string mixed_text(Q q) { return fwalk::mixed_text(q.n, q.d); }
 
 // The right answer to a problem line of exercise `code`.
 std::string answer_to(int code, const std::string& problem) {
@@ -173,17 +137,11 @@ TEST(FractionsBasic, FinalAnswerRightThenWrongIsScored) {
   for (int code : COUNTED)
     for (const char* seed : {"3", "11"}) {
       SCOPED_TRACE(std::to_string(code) + " seed " + seed);
-      const e2e::Run r = e2e::run(enter(code, nav::Mode::FinalAnswer) + "right\nkey SPACE\nwrong\nkey ESC\ngo\n" +
-                                      LEAVE_MENUS,
+      const e2e::Run r = e2e::run(enter(code, nav::Mode::FinalAnswer) + nav::RIGHT_THEN_WRONG + LEAVE_MENUS,
                                   SEED + seed);
-      ASSERT_EQ(r.status, 0) << r.err;
+      ASSERT_NO_FATAL_FAILURE(
+          nav::expect_right_then_wrong(r, [code](const std::string& p) { return answer_to(code, p); }));
       EXPECT_EQ(r.lines.back(), "end 0");
-      const auto problems = r.problems();
-      const auto answers = nav::announced_answers(r);
-      ASSERT_EQ(problems.size(), 2u);
-      ASSERT_EQ(answers.size(), 2u);
-      for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], answer_to(code, problems[i])) << problems[i];
-      EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
       EXPECT_TRUE(r.has("EX=" + std::to_string(code) + " INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2"));
       EXPECT_TRUE(r.has("input key ESC EX=2000"));
     }

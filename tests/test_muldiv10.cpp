@@ -73,13 +73,8 @@ TEST(MulDiv10, FinalAnswerRightThenWrongIsScored) {
   for (int seed = 1; seed <= 12; ++seed) {
     const e2e::Run r = e2e::run(enter(nav::Mode::FinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
                                 "--keyboard --seed " + std::to_string(seed));
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, [](const std::string& p) { return read(p).answer(); }));
     const auto problems = r.problems();
-    ASSERT_EQ(problems.size(), 2u);
-    const std::vector<std::string> expected = {read(problems[0]).answer(), read(problems[1]).answer()};
-    EXPECT_EQ(nav::announced_answers(r), expected) << problems[0] << " / " << problems[1];
-    EXPECT_TRUE(r.has("NO_CORRECT=1 NO_PROBS=2"));
-    EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
     EXPECT_TRUE(r.has("input key ESC EX=3020"));
     EXPECT_TRUE(r.has("EX=3000"));
     for (const auto& t : problems) seen[read(t).times] = true;
@@ -121,20 +116,7 @@ TEST(MulDiv10, StepByStepWalks) {
 }
 
 TEST(MulDiv10, ReviewWalksToItsEnd) {
-  for (nav::Mode mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
-    const bool sbs = mode == nav::Mode::StepByStep;
-    const e2e::Run r = e2e::run(enter(mode, 1) + "play right\nkey ESC\n", "--keyboard --seed 5");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.has("\"Dividing by 10's makes a number smaller.\""), sbs);
-    EXPECT_TRUE(r.has(" \"4.\""));
-    EXPECT_TRUE(r.has("input key ESC EX=3020"));
-    EXPECT_TRUE(r.has("EX=3000"));
-    if (!sbs) {
-      int continues = 0;
-      for (const auto& l : r.lines) continues += l.rfind("input play right EX=3021", 0) == 0;
-      EXPECT_EQ(continues, 3);
-    }
-  }
+  nav::expect_lesson_walks_to_its_end({3021, {"\"Dividing by 10's makes a number smaller.\""}, "4.", 3});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "e2e.h"
 #include "exercise_nav.h"
 #include "fraction_walk.h"
+#include "generator_check.h"
 #include "lessons/fractions/multf.h"
 #include "platform/console.h"
 
@@ -22,18 +23,14 @@ using N = MULTF_NUMBERS;
 bool lowest(long n, long d) { return n == 0 ? d == 1 : std::gcd(n, d) == 1; }
 
 TEST(MultFGenerators, PropertiesOverManySeeds) {
-  struct Property {
-    const char* what;
-    std::function<bool(const N&)> holds;
-  };
-  const Property simple[] = {
+  const std::vector<Property<N>> simple = {
       {"proper fractions in lowest terms, denominators 2-9",
        [](const N& n) {
          return n.W1 == 0 && n.W2 == 0 && n.N1 >= 1 && n.N1 < n.D1 && n.N2 >= 1 && n.N2 < n.D2 && n.D1 <= 9 &&
                 n.D2 <= 9 && lowest(n.N1, n.D1) && lowest(n.N2, n.D2);
        }},
   };
-  const Property mixed[] = {
+  const std::vector<Property<N>> mixed = {
       {"whole parts 0-5 and 0-9, never both 0", [](const N& n) { return n.W1 <= 5 && n.W2 <= 9 && n.W1 + n.W2 > 0; }},
       {"fraction parts proper and lowest; none means denominator 1",
        [](const N& n) {
@@ -45,7 +42,7 @@ TEST(MultFGenerators, PropertiesOverManySeeds) {
       {"improper numerators, product at most 300",
        [](const N& n) { return n.N1I == n.W1 * n.D1 + n.N1 && n.N2I == n.W2 * n.D2 + n.N2 && n.N1I * n.N2I <= 300; }},
   };
-  const Property seen[] = {
+  const std::vector<Property<N>> seen = {
       {"first factor a whole number", [](const N& n) { return n.N1 == 0; }},
       {"second factor a whole number", [](const N& n) { return n.N2 == 0; }},
       {"first factor a proper fraction", [](const N& n) { return n.W1 == 0; }},
@@ -55,18 +52,11 @@ TEST(MultFGenerators, PropertiesOverManySeeds) {
        [](const N& n) { return std::gcd(n.N1I, n.D2) > 1 && std::gcd(n.N2I, n.D1) == 1; }},
       {"a whole product", [](const N& n) { return (n.N1I * n.N2I) % (n.D1 * n.D2) == 0; }},
   };
-  std::vector<bool> found(std::size(seen), false);
-  for (unsigned seed = 1; seed <= 2000; ++seed) {
-    srand15(seed);
-    const N s = MULTF_SIMPLE_GENERATE();
-    for (const auto& p : simple) ASSERT_TRUE(p.holds(s)) << p.what << " seed " << seed;
-    const N m = MULTF_MIXED_GENERATE();
-    for (const auto& p : mixed)
-      ASSERT_TRUE(p.holds(m)) << p.what << ": " << m.W1 << " " << m.N1 << "/" << m.D1 << " x " << m.W2 << " "
-                              << m.N2 << "/" << m.D2;
-    for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(m);
-  }
-  for (size_t i = 0; i < std::size(seen); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
+  check_generator<N>(MULTF_SIMPLE_GENERATE, simple, {}, 1);
+  check_generator<N>(MULTF_MIXED_GENERATE, mixed, seen, 1, [](const N& m) {
+    return std::to_string(m.W1) + " " + std::to_string(m.N1) + "/" + std::to_string(m.D1) + " x " +
+           std::to_string(m.W2) + " " + std::to_string(m.N2) + "/" + std::to_string(m.D2);
+  });
 }
 
 TEST(MultFArithmetic, ReducedMixedProducts) {
@@ -84,8 +74,6 @@ TEST(MultFArithmetic, ReducedMixedProducts) {
 
 const int SIMPLE = 2072, MIXED = 2073;
 
-std::string seed_arg(int s) { return "--keyboard --seed " + std::to_string(s); }
-
 std::string expected_product(const std::string& problem) {
   fwalk::Mixed a, b;
   if (!fwalk::parse_problem(problem, " x ", a, b)) return "?";
@@ -97,17 +85,11 @@ TEST(MultFExercise, FinalAnswerRightThenWrongIsScored) {
   for (int code : {SIMPLE, MIXED}) {
     SCOPED_TRACE(code);
     const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) +
-                                    "right\nkey SPACE\nwrong\nkey ESC\ngo\nkey ESC\nkey ESC\nkey ESC\n",
-                                seed_arg(3));
-    ASSERT_EQ(r.status, 0) << r.err;
+                                    std::string(nav::RIGHT_THEN_WRONG) + "key ESC\nkey ESC\nkey ESC\n",
+                                nav::seed_args(3));
+    ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, expected_product));
     EXPECT_EQ(r.lines.back(), "end 0");
-    const auto problems = r.problems();
-    const auto answers = nav::announced_answers(r);
-    ASSERT_EQ(problems.size(), 2u);
-    ASSERT_EQ(answers.size(), 2u);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], expected_product(problems[i])) << problems[i];
     EXPECT_TRUE(r.has("EX=" + std::to_string(code) + " INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2"));
-    EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
     EXPECT_TRUE(r.has("\"CORRECT!\""));
   }
 }
@@ -117,7 +99,7 @@ TEST(MultFExercise, FinalAnswerWantsTheReducedMixedForm) {
   int seed = 0;
   std::string problem;
   for (int s = 1; s <= 60 && !seed; ++s) {
-    const e2e::Run r = e2e::run(nav::to_exercise(MIXED, true, nav::Mode::FinalAnswer), seed_arg(s));
+    const e2e::Run r = e2e::run(nav::to_exercise(MIXED, true, nav::Mode::FinalAnswer), nav::seed_args(s));
     const auto p = r.problems();
     if (!p.empty() && expected_product(p[0]).find(' ') != std::string::npos) seed = s, problem = p[0];
   }
@@ -127,21 +109,10 @@ TEST(MultFExercise, FinalAnswerWantsTheReducedMixedForm) {
   const std::string improper = std::to_string(a.improper() * b.improper()) + "/" + std::to_string(a.d * b.d);
   const e2e::Run r = e2e::run(nav::to_exercise(MIXED, true, nav::Mode::FinalAnswer) + "type " + improper +
                                   "\nkey ENTER\nkey ESC\ngo\nkey ESC\nkey ESC\nkey ESC\n",
-                              seed_arg(seed));
+                              nav::seed_args(seed));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("NO_CORRECT=0 NO_PROBS=1")) << improper;
   EXPECT_TRUE(r.has("\"You got 0 out of 1 correct.\""));
-}
-
-// A seed whose first problem of `code` (played right in Step by Step) passes `ok`.
-int seed_for(int code, const std::function<bool(const e2e::Run&)>& ok) {
-  for (int s = 1; s <= 80; ++s) {
-    const e2e::Run r =
-        e2e::run(nav::to_exercise(code, true, nav::Mode::StepByStep) + "play right\n" + fwalk::LEAVE_STEP_BY_STEP,
-                 seed_arg(s));
-    if (r.status == 0 && ok(r)) return s;
-  }
-  return 0;
 }
 
 // The dialogs played right and wrong along their paths: every run reaches
@@ -171,20 +142,20 @@ TEST(MultFExercise, StepByStepWalks) {
   };
   for (const auto& path : paths) {
     SCOPED_TRACE(path.name);
-    const int seed = seed_for(path.code, path.path);
+    const int seed = fwalk::walked_seed(path.code, path.path);
     ASSERT_TRUE(seed) << "no seed takes this path";
     for (bool right : {true, false}) {
       SCOPED_TRACE(right ? "play right" : "play wrong");
       const e2e::Run r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::StepByStep) +
                                       (right ? "play right\n" : "play wrong\n") + fwalk::LEAVE_STEP_BY_STEP,
-                                  seed_arg(seed));
+                                  nav::seed_args(seed));
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
       EXPECT_TRUE(r.has("wait next"));
       EXPECT_FALSE(r.has("NO_PROBS=1"));
       EXPECT_EQ(r.has("\"Answer should be: \""), !right);
       if (right) {
-        for (const char* t : path.texts) EXPECT_GE(fwalk::count_text(r, t), 1) << t;
+        for (const char* t : path.texts) EXPECT_GE(r.count_text(t), 1) << t;
       }
       if (path.code == MIXED) {
         EXPECT_EQ(r.has("\"The correct action is\""), !right);
@@ -200,7 +171,7 @@ TEST(MultFExercise, StepByStepWalks) {
 // Cancelling the pair without a common factor: "Sorry." and the other pair
 // offered and cancelled.
 TEST(MultFExercise, CrossCancelOfAPairWithoutCommonFactor) {
-  const int seed = seed_for(MIXED, [](const e2e::Run& r) {
+  const int seed = fwalk::walked_seed(MIXED, [](const e2e::Run& r) {
     const auto p = r.problems();
     fwalk::Mixed a, b;
     if (p.empty() || !fwalk::parse_problem(p[0], " x ", a, b)) return false;
@@ -209,7 +180,7 @@ TEST(MultFExercise, CrossCancelOfAPairWithoutCommonFactor) {
   ASSERT_TRUE(seed);
   const e2e::Run played =
       e2e::run(nav::to_exercise(MIXED, true, nav::Mode::StepByStep) + "play right\n" + fwalk::LEAVE_STEP_BY_STEP,
-               seed_arg(seed));
+               nav::seed_args(seed));
   const auto w = fwalk::waits(played);
   const auto a = nav::announced_answers(played);
   // The wait of the pair's number, counted from the problem on.
@@ -234,26 +205,26 @@ TEST(MultFExercise, CrossCancelOfAPairWithoutCommonFactor) {
   const std::string script = nav::to_exercise(MIXED, true, nav::Mode::StepByStep) + fwalk::right_tokens(w, 0, which) +
                              "type 2\nkey ENTER\ngo\nright\n" + fwalk::right_tokens(w, which + 1, w.size()) +
                              fwalk::LEAVE_STEP_BY_STEP;
-  const e2e::Run r = e2e::run(script, seed_arg(seed));
+  const e2e::Run r = e2e::run(script, nav::seed_args(seed));
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(r.lines.back(), "end 0");
   EXPECT_TRUE(r.has("\"They do not have a common factor.\""));
   EXPECT_TRUE(r.has("\"Do you want to cancel the other numbers?\""));
-  EXPECT_EQ(fwalk::count_text(r, "Type in the new numerator: "), 1);
+  EXPECT_EQ(r.count_text("Type in the new numerator: "), 1);
   EXPECT_TRUE(r.has("wait next"));
 }
 
 // The explanation: every comment in Step by Step, only the drawings and two
 // pauses in Final Answer Only; back to the sub-menu, nothing counted.
 TEST(MultFExercise, ExplanationInBothModes) {
-  const e2e::Run s = e2e::run(nav::to_exercise(2071, true, nav::Mode::StepByStep) + "play right\n", seed_arg(1));
+  const e2e::Run s = e2e::run(nav::to_exercise(2071, true, nav::Mode::StepByStep) + "play right\n", nav::seed_args(1));
   ASSERT_EQ(s.status, 0) << s.err;
   for (const char* t : {"With multiplication of fractions,", "YOU ARE STILL COUNTING ITEMS BY SIZE,",
                         "The whole is now  12  equal size pieces.", "END OF COMMENTS"})
     EXPECT_TRUE(s.has(std::string("\"") + t + "\"")) << t;
   EXPECT_EQ(fwalk::waits(s).size(), 10u);
   const e2e::Run f = e2e::run(nav::to_exercise(2071, true, nav::Mode::FinalAnswer) + "go\ngo\nkey ESC\nkey ESC\nkey ESC\n",
-                              seed_arg(1));
+                              nav::seed_args(1));
   ASSERT_EQ(f.status, 0) << f.err;
   EXPECT_EQ(f.lines.back(), "end 0");
   EXPECT_FALSE(f.has("\"END OF COMMENTS\""));

@@ -48,13 +48,8 @@ TEST(Percents, FinalAnswerRightThenWrongIsScored) {
   for (int seed = 1; seed <= 12; ++seed) {
     const e2e::Run r = e2e::run(enter(nav::Mode::FinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
                                 "--keyboard --seed " + std::to_string(seed));
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, answer));
     const auto problems = r.problems();
-    ASSERT_EQ(problems.size(), 2u);
-    const std::vector<std::string> expected = {answer(problems[0]), answer(problems[1])};
-    EXPECT_EQ(nav::announced_answers(r), expected) << problems[0] << " / " << problems[1];
-    EXPECT_TRUE(r.has("NO_CORRECT=1 NO_PROBS=2"));
-    EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
     EXPECT_TRUE(r.has("input key ESC EX=3100"));
     EXPECT_TRUE(r.has("EX=3000"));
     for (const auto& t : problems) seen[to_percent(t)] = true;
@@ -133,21 +128,8 @@ TEST(Percents, StepByStepWalks) {
 }
 
 TEST(Percents, LessonWalksToItsEnd) {
-  for (nav::Mode mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
-    const bool sbs = mode == nav::Mode::StepByStep;
-    const e2e::Run r = e2e::run(enter(mode, 1) + "play right\nkey ESC\n", "--keyboard --seed 5");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.has("\"END OF COMMENTS\""), sbs);
-    EXPECT_EQ(r.has("\"TO SEE ANOTHER EXAMPLE, PRESS ANY KEY: \""), sbs);
-    EXPECT_TRUE(r.has(" \"7.5\""));
-    EXPECT_TRUE(r.has("input key ESC EX=3100"));
-    EXPECT_TRUE(r.has("EX=3000"));
-    if (!sbs) {
-      int continues = 0;
-      for (const auto& l : r.lines) continues += l.rfind("input play right EX=3101", 0) == 0;
-      EXPECT_EQ(continues, 7);
-    }
-  }
+  nav::expect_lesson_walks_to_its_end(
+      {3101, {"\"END OF COMMENTS\"", "\"TO SEE ANOTHER EXAMPLE, PRESS ANY KEY: \""}, "7.5", 7});
 }
 
 }  // namespace

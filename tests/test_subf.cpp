@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "fraction_walk.h"
 #include "lessons/fractions/subf.h"
 #include "platform/console.h"
-#include "unlike_fractions_e2e.h"
 
 namespace {
 
@@ -47,18 +47,16 @@ TEST(SubfGenerator, PropertiesOverManySeeds) {
 
 // ---- end to end ------------------------------------------------------------------
 
-using unlike::has_text;
-
 TEST(SubfExercise, FinalAnswerRightThenWrongIsScored) {
   for (int code : {2061, 2062, 2063}) {
     SCOPED_TRACE(code);
-    const auto r = unlike::run(code, nav::Mode::FinalAnswer, 5, unlike::RIGHT_THEN_WRONG);
+    const auto r = fwalk::run(code, nav::Mode::FinalAnswer, 5, nav::RIGHT_THEN_WRONG);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto answers = nav::announced_answers(r);
     ASSERT_EQ(answers.size(), 2u) << r.trace;
-    EXPECT_EQ(answers[0], unlike::answer(unlike::terms(r), '-')) << r.problems()[0];
+    EXPECT_EQ(answers[0], fwalk::answer(fwalk::terms(r), '-')) << r.problems()[0];
     for (const char* t : {"Type answer in reduced form", "CORRECT!", "You got 1 out of 2 correct."})
-      EXPECT_TRUE(has_text(r, t)) << t;
+      EXPECT_TRUE(r.has_text(t)) << t;
     EXPECT_TRUE(r.has(" 13 sans center bottom \"" + answers[1] + "\"")) << r.trace;
   }
 }
@@ -66,19 +64,19 @@ TEST(SubfExercise, FinalAnswerRightThenWrongIsScored) {
 TEST(SubfExercise, StepByStepTwoFractionsRightAndWrong) {
   for (const char* play : {"right", "wrong"}) {
     SCOPED_TRACE(play);
-    const auto r = unlike::run(2062, nav::Mode::StepByStep, 2, std::string("play ") + play + "\n");
+    const auto r = fwalk::run(2062, nav::Mode::StepByStep, 2, std::string("play ") + play + "\n");
     ASSERT_EQ(r.problems(), std::vector<std::string>{"1/2 - 1/6"});
     EXPECT_TRUE(r.has("wait next"));
     EXPECT_FALSE(r.has("NO_PROBS=1"));
     for (const char* t : {"what", "you", "have", "give", "away", "Type in the numerator of the top fraction: ",
                           "Type in the numerator of the bottom fraction: ", "Now type in the numerator of the answer,",
                           "i.e., what's left after you give 1 away: "})
-      EXPECT_TRUE(has_text(r, t)) << t;
+      EXPECT_TRUE(r.has_text(t)) << t;
     if (std::string(play) == "right") {
       for (const char* t : {"Each piece has become 3 pieces.", "Instead of 1 piece(s) out of 2, you now have 3 pieces out of 6.",
                             "This is what you started with.", "You gave some away,", "and this shows what's left.",
                             "Can you reduce this fraction further?"})
-        EXPECT_TRUE(has_text(r, t)) << t;
+        EXPECT_TRUE(r.has_text(t)) << t;
       EXPECT_TRUE(r.has("wait answer \"2\""));  // 3 - 1 sixths left
     }
   }
@@ -87,10 +85,10 @@ TEST(SubfExercise, StepByStepTwoFractionsRightAndWrong) {
 // Mixed numbers with and without a borrow, right; with a borrow, the wrong
 // reply to the yes/no question.
 TEST(SubfExercise, StepByStepBorrowing) {
-  const int borrow = unlike::seed_for(2063, "borrow", [](const std::vector<Fraction>& t) {
+  const int borrow = fwalk::seed_for(2063, "borrow", [](const std::vector<Fraction>& t) {
     return t.size() == 2 && needs_borrow(t[0], t[1]);
   });
-  const int no_borrow = unlike::seed_for(2063, "no borrow", [](const std::vector<Fraction>& t) {
+  const int no_borrow = fwalk::seed_for(2063, "no borrow", [](const std::vector<Fraction>& t) {
     return t.size() == 2 && !needs_borrow(t[0], t[1]);
   });
   ASSERT_TRUE(borrow && no_borrow);
@@ -112,22 +110,22 @@ TEST(SubfExercise, StepByStepBorrowing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tokens);
-    const auto r = unlike::run(2063, nav::Mode::StepByStep, c.seed, c.tokens);
+    const auto r = fwalk::run(2063, nav::Mode::StepByStep, c.seed, c.tokens);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.has("wait next")) << r.trace;
-    const auto t = unlike::terms(r);
+    const auto t = fwalk::terms(r);
     ASSERT_EQ(t.size(), 2u);
     for (const char* s : {"What size pieces are you now subtracting?", "I.e., what is the denominator of the answer: ",
                           "Do you have enough of those size pieces to give away?", "Type \"Y\" if you do,",
                           "Type \"N\" if you do not: ", "How many wholes will you have left after",
                           "you give away the required amount: "})
-      EXPECT_TRUE(has_text(r, s)) << s;
-    for (const auto& s : borrowing) EXPECT_EQ(has_text(r, s), c.borrows) << s;
-    for (const auto& s : c.texts) EXPECT_TRUE(has_text(r, s)) << s;
+      EXPECT_TRUE(r.has_text(s)) << s;
+    for (const auto& s : borrowing) EXPECT_EQ(r.has_text(s), c.borrows) << s;
+    for (const auto& s : c.texts) EXPECT_TRUE(r.has_text(s)) << s;
     // The wholes left, after any borrow.
     const Fraction diff = t[0] - t[1];
     EXPECT_TRUE(r.has("wait answer \"" + std::to_string(diff.w) + "\"")) << diff.w;
-    EXPECT_FALSE(has_text(r, "Each piece has become 2 pieces."));
+    EXPECT_FALSE(r.has_text("Each piece has become 2 pieces."));
   }
 }
 

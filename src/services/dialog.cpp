@@ -97,6 +97,14 @@ void ASK_NUMBER_AT(const std::string& question, int x, int y, double n) {
   GET_INPUT(n);
 }
 
+void ASK_UNSEEN(const std::string& question, int x, int y, double answer) {
+  const int px = getx(), py = gety(), color = getcolor();
+  setcolor(BG_COLOR);
+  ASK_NUMBER_AT(question, x, y, answer);
+  setcolor(color);
+  moveto(px, py);
+}
+
 void TWO_TRY_DIALOG(const TwoTryAnswer& a) {
   const AnswerPlace place;
   for (int attempt = 1; attempt <= 2; ++attempt) {

@@ -54,6 +54,11 @@ bool JUDGE_YES_NO(bool yes_is_right, YesNoRule rule);
 // answer there with GET_INPUT.
 void ASK_NUMBER_AT(const std::string& question, int x, int y, double n);
 
+// ASK_NUMBER_AT with the answer typed in the picture's background colour,
+// so that only the program's own drawing shows it.  The pen and the colour
+// are kept.
+void ASK_UNSEEN(const std::string& question, int x, int y, double answer);
+
 // The two-try judge of the Step by Step dialog, for any kind of answer.  The
 // reply is typed into the dialog and written where the pen stands; right ->
 // "CORRECT!" (then `on_right` with the reply); the first miss -> "Sorry.",

@@ -247,12 +247,7 @@ void GET_DECDIV2_Q() {
 // An amount of the working read out of sight in Step by Step (the program
 // writes the right value itself).
 void ASK_INVISIBLY(const char* question, long answer) {
-  if (!INSTRUCTION) return;
-  setpos(400, 0);
-  TW.TYP(question);
-  setcolor(BG_COLOR);
-  GET_INPUT(static_cast<double>(answer));
-  setcolor(WHITE_TEXT);
+  if (INSTRUCTION) ASK_UNSEEN(question, 400, 0, static_cast<double>(answer));
 }
 
 void GET_DECDIV2_R() {
@@ -386,10 +381,7 @@ void DECDIV2() {
     DECDIV2_SOLUTION_START();
     if (DEC_A > 0) {
       TW.PRT("Now that the divisor is a whole number, you can start dividing.");
-      TW.TYP("PRESS ANY KEY TO GO ON: ");
-      plat::wait_continue();
-      if (getch() == 0) getch();
-      ctt();
+      WAIT_ANY_KEY("PRESS ANY KEY TO GO ON: ");
     }
     wait(0.5f);
     DECDIV2_NEXT_DIVIDEND();

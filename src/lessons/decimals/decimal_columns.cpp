@@ -125,14 +125,6 @@ void SAY(std::initializer_list<const char*> lines) {
   for (const char* l : lines) TW.PRT(l);
 }
 
-void ASK_UNSEEN(const std::string& question, int x, int y, double answer) {
-  const int px = getx(), py = gety(), color = getcolor();
-  setcolor(BG_COLOR);
-  ASK_NUMBER_AT(question, x, y, answer);
-  setcolor(color);
-  moveto(px, py);
-}
-
 bool ASK_LEFT_OR_RIGHT(char right, std::initializer_list<const char*> sorry) {
   TW.TYP("Type \"L\" or \"R\": ");
   plat::wait_answer(std::string(1, right), plat::AnswerVia::Keys);

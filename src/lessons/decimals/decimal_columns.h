@@ -44,10 +44,6 @@ double DECIMAL_VALUE(long n, int places);
 std::string DECIMAL_TEXT(long n, int places);
 // Lines typed into the dialog, in Step by Step only.
 void SAY(std::initializer_list<const char*> lines);
-// `question` typed in the dialog and its answer typed at (x, y) in the
-// picture's background colour, so that only the program's own drawing
-// shows it.  The pen and the colour are kept.
-void ASK_UNSEEN(const std::string& question, int x, int y, double answer);
 // The "L" or "R" question whose text is already in the dialog: one reply,
 // read by its first letter in either case; "CORRECT!", or the `sorry`
 // lines and a key press.  True when right.

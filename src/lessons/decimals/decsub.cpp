@@ -15,6 +15,7 @@
 #include "fractions/fraction_pictures.h"
 #include "lessons/decimals/place_value.h"
 #include "lessons/lessons.h"
+#include "lessons/whole/subtraction.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -157,13 +158,6 @@ void SHOW_DECSUB_T_SUB() {
 
 // ---- the dialog (Step by Step) --------------------------------------------------------
 
-// An amount of the working asked out of sight: the program writes it itself.
-void ASK_INVISIBLY(const char* question, int n) {
-  setcolor(BG_COLOR);
-  ASK_NUMBER_AT(question, 400, 100, n);
-  setcolor(TEXT_WHITE);
-}
-
 // "Do you have enough ... to give away?" with its yes/no judge; a wrong
 // reply hears why.
 void ASK_ENOUGH(const char* what, int have, int need) {
@@ -189,14 +183,6 @@ void ASK_ENOUGH(const char* what, int have, int need) {
   PRESS_K();
 }
 
-void SUBTRACT_CHOICE(const char* number, int a, int b) {
-  TW.TYP(std::string(number) + "  Subtract ");
-  TW.TYP(a);
-  TW.TYP(" from ");
-  TW.TYP(b);
-  TW.PRT(".");
-}
-
 // "How many ... will you have left after you give n away: " at (x, YA).
 void ASK_LEFT(const char* what, int given, int x, int answer) {
   TW.TYP(std::string("How many ") + what + " will you have left after you give");
@@ -205,22 +191,14 @@ void ASK_LEFT(const char* what, int given, int x, int answer) {
   ASK_NUMBER_AT(" away: ", x, YA, answer);
 }
 
-void WATCH_GIVING(const char* what, void (*pictures)()) {
-  TW.PRT(std::string("Watch as your ") + what + " are given away.");
-  PRESS_K();
-  pictures();
-  TW.PRT(std::string("The ") + what + " you have left are in red.");
-  PRESS_K();
-}
-
 void DECSUB_BORROW_FROM_ONES() {
   TW.PRT("How do you get more tenths?");
   TW.PRT("(1)  Break a whole into tenths.");
-  SUBTRACT_CHOICE("(2)", T1, T2);
+  SUBTRACT_OPTION("(2)", T1, T2);
   TW.PRT("(3)  It can't be done.");
   NUMBERED_CHOICE(1, "(1)  Break a whole into tenths.");
   T1 += 10;
-  ASK_INVISIBLY("How many tenths will that give you in total: ", T1);
+  ASK_UNSEEN("How many tenths will that give you in total: ", 400, 100, T1);
   WRITE_WHOLE_BORROW();
   wait(0.3f);
   CROSS_OUT(-224);
@@ -242,18 +220,18 @@ void DECSUB_B_TWICE() {
   DECSUB_BORROW_FROM_ONES();
   TW.PRT("Now that you have some tenths, how many of those do you want to");
   TW.PRT("break into hundredths?");
-  ASK_INVISIBLY("Type the number here: ", 1);
+  ASK_UNSEEN("Type the number here: ", 400, 100, 1);
 }
 
 void DECSUB_GET_MORE_H() {
   TW.PRT("How do you get more hundredths?");
-  SUBTRACT_CHOICE("(1)", H1, H2);
+  SUBTRACT_OPTION("(1)", H1, H2);
   TW.PRT("(2)  Break a tenth into hundredths.");
   TW.PRT("(3)  It can't be done.");
   NUMBERED_CHOICE(2, "(2)  Break a tenth into hundredths.");
   if (T1 == 0) DECSUB_B_TWICE();
   H1 += 10;
-  ASK_INVISIBLY("How many hundredths will that give you in total: ", H1);
+  ASK_UNSEEN("How many hundredths will that give you in total: ", 400, 100, H1);
   WRITE_TENTH_BORROW();
   wait(0.3f);
   T1 -= 1;

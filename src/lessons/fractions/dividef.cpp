@@ -14,6 +14,7 @@
 
 #include "fractions/fraction.h"
 #include "fractions/fraction_pictures.h"
+#include "lessons/fractions/fraction_lesson.h"
 #include "lessons/lessons.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
@@ -91,12 +92,12 @@ void DRAW_DIVF_SCREEN() {
   for (int i = 0; i < 4; ++i) SMALL_LABEL(-305, 135 - 20 * i, WORDS[i], MARK_COLOR);
   SMALL_LABEL(-135, 153, "amt per person", YELLOW_TEXT);
   SMALL_LABEL(132, 153, AMOUNT_TEXT(0, N1, D1) + " lb Total", WHITE_TEXT);
-  WRITE_F_AT(-180, 100, N1, D1);
+  FRACTION_AT(-180, 100, N1, D1);
   FRAME(-220, 68, 66, 58, MARK_COLOR);
   SQUARE();
   setpos(-113, 93);
   D_SIGN();
-  WRITE_F_AT(-50, 100, N2, D2);
+  FRACTION_AT(-50, 100, N2, D2);
   FRAME(-90, 68, 66, 58, YELLOW_TEXT);
   LABEL_AT(0, 93, "=");
 }
@@ -107,13 +108,13 @@ void DRAW_DIVMXF_SCREEN() {
   SMALL_LABEL(cloth ? -137 : -145, 153, cloth ? "amt per shirt" : "amt per person", YELLOW_TEXT);
   SMALL_LABEL(cloth ? 120 : 118, 153, AMOUNT_TEXT(W1, N1, D1) + (cloth ? "  sq. yds." : " lbs Total"), WHITE_TEXT);
   if (W1 != 0) LABEL_AT(-210, 93, W1);
-  if (N1 != 0) WRITE_F_AT(-180, 100, N1, D1);
+  if (N1 != 0) FRACTION_AT(-180, 100, N1, D1);
   FRAME(-240, 68, 66, 75, MARK_COLOR);
   SQUARE();
   setpos(-125, 93);
   D_SIGN();
   if (W2 != 0) LABEL_AT(-80, 93, W2);
-  if (N2 != 0) WRITE_F_AT(-50, 100, N2, D2);
+  if (N2 != 0) FRACTION_AT(-50, 100, N2, D2);
   FRAME(-110, 68, 66, 75, YELLOW_TEXT);
   LABEL_AT(0, 93, "=");
 }
@@ -126,13 +127,9 @@ void LONG_BAR() {
 }
 
 void COMPLEX_FRACTION() {
-  WRITE_F_AT(-180, 0, N1_IMPROPER, D1);
+  FRACTION_AT(-180, 0, N1_IMPROPER, D1);
   LONG_BAR();
-  WRITE_F_AT(-180, -110, N2_IMPROPER, D2);
-}
-
-void STEP_PAUSE() {
-  if (INSTRUCTION) PRESS_K();
+  FRACTION_AT(-180, -110, N2_IMPROPER, D2);
 }
 
 void INVERSE() {
@@ -142,9 +139,9 @@ void INVERSE() {
   D2_NEW = N2_IMPROPER;
   setcolor(GREEN_TEXT);
   LABEL_AT(-116, -6, "x");
-  WRITE_F_AT(-50, 0, N2_NEW, D2_NEW);
+  FRACTION_AT(-50, 0, N2_NEW, D2_NEW);
   LABEL_AT(-116, -116, "x");
-  WRITE_F_AT(-50, -110, N2_NEW, D2_NEW);
+  FRACTION_AT(-50, -110, N2_NEW, D2_NEW);
   setcolor(WHITE_TEXT);
   wait(0.5f);
 }
@@ -204,10 +201,10 @@ void CONVERT_DENOM() {
   const int left = -45 - ((N2_NEW > 9 || D2_NEW > 9) ? 9 : 0);
   TO_ONE(-180, -93, c, 20, MARK_COLOR);
   TO_ONE(-50, -126, c, left, MARK_COLOR);
-  STEP_PAUSE();
+  EXPLAIN_PAUSE();
   TO_ONE(-180, -126, c, 20, YELLOW_TEXT);
   TO_ONE(-50, -93, c, left, YELLOW_TEXT);
-  STEP_PAUSE();
+  EXPLAIN_PAUSE();
   SHADE_BOTTOM();
 }
 
@@ -345,7 +342,7 @@ void FINAL_WORKING() {
   if (cf1 > 1) SHOW_CANCEL(cf1, -180, -50, N1_NEW, D2_NEW, YELLOW_TEXT, 12, -20);
   if (cf2 > 1) SHOW_CANCEL(cf2, -50, -180, N2_NEW, D1_NEW, GREEN_TEXT, 30, -38);
   const long g = GET_GCF(N_ANS, D_ANS);
-  WRITE_F_AT(65 + (MIXED && N_ANS / g > 99 ? 18 : 0), 0, N_ANS / g, D_ANS / g);
+  FRACTION_AT(65 + (MIXED && N_ANS / g > 99 ? 18 : 0), 0, N_ANS / g, D_ANS / g);
   ShowMouseCursor();
 }
 

@@ -53,9 +53,7 @@ void BLINK_AT_BAR(int x, int y, int dy, long n) {
 void CREATE_EQUIV_F() {
   D = random(8) + 2;
   N = random(static_cast<int>(D) - 1) + 1;
-  const long g = GET_GCF(N, D);
-  N /= g;
-  D /= g;
+  REDUCE(N, D);
 }
 
 // ---- the explanation --------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "fractions/fraction.h"
 #include "fractions/fraction_pictures.h"
 #include "platform/graphics.h"
+#include "services/dialog.h"
+#include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -37,6 +39,19 @@ bool PAUSE_BOTH() {
 void END_EXPLANATION() {
   EXPLAIN("END OF EXERCISE");
   PAUSE_BOTH();
+}
+
+void ASK_ENOUGH_PIECES(bool enough) {
+  TW.PRT("Do you have enough of those size pieces to give away?");
+  TW.PRT("Type \"Y\" if you do,");
+  TW.TYP("Type \"N\" if you do not: ");
+  if (ASK_YES_NO(enough, YesNoRule::WORD)) {
+    SHOW_CORRECT();
+  } else {
+    TW.PRT("Sorry.");
+    TW.PRT(enough ? "You do have enough." : "You do not have enough.");
+    PRESS_K();
+  }
 }
 
 void FRACTION_ENTRY_AT(int x, int y, const Fraction& f) {
@@ -80,6 +95,19 @@ void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink) {
     label(text);
   STANDARD_TYPE();
   setcolor(old);
+}
+
+void LINE_AT(int x, int y, int length, int color) {
+  const int old = getcolor();
+  setcolor(color);
+  setpos(x, y);
+  LINEREL(length, 0);
+  setcolor(old);
+}
+
+void X_OUT_AT(int x, int y) {
+  setpos(x, y);
+  X_OUT(10);
 }
 
 std::string FRACTION_TEXT(long n, long d) { return INT_TEXT(n) + "/" + INT_TEXT(d); }

@@ -27,6 +27,11 @@ void END_EXPLANATION();
 
 // ---- answers ---------------------------------------------------------------------------
 
+// The Step by Step question whether there are enough of the pieces to give
+// away (a reply whose first word is "y" or "n"): "CORRECT!", or "Sorry." and
+// whether there are enough, and a key press.
+void ASK_ENOUGH_PIECES(bool enough);
+
 // Final Answer Only: the fractional answer f typed at pen point (x, y) in the
 // centred standard type and colour 10, judged field for field and counted;
 // colour 15 and the right-justified standard type afterwards.
@@ -50,5 +55,10 @@ void EMPTY_PIE_AT(int x, int y, long d);
 // (x, y) in colour `color`; blinking when `blink`.  The standard type and
 // the caller's colour afterwards.
 void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink = false);
+// A line `length` long to the right of (x, y) in `color`; the caller's
+// colour afterwards.
+void LINE_AT(int x, int y, int length, int color);
+// A cross in the current colour over what is written at (x, y).
+void X_OUT_AT(int x, int y);
 // "n/d", as the pupil reads it.
 std::string FRACTION_TEXT(long n, long d);

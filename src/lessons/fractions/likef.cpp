@@ -41,9 +41,7 @@ void CREATE_LIKE_FRACTIONS() {
   do {
     D = random(19) + 2;
     N1 = random(static_cast<int>(D) - 1) + 1;
-    const long g = GET_GCF(N1, D);
-    N1 /= g;
-    D /= g;
+    REDUCE(N1, D);
     N2 = random(static_cast<int>(D) - 1) + 1;
   } while (GET_GCF(N2, D) != 1);
   W1 = W2 = 0;
@@ -55,9 +53,7 @@ void CREATE_LIKE_SUB_FRACTIONS() {
   for (;;) {
     D = random(18) + 3;
     N1 = random(static_cast<int>(D) - 2) + 2;
-    const long g = GET_GCF(N1, D);
-    N1 /= g;
-    D /= g;
+    REDUCE(N1, D);
     if (N1 <= 1) continue;
     N2 = random(static_cast<int>(N1) - 1) + 1;
     if (GET_GCF(N2, D) == 1) break;
@@ -71,11 +67,7 @@ void CREATE_LIKE_BF() {
     W2 = random(static_cast<int>(W1));
     D = random(19) + 2;
     N1 = random(static_cast<int>(D));
-    if (N1 > 0) {
-      const long g = GET_GCF(N1, D);
-      N1 /= g;
-      D /= g;
-    }
+    REDUCE(N1, D);  // no change when N1 is 0
     N2 = random(static_cast<int>(D) - 1) + 1;
   } while (GET_GCF(N2, D) != 1);
 }
@@ -83,8 +75,8 @@ void CREATE_LIKE_BF() {
 // The reduced answer w and n/d (a whole alone when n is 0).
 Fraction REDUCED(long w, long n, long d) {
   if (n == 0) return Fraction(w, 0, 1);
-  const long g = GET_GCF(n, d);
-  return Fraction(w, n / g, d / g);
+  REDUCE(n, d);
+  return Fraction(w, n, d);
 }
 
 std::string PROBLEM_TEXT(const char* sign) {
@@ -98,14 +90,6 @@ void ROW_LABELS(int y, const char* second) {
   LABEL_AT(-95, y, "What you");
   LABEL_AT(-95, y - 25, second);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(old);
-}
-
-void LINE_AT(int x, int y, int length, int color) {
-  const int old = getcolor();
-  setcolor(color);
-  setpos(x, y);
-  LINEREL(length, 0);
   setcolor(old);
 }
 
@@ -261,20 +245,11 @@ void CROSS_OUT(int x, int y, int r) {
   setcolor(old);
 }
 
-// A number read out of sight: the program writes it where it belongs.
-void ASK_INVISIBLY(const char* question, long answer) {
-  TW.TYP(question);
-  setpos(400, -150);
-  setcolor(BG_COLOR);
-  GET_INPUT(static_cast<double>(answer));
-  setcolor(15);
-}
-
 void BORROWED_WHOLE_PIE() { WHOLE_PIE_AT(N1 > 0 ? XG + 125 : XG, YT, D); }
 
 void LIKEF_BORROW() {
   BORROW = 1;
-  ASK_INVISIBLY("What number do you want to borrow from to get more: ", W1);
+  ASK_UNSEEN("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
   CROSS_OUT(XW - 12, YT, 9);
   TW.TYP("How many wholes does that leave intact: ");
   setpos(-230, YT - 7);
@@ -285,7 +260,7 @@ void LIKEF_BORROW() {
   TW.PRT("What do you do with the whole that you borrowed?");
   setpos(-160, YT);
   F_LINE(N1 + D, D);
-  ASK_INVISIBLY("What size pieces do you break it into: ", D);
+  ASK_UNSEEN("What size pieces do you break it into: ", 400, -150, static_cast<double>(D));
   if (N1 == 0) {
     setpos(-160, YT);
     MOVEREL(0, 25);
@@ -307,17 +282,7 @@ void LIKEF_BORROW() {
 
 void SUBLIKEFB_STEPS() {
   ASK_LIKEF_DENOMINATOR("What size pieces are you giving away?", D + N1);
-  TW.PRT("Do you have enough of those size pieces to give away?");
-  TW.PRT("Type \"Y\" if you do,");
-  TW.TYP("Type \"N\" if you do not: ");
-  const bool enough = N1 >= N2;
-  if (ASK_YES_NO(enough, YesNoRule::WORD)) {
-    SHOW_CORRECT();
-  } else {
-    TW.PRT("Sorry.");
-    TW.PRT(enough ? "You do have enough." : "You do not have enough.");
-    PRESS_K();
-  }
+  ASK_ENOUGH_PIECES(N1 >= N2);
   BORROW = 0;
   N1_NEW = N1;
   if (N1 < N2) LIKEF_BORROW();

@@ -12,6 +12,7 @@
 
 #include "fractions/fraction.h"
 #include "fractions/fraction_pictures.h"
+#include "lessons/fractions/fraction_lesson.h"
 #include "lessons/lessons.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
@@ -165,14 +166,6 @@ void CROSS_CANCEL(long* n1, long* d1, long* n2, long* d2) {
 
 // ---- the explanation ---------------------------------------------------------------------
 
-void SAY(const char* line) {
-  if (INSTRUCTION) TW.PRT(line);
-}
-
-void STEP_PAUSE() {
-  if (INSTRUCTION) PRESS_K();
-}
-
 void SHOW_WAIT(float s) {
   if (INSTRUCTION) wait(s);
 }
@@ -182,30 +175,30 @@ void XFHELP() {
   PROBLEM_LINE("1/4 x 2/3");
   setcolor(WHITE_TEXT);
   EXERCISE_FONT();
-  SAY("With multiplication of fractions,");
-  SAY("YOU ARE STILL COUNTING ITEMS BY SIZE,");
-  SAY("but for a special purpose.");
-  STEP_PAUSE();
-  SAY("Multiplication of fractions involves subdivisions - taking part of something that is already a part.");
-  SAY("For example, say your family was given  2/3  of a piece of land.");
-  STEP_PAUSE();
+  EXPLAIN("With multiplication of fractions,");
+  EXPLAIN("YOU ARE STILL COUNTING ITEMS BY SIZE,");
+  EXPLAIN("but for a special purpose.");
+  EXPLAIN_PAUSE();
+  EXPLAIN("Multiplication of fractions involves subdivisions - taking part of something that is already a part.");
+  EXPLAIN("For example, say your family was given  2/3  of a piece of land.");
+  EXPLAIN_PAUSE();
   setpos(100, 0);
   BOX_FRACTION_V(140, 140, 2, 3, MARK_COLOR);
   LABEL_AT(135, -25, "2", MARK_COLOR);
   LABEL_AT(180, -50, "3");
-  WRITE_F_AT(-100, 70, 2, 3);
-  SAY("The  3  shows how many pieces the land was divided into and the  2  shows how many of those pieces your family got.");
-  STEP_PAUSE();
-  SAY("Now let's suppose that your parents decide to give you, as  1  of their  4  children,  1/4  of this  2/3.");
+  FRACTION_AT(-100, 70, 2, 3);
+  EXPLAIN("The  3  shows how many pieces the land was divided into and the  2  shows how many of those pieces your family got.");
+  EXPLAIN_PAUSE();
+  EXPLAIN("Now let's suppose that your parents decide to give you, as  1  of their  4  children,  1/4  of this  2/3.");
   PRESS_K();
   if (EX == 0) return;
-  WRITE_F_AT(-200, 70, 1, 4);
+  FRACTION_AT(-200, 70, 1, 4);
   LABEL_AT(-148, 63, "of", MARK_COLOR);
-  WRITE_F_AT(-200, -70, 1, 4);
+  FRACTION_AT(-200, -70, 1, 4);
   LABEL_AT(-152, -76, "x");
-  WRITE_F_AT(-100, -70, 2, 3);
-  SAY("That means they must subdivide the land 4 ways and give you  1  out of  4  of what they have.");
-  STEP_PAUSE();
+  FRACTION_AT(-100, -70, 2, 3);
+  EXPLAIN("That means they must subdivide the land 4 ways and give you  1  out of  4  of what they have.");
+  EXPLAIN_PAUSE();
   LABEL_AT(50, 63, "4");
   SHOW_WAIT(0.8f);
   setpos(100, 0);
@@ -216,26 +209,26 @@ void XFHELP() {
   SHADE_BOX_H(35, 93);
   SHOW_WAIT(0.8f);
   if (INSTRUCTION) {
-    SAY("When you multiply the numerators and the denominators across,");
+    EXPLAIN("When you multiply the numerators and the denominators across,");
     PRESS_K();
     LABEL_AT(-37, -77, "=");
     setpos(8, -70);
     F_LINE(12, 12);
     setpos(8, -95);
     BLINK_N("12", BG_COLOR);
-    SAY("the  4 x 3 = 12  reflects the fact that the land was first divided  3  ways, then sub-divided again  4  ways.");
-    SAY("The whole is now  12  equal size pieces.");
+    EXPLAIN("the  4 x 3 = 12  reflects the fact that the land was first divided  3  ways, then sub-divided again  4  ways.");
+    EXPLAIN("The whole is now  12  equal size pieces.");
     PRESS_K();
-    SAY("1 x 2 = 2  represents the  1  row of  2  each that is given to you.");
+    EXPLAIN("1 x 2 = 2  represents the  1  row of  2  each that is given to you.");
     PRESS_K();
     setpos(8, -60);
     BLINK_N("2", BG_COLOR);
-    SAY("You get  2  out of  12  pieces, which can also be reduced to  1/6.");
+    EXPLAIN("You get  2  out of  12  pieces, which can also be reduced to  1/6.");
     PRESS_K();
-    SAY("END OF COMMENTS");
+    EXPLAIN("END OF COMMENTS");
   } else {
     LABEL_AT(-37, -77, "=");
-    WRITE_F_AT(8, -70, 2, 12);
+    FRACTION_AT(8, -70, 2, 12);
   }
   PRESS_K();
 }
@@ -261,10 +254,10 @@ void MULTF() {
   PROBLEM_LINE(FACTOR_TEXT(0, N1, D1) + " x " + FACTOR_TEXT(0, N2, D2));
   setcolor(WHITE_TEXT);
   EXERCISE_FONT();
-  WRITE_F_AT(-100, 70, N2, D2);
+  FRACTION_AT(-100, 70, N2, D2);
   setpos(100, 0);
   BOX_FRACTION_V(140, 140, N2, D2, MARK_COLOR);
-  WRITE_F_AT(-200, 70, N1, D1);
+  FRACTION_AT(-200, 70, N1, D1);
   LABEL_AT(-152, 64, "x");
   LABEL_AT(-145, 84, "of", MARK_COLOR);
   LABEL_AT(D_ANS > 9 ? -47 : -40, 63, "=");
@@ -297,7 +290,7 @@ void MULTF() {
     TW.PRT(" piece(s) total.");
     PRESS_K();
     if (GET_GCF(N_ANS, D_ANS) > 1) {
-      WRITE_F_AT(20, -80, N_ANS, D_ANS);
+      FRACTION_AT(20, -80, N_ANS, D_ANS);
       ASK_FOR_REDUCED_FRACTION(N_ANS, D_ANS);
     }
   } else {
@@ -317,7 +310,7 @@ void MULTF() {
           MULTF_CUTS();
           MULTF_HATCH();
           setcolor(GREEN_TEXT);
-          WRITE_F_AT(D_ANS > 9 ? 42 : 34, 70, N_ANS, D_ANS);
+          FRACTION_AT(D_ANS > 9 ? 42 : 34, 70, N_ANS, D_ANS);
           setcolor(WHITE_TEXT);
           ShowMouseCursor();
         });
@@ -334,10 +327,10 @@ int ROW_Y() {
 
 void SHOW_FACTORS(int y) {
   if (W1 > 0) LABEL_AT(N1 == 0 ? -190 : -210, y - 7, W1);
-  if (N1 > 0) WRITE_F_AT(-180, y, N1, D1);
+  if (N1 > 0) FRACTION_AT(-180, y, N1, D1);
   LABEL_AT(-120, y - 6, "x");
   if (W2 > 0) LABEL_AT(N2 == 0 ? -60 : -80, y - 7, W2);
-  if (N2 > 0) WRITE_F_AT(-50, y, N2, D2);
+  if (N2 > 0) FRACTION_AT(-50, y, N2, D2);
   LABEL_AT(INSTRUCTION ? 0 : 10, y - 7, "=");
 }
 
@@ -390,11 +383,8 @@ void MULTF_ROWS(int x, int y) {
 }
 
 void ILL_MXF() {
-  TW.TYP("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
-  plat::wait_continue();
-  if (getch() == 0) getch();
+  WAIT_ANY_KEY("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
   cs();
-  ctt();
   wait(0.5f);
   MULTF_ROWS(-(static_cast<int>(W2) * 50 + 40) / 2, (static_cast<int>(W1) * 50 + 40) / 2 - 40);
   const Fraction product = Fraction(W1, N1, D1) * Fraction(W2, N2, D2);
@@ -477,11 +467,6 @@ const SubMenuItem ITEMS[] = {
 
 }  // namespace
 
-void WRITE_F_AT(int x, int y, long n, long d) {
-  setpos(x, y);
-  WRITE_F(n, d);
-}
-
 void CREATE_PROPER_FRACTION(long& n, long& d) {
   d = random(8) + 2;
   n = random(static_cast<int>(d) - 1) + 1;
@@ -530,7 +515,7 @@ void ASK_FOR_PRODUCT(long n, long d, int x, float settle_s) {
   ASK_NUMBER_AT("Type in the denominator of the answer: ", x, -25, static_cast<double>(d));
   ASK_NUMBER_AT("Type in the numerator of the answer: ", x, 10, static_cast<double>(n));
   if (GET_GCF(d, n) > 1 || n >= d) {
-    WRITE_F_AT(x, -110, n, d);
+    FRACTION_AT(x, -110, n, d);
     if (settle_s > 0) wait(settle_s);
     if (n >= d) ASK_FOR_PROPER_FRACTION(n, d);
     const long rest = n % d;

@@ -23,8 +23,6 @@ MULTF_NUMBERS MULTF_MIXED_GENERATE();
 void ASK_TO_CROSS_CANCEL(long* N1, long* D1, long* N2, long* D2);
 
 // Pieces the division of fractions shares.
-// n/d written with its bar at the pen point (x, y).
-void WRITE_F_AT(int x, int y, long n, long d);
 // A proper fraction with a denominator from 2 to 9, in lowest terms.
 void CREATE_PROPER_FRACTION(long& n, long& d);
 // The fraction parts of two mixed numbers with the whole parts w1 and w2: a

@@ -158,11 +158,10 @@ void IF1() {
 
 REDUCEF_PROBLEM CREATE_REDUCED_F() {
   const long denom = random(9) + 2;
-  const long num = random(static_cast<int>(denom) - 1) + 1;
-  const long g = GET_GCF(num, denom);
   REDUCEF_PROBLEM p{};
-  p.N_LOWEST = num / g;
-  p.D_LOWEST = denom / g;
+  p.D_LOWEST = denom;
+  p.N_LOWEST = random(static_cast<int>(denom) - 1) + 1;
+  REDUCE(p.N_LOWEST, p.D_LOWEST);
   p.SCALE = random(8) + 2;
   if (p.D_LOWEST > 4) p.SCALE = random(4) + 2;
   if (p.D_LOWEST > 6) p.SCALE = random(2) + 2;

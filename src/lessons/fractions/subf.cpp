@@ -75,12 +75,6 @@ void NOTE_PROBLEM() {
   PROBLEM_LINE(TERMS_TEXT(f, 2, "-"));
 }
 
-// n/CD as a pie at (x, y), the pieces in `color`.
-void PIE_AT(int x, int y, long n, int color) {
-  setpos(x, y);
-  ILLUSTRATE_FRACTION(n, CD, color, 50);
-}
-
 // The two rows of the problem: the fractions (with their wholes), their
 // pies, the minus sign and the lines under them.
 void DRAW_SUBF_SCREEN(bool mixed) {
@@ -132,7 +126,7 @@ void WATCH_GIVING(void (*have)(), int give_x) {
   have();
   TW.PRT("This is what you started with.");
   PRESS_K();
-  PIE_AT(give_x, YA, N2_NEW, GIVE);
+  PIE_AT(give_x, YA, N2_NEW, CD, GIVE);
   TW.PRT("You gave some away,");
   TW.PRT("and this shows what's left.");
   PRESS_K();
@@ -140,7 +134,7 @@ void WATCH_GIVING(void (*have)(), int give_x) {
 
 // ---- two fractions -----------------------------------------------------------------
 
-void SUB2DF_HAVE() { PIE_AT(225, YA, N1_NEW, HAVE); }
+void SUB2DF_HAVE() { PIE_AT(225, YA, N1_NEW, CD, HAVE); }
 
 void SUB2DF_STEPS() {
   GET_SUBF_CD();
@@ -169,7 +163,7 @@ void SUB2DF_FINAL_ANSWER() {
     SHOW_CONVERTED_ROW(ROWS, YT, N1, D1, CD, HAVE);
     SHOW_CONVERTED_ROW(ROWS, 0, N2, D2, CD, GIVE);
     SUB2DF_HAVE();
-    PIE_AT(225, YA, N2_NEW, GIVE);
+    PIE_AT(225, YA, N2_NEW, CD, GIVE);
   });
 }
 
@@ -224,13 +218,6 @@ void BORROWED_WHOLE_PIE() {
   if (CD < PIE_CUT_LIMIT) WHOLE_PIE(235, 120, 50, CD);
 }
 
-// Reads the answer to a borrowing question without drawing it.
-void ASK_UNSEEN(const std::string& question, double n) {
-  setcolor(BG_COLOR);
-  ASK_NUMBER_AT(question, 400, -150, n);
-  setcolor(15);
-}
-
 // Reads the answer to a borrowing question in light green at (x, y).
 void ASK_GREEN(const std::string& question, int x, int y, double n) {
   setcolor(GIVE);
@@ -239,12 +226,12 @@ void ASK_GREEN(const std::string& question, int x, int y, double n) {
 }
 
 void GET_SUBF_BORROW() {
-  ASK_UNSEEN("What number do you want to borrow from to get more: ", static_cast<double>(W1));
+  ASK_UNSEEN("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
   CROSS_TOP_WHOLE();
   ASK_GREEN("How many wholes does that leave intact: ", XF - 60, 113, static_cast<double>(W1 - 1));
   W1 -= 1;
   TW.PRT("What do you do with the whole that you borrowed?");
-  ASK_UNSEEN("What size pieces do you break it into: ", static_cast<double>(CD));
+  ASK_UNSEEN("What size pieces do you break it into: ", 400, -150, static_cast<double>(CD));
   const long old_n = N1_NEW;
   N1_NEW += CD;
   ASK_GREEN("How many pieces of that size does that give you in total: ", XA, 156, static_cast<double>(N1_NEW));
@@ -256,10 +243,10 @@ void GET_SUBF_BORROW() {
 // the pieces there were; without one the pieces alone.
 void SUB2DFB_HAVE() {
   if (N1_NEW <= CD) {
-    PIE_AT(120, YA, N1_NEW, HAVE);
+    PIE_AT(120, YA, N1_NEW, CD, HAVE);
   } else {
     WHOLE_PIE(235, YA, 50, CD);
-    PIE_AT(120, YA, N1_NEW - CD, HAVE);
+    PIE_AT(120, YA, N1_NEW - CD, CD, HAVE);
   }
 }
 
@@ -281,16 +268,7 @@ void SUB2DFB_STEPS() {
   EMPTY_PIE(120, YA, 50, CD);
 
   const bool enough = N1_NEW >= N2_NEW;
-  TW.PRT("Do you have enough of those size pieces to give away?");
-  TW.PRT("Type \"Y\" if you do,");
-  TW.TYP("Type \"N\" if you do not: ");
-  if (ASK_YES_NO(enough, YesNoRule::WORD)) {
-    SHOW_CORRECT();
-  } else {
-    TW.PRT("Sorry.");
-    TW.PRT(enough ? "You do have enough." : "You do not have enough.");
-    PRESS_K();
-  }
+  ASK_ENOUGH_PIECES(enough);
   if (!enough) GET_SUBF_BORROW();
 
   N_ANS = N1_NEW - N2_NEW;
@@ -337,7 +315,7 @@ void SUB2DFB_FINAL_ANSWER() {
     CUT_PROBLEM_PIE(0, F2);
     if (borrow) BORROWED_WHOLE_PIE();
     SUB2DFB_HAVE();
-    PIE_AT(SUB2DFB_GIVE_X(), YA, N2_NEW, GIVE);
+    PIE_AT(SUB2DFB_GIVE_X(), YA, N2_NEW, CD, GIVE);
   });
 }
 

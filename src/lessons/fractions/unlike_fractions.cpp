@@ -130,18 +130,6 @@ void WHOLE_PIE(int x, int y, int r, long cd) {
   MAKE_PIECES(cd, r);
 }
 
-void LINE_AT(int x, int y, int length, int color) {
-  setcolor(color);
-  setpos(x, y);
-  LINEREL(length, 0);
-  setcolor(15);
-}
-
-void X_OUT_AT(int x, int y) {
-  setpos(x, y);
-  X_OUT(10);
-}
-
 void EMPTY_PIE(int x, int y, int r, long cd) {
   if (cd >= PIE_CUT_LIMIT) return;
   setpos(x, y);
@@ -156,17 +144,7 @@ void NEW_SIZE_LINES(const char* first) {
 }
 
 void FRACTION_FINAL_ANSWER(int x, int y, long cd, const Fraction& answer, const std::function<void()>& working) {
-  FINAL_ANSWER(
-      AnswerPrompt::CW2_REDUCED,
-      [&] {
-        setpos(x - (cd > 9 ? 8 : 0), y);
-        CH_FONT_C(3, 4, 5, 3, 5);
-        setcolor(10);
-        GET_INPUT_WF_EXACT(answer);
-        setcolor(15);
-        CH_FONT_R(3, 4, 5, 3, 5);
-      },
-      working);
+  FINAL_ANSWER(AnswerPrompt::CW2_REDUCED, [&] { FRACTION_ENTRY_AT(x - (cd > 9 ? 8 : 0), y, answer); }, working);
 }
 
 std::string TERMS_TEXT(const Fraction* terms, int n, const char* sign) {

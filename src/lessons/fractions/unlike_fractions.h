@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fractions/fraction.h"
+#include "lessons/fractions/fraction_lesson.h"
 
 // Pies are cut into the common size only below this many pieces.
 constexpr long PIE_CUT_LIMIT = 75;
@@ -62,10 +63,6 @@ void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, 
 void ANSWER_BAR(int x, int y, long n, long cd);
 // A full pie cut into cd pieces at (x, y).
 void WHOLE_PIE(int x, int y, int r, long cd);
-// A line `length` long to the right of (x, y) in `color`.
-void LINE_AT(int x, int y, int length, int color);
-// A cross in the current colour over what is written at (x, y).
-void X_OUT_AT(int x, int y);
 // An empty pie cut into cd pieces at (x, y), when pies are cut at that size.
 void EMPTY_PIE(int x, int y, int r, long cd);
 // The two lines on the size of the new pieces (`first` is the first line),

@@ -258,15 +258,6 @@ void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
   PRESS_K();
 }
 
-// "(n)  Subtract a from b." as one option line.
-void SUBTRACT_OPTION(const char* number, int a, int b) {
-  TW.TYP(std::string(number) + "  Subtract ");
-  TW.TYP(a);
-  TW.TYP(" from ");
-  TW.TYP(b);
-  TW.PRT(".");
-}
-
 void SUB3_QUERY_ONES_BORROW() {
   ASK_ENOUGH("Do you have enough ones to give away?", ONES1 >= ONES2 ? TRUE : FALSE);
 }
@@ -344,15 +335,6 @@ void ASK_LEFT(const char* what, int given, int answer, int x, int color) {
   TW.TYP(" ");
   TW.TYP(given);
   ASK_DIGIT(" away: ", answer, x, -70, color);
-}
-
-// "Watch as your ... are given away.", the animation, then where the rest is.
-void WATCH_GIVING(const char* what, void (*animation)()) {
-  TW.PRT(std::string("Watch as your ") + what + " are given away.");
-  PRESS_K();
-  animation();
-  TW.PRT(std::string("The ") + what + " you have left are in red.");
-  PRESS_K();
 }
 
 void SUB3_STEPS() {
@@ -435,6 +417,22 @@ void SUB3() {
 }
 
 }  // namespace
+
+void SUBTRACT_OPTION(const char* number, int a, int b) {
+  TW.TYP(std::string(number) + "  Subtract ");
+  TW.TYP(a);
+  TW.TYP(" from ");
+  TW.TYP(b);
+  TW.PRT(".");
+}
+
+void WATCH_GIVING(const char* what, void (*animation)()) {
+  TW.PRT(std::string("Watch as your ") + what + " are given away.");
+  PRESS_K();
+  animation();
+  TW.PRT(std::string("The ") + what + " you have left are in red.");
+  PRESS_K();
+}
 
 SUB3_NUMBERS SUB3_GENERATE() {
   CREATE_SUB3_N();
