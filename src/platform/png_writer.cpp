@@ -1,6 +1,8 @@
 #include "platform/png_writer.h"
 
+#ifndef __EMSCRIPTEN__
 #include <png.h>
+#endif
 
 #include <cerrno>
 #include <cmath>
@@ -77,6 +79,15 @@ std::vector<uint8_t> resample_rgba(const std::vector<uint8_t>& rgba, int width, 
   return out;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page has no files: a screenshot (headless runs only) or an icon cannot
+// be written.
+bool write_rgba_png(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height, bool alpha,
+                    std::string& error) {
+  error = "cannot write " + path + ": the browser version writes no files";
+  return false;
+}
+#else
 bool write_rgba_png(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height, bool alpha,
                     std::string& error) {
   FILE* f = std::fopen(path.c_str(), "wb");
@@ -118,6 +129,7 @@ bool write_rgba_png(const std::string& path, const std::vector<uint8_t>& rgba, i
   }
   return true;
 }
+#endif
 
 bool write_png(const std::string& path, const uint8_t* indices, int width, int height, const gfx::Rgb* palette,
                std::string& error, int out_width, int out_height) {

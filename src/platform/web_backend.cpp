@@ -138,11 +138,5 @@ const Backend* open_web_backend(const Options& opts, std::string&) {
   return &WEB_BACKEND;
 }
 
-// The page has no files: a screenshot (headless runs only) cannot be written.
-bool write_png(const std::string& path, const uint8_t*, int, int, const gfx::Rgb*, std::string& error) {
-  error = "cannot write " + path + ": the browser version writes no files";
-  return false;
-}
-
 }  // namespace plat
 #endif
