@@ -171,6 +171,9 @@ TEST(ConsoleOptions, CommandLine) {
       {{"--write-icon", "icon.png", "--icon-size", "8"}, 2},
       {{"--icon-size", "32"}, 2},
       {{"--write-icon"}, 2},
+      // The icon is written without a run: a script or a trace has no place.
+      {{"--write-icon", "icon.png", "--script", "s"}, 2},
+      {{"--write-icon", "icon.png", "--trace", "t"}, 2},
   };
   for (const auto& c : cases) {
     std::vector<char*> argv{const_cast<char*>("numbrook")};

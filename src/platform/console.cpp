@@ -253,10 +253,7 @@ int parse_options(int argc, char** argv, Options& out) {
     if (!ok) return bad_option(arg + " takes no value");
   }
   if (icon_size_given && out.icon_path.empty()) return bad_option("--icon-size needs --write-icon");
-  if (!out.icon_path.empty()) {
-    if (out.headless) return bad_option("--write-icon is not for --headless runs");
-    return -1;
-  }
+  if (!out.icon_path.empty() && out.headless) return bad_option("--write-icon is not for --headless runs");
   if (!out.headless) {
     if (out.shot_width) return bad_option("--shot-size needs --headless");
     if (!out.script_path.empty()) return bad_option("--script needs --headless");
