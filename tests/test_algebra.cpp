@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -326,3 +327,121 @@ TEST(Algebra, TwoPlayersNothingToSubtract) {
 }
 
 }  // namespace
+
+// ---- the picture, read from the texts drawn ------------------------------------------
+
+// A text the trace records: "text X Y COLOUR FONT H V "TEXT"", its foot at y.
+struct Drawn {
+  int x = 0, y = 0, color = 0;
+  std::string text;
+};
+
+bool read_drawn(const std::string& l, Drawn& d) {
+  if (l.rfind("text ", 0) != 0) return false;
+  std::istringstream is(l.substr(5));
+  is >> d.x >> d.y >> d.color;
+  const auto q = l.find('"');
+  d.text = l.substr(q + 1, l.size() - q - 2);
+  return true;
+}
+
+// The texts each problem drew, from its problem line to the next.
+std::vector<std::vector<Drawn>> texts_by_problem(const e2e::Run& r) {
+  std::vector<std::vector<Drawn>> out;
+  for (const auto& l : r.lines) {
+    if (l.rfind("problem ", 0) == 0) out.emplace_back();
+    Drawn d;
+    if (!out.empty() && read_drawn(l, d)) out.back().push_back(d);
+  }
+  return out;
+}
+
+// Player 1's X/A +- B, also with a mixed number and with nothing but a
+// fraction on the right, and a whole right side: the "- B" or "+ B" written
+// under the right side stays clear of its digits, the fraction's included.
+TEST(Algebra, UndoMarkClearOfTheRightSide) {
+  const struct {
+    const char* make;
+    const char* equation;
+    const char* mark;
+  } cases[] = {
+      {"25 4 3 1 4", "X/3 + 4 = 12 1/3", "- 4"},
+      {"5 4 9 2 0", "X/9 - 0 = 5/9", "+ 0"},
+      {"7 3 3 1 5", "3X + 5 = 26", "- 5"},
+  };
+  const int GLYPH = 14;  // height of a digit of the equations, screen pixels
+  for (const auto& c : cases) {
+    std::string s = to_algebra(4020, nav::Mode::StepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+    std::istringstream make(c.make);
+    for (std::string n; make >> n;) s += "type " + n + "\nkey ENTER\n";
+    s += "go\ngo\ngo\ntype 1\nkey ENTER\nplay right\ntype n\nkey ENTER\n";
+    const auto r = run(s, 3);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.problems(), std::vector<std::string>{c.equation});
+    // Player 1 writes the equation before its problem line: the picture's
+    // texts are those after the prompt for X.
+    std::vector<Drawn> drawn;
+    bool started = false;
+    for (const auto& l : r.lines) {
+      Drawn d;
+      if (!read_drawn(l, d)) continue;
+      if (started) drawn.push_back(d);
+      started = started || d.text == "Make sure ";
+    }
+    int marks = 0;
+    for (const auto& m : drawn) {
+      if (m.color != 13 || m.text != c.mark) continue;
+      ++marks;
+      // Every other equation text near the mark's column lies wholly above
+      // or below it.
+      for (const auto& t : drawn)
+        if (&t != &m && t.y < 280 && t.x < 340 && std::abs(t.x - m.x) <= 30) {
+          EXPECT_GE(std::abs(t.y - m.y), GLYPH) << c.equation << ": \"" << c.mark << "\" at " << m.x << "," << m.y
+                                                << " meets \"" << t.text << "\" at " << t.x << "," << t.y;
+        }
+    }
+    EXPECT_EQ(marks, 2) << c.equation;  // under both sides
+  }
+}
+
+// Once the middle line is written it counts as a one-step problem: X + A
+// in an X box of 20 and X - A in a cut box of 30 on the middle and bottom
+// beams, whatever second operation the computer drew (seed 3 has an X + A
+// made with division); and X/A +- B still ends by multiplying out A.
+TEST(Algebra, MiddleLineSetsTheSecondOperation) {
+  for (int code : {4010, 4020}) {
+    std::string s = to_algebra(code, nav::Mode::FinalAnswer);
+    for (int i = 0; i < 12; ++i) s += "right\nkey SPACE\n";
+    s += "key ESC\ngo\n";
+    const auto r = run(s, 3);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto problems = r.problems();
+    const auto drawn = texts_by_problem(r);
+    ASSERT_EQ(drawn.size(), problems.size());
+    int checked = 0;
+    for (size_t i = 0; i + 1 < problems.size(); ++i) {  // the last one was quit
+      const std::string& eq = problems[i];
+      std::smatch m;
+      if (code == 4010 && std::regex_match(eq, m, std::regex(R"(X ([+-]) \d+ = \d+)"))) {
+        // The "x" on each box is centred on it; the boxes start at the left pan (460 - 100).
+        const int centre = 360 + (m[1] == "+" ? 20 : 30) / 2;
+        int boxes = 0;
+        for (const auto& t : drawn[i])
+          if (t.text == "x" && t.color == 0) {
+            EXPECT_EQ(t.x, centre) << eq;
+            ++boxes;
+          }
+        EXPECT_EQ(boxes, 2) << eq;  // the middle beam and the bottom one
+        ++checked;
+      }
+      if (code == 4020 && std::regex_match(eq, m, std::regex(R"(X/(\d+) [+-] \d+ = \d+)"))) {
+        // A written in colour 13 before both sides of the middle line (screen y 154).
+        int multipliers = 0;
+        for (const auto& t : drawn[i]) multipliers += t.color == 13 && t.text == m[1].str() && t.y == 154;
+        EXPECT_EQ(multipliers, 2) << eq;
+        ++checked;
+      }
+    }
+    EXPECT_GE(checked, 1) << code;
+  }
+}

@@ -694,8 +694,10 @@ void ALGEBRA2_AO() {
     SOLN1 = FIRST_STEP_SHOWN();
     MARK_FIRST_STEP();
     MIDDLE_AFTER_FIRST_STEP();
+    // Told before the middle line sets B and the second operation anew.
+    const bool solved = SOLVED_BY_FIRST_STEP();
     SHOW_MIDDLE_EQN_AND_SCALE();
-    if (!SOLVED_BY_FIRST_STEP()) MARK_LAST_STEP();
+    if (!solved) MARK_LAST_STEP();
     DRAW_BOTTOM_BB();
   });
   END_PROBLEM();

@@ -221,14 +221,18 @@ void STRIKE(const Lhs& l) {
 }
 
 // "-v" or "+v" under both sides of the line y, the term struck through, a
-// line under the right side for the new sum.
+// line under the right side for the new sum.  A fraction part on the right
+// reaches down to where the mark goes under whole numbers, so then the mark
+// and its line go just below the denominator, still clear of the multiplier
+// the middle line raises above itself.
 void ADD_SUB_MARK(const Lhs& l, int y, const char* sign, long v) {
   const int c = getcolor();
   setcolor(LMAG);
   const std::string t = std::string(sign) + " " + INT_TEXT(v);
-  LABEL_AT(l.right, y - 30, t);
-  LABEL_AT(RHS_X, y - 30, t);
-  THIN_LINE(WINX(RHS_X - 60), WINY(y - 36), WINX(RHS_X + 4), WINY(y - 36), LMAG);
+  const int below = y - (RHS_EXTRA > 0 ? 47 : 30);
+  LABEL_AT(l.right, below, t);
+  LABEL_AT(RHS_X, below, t);
+  THIN_LINE(WINX(RHS_X - 60), WINY(below - 6), WINX(RHS_X + 4), WINY(below - 6), LMAG);
   STRIKE(l);
   setcolor(c);
 }
@@ -557,6 +561,18 @@ void SHOW_MIDDLE_EQN_AND_SCALE() {
   HideMouseCursor();
   SHOW_MID_LHS(false);
   WRITE_RHS(Y2, P.M_RHS);
+  // With X +- A or X/A on the line, what is left is a one-step problem: the
+  // second operation and the first inverse step are set as for one, and
+  // they choose the box sizes of this beam and the bottom one (X + A in
+  // boxes of 20, X - A of 30) and the last step.
+  long v;
+  int sign;
+  const Mid form = MID_FORM(&v, &sign);
+  if (form == Mid::ADD && P.OPN1 <= 2) {
+    P.OPN2 = P.OPN1 == 1 ? 3 : 4;
+  } else if (form == Mid::DIV) {
+    P.OPN2 = 3, SOLN1 = 4, P.B = 1;
+  }
   DRAW_MIDDLE_BB();
   ShowMouseCursor();
 }
