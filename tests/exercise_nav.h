@@ -69,6 +69,13 @@ inline std::string seed_args(int seed, bool keyboard = true) {
 // The script tail of Final Answer Only: a right answer, a new problem, a
 // wrong answer, Quit and the score screen.
 inline const char* RIGHT_THEN_WRONG = "right\nkey SPACE\nwrong\nkey ESC\ngo\n";
+// The same by keyboard or by mouse (the next-problem button at (320, 264),
+// the keypad's Quit at (565, 328)), then `menu_quits` times out of the menus.
+inline std::string right_then_wrong(bool keyboard, int menu_quits = 0) {
+  std::string s = keyboard ? RIGHT_THEN_WRONG : "right\nclick 320 264\nwrong\nclick 565 328\ngo\n";
+  for (int i = 0; i < menu_quits; ++i) s += keyboard ? "key ESC\n" : "click 560 320\n";
+  return s;
+}
 
 // The right answers a run announced ("wait answer" lines), in order.
 inline std::vector<std::string> announced_answers(const e2e::Run& r) {

@@ -15,7 +15,7 @@ struct Property {
   std::function<bool(const P&)> holds;
 };
 
-// Every `always` property over seeds 1 to 2000 (`draws` problems each), and
+// Every `always` property over seeds 1 to 3000 (`draws` problems each), and
 // every `seen` one at least once.  `describe` (optional) names a problem
 // that breaks a property.
 template <class P>
@@ -23,7 +23,7 @@ void check_generator(const std::function<P()>& generate, const std::vector<Prope
                      const std::vector<Property<P>>& seen, int draws = 3,
                      const std::function<std::string(const P&)>& describe = nullptr) {
   std::vector<bool> found(seen.size(), false);
-  for (unsigned seed = 1; seed <= 2000; ++seed) {
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
     srand15(seed);
     for (int k = 0; k < draws; ++k) {
       const P p = generate();

@@ -168,10 +168,7 @@ TEST(Algebra, FinalAnswerOnlyCountsRightAndWrong) {
   for (int code : {4010, 4020})
     for (bool keyboard : {true, false}) {
       CONFIGURE_BUTTONS();
-      // Next Problem is at (320, 264) and the keypad's Quit at (565, 328).
-      const std::string s =
-          nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) +
-          (keyboard ? "right\nkey SPACE\nwrong\nkey ESC\ngo\n" : "right\nclick 320 264\nwrong\nclick 565 328\ngo\n");
+      const std::string s = nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) + nav::right_then_wrong(keyboard);
       const auto r = e2e::run(s, std::string(keyboard ? "--keyboard " : "") + "--seed 11");
       ASSERT_EQ(r.status, 0) << r.err;
       const auto problems = r.problems();

@@ -13,6 +13,7 @@
 #include "lessons/decimals/decmult1.h"
 #include "lessons/decimals/decmult2.h"
 #include "answer_fixture.h"
+#include "generator_check.h"
 #include "mult_dialog.h"
 #include "platform/graphics.h"
 #include "services/pen.h"
@@ -21,28 +22,6 @@
 namespace {
 
 int places(long denom) { return denom == 100 ? 2 : 1; }
-
-template <class N>
-struct Property {
-  const char* what;
-  std::function<bool(const N&)> holds;
-};
-
-// Every `always` property of every problem over many seeds, and every
-// `seen` one of some problem.
-template <class N, class Generate>
-void check_generator(Generate generate, const std::vector<Property<N>>& always, const std::vector<Property<N>>& seen) {
-  std::vector<bool> found(seen.size(), false);
-  for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
-    for (int k = 0; k < 3; ++k) {
-      const N n = generate();
-      for (const auto& p : always) ASSERT_TRUE(p.holds(n)) << p.what << " (seed " << seed << ")";
-      for (size_t i = 0; i < seen.size(); ++i) found[i] = found[i] || seen[i].holds(n);
-    }
-  }
-  for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
-}
 
 bool factor_ok(long t, long h, long num, long denom) {
   if (denom == 10) return t >= 1 && t <= 9 && h == 0 && num == t;

@@ -99,12 +99,9 @@ TEST(DecSubExercise, FinalAnswerRightThenWrongIsScored) {
   ASSERT_GT(seed, 0);
   for (bool keyboard : {true, false}) {
     SCOPED_TRACE(keyboard ? "keyboard" : "mouse");
-    const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";
-    const std::string quit = keyboard ? "key ESC\n" : "click 565 328\n";
-    const std::string menu_quit = keyboard ? "key ESC\n" : "click 560 320\n";
-    const auto r = e2e::run(nav::to_exercise(CODE, keyboard, nav::Mode::FinalAnswer) + "right\n" + next + "wrong\n" +
-                                quit + "go\n" + menu_quit + menu_quit,
-                            args(keyboard, seed));
+    const auto r = e2e::run(
+        nav::to_exercise(CODE, keyboard, nav::Mode::FinalAnswer) + nav::right_then_wrong(keyboard, 2),
+        args(keyboard, seed));
     ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, [](const std::string& p) {
       const auto ns = dectext::parse(p);
       return dectext::hundredths_text(ns[0].value() - ns[1].value());

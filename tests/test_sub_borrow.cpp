@@ -8,32 +8,11 @@
 
 #include "e2e.h"
 #include "exercise_nav.h"
+#include "generator_check.h"
 #include "lessons/whole/subtraction.h"
 #include "platform/console.h"
 
 namespace {
-
-template <class N>
-struct Property {
-  const char* what;
-  std::function<bool(const N&)> holds;
-};
-
-// Every property must hold for every problem; every "seen" case must turn up.
-template <class N>
-void check_generator(N (*generate)(), const std::vector<Property<N>>& always,
-                     const std::vector<Property<N>>& seen) {
-  std::vector<bool> found(seen.size(), false);
-  for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
-    for (int k = 0; k < 3; ++k) {
-      const N n = generate();
-      for (const auto& p : always) ASSERT_TRUE(p.holds(n)) << p.what << " (seed " << seed << ")";
-      for (size_t i = 0; i < seen.size(); ++i) found[i] = found[i] || seen[i].holds(n);
-    }
-  }
-  for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
-}
 
 TEST(SubGenerators, OneDigit) {
   using N = SUB1_NUMBERS;
