@@ -68,7 +68,7 @@ class Services : public ::testing::Test {
     plat::Options opts;
     opts.keyboard_only = !mouse;
     plat::use_backend(&BACKEND, opts);
-    MOUSE = ResetMouse() != 0 ? TRUE : FALSE;
+    MOUSE = ResetMouse() != 0;
     if (MOUSE) InstallMouseEventQueue(100, 7);
     TW.init(5, 10, 0);
     CW1.init(45, 100, 2);
@@ -76,7 +76,7 @@ class Services : public ::testing::Test {
     CONFIGURE_BUTTONS();
     CH_FONT_R(3, 4, 5, 3, 5);
     setcolor(15);
-    INSTRUCTION = FALSE;
+    INSTRUCTION = false;
     EX = 1010;
     NO_CORRECT = NO_PROBS = 0;
     BG_COLOR = 9;
@@ -90,7 +90,7 @@ class Services : public ::testing::Test {
   void TearDown() override {
     gfx::set_text_hook(nullptr);
     if (MOUSE) RemoveMouseEventQueue();
-    MOUSE = FALSE;
+    MOUSE = false;
     plat::use_backend(nullptr, plat::Options{});
     EXPECT_FALSE(starved) << "the code under test wanted more input than the test gave";
   }

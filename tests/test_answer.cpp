@@ -168,7 +168,7 @@ TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
 }
 
 TEST_F(KeyboardEntry, StepByStepTwoTries) {
-  INSTRUCTION = TRUE;
+  INSTRUCTION = true;
   keys("41\r42\r");
   GET_INPUT(42);
   EXPECT_TRUE(was_shown("Sorry."));
@@ -201,7 +201,7 @@ TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
   EXPECT_EQ(NO_PROBS, 1);
   EXPECT_TRUE(was_drawn("0", 13));
 
-  INSTRUCTION = TRUE;
+  INSTRUCTION = true;
   drawn.clear();
   keys("abc\rx\r");
   GET_INPUT(0);
@@ -252,7 +252,7 @@ TEST(DialogReplies, ChoicesAndYesNo) {
   struct Choice { const char* reply; long value; } choices[] = {
       {"2", 2}, {"  3", 3}, {"+1", 1}, {"2x", 2}, {"x2", 0}, {"", 0}, {"99999999999999999999999", LONG_MAX}};
   for (const auto& c : choices) EXPECT_EQ(CHOICE_VALUE(c.reply), c.value) << '"' << c.reply << '"';
-  struct Word { const char* word; char c; BOOLEAN want; } words[] = {
-      {"y", 'y', TRUE}, {"Y", 'y', TRUE}, {"n", 'n', TRUE}, {"N", 'y', FALSE}, {"yes", 'y', FALSE}, {"", 'y', FALSE}};
+  struct Word { const char* word; char c; bool want; } words[] = {
+      {"y", 'y', true}, {"Y", 'y', true}, {"n", 'n', true}, {"N", 'y', false}, {"yes", 'y', false}, {"", 'y', false}};
   for (const auto& w : words) EXPECT_EQ(IS_WORD(w.word, w.c), w.want) << '"' << w.word << '"';
 }

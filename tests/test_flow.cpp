@@ -60,7 +60,7 @@ TEST_F(KeyboardFlow, NextProblemInStepByStep) {
     const char* answer;
     int ex;
   } cases[] = {{"Y\r", 1010}, {"y\r", 1010}, {"  y\r", 1010}, {"n\r", 0}, {"N\r", 0}, {"\r", 0}, {"yes\r", 0}};
-  INSTRUCTION = TRUE;
+  INSTRUCTION = true;
   for (const auto& c : cases) {
     EX = 1010;
     keys(c.answer);
@@ -98,7 +98,7 @@ TEST_F(KeyboardFlow, RunExerciseLoopsUntilTheProblemLeaves) {
   problems = 0;
   EX = 1010;
   RUN_EXERCISE([] {
-    INSTRUCTION = TRUE;  // an exercise may change the mode for a while
+    INSTRUCTION = true;  // an exercise may change the mode for a while
     if (++problems == 3) EX = 0;
   });
   EXPECT_EQ(problems, 3);

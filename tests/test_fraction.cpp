@@ -433,7 +433,7 @@ TEST_F(FractionKeyboard, LeavingCountsNothing) {
 }
 
 TEST_F(FractionKeyboard, StepByStepTwoTries) {
-  INSTRUCTION = TRUE;
+  INSTRUCTION = true;
   const struct {
     std::string keys;  // the answers, and a key for "PRESS ANY KEY" where asked
     bool exact;

@@ -358,7 +358,7 @@ class FractionDialogs : public Services {
     Start(mode == Mode::KEYPAD);
     NUM_BUTTONS = 15;
     if (mode == Mode::STEP_BY_STEP) {
-      INSTRUCTION = TRUE;
+      INSTRUCTION = true;
       TW.Display();
     } else {
       SHOW_KEYPAD(15);

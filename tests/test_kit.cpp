@@ -57,7 +57,7 @@ TEST_F(KeyboardKit, SubMenuKeepsTheModeChosenThere) {
 }
 
 TEST_F(KeyboardKit, NumberedChoiceJudgesTheLeadingNumber) {
-  INSTRUCTION = TRUE;
+  INSTRUCTION = true;
   const struct {
     const char* reply;
     bool right;
@@ -72,7 +72,7 @@ TEST_F(KeyboardKit, NumberedChoiceJudgesTheLeadingNumber) {
 }
 
 TEST_F(KeyboardKit, YesNoRulesDifferOnWholeWords) {
-  INSTRUCTION = TRUE;
+  INSTRUCTION = true;
   const struct {
     const char* reply;
     YesNoRule rule;

@@ -75,11 +75,11 @@ TEST_F(QueueFixture, FullInTheMiddleOfACallKeepsTheBitsAlreadyStored) {
 
 TEST(MouseQueueAssertions, MisuseStopsWithTheAssertionMessage) {
   MOUSE_EVENT e;
-  EXPECT_DEATH(GetMouseEvent(&e), "Assertion failed: HandlerInstalled == TRUE, file MOUSE, line");
-  EXPECT_DEATH(RemoveMouseEventQueue(), "Assertion failed: HandlerInstalled == TRUE");
+  EXPECT_DEATH(GetMouseEvent(&e), "Assertion failed: HandlerInstalled == true, file MOUSE, line");
+  EXPECT_DEATH(RemoveMouseEventQueue(), "Assertion failed: HandlerInstalled == true");
   EXPECT_DEATH(InstallMouseEventQueue(0, 7), "Assertion failed: Length != 0");
   ASSERT_EQ(InstallMouseEventQueue(10, 7), 1);
-  EXPECT_DEATH(InstallMouseEventQueue(10, 7), "Assertion failed: HandlerInstalled == FALSE");
+  EXPECT_DEATH(InstallMouseEventQueue(10, 7), "Assertion failed: HandlerInstalled == false");
   EXPECT_DEATH(PeekMouseEvent(nullptr), "Assertion failed: MouseEvent != NULL");
   RemoveMouseEventQueue();
 }

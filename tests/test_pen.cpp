@@ -24,12 +24,12 @@ class PenTest : public ::testing::Test {
   void SetUp() override {
     fresh_screen();
     HEADING = 0;
-    PENDOWN = FALSE;
+    PENDOWN = false;
     BG_COLOR = 9;
   }
   void TearDown() override {
     HEADING = 0;
-    PENDOWN = FALSE;
+    PENDOWN = false;
   }
 };
 

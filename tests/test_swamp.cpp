@@ -29,15 +29,15 @@ void GAME_TYPE(int g_type) {
 void CLEAR_BOARD() {
   for (int t = 1; t <= 36; ++t) {
     HEX[t].COLOR = 0;
-    HEX[t].AVAILABLE = TRUE;
+    HEX[t].AVAILABLE = true;
   }
-  for (Cloud& c : NODE) c.SELECTED = FALSE;
+  for (Cloud& c : NODE) c.SELECTED = false;
 }
 
 void CLAIM(const std::vector<int>& cells, int colour) {
   for (int t : cells) {
     HEX[t].COLOR = colour;
-    HEX[t].AVAILABLE = FALSE;
+    HEX[t].AVAILABLE = false;
   }
 }
 
@@ -226,7 +226,7 @@ TEST(Swamp, WinningPaths) {
     // The other side's cells in its own colour do not count for this side.
     CLAIM({c.side == RED_TEAM ? 14 : 15}, c.side == RED_TEAM ? 2 : 4);
     WHOSE_TURN = c.side;
-    EXPECT_EQ(CHECK_IF_WINNER() == TRUE, c.wins) << c.what;
+    EXPECT_EQ(CHECK_IF_WINNER() == true, c.wins) << c.what;
     EXPECT_EQ(CONNECTED(c.side), c.wins) << "reference search: " << c.what;
   }
 }
@@ -244,7 +244,7 @@ TEST(Swamp, WinningTestAgreesWithSearchOnRandomBoards) {
     int winners = 0;
     for (Player side : {RED_TEAM, GREEN_TEAM}) {
       WHOSE_TURN = side;
-      const bool won = CHECK_IF_WINNER() == TRUE;
+      const bool won = CHECK_IF_WINNER() == true;
       ASSERT_EQ(won, CONNECTED(side)) << "board " << board << " side " << side;
       winners += won;
     }

@@ -21,7 +21,7 @@ struct MOUSE_QUEUE {
 };
 
 MOUSE_QUEUE MouseQueue = {0, 0, 0, nullptr};
-BOOLEAN HandlerInstalled = FALSE;
+bool HandlerInstalled = false;
 
 // The driver's state: the installed callback and its mask, and the
 // show/hide nesting count (the cursor shows when it reaches 0).
@@ -71,7 +71,7 @@ void SetMouseEventHandler(unsigned mask, void (*handler)(unsigned, unsigned, int
 }
 
 int InstallMouseEventQueue(unsigned Length, unsigned EventMask) {
-  MOUSE_ASSERT(HandlerInstalled == FALSE);
+  MOUSE_ASSERT(HandlerInstalled == false);
   MOUSE_ASSERT(Length != 0);
   auto* slots = static_cast<MOUSE_EVENT*>(std::calloc(Length, sizeof(MOUSE_EVENT)));
   if (slots == nullptr) return 0;
@@ -80,28 +80,28 @@ int InstallMouseEventQueue(unsigned Length, unsigned EventMask) {
   MouseQueue.Write = 0;
   MouseQueue.Queue = slots;
   SetMouseEventHandler(EventMask, MouseEventQueueHandler);
-  HandlerInstalled = TRUE;
+  HandlerInstalled = true;
   return 1;
 }
 
 void RemoveMouseEventQueue() {
-  MOUSE_ASSERT(HandlerInstalled == TRUE);
+  MOUSE_ASSERT(HandlerInstalled == true);
   SetMouseEventHandler(0, nullptr);
   std::free(MouseQueue.Queue);
   MouseQueue.Queue = nullptr;
   MouseQueue.Length = MouseQueue.Read = MouseQueue.Write = 0;
-  HandlerInstalled = FALSE;
+  HandlerInstalled = false;
 }
 
-BOOLEAN QueryMouseEventWaiting() {
-  MOUSE_ASSERT(HandlerInstalled == TRUE);
+bool QueryMouseEventWaiting() {
+  MOUSE_ASSERT(HandlerInstalled == true);
   if (MouseQueue.Queue[MouseQueue.Read].InUse == 0) plat::idle_wait();
-  return MouseQueue.Queue[MouseQueue.Read].InUse ? TRUE : FALSE;
+  return MouseQueue.Queue[MouseQueue.Read].InUse;
 }
 
 int PeekMouseEvent(MOUSE_EVENT* MouseEvent) {
   MOUSE_ASSERT(MouseEvent != NULL);
-  MOUSE_ASSERT(HandlerInstalled == TRUE);
+  MOUSE_ASSERT(HandlerInstalled == true);
   *MouseEvent = MouseQueue.Queue[MouseQueue.Read];
   return MouseEvent->InUse;
 }

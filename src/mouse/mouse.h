@@ -1,6 +1,5 @@
 // Mouse driver interface, the event queue its callback fills, and the video mode.
 #pragma once
-#include "platform/boolean.h"
 
 struct MOUSE_EVENT {
   unsigned short InUse;
@@ -18,7 +17,7 @@ void SetMouseEventHandler(unsigned mask,
 
 int InstallMouseEventQueue(unsigned Length, unsigned EventMask);
 void RemoveMouseEventQueue();
-BOOLEAN QueryMouseEventWaiting();
+bool QueryMouseEventWaiting();
 int PeekMouseEvent(MOUSE_EVENT* MouseEvent);
 int GetMouseEvent(MOUSE_EVENT* MouseEvent);
 void MouseEventQueueHandler(unsigned cond, unsigned buttons, int x, int y, int xm, int ym);

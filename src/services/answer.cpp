@@ -110,7 +110,7 @@ AnswerText START_ANSWER() {
   AnswerText a;
   a.pen_x = getx();
   a.pen_y = gety();
-  ENTER = FALSE;
+  ENTER = false;
   return a;
 }
 
@@ -190,13 +190,13 @@ double ANSWER_VALUE(const std::string& text) {
   return std::strtod(number.c_str(), nullptr);
 }
 
-BOOLEAN HAS_NUMBER(const std::string& text) {
+bool HAS_NUMBER(const std::string& text) {
   size_t start = 0, end = 0;
-  return LEADING_NUMBER(text, start, end) ? TRUE : FALSE;
+  return LEADING_NUMBER(text, start, end);
 }
 
-BOOLEAN IS_RIGHT_NUMBER(const std::string& text, double n) {
-  return HAS_NUMBER(text) && ANSWER_VALUE(text) == n ? TRUE : FALSE;
+bool IS_RIGHT_NUMBER(const std::string& text, double n) {
+  return HAS_NUMBER(text) && ANSWER_VALUE(text) == n;
 }
 
 std::string FIRST(const std::string& str) {
@@ -228,10 +228,10 @@ std::string GET_M_INPUT(int numbt) {
   while (!ENTER) {
     const int key = MOUSE_BUTTON_CHOICE(BUTTON_NUM, keys);
     if (key == KEY_ENTER) {
-      ENTER = TRUE;
+      ENTER = true;
     } else if (key == KEY_QUIT) {
       EX = 0;
-      ENTER = TRUE;
+      ENTER = true;
     } else {
       EDIT(a, KEY_CHAR(key), numbt);
     }
@@ -250,11 +250,11 @@ std::string GET_KB_INPUT(int numbt) {
       ERROR_BEEP();
     } else if (key == '\r') {
       BUTTON_NUM[KEY_ENTER].Click();
-      ENTER = TRUE;
+      ENTER = true;
     } else if (key == 27) {
       BUTTON_NUM[KEY_QUIT].Click();
       EX = 0;
-      ENTER = TRUE;
+      ENTER = true;
     } else if (key >= '0' && key <= '9') {
       EDIT(a, static_cast<char>(key), numbt);
       BUTTON_NUM[key - '0'].Click();  // the key flashes even when refused
@@ -293,7 +293,7 @@ void GET_INPUT(double n) {
     wait(0.3f);
   } else {
     COUNTED_ANSWER(
-        SHORT_DECIMAL(n, 10), [n](const std::string& text) { return IS_RIGHT_NUMBER(text, n) == TRUE; }, 0.3f,
+        SHORT_DECIMAL(n, 10), [n](const std::string& text) { return IS_RIGHT_NUMBER(text, n) == true; }, 0.3f,
         500);
   }
   RESTORE_PEN(x, y, color);
@@ -303,12 +303,12 @@ void GET_INSTR_INPUT(double n) {
   TwoTryAnswer a;
   a.right_text = SHORT_DECIMAL(n, 10);
   a.shown_text = SHORT_DECIMAL(n, 12);
-  a.is_right = [n](const std::string& text) { return IS_RIGHT_NUMBER(text, n) == TRUE; };
+  a.is_right = [n](const std::string& text) { return IS_RIGHT_NUMBER(text, n) == true; };
   TWO_TRY_DIALOG(a);
 }
 
 long CHOICE_VALUE(const std::string& reply) { return std::strtol(reply.c_str(), nullptr, 10); }
 
-BOOLEAN IS_WORD(const std::string& word, char c) {
-  return word.size() == 1 && (word[0] == c || word[0] == c - 'a' + 'A') ? TRUE : FALSE;
+bool IS_WORD(const std::string& word, char c) {
+  return word.size() == 1 && (word[0] == c || word[0] == c - 'a' + 'A');
 }

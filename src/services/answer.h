@@ -3,7 +3,6 @@
 #pragma once
 #include <string>
 
-#include "platform/boolean.h"
 
 void SHOW_KEYPAD(int numbt);
 std::string GET_M_INPUT(int numbt);
@@ -21,9 +20,9 @@ double ANSWER_VALUE(const std::string& text);
 // Whether a typed answer begins with a number at all (after blanks, an
 // optional sign and at least one digit).  A reply without one ("abc", "",
 // "/") is no number: it is judged wrong, never read as 0.
-BOOLEAN HAS_NUMBER(const std::string& text);
+bool HAS_NUMBER(const std::string& text);
 // The judgement of a typed numeric answer: a number, and exactly n.
-BOOLEAN IS_RIGHT_NUMBER(const std::string& text, double n);
+bool IS_RIGHT_NUMBER(const std::string& text, double n);
 // Shortest decimal text of n with at most `digits` significant digits, always
 // positional (no exponent form), as a pupil would type it.
 std::string SHORT_DECIMAL(double n, int digits);
@@ -32,6 +31,6 @@ std::string SHORT_DECIMAL(double n, int digits);
 // A numbered choice: the whole number the reply begins with (leading blanks
 // and a sign allowed; a huge number saturates), 0 when it begins with none.
 long CHOICE_VALUE(const std::string& reply);
-// A yes/no reply: TRUE when `word` is the single letter `c` ('y' or 'n') in
+// A yes/no reply: true when `word` is the single letter `c` ('y' or 'n') in
 // either case.
-BOOLEAN IS_WORD(const std::string& word, char c);
+bool IS_WORD(const std::string& word, char c);

@@ -63,12 +63,12 @@ int MOUSE_BUTTON_CHOICE(Button* buttons, int n) {
 
 int POLL_BUTTON_X_STATUS(int numbt, const char* Chars) {
   if (numbt > 5) numbt = 5;  // BUTTON_X holds five buttons
-  CHOSEN = FALSE;
+  CHOSEN = false;
   int choice = 0;
   while (!CHOSEN) {
     if (MOUSE) {
       choice = MOUSE_BUTTON_CHOICE(BUTTON_X, numbt);
-      CHOSEN = TRUE;
+      CHOSEN = true;
       continue;
     }
     const int key = getch();
@@ -81,7 +81,7 @@ int POLL_BUTTON_X_STATUS(int numbt, const char* Chars) {
       if (key == static_cast<unsigned char>(Chars[i])) {
         BUTTON_X[i].Click();
         choice = i;
-        CHOSEN = TRUE;
+        CHOSEN = true;
       }
     if (!CHOSEN) ERROR_BEEP();
   }
@@ -216,7 +216,7 @@ void CW2_FANS_PROMPT() {
 
 void RUN_EXERCISE(void (*problem)()) {
   const int code = EX, menu_code = (EX / 1000) * 1000;
-  const BOOLEAN instruction = INSTRUCTION;
+  const bool instruction = INSTRUCTION;
   while (EX == code) {
     setviewport(0, 0, 639, 279, 1);
     DEMO_SPI(320, 140, 750);

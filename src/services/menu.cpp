@@ -18,7 +18,7 @@ int item_code(int i, int level) {
   }
 }
 
-void set_mode(BOOLEAN step_by_step) {
+void set_mode(bool step_by_step) {
   BUTTON_INSTR.Click();
   if (INSTRUCTION != step_by_step) {
     INSTRUCTION = step_by_step;
@@ -31,7 +31,7 @@ constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_SHIFT_TAB = 15;
 
 void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed) {
   int current = 0;
-  ANYPRESSED = TRUE;
+  ANYPRESSED = true;
   buttons[0].Press();
   const auto move_to = [&](int next) {
     buttons[current].Release();
@@ -58,25 +58,25 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
         break;
       case 13:
         EX = item_code(current, level);
-        CHOSEN = TRUE;
+        CHOSEN = true;
         buttons[current].Release();
         CLICK_SOUND();
         delay(200);
         break;
       case 27:
         EX = 0;
-        CHOSEN = TRUE;
+        CHOSEN = true;
         BUTTON_Q.Click();
         break;
       case 'A':
       case 'a':
-        if (switch_allowed) set_mode(FALSE);
+        if (switch_allowed) set_mode(false);
         break;
       case 'S':
       case 's':
       case 'I':
       case 'i':
-        if (switch_allowed) set_mode(TRUE);
+        if (switch_allowed) set_mode(true);
         break;
       default:
         ERROR_BEEP();
@@ -101,7 +101,7 @@ void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
           }
         if (BUTTON_Q.INRECT(x, y)) BUTTON_Q.Press();
         if (switch_allowed && BUTTON_INSTR.INRECT(x, y)) BUTTON_INSTR.Press();
-        ANYPRESSED = TRUE;
+        ANYPRESSED = true;
         break;
       case 1:
         if (ANYPRESSED) {
@@ -114,22 +114,22 @@ void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
         for (int i = 0; i < n; ++i)
           if (buttons[i].INRECT(x, y)) {
             EX = item_code(i, level);
-            CHOSEN = TRUE;
+            CHOSEN = true;
             buttons[i].Release();
             chosen_now = true;
             break;
           }
         if (BUTTON_Q.INRECT(x, y)) {
           EX = 0;
-          CHOSEN = TRUE;
+          CHOSEN = true;
           BUTTON_Q.Release();
           chosen_now = true;
         }
         if (switch_allowed && BUTTON_INSTR.INRECT(x, y)) {
-          INSTRUCTION = INSTRUCTION ? FALSE : TRUE;
+          INSTRUCTION = !INSTRUCTION;
           SHOW_MODE_SWITCH();
         }
-        ANYPRESSED = FALSE;
+        ANYPRESSED = false;
         if (chosen_now) {
           CLICK_SOUND();
           delay(200);
@@ -184,8 +184,8 @@ void ShowMenu(int n, Button* buttons, const char* title) {
 
 void GetMenuChoice(int n, Button* buttons, int level) {
   const bool switch_allowed = EX != 5000;
-  ANYPRESSED = FALSE;
-  CHOSEN = FALSE;
+  ANYPRESSED = false;
+  CHOSEN = false;
   if (MOUSE)
     menu_choice_mouse(n, buttons, level, switch_allowed);
   else

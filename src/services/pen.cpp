@@ -79,8 +79,8 @@ void movedxdy(int dx, int dy) {
     MOVEREL(dx, down);
 }
 
-void pd() { PENDOWN = TRUE; }
-void pu() { PENDOWN = FALSE; }
+void pd() { PENDOWN = true; }
+void pu() { PENDOWN = false; }
 
 void seth(double h) {
   HEADING = std::fmod(h, 360.0);

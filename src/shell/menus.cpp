@@ -130,15 +130,15 @@ int RUN_PROGRAM() {
   initgraph(&driver, &mode, "");
   SetVGAMode(16);
 
-  MOUSE = ResetMouse() != 0 ? TRUE : FALSE;
-  if (MOUSE && !InstallMouseEventQueue(100, 7)) MOUSE = FALSE;  // no queue: keyboard only
+  MOUSE = ResetMouse() != 0;
+  if (MOUSE && !InstallMouseEventQueue(100, 7)) MOUSE = false;  // no queue: keyboard only
 
   unsigned seed;
   if (!plat::seeded_by_option(&seed)) seed = static_cast<unsigned>(clock_seconds() & 0xFFFF);
   srand15(seed);
 
-  INSTRUCTION = FALSE;
-  ANYPRESSED = CHOSEN = ENTER = PENDOWN = FALSE;
+  INSTRUCTION = false;
+  ANYPRESSED = CHOSEN = ENTER = PENDOWN = false;
 
   TW.init(5, 10, 0);
   GW.init(3, 4, 6);

@@ -1,12 +1,12 @@
 // Program-wide shared state.
 #include "state/globals.h"
 
-BOOLEAN MOUSE = FALSE;
-BOOLEAN INSTRUCTION = FALSE;
-BOOLEAN ANYPRESSED = FALSE;
-BOOLEAN CHOSEN = FALSE;
-BOOLEAN ENTER = FALSE;
-BOOLEAN PENDOWN = FALSE;
+bool MOUSE = false;
+bool INSTRUCTION = false;
+bool ANYPRESSED = false;
+bool CHOSEN = false;
+bool ENTER = false;
+bool PENDOWN = false;
 int EX = 0;
 int NUM_BUTTONS = 0;
 int NO_CORRECT = 0, NO_PROBS = 0;

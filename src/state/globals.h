@@ -7,12 +7,12 @@
 #include "toolkit/textwin.h"
 #include "toolkit/window.h"
 
-extern BOOLEAN MOUSE;
-extern BOOLEAN INSTRUCTION;
-extern BOOLEAN ANYPRESSED;
-extern BOOLEAN CHOSEN;
-extern BOOLEAN ENTER;
-extern BOOLEAN PENDOWN;
+extern bool MOUSE;
+extern bool INSTRUCTION;
+extern bool ANYPRESSED;
+extern bool CHOSEN;
+extern bool ENTER;
+extern bool PENDOWN;
 extern int EX;
 extern int NUM_BUTTONS;
 extern int NO_CORRECT, NO_PROBS;

@@ -198,8 +198,8 @@ void Button::Change(int x, int y) {
   }
 }
 
-BOOLEAN Button::INRECT(int x, int y) const {
-  return (left <= x && x <= right && top <= y && y <= bot) ? TRUE : FALSE;
+bool Button::INRECT(int x, int y) const {
+  return (left <= x && x <= right && top <= y && y <= bot);
 }
 
 void Button::Click() {

@@ -1,7 +1,6 @@
 // Bevelled windows, push-buttons and the one-line output box.
 #pragma once
 
-#include "platform/boolean.h"
 enum buttonstatus { unpushed = 0, pushed = 1 };
 
 class Window {
@@ -38,7 +37,7 @@ class Button : public Window {
   void Press();
   void Release();
   void Change(int x, int y);
-  BOOLEAN INRECT(int x, int y) const;
+  bool INRECT(int x, int y) const;
   void Click();
   // Centre of the face, where a scripted click lands.
   int CenterX() const { return left + width / 2; }

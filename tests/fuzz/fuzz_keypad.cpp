@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   plat::Options opts;
   opts.keyboard_only = true;
   plat::use_backend(&BACKEND, opts);
-  MOUSE = FALSE;
+  MOUSE = false;
   return 0;
 }
 

@@ -31,7 +31,7 @@ long DENOM1 = 10, DENOM2 = 10, NUM1 = 1, NUM2 = 1;
 long DEC1_A = 1, DEC1_B = 0, DEC1_C = 0, DEC2_A = 1, DEC2_B = 0, DEC2_C = 0;
 long W1 = 0, W2 = 0, N1 = 1, N2 = 1;
 long NF = 1, DF = 100;
-BOOLEAN ILLUS = FALSE;
+bool ILLUS = false;
 int XR = 20, Y1 = 0, XF1 = 20, YF = 100, XF2 = 0, XFR = 0, XW1 = 0, XW2 = 0;
 double ANS = 0;
 
@@ -55,10 +55,10 @@ void CREATE_DECMULT2_DECIMALS() {
     const long w1 = random(10);
     const MultFactor bottom = MAKE_MULT_FACTOR();
     long w2 = random(10);
-    ILLUS = FALSE;
+    ILLUS = false;
     if (top.DENOM == 10 && bottom.DENOM == 10) {
       w2 = random(5) + 1;
-      ILLUS = TRUE;
+      ILLUS = true;
     }
     SET_FACTOR(top, w1, T1, H1, NUM1, DENOM1, DEC1_A, DEC1_B, DEC1_C, W1, N1);
     SET_FACTOR(bottom, w2, T2, H2, NUM2, DENOM2, DEC2_A, DEC2_B, DEC2_C, W2, N2);
@@ -309,7 +309,7 @@ void DECMULT2_SQUARE(int x, int y, long cols, long rows) {
 
 DECMULT2_NUMBERS DECMULT2_GENERATE() {
   CREATE_DECMULT2_DECIMALS();
-  return {W1, T1, H1, DENOM1, N1, W2, T2, H2, DENOM2, N2, ILLUS == TRUE};
+  return {W1, T1, H1, DENOM1, N1, W2, T2, H2, DENOM2, N2, ILLUS == true};
 }
 
 void DECMULT2_STARTUP() { RUN_EXERCISE(DECMULT2); }

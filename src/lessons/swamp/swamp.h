@@ -4,7 +4,6 @@
 #include <string>
 
 #include "fractions/fraction.h"
-#include "platform/boolean.h"
 #include "toolkit/textwin.h"
 
 namespace swamp {
@@ -21,8 +20,8 @@ class Cloud {
   int LEFT = 0, TOP = 0, RIGHT = 0, BOTTOM = 0;  // hit rectangle, screen pixels
   int COLOR = 15, REVCOLOR = 0;
   int FONTX = 4, FONTY = 5;
-  BOOLEAN ACTIVE = FALSE;
-  BOOLEAN SELECTED = FALSE;
+  bool ACTIVE = false;
+  bool SELECTED = false;
 
   Cloud() : F(0, 0, 1) {}
   Cloud(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy) { init(xc, yc, xrad, yrad, c, rc, fx, fy); }
@@ -42,7 +41,7 @@ class Hexes {
   int XC = 0, YC = 0;  // centre, screen pixels
   int PARENT1 = 0, PARENT2 = 0;
   int COLOR = 0;  // 0 free, 4 red, 2 green
-  BOOLEAN AVAILABLE = TRUE;
+  bool AVAILABLE = true;
   Hexes() : F(0, 0, 1) {}
 };
 
@@ -52,7 +51,7 @@ extern int HEX_SIDE, YC_HEXES;
 extern int G_TYPE, N_TYPE, OPERATION;
 extern int NUM_PLAYERS;
 extern Player COMPUTER, WHOSE_TURN;
-extern BOOLEAN WINNER, COMMENT_VISIBLE;
+extern bool WINNER, COMMENT_VISIBLE;
 extern Textwin SWPW;
 
 // Board (set-up, numbers, drawing, rules).
@@ -90,9 +89,9 @@ int DIVISORS();
 void NEW_SWAMP_GAME();
 void GET_SWAMP_INPUT();
 void GET_SWAMPKB_INPUT();
-BOOLEAN CHECK_IF_SELECTED(int* p1, int* p2);
+bool CHECK_IF_SELECTED(int* p1, int* p2);
 void CHECK_IF_AVAILABLE();
-BOOLEAN CHECK_IF_WINNER();
+bool CHECK_IF_WINNER();
 void GET_COMPUTER_CHOICES();
 void SHOW_WINNER_NEW_PROBLEM();
 

@@ -25,7 +25,7 @@ int HEX_SIDE = 26, YC_HEXES = -130;
 int G_TYPE = 1, N_TYPE = 1, OPERATION = 1;
 int NUM_PLAYERS = 2;
 Player COMPUTER = NONE, WHOSE_TURN = RED_TEAM;
-BOOLEAN WINNER = FALSE, COMMENT_VISIBLE = FALSE;
+bool WINNER = false, COMMENT_VISIBLE = false;
 Textwin SWPW(0, 286, 215, 349, 15, 0, 5, 10);
 
 namespace {
@@ -128,8 +128,8 @@ void Cloud::init(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int 
   REVCOLOR = rc;
   FONTX = fx;
   FONTY = fy;
-  ACTIVE = TRUE;
-  SELECTED = FALSE;
+  ACTIVE = true;
+  SELECTED = false;
 }
 
 int Cloud::INRECT(int x, int y) const { return x >= LEFT && x <= RIGHT && y >= TOP && y <= BOTTOM ? 1 : 0; }
@@ -173,7 +173,7 @@ void Cloud::Display(int selected) {
 }
 
 void Cloud::Reverse() {
-  SELECTED = SELECTED ? FALSE : TRUE;
+  SELECTED = !SELECTED;
   Display(SELECTED);
 }
 
@@ -201,7 +201,7 @@ void Cloud::DIV_BOX(int selected) {
 }
 
 void Cloud::REVDIV_BOX() {
-  SELECTED = SELECTED ? FALSE : TRUE;
+  SELECTED = !SELECTED;
   DIV_BOX(SELECTED);
 }
 

@@ -44,10 +44,10 @@ class Linklist {
     }
   }
   void Add(int n) { first = new Link{n, first}; }
-  BOOLEAN Ismember(int n) const {
+  bool Ismember(int n) const {
     for (const Link* l = first; l != nullptr; l = l->next)
-      if (l->N == n) return TRUE;
-    return FALSE;
+      if (l->N == n) return true;
+    return false;
   }
 };
 
@@ -78,7 +78,7 @@ void SHOW_COMMENT(const char* first, const char* second) {
     SWPW.clear();
   } else {
     SWPW.Display();
-    COMMENT_VISIBLE = TRUE;
+    COMMENT_VISIBLE = true;
   }
   SWPW.PRT(first);
   SWPW.PRT(second);
@@ -205,7 +205,7 @@ std::string SELECTION_KEYS(int t) {
   std::string keys;
   for (int j = 1; j <= 9 + DIVISORS(); ++j) {
     const bool wanted = j == HEX[t].PARENT1 || j == HEX[t].PARENT2;
-    if (wanted != (NODE[j].SELECTED == TRUE)) keys += j <= 9 ? char('0' + j) : char('a' + j - 10);
+    if (wanted != (NODE[j].SELECTED == true)) keys += j <= 9 ? char('0' + j) : char('a' + j - 10);
   }
   return keys;
 }
@@ -213,16 +213,16 @@ std::string SELECTION_KEYS(int t) {
 // ---- a game ------------------------------------------------------------------------
 
 void NEW_SWAMP_GAME() {
-  WINNER = FALSE;
-  COMMENT_VISIBLE = FALSE;
+  WINNER = false;
+  COMMENT_VISIBLE = false;
   COMPUTER_CELL = 0;
   for (Cloud& c : NODE) {
-    c.ACTIVE = TRUE;
-    c.SELECTED = FALSE;
+    c.ACTIVE = true;
+    c.SELECTED = false;
   }
   for (int t = 1; t <= 36; ++t) {
     HEX[t].COLOR = 0;
-    HEX[t].AVAILABLE = TRUE;
+    HEX[t].AVAILABLE = true;
   }
   GET_CLOUD_NUMBERS();
   GET_HEX_VALUES();
@@ -231,7 +231,7 @@ void NEW_SWAMP_GAME() {
   WHOSE_TURN = random(10) % 2 == 1 ? GREEN_TEAM : RED_TEAM;
   REVERSE_DIAMONDS();
   SWPW.Display();
-  COMMENT_VISIBLE = TRUE;
+  COMMENT_VISIBLE = true;
   if (NUM_PLAYERS == 2)
     SWPW.PRT(WHOSE_TURN == GREEN_TEAM ? "       GREEN goes first." : "        RED goes first.");
   else
@@ -316,7 +316,7 @@ void GET_SWAMPKB_INPUT() {
   }
 }
 
-BOOLEAN CHECK_IF_SELECTED(int* p1, int* p2) {
+bool CHECK_IF_SELECTED(int* p1, int* p2) {
   int clouds = 0, divisors = 0;
   *p1 = *p2 = 0;
   for (int j = 1; j <= 9; ++j)
@@ -325,13 +325,13 @@ BOOLEAN CHECK_IF_SELECTED(int* p1, int* p2) {
       if (clouds == 1) *p2 = j;
       ++clouds;
     }
-  if (!DIVISORS()) return clouds == 2 ? TRUE : FALSE;
+  if (!DIVISORS()) return clouds == 2;
   for (int k = 10; k <= 13; ++k)
     if (NODE[k].SELECTED) {
       if (divisors == 0) *p2 = k;
       ++divisors;
     }
-  return clouds == 1 && divisors == 1 ? TRUE : FALSE;
+  return clouds == 1 && divisors == 1;
 }
 
 void CHECK_IF_AVAILABLE() {
@@ -359,18 +359,18 @@ void CHECK_IF_AVAILABLE() {
   }
   if (COMMENT_VISIBLE) {
     SWPW.Remove(10);
-    COMMENT_VISIBLE = FALSE;
+    COMMENT_VISIBLE = false;
     wait(0.3f);
   }
   REFUSALS = 0;
-  HEX[cell].AVAILABLE = FALSE;
+  HEX[cell].AVAILABLE = false;
   const int c = CLAIM_COLOR(WHOSE_TURN);
   DRAW_HEX(cell, c, c);
   HEX[cell].COLOR = c;
   FLIP(p1);
   FLIP(p2);
   if (CHECK_IF_WINNER()) {
-    WINNER = TRUE;
+    WINNER = true;
     return;
   }
   WHOSE_TURN = OTHER(WHOSE_TURN);
@@ -381,7 +381,7 @@ void CHECK_IF_AVAILABLE() {
   REVERSE_DIAMONDS();
 }
 
-BOOLEAN CHECK_IF_WINNER() {
+bool CHECK_IF_WINNER() {
   const Player side = WHOSE_TURN;
   const int colour = CLAIM_COLOR(side);
   Linklist TILES;
@@ -395,22 +395,22 @@ BOOLEAN CHECK_IF_WINNER() {
   const int DIFF1 = 5, DIFF2 = side == RED_TEAM ? 6 : 1, DIFF3 = side == RED_TEAM ? 1 : 6;
   for (int R = 1; R <= 6; ++R) {
     if (ROUTES[R].first == nullptr) continue;
-    BOOLEAN CHECK_AGAIN = TRUE;
+    bool CHECK_AGAIN = true;
     while (CHECK_AGAIN) {
-      CHECK_AGAIN = FALSE;
+      CHECK_AGAIN = false;
       for (const Link* CURRENT_ROUTE = ROUTES[R].first; CURRENT_ROUTE; CURRENT_ROUTE = CURRENT_ROUTE->next)
         for (const Link* TILE = TILES.first; TILE; TILE = TILE->next) {
           const int R_TN = CURRENT_ROUTE->N, TN = TILE->N;
           const int lines = std::abs(LINE_OF(side, TN) - LINE_OF(side, R_TN));
-          const BOOLEAN SAME_ROW = lines == 0 ? TRUE : FALSE;
+          const bool SAME_ROW = lines == 0;
           const int diff = std::abs(TN - R_TN);
           if ((diff == DIFF1 || diff == DIFF2) && !SAME_ROW && lines != 5 && !ROUTES[R].Ismember(TN)) {
             ROUTES[R].Add(TN);
-            CHECK_AGAIN = TRUE;
+            CHECK_AGAIN = true;
           }
           if (diff == DIFF3 && SAME_ROW && !ROUTES[R].Ismember(TN)) {
             ROUTES[R].Add(TN);
-            CHECK_AGAIN = TRUE;
+            CHECK_AGAIN = true;
           }
         }
     }
@@ -419,9 +419,9 @@ BOOLEAN CHECK_IF_WINNER() {
     int LINKS = 0;
     for (int line = 1; line <= 6; ++line)
       if (ROW_CHECK[line].first != nullptr) ++LINKS;
-    if (LINKS == 6) return TRUE;
+    if (LINKS == 6) return true;
   }
-  return FALSE;
+  return false;
 }
 
 void GET_COMPUTER_CHOICES() {
@@ -496,7 +496,7 @@ void SWAMP_STARTUP() {
   }
   if (COMMENT_VISIBLE) {
     SWPW.Remove(10);
-    COMMENT_VISIBLE = FALSE;
+    COMMENT_VISIBLE = false;
   }
   CH_FONT_R(3, 4, 5, 3, 5);
   plat::set_keypad_locator(keypad);

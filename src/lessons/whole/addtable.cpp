@@ -175,7 +175,7 @@ int GET_TABLE(int n) {
   SAVE_FONT_SETTINGS();
   const int color = getcolor();
   const std::string strx = "Choose a number from 0 to " + INT_TEXT(n);
-  CHOSEN = FALSE;
+  CHOSEN = false;
 
   if (INSTRUCTION) {
     TW.TYP("Type in a number from 0 to ");
@@ -189,7 +189,7 @@ int GET_TABLE(int n) {
   std::string resp = READ_TABLE();
   if (EX != 0) {
     if (TABLE_NUMBER(resp, n, &value)) {
-      CHOSEN = TRUE;
+      CHOSEN = true;
     } else {
       if (INSTRUCTION) {
         ctt();
@@ -206,7 +206,7 @@ int GET_TABLE(int n) {
       if (EX == 0)
         value = rejected;
       else if (TABLE_NUMBER(resp, n, &value))
-        CHOSEN = TRUE;
+        CHOSEN = true;
       else
         value = random(n + 1);
     }

@@ -32,7 +32,7 @@ long REST_OF_DIVIDEND = 0;
 long CURRENT_DIVIDEND = 0;
 long NEXT_DIGIT = 0, Q_DIGIT = 0;
 // A non-zero quotient digit has been written (no leading zeros before it).
-BOOLEAN VALUE_Q = FALSE;
+bool VALUE_Q = false;
 // Corner of the division bracket.
 const int X_MARK = -60, Y_MARK = 60;
 // Just right of the dividend's ones digit.
@@ -245,10 +245,10 @@ void DIV2_GET_NEXT_DIVIDEND() {
   TW.TYP(NAME);
   TW.PRT("?");
   TW.TYP("Type \"Y\" or \"N\": ");
-  const BOOLEAN can_share = CURRENT_DIVIDEND / A >= 1 ? TRUE : FALSE;
+  const bool can_share = CURRENT_DIVIDEND / A >= 1;
   JUDGE_YES_NO(can_share, YesNoRule::WORD);
   if (can_share) {
-    VALUE_Q = TRUE;
+    VALUE_Q = true;
     DIV2_GET_Q();
     DIV2_GET_R();
     return;
@@ -276,7 +276,7 @@ void DIV2_SHOW_CALC() {
       Q_X += CELL;
       continue;
     }
-    VALUE_Q = TRUE;
+    VALUE_Q = true;
     const long product = CURRENT_DIVIDEND / A * A;
     LABEL_AT(Q_X, SUB_POS, product);
     DIV2_UNDERLINE(Q_X, SUB_POS, product, 4);
@@ -302,7 +302,7 @@ void DIV2() {
   CURRENT_DIVIDEND = 0;
   REST_OF_DIVIDEND = B;
   SZ = SIZE_B;
-  VALUE_Q = FALSE;
+  VALUE_Q = false;
   SUB_POS = Y_MARK - 25;
   R_POS = SUB_POS;
   Q_X = X_MARK + 35;

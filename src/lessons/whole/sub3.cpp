@@ -197,7 +197,7 @@ void SUB3_BREAK_TEN_INTO_ONES() {
 // The subtrahend's pieces empty; as many of the minuend's turn green, first
 // those of its own row (own_x, 0), then from the broken piece above it
 // (own_x, 75).  What stays light magenta is left.
-void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, BOOLEAN borrowed) {
+void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, bool borrowed) {
   const int c = getcolor();
   HideMouseCursor();
   setcolor(15);
@@ -218,12 +218,12 @@ void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, BOOLEAN bo
 }
 
 void SUB3_SHOW_ONES_SUB() {
-  GIVE_AWAY(SUB3_SHOW_ONES, 110, ONES2, ONES1 - 10, BORROW_FROM_TENS ? TRUE : FALSE);
+  GIVE_AWAY(SUB3_SHOW_ONES, 110, ONES2, ONES1 - 10, BORROW_FROM_TENS);
 }
 
 // After the double borrow the minuend's own row holds no tens at all.
 void SUB3_SHOW_TENS_SUB() {
-  const BOOLEAN broken = BORROW_FROM_H || B_FROM_H ? TRUE : FALSE;
+  const bool broken = BORROW_FROM_H || B_FROM_H;
   GIVE_AWAY(SUB3_SHOW_TENS, -10, TENS2, B_TWICE ? 0 : TENS1 - 10, broken);
 }
 
@@ -232,7 +232,7 @@ void SUB3_SHOW_TENS_SUB() {
 // "Do you have enough ...?": whether the yes/no reply (its first word) was
 // the right one.
 bool REPLY_RIGHT = false;
-void ASK_ENOUGH(const char* question, BOOLEAN enough) {
+void ASK_ENOUGH(const char* question, bool enough) {
   TW.PRT(question);
   TW.PRT("TYPE \"Y\" IF YOU DO");
   TW.TYP("TYPE \"N\" IF YOU DO NOT: ");
@@ -259,7 +259,7 @@ void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
 }
 
 void SUB3_QUERY_ONES_BORROW() {
-  ASK_ENOUGH("Do you have enough ones to give away?", ONES1 >= ONES2 ? TRUE : FALSE);
+  ASK_ENOUGH("Do you have enough ones to give away?", ONES1 >= ONES2);
 }
 
 void SUB3_EVAL_ONES_BW() {
@@ -271,7 +271,7 @@ void SUB3_EVAL_NO_ONES_BW() { JUDGE_ENOUGH('y', ONES1, " ones", ONES2); }
 
 void SUB3_QUERY_TENS_BORROW() {
   TW.PRT("Let's subtract the tens now.");
-  ASK_ENOUGH("Do you have enough tens to give away?", TENS1 >= TENS2 ? TRUE : FALSE);
+  ASK_ENOUGH("Do you have enough tens to give away?", TENS1 >= TENS2);
 }
 
 void SUB3_EVAL_TENS_BW() {
@@ -358,7 +358,7 @@ void SUB3_STEPS() {
   WATCH_GIVING("tens", SUB3_SHOW_TENS_SUB);
 
   // With the hundred broken, the answer 0 is typed in the background colour.
-  const BOOLEAN broken = BORROW_FROM_H || B_FROM_H ? TRUE : FALSE;
+  const bool broken = BORROW_FROM_H || B_FROM_H;
   ASK_DIGIT("How many hundreds do you have left: ", broken ? 0 : 1, -246, -70, broken ? BG_COLOR : 15);
 }
 

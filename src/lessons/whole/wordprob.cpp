@@ -588,8 +588,8 @@ WP_PROBLEM REPORT() {
 // Makes one problem without waiting for anything (Final Answer Only, so no
 // notes), printed into GW.
 WP_PROBLEM MAKE_REPORTED(void (*amounts)()) {
-  const BOOLEAN instruction = INSTRUCTION;
-  INSTRUCTION = FALSE;
+  const bool instruction = INSTRUCTION;
+  INSTRUCTION = false;
   GW.clear();
   amounts();
   MAKE_PROBLEM();
