@@ -75,11 +75,11 @@ class Services : public ::testing::Test {
     CW2.init(45, 100, 1);
     CONFIGURE_BUTTONS();
     CH_FONT_R(3, 4, 5, 3, 5);
-    setcolor(15);
+    setcolor(WHITE);
     INSTRUCTION = false;
     EX = 1010;
     NO_CORRECT = NO_PROBS = 0;
-    BG_COLOR = 9;
+    BG_COLOR = LIGHTBLUE;
     drawn.clear();
     tones.clear();
     starved = false;

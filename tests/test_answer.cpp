@@ -134,7 +134,7 @@ TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
   GET_INPUT(42);
   EXPECT_EQ(NO_CORRECT, 1);
   EXPECT_EQ(NO_PROBS, 1);
-  EXPECT_TRUE(was_drawn("CORRECT!", 4));
+  EXPECT_TRUE(was_drawn("CORRECT!", RED));
 
   drawn.clear();
   keys("41\r");
@@ -143,7 +143,7 @@ TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
   EXPECT_EQ(NO_PROBS, 2);
   EXPECT_FALSE(was_shown("CORRECT!"));
   EXPECT_TRUE(was_drawn("41", BG_COLOR));  // the wrong answer is erased
-  EXPECT_TRUE(was_drawn("42", 13));        // and the right one stays in light magenta
+  EXPECT_TRUE(was_drawn("42", LIGHTMAGENTA));        // and the right one stays in light magenta
   EXPECT_EQ(getcolor(), 15);
 
   NUM_BUTTONS = 14;
@@ -158,7 +158,7 @@ TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
   EXPECT_EQ(NO_CORRECT, 3);
   keys("1\r");
   GET_INPUT(tiny);
-  EXPECT_TRUE(was_drawn("0.0000001", 13));
+  EXPECT_TRUE(was_drawn("0.0000001", LIGHTMAGENTA));
   EXPECT_EQ(NO_PROBS, 5);
 
   keys("\x1b");
@@ -173,7 +173,7 @@ TEST_F(KeyboardEntry, StepByStepTwoTries) {
   GET_INPUT(42);
   EXPECT_TRUE(was_shown("Sorry."));
   EXPECT_TRUE(was_shown("Try again: "));
-  EXPECT_TRUE(was_drawn("CORRECT!", 4));
+  EXPECT_TRUE(was_drawn("CORRECT!", RED));
   EXPECT_FALSE(was_shown("Answer should be: "));
 
   drawn.clear();
@@ -199,7 +199,7 @@ TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
   GET_INPUT(0);
   EXPECT_EQ(NO_CORRECT, 0);
   EXPECT_EQ(NO_PROBS, 1);
-  EXPECT_TRUE(was_drawn("0", 13));
+  EXPECT_TRUE(was_drawn("0", LIGHTMAGENTA));
 
   INSTRUCTION = true;
   drawn.clear();
@@ -213,7 +213,7 @@ TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
   drawn.clear();
   keys("0\r");  // a real 0 is still right
   GET_INPUT(0);
-  EXPECT_TRUE(was_drawn("CORRECT!", 4));
+  EXPECT_TRUE(was_drawn("CORRECT!", RED));
 }
 
 class MouseEntry : public Services {

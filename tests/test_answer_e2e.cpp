@@ -55,10 +55,10 @@ TEST(AnswerE2E, KeyboardEchoRefusalsAndJudging) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_TRUE(r.has("wait answer \"3\"")) << r.trace;
   EXPECT_EQ(count_line(r, TONE_BEEP), 3);
-  const auto echo = texts_in(r, 14, "input type");
+  const auto echo = texts_in(r, YELLOW, "input type");
   ASSERT_GE(echo.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(echo.begin(), echo.begin() + 3), (std::vector<std::string>{"1", "12", "4"}));
-  EXPECT_EQ(texts_in(r, 13), std::vector<std::string>(3, "3")) << "the right value blinks in light magenta";
+  EXPECT_EQ(texts_in(r, LIGHTMAGENTA), std::vector<std::string>(3, "3")) << "the right value blinks in light magenta";
   EXPECT_TRUE(r.has("\"CORRECT!\""));
   EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
   EXPECT_TRUE(r.has("\"50\""));
@@ -89,7 +89,7 @@ TEST(AnswerE2E, QuitAtTheFirstAnswerShowsNoScore) {
 TEST(AnswerE2E, StepByStepSecondTryAndTheRightAnswer) {
   auto r = e2e::run(to_first_sum(true, nav::Mode::StepByStep) + "wrong\nright\nwrong\nwrong\n", "--keyboard --seed 3");
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto dialog = texts_in(r, 0);
+  const auto dialog = texts_in(r, BLACK);
   auto at = [&](const std::string& t) { return std::find(dialog.begin(), dialog.end(), t) - dialog.begin(); };
   EXPECT_LT(at("Sorry."), at("Try again: "));
   EXPECT_LT(at("Try again: "), at("Answer should be: "));
@@ -138,11 +138,11 @@ TEST(AnswerE2E, StepByStepLettersAreNoNumber) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_TRUE(r.has("wait answer \"0\"")) << r.trace;
   EXPECT_FALSE(r.has("\"CORRECT!\""));
-  const auto dialog = texts_in(r, 0);
+  const auto dialog = texts_in(r, BLACK);
   EXPECT_NE(std::find(dialog.begin(), dialog.end(), "Try again: "), dialog.end());
   EXPECT_NE(std::find(dialog.begin(), dialog.end(), "Answer should be: "), dialog.end());
   EXPECT_EQ(count_line(r, "wait answer \"0\""), 2);
-  const auto erased = texts_in(r, 9, "input type abc");
+  const auto erased = texts_in(r, LIGHTBLUE, "input type abc");
   EXPECT_EQ(std::count(erased.begin(), erased.end(), "abc"), 2) << "each reply is erased from the picture";
 }
 

@@ -86,13 +86,13 @@ TEST(Button, DrawingRestoresTheCallersState) {
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
   setusercharsize(4, 5, 3, 5);
   settextjustify(RIGHT_TEXT, BOTTOM_TEXT);
-  setcolor(12);
+  setcolor(LIGHTRED);
   moveto(33, 44);
   const int width_before = textwidth("Sample");
   Button b(SCREEN, 100, 100, 340, 30, "", 3, 3, 15);
   b.Display(5, 9, 1, 15, 8);
   b.Display2(15, 8);
-  OUTPUT_CORRECT.Text("CORRECT!", 4, 1);
+  OUTPUT_CORRECT.Text("CORRECT!", RED, 1);
   textsettingstype ts;
   gettextsettings(&ts);
   EXPECT_EQ(getcolor(), 12);
@@ -111,8 +111,8 @@ TEST(Button, DrawingRestoresTheCallersState) {
   b.Press();
   b.Release();
   b.Change(10, 10);
-  OUTPUT_CORRECT.Text("CORRECT!", 4, 1);
-  OUTPUT_CORRECT.Remove(9);
+  OUTPUT_CORRECT.Text("CORRECT!", RED, 1);
+  OUTPUT_CORRECT.Remove(LIGHTBLUE);
   EXPECT_EQ(textwidth("Sample"), own_width);
   b.Display(5, 9, 1, 15, 8);
   EXPECT_EQ(textwidth("Sample"), width_before);

@@ -83,7 +83,7 @@ TEST_F(ConsoleFake, PausesPresentAtMostSixtyTimesASecondAndOnlyWhenChanged) {
 }
 
 TEST_F(ConsoleFake, GetchPresentsAndWaitsForKeys) {
-  putpixel(1, 1, 14);
+  putpixel(1, 1, YELLOW);
   F.keys_on_wait = {0, 72, 'x'};
   EXPECT_EQ(getch(), 0);
   EXPECT_EQ(getch(), 72);

@@ -138,7 +138,7 @@ bool lit(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x] == 15; }
 std::string written(const std::function<void()>& write, int w) {
   int d = EGA, m = EGAHI;
   initgraph(&d, &m, "");
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 3, 4, 3, 5);
   std::vector<Drawn> drawn;
   DRAWN = &drawn;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e.h"
+#include "platform/graphics.h"
 #include "lessons/whole/div1.h"
 #include "platform/console.h"
 
@@ -106,7 +107,7 @@ TEST(Div1, FinalAnswerOnlyRightThenWrongIsScored) {
     // After the wrong answer the quotient stands in light magenta.
     const auto a = answers(r);
     ASSERT_EQ(a.size(), 2u);
-    EXPECT_TRUE(drawn(r, 13, a[1]));
+    EXPECT_TRUE(drawn(r, LIGHTMAGENTA, a[1]));
     // The problem drawn matches the quotient asked, and the written division
     // ends with the remainder before the "R".
     int dividend = 0, divisor = 0;
@@ -177,7 +178,7 @@ TEST(Div1, StepByStepWalks) {
       EXPECT_EQ(r.has(OWN_TENS), !p.hundreds_too_small && !p.boxes_broken);
       EXPECT_EQ(r.has(OWN_ONES), !p.bars_broken);
       EXPECT_TRUE(r.has("\"The answer shows how much each person gets.\""));
-      EXPECT_TRUE(drawn(r, 13, "R"));
+      EXPECT_TRUE(drawn(r, LIGHTMAGENTA, "R"));
       EXPECT_TRUE(r.has("wait next"));
       EXPECT_TRUE(r.has("input key ESC EX=1000"));  // back on the whole-number menu
       EXPECT_TRUE(r.has("NO_CORRECT=0 NO_PROBS=0"));

@@ -82,9 +82,9 @@ TEST_F(KeyboardFlow, NextProblemEscShowsTheScore) {
   keys("\x1b ");  // leave, then go on under the score
   GET_NEXT_PROB();
   EXPECT_EQ(EX, 0);
-  EXPECT_TRUE(was_drawn("You got 2 out of 3 correct.", 0));
-  EXPECT_TRUE(was_drawn("67", 4));
-  EXPECT_TRUE(was_drawn("%", 4));
+  EXPECT_TRUE(was_drawn("You got 2 out of 3 correct.", BLACK));
+  EXPECT_TRUE(was_drawn("67", RED));
+  EXPECT_TRUE(was_drawn("%", RED));
   EXPECT_EQ(NO_CORRECT, 0);
   EXPECT_EQ(NO_PROBS, 0);
 

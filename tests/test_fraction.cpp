@@ -271,7 +271,7 @@ class WriteFraction : public ::testing::Test {
     int d = EGA, m = EGAHI;
     initgraph(&d, &m, "");
     CH_FONT_R(3, 4, 5, 3, 5);  // the exercises' style: numbers end at the pen, above their baseline
-    setcolor(15);
+    setcolor(WHITE);
     placed.clear();
     moveto(X, Y);
   }
@@ -404,12 +404,12 @@ TEST_F(FractionKeyboard, FinalAnswerJudgedAndCounted) {
     correct += c.right;
     EXPECT_EQ(NO_PROBS, ++probs) << c.keys;
     EXPECT_EQ(NO_CORRECT, correct) << c.keys;
-    EXPECT_EQ(was_drawn("CORRECT!", 4), c.right) << c.keys;
+    EXPECT_EQ(was_drawn("CORRECT!", RED), c.right) << c.keys;
     // A wrong answer is erased and the right one blinks in light magenta.
-    EXPECT_EQ(was_drawn(F_TO_STRING(f), 13), !c.right) << c.keys;
+    EXPECT_EQ(was_drawn(F_TO_STRING(f), LIGHTMAGENTA), !c.right) << c.keys;
     ExpectPenKept();
   }
-  EXPECT_TRUE(was_drawn("1 1/2", 15));
+  EXPECT_TRUE(was_drawn("1 1/2", WHITE));
 }
 
 TEST_F(FractionKeyboard, WrongAnswerErasedBeforeTheBlink) {
@@ -428,7 +428,7 @@ TEST_F(FractionKeyboard, LeavingCountsNothing) {
   EXPECT_EQ(EX, 0);
   EXPECT_EQ(NO_PROBS, 0);
   EXPECT_FALSE(was_shown("CORRECT!"));
-  EXPECT_FALSE(was_drawn("1/2", 13));
+  EXPECT_FALSE(was_drawn("1/2", LIGHTMAGENTA));
   ExpectPenKept();
 }
 

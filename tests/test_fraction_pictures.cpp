@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int BG = 9;
+constexpr int BG = LIGHTBLUE;
 
 int PIXEL(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
 
@@ -31,7 +31,7 @@ void FRESH_SCREEN() {
   bar(0, 0, SCREEN_W - 1, SCREEN_H - 1);
   setfillstyle(SOLID_FILL, WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 // ---- pies ---------------------------------------------------------------------------
@@ -71,7 +71,7 @@ TEST(FractionPies, PiecesColouredClockwiseFromTwelve) {
   };
   for (const auto& c : cases) {
     FRESH_SCREEN();
-    setcolor(13);
+    setcolor(LIGHTMAGENTA);
     moveto(CX, CY);
     COLOR_PIECES(c.n, c.d, R);
     for (double h : c.coloured) EXPECT_EQ(PIE_AT(h, 0.7), 13) << c.n << "/" << c.d << " at " << h;
@@ -178,7 +178,7 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
         BOX_FRACTION_HINV(size, size, n, d, 13);
         const std::vector<int> layers = RUNS(true, BX + size / 2, (size * 35) / 48 + 1);
         ASSERT_EQ(layers.size(), size_t(d)) << n << "/" << d << " size " << size;
-        EXPECT_EQ(COUNT(layers, 13), n) << n << "/" << d << " size " << size;
+        EXPECT_EQ(COUNT(layers, LIGHTMAGENTA), n) << n << "/" << d << " size " << size;
         EXPECT_EQ(COUNT(layers, BG), d - n) << n << "/" << d << " size " << size;
         // The coloured layers are the top ones.
         for (long i = 0; i < d - n; ++i) EXPECT_EQ(layers[i], BG) << n << "/" << d;
@@ -189,7 +189,7 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
         BOX_FRACTION_V(size, size, n, d, 13);
         const std::vector<int> columns = RUNS(false, BY - 10, size + 1);
         ASSERT_EQ(columns.size(), size_t(d)) << n << "/" << d << " size " << size;
-        EXPECT_EQ(COUNT(columns, 13), n) << n << "/" << d << " size " << size;
+        EXPECT_EQ(COUNT(columns, LIGHTMAGENTA), n) << n << "/" << d << " size " << size;
         for (long i = 0; i < n; ++i) EXPECT_EQ(columns[i], 13) << n << "/" << d;
         EXPECT_EQ(getcolor(), 15);
       }
@@ -300,7 +300,7 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
       for (auto it = factors.rbegin(); it != factors.rend(); ++it) {
         const Placed& p = *it;
         int y = p.y - 12;
-        while (y < p.y + 12 && !IS_SMALL_DIVISION_SIGN(300 + c.sign_x + 1, y, 13)) ++y;
+        while (y < p.y + 12 && !IS_SMALL_DIVISION_SIGN(300 + c.sign_x + 1, y, LIGHTMAGENTA)) ++y;
         EXPECT_LT(y, p.y + 12) << c.f << ": no division sign beside the factor at y " << p.y;
         signs.push_back({"", 300 + c.sign_x, y, 13});
       }
@@ -337,7 +337,7 @@ TEST(FractionSigns, DivisionSignsAtThePen) {
   EXPECT_EQ(PIXEL(284, 147), 15);  // the 9-pixel stroke from 16 to 7 left, 3 up
   EXPECT_EQ(PIXEL(293, 147), 15);
   EXPECT_EQ(PIXEL(294, 147), BG);
-  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(293, 147, 15)) << "reads as a division sign, not as \"-+\"";
+  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(293, 147, WHITE)) << "reads as a division sign, not as \"-+\"";
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 151));
 }
 
@@ -368,7 +368,7 @@ class FractionDialogs : public Services {
   void Fresh() {
     setfillstyle(SOLID_FILL, BG);
     bar(0, 0, SCREEN_W - 1, 279);
-    setcolor(15);
+    setcolor(WHITE);
     EX = 2021;
     NO_CORRECT = NO_PROBS = 0;
     drawn.clear();
@@ -395,7 +395,7 @@ class FractionDialogs : public Services {
     }
   }
   // A text written in the picture (white) at a screen point.
-  static bool written_at(const std::string& text, int x, int y, int color = 15) {
+  static bool written_at(const std::string& text, int x, int y, int color = WHITE) {
     for (const auto& p : placed)
       if (p.text == text && p.x == x && p.y == y && p.color == color) return true;
     return false;
@@ -469,8 +469,8 @@ TEST_F(ReductionStepByStep, NewFractionWrittenBesideTheOld) {
   EXPECT_TRUE(written_at("1", PX + 74, PY + 18, BG));
   EXPECT_TRUE(written_at("4", PX + 74, PY + 18));  // the lowest denominator, given
   EXPECT_TRUE(written_at("3", PX + 74, PY - 6));   // the numerator typed
-  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(PX + 36 - 12, PY - 2 - 8 - 3, 13));  // the factor 2 beside the "="
-  EXPECT_TRUE(written_at("2", PX + 36 - 7, PY - 2 - 6, 13));
+  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(PX + 36 - 12, PY - 2 - 8 - 3, LIGHTMAGENTA));  // the factor 2 beside the "="
+  EXPECT_TRUE(written_at("2", PX + 36 - 7, PY - 2 - 6, LIGHTMAGENTA));
   EXPECT_EQ(PIXEL(PX + 74 - 20, PY), 15);  // the new bar
   // The pen ends at the new fraction (a pixel lower, as stored pen heights come back).
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(PX + 74, PY + 1));
@@ -517,7 +517,7 @@ TEST_P(FinalAnswerDialogs, ReductionNumeratorCounted) {
     EXPECT_EQ(NO_PROBS, 1) << name;
     EXPECT_EQ(NO_CORRECT, c.correct) << name;
     EXPECT_EQ(was_shown("CORRECT!"), c.correct == 1) << name;
-    EXPECT_EQ(was_drawn("3", 13), c.correct == 0) << name;  // a wrong numerator: the right one blinks
+    EXPECT_EQ(was_drawn("3", LIGHTMAGENTA), c.correct == 0) << name;  // a wrong numerator: the right one blinks
     EXPECT_TRUE(written_at("4", PX + 74, PY + 18)) << name;
     EXPECT_EQ(EX, 2021);
   }

@@ -25,7 +25,7 @@ class PenTest : public ::testing::Test {
     fresh_screen();
     HEADING = 0;
     PENDOWN = false;
-    BG_COLOR = 9;
+    BG_COLOR = LIGHTBLUE;
   }
   void TearDown() override {
     HEADING = 0;
@@ -120,7 +120,7 @@ TEST_F(PenTest, ForwardAlongTheHeading) {
   };
   for (const auto& c : cases) {
     fresh_screen();
-    setcolor(14);
+    setcolor(YELLOW);
     HEADING = c.heading;
     setpos(0, 0);
     fd(c.r);
@@ -129,7 +129,7 @@ TEST_F(PenTest, ForwardAlongTheHeading) {
   }
   // Heading 0: a line of 35 pixels straight up, nothing beyond.
   fresh_screen();
-  setcolor(14);
+  setcolor(YELLOW);
   HEADING = 0;
   setpos(0, 0);
   fd(48);
@@ -138,7 +138,7 @@ TEST_F(PenTest, ForwardAlongTheHeading) {
   EXPECT_EQ(px(321, 120), 0);
   // Heading 90: 48 pixels to the right.
   fresh_screen();
-  setcolor(14);
+  setcolor(YELLOW);
   seth(90);
   setpos(0, 0);
   fd(48);
@@ -152,7 +152,7 @@ TEST_F(PenTest, ForwardAlongTheHeading) {
 }
 
 TEST_F(PenTest, LabelLeavesThePosition) {
-  setcolor(15);
+  setcolor(WHITE);
   settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
   setusercharsize(4, 5, 3, 5);
   for (int just : {LEFT_TEXT, CENTER_TEXT, RIGHT_TEXT}) {
@@ -183,9 +183,9 @@ TEST_F(PenTest, NumberTexts) {
 }
 
 TEST_F(PenTest, Boxes) {
-  setcolor(4);
+  setcolor(RED);
   setpos(0, 0);
-  FILL_BOX(48, 40, 14);
+  FILL_BOX(48, 40, YELLOW);
   EXPECT_EQ(getcolor(), 4);
   EXPECT_EQ(getx(), 320);
   EXPECT_EQ(gety(), 140);
@@ -195,7 +195,7 @@ TEST_F(PenTest, Boxes) {
   EXPECT_EQ(px(360, 140), 4);   // bottom-right corner
   EXPECT_EQ(px(340, 104), 0);
 
-  setcolor(2);
+  setcolor(GREEN);
   moveto(100, 100);
   DRAW_BOX(48, 30);
   EXPECT_EQ(getx(), 100);
@@ -208,7 +208,7 @@ TEST_F(PenTest, Boxes) {
   COLOR_BOX(10, 5);
   EXPECT_EQ(px(202, 196), 2);
 
-  setcolor(12);
+  setcolor(LIGHTRED);
   moveto(500, 100);
   X_OUT(10);
   linesettingstype ls;
@@ -219,7 +219,7 @@ TEST_F(PenTest, Boxes) {
   EXPECT_EQ(px(505, 104), 12);
   EXPECT_EQ(px(495, 104), 12);
 
-  setcolor(3);
+  setcolor(CYAN);
   cs();
   EXPECT_EQ(getcolor(), 3);
   EXPECT_EQ(px(0, 0), 9);
@@ -269,7 +269,7 @@ TEST_F(PenTest, SpiralNeverDrawsInItsBackgroundColour) {
   for (unsigned seed = 1; seed <= 60; ++seed) {
     srand15(seed);
     BG_COLOR = static_cast<int>(seed % 14);
-    setcolor(5);
+    setcolor(MAGENTA);
     setviewport(0, 0, 639, 279, 1);
     DEMO_SPI(320, 140, 30);
     setviewport(0, 0, 639, 349, 1);

@@ -28,7 +28,7 @@ void GAME_TYPE(int g_type) {
 
 void CLEAR_BOARD() {
   for (int t = 1; t <= 36; ++t) {
-    HEX[t].COLOR = 0;
+    HEX[t].COLOR = BLACK;
     HEX[t].AVAILABLE = true;
   }
   for (Cloud& c : NODE) c.SELECTED = false;
@@ -265,7 +265,7 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
       GET_HEX_VALUES();
       CLEAR_BOARD();
       const int taken = random(36);
-      for (int i = 0; i < taken; ++i) CLAIM({random(36) + 1}, 4);
+      for (int i = 0; i < taken; ++i) CLAIM({random(36) + 1}, RED);
       int colours[37];
       for (int t = 1; t <= 36; ++t) colours[t] = HEX[t].COLOR;
       COMPUTER_CELL = 0;
@@ -279,7 +279,7 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
     }
     // A full board leaves nothing to propose.
     CLEAR_BOARD();
-    for (int t = 1; t <= 36; ++t) CLAIM({t}, 2);
+    for (int t = 1; t <= 36; ++t) CLAIM({t}, GREEN);
     GET_COMPUTER_CHOICES();
     int p1 = 0, p2 = 0;
     EXPECT_FALSE(CHECK_IF_SELECTED(&p1, &p2));
@@ -289,9 +289,9 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
 TEST(Swamp, BestCellExtendsTheShortestBridge) {
   GAME_TYPE(1);
   CLEAR_BOARD();
-  CLAIM({1, 7, 13, 19, 25}, 4);
+  CLAIM({1, 7, 13, 19, 25}, RED);
   EXPECT_EQ(BEST_CELL(RED_TEAM), 31);
-  CLAIM({31}, 2);  // blocked: the way round through 26
+  CLAIM({31}, GREEN);  // blocked: the way round through 26
   const int t = BEST_CELL(RED_TEAM);
   EXPECT_TRUE(t == 26 || t == 32) << t;
   EXPECT_TRUE(HEX_NEIGHBOURS(2, 7));

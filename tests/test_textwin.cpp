@@ -187,7 +187,7 @@ TEST_F(TextwinTest, FrameClearAndRemove) {
   EXPECT_EQ(px(2, 300), 15);     // white highlight
   EXPECT_EQ(px(5, 300), 8);      // dark grey edge of the face
   EXPECT_EQ(px(320, 315), 15);   // the face
-  setcolor(4);
+  setcolor(RED);
   w.TYP("text here");
   w.clear();
   EXPECT_EQ(getcolor(), 4);
@@ -198,7 +198,7 @@ TEST_F(TextwinTest, FrameClearAndRemove) {
     for (int y = 285; y <= 344; ++y) ASSERT_EQ(px(x, y), 15) << x << "," << y;
   EXPECT_EQ(px(5, 300), 8);
   w.TYP("more");
-  w.Remove(9);
+  w.Remove(LIGHTBLUE);
   EXPECT_EQ(px(0, 280), 9);
   EXPECT_EQ(px(639, 349), 9);
   EXPECT_EQ(w.TX, w.TL);
@@ -206,7 +206,7 @@ TEST_F(TextwinTest, FrameClearAndRemove) {
 }
 
 TEST_F(TextwinTest, DrawingKeepsTheCallersTextSettings) {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
   settextjustify(RIGHT_TEXT, BOTTOM_TEXT);
   FONTmx = 2, FONTdx = 3, FONTmy = 4, FONTdy = 5;
@@ -333,7 +333,7 @@ TEST_F(TextwinReadTest, NothingIsTypedBelowTheLastLine) {
 }
 
 TEST_F(TextwinReadTest, KeepsTheCallersTextSettings) {
-  setcolor(12);
+  setcolor(LIGHTRED);
   settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
   settextjustify(CENTER_TEXT, CENTER_TEXT);
   read({'9', 13});

@@ -193,7 +193,7 @@ void DRAW_BROKEN_PIECES(long d, int r) {
 
 void DRAW_WHOLE(int r) {
   const KEEP_STYLES keep;
-  setfillstyle(SOLID_FILL, 13);
+  setfillstyle(SOLID_FILL, LIGHTMAGENTA);
   HideMouseCursor();
   pieslice(getx(), gety(), 0, 360, r);
   ShowMouseCursor();
@@ -244,7 +244,7 @@ namespace {
 void FACTOR_MARKS(long f, int before, int after, int gap, void (*sign)()) {
   const int old = getcolor();
   CH_FONT_R(3, 1, 2, 4, 10);
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   MOVEREL(-before, -11);
   sign();
   MOVEREL(0, 31);

@@ -217,7 +217,7 @@ void SHOW_KEYPAD(int numbt) {
   BUTTON_NUM[KEY_QUIT].Display(5, 10, 1, 15, 8);
   if (numbt > 13) BUTTON_NUM[KEY_POINT].Display(5, 10, 1, 15, 8);
   if (numbt == 15) BUTTON_NUM[KEY_SPACE].Display(5, 11, 1, 15, 8);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 std::string GET_M_INPUT(int numbt) {

@@ -151,13 +151,13 @@ void COUNTED_ANSWER(const std::string& right_text, const std::function<bool(cons
   if (EX != 0) {
     if (is_right(text)) {
       ++NO_CORRECT;
-      OUTPUT_CORRECT.Text("CORRECT!", 4, 1);
+      OUTPUT_CORRECT.Text("CORRECT!", RED, 1);
       wait(2);
-      OUTPUT_CORRECT.Remove(9);
+      OUTPUT_CORRECT.Remove(LIGHTBLUE);
     } else {
       place.erase(text);
       delay(blink_delay_ms);
-      setcolor(13);
+      setcolor(LIGHTMAGENTA);
       BLINK_N(right_text, BG_COLOR);
     }
     ++NO_PROBS;
@@ -169,7 +169,7 @@ namespace {
 // The entry with the prompt window up, then the working if the pupil stayed.
 void ANSWER_THEN_WORKING(Textwin& win, const std::function<void()>& entry, const std::function<void()>& working) {
   entry();
-  win.Remove(9);
+  win.Remove(LIGHTBLUE);
   if (EX != 0 && working) working();
 }
 }  // namespace
@@ -227,8 +227,8 @@ int PLAYERS_DIALOG(const char* const* intro, int n, const char* computer, int y,
   if (MOUSE) plat::wait_continue(BUTTON_X[0].CenterX(), BUTTON_X[0].CenterY());
   const int players = POLL_BUTTON_X_STATUS(2, "12") + 1;
   CMTW.clear();
-  BUTTON_X[0].Remove(9);
-  BUTTON_X[1].Remove(9);
+  BUTTON_X[0].Remove(LIGHTBLUE);
+  BUTTON_X[1].Remove(LIGHTBLUE);
 
   name1 = "Player 1";
   if (players == 2) {

@@ -31,7 +31,7 @@ int OFFER_BUTTON(const char* mouse_label, const char* key_label, int key_left, i
   else
     plat::wait_continue();
   const int choice = POLL_BUTTON_X_STATUS(2, GO_ON_KEYS);
-  BUTTON_X[0].Remove(9);
+  BUTTON_X[0].Remove(LIGHTBLUE);
   return choice;
 }
 
@@ -145,12 +145,12 @@ void SHOW_SCORES() {
   settextstyle(ts.font, HORIZ_DIR, USER_CHAR_SIZE);
   settextjustify(CENTER_TEXT, BOTTOM_TEXT);
   setusercharsize(3, 5, 3, 6);
-  setcolor(0);
+  setcolor(BLACK);
   const std::string sentence =
       "You got " + std::to_string(NO_CORRECT) + " out of " + std::to_string(NO_PROBS) + " correct.";
   outtextxy(325, 120, sentence.c_str());
   setusercharsize(1, 1, 3, 4);
-  setcolor(4);
+  setcolor(RED);
   outtextxy(320, 160, std::to_string(ipct).c_str());
   outtextxy(360, 160, "%");
   RESTORE_FONT_SETTINGS();
@@ -171,7 +171,7 @@ void SHOW_CORRECT() {
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
     setusercharsize(16, 10, 12, 10);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(4);
+    setcolor(RED);
     outtextxy(320, 305, "CORRECT!");
   }
   settextstyle(ts.font, ts.direction, ts.charsize);

@@ -159,18 +159,18 @@ void SHOW_MODE_SWITCH() {
 
 // Colour 15 and the standard text style of the menus; the cursor back on.
 void FINISH_MENU_SCREEN() {
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
   ShowMouseCursor();
 }
 
 void ShowMenu(int n, Button* buttons, const char* title) {
-  PAINT_SCREEN(1);
-  setcolor(14);
+  PAINT_SCREEN(BLUE);
+  setcolor(YELLOW);
   CH_FONT_C(1, 5, 4, 5, 5);
   outtextxy(320, 35, title);
   if (EX == 5000) {
-    setcolor(13);
+    setcolor(LIGHTMAGENTA);
     CH_FONT_C(1, 1, 1, 3, 4);
     outtextxy(120, 82, "Wholes");
     outtextxy(320, 82, "Fractions");
@@ -213,7 +213,7 @@ void PREPARE_EXERCISE_SCREEN(const ExerciseInfo& item) {
   NUM_BUTTONS = category == 1 ? 13 : category == 3 ? 14 : 15;
   if (!item.own_screen) PAINT_EXERCISE_SCREEN(ENTIRE_SCREEN);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n) {
@@ -229,7 +229,7 @@ void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n) {
       }
       PAINT_EXERCISE_SCREEN(WORK_AREA);
       CH_FONT_R(3, 4, 5, 3, 5);
-      setcolor(15);
+      setcolor(WHITE);
     }
     const int item = EX % 10 - 1;
     if (item < 0 || item >= n) {  // not one of the sub-menu's items

@@ -4,6 +4,12 @@
 #pragma once
 #include <string>
 
+#include "platform/graphics.h"
+
+// The colour of the marks that point at the part of the working being
+// explained: crossings-out, arrows, the digit being moved.
+constexpr int MARK_COLOR = LIGHTMAGENTA;
+
 // Positioning.
 void setpos(int x, int y);
 void setx(int x);

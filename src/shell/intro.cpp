@@ -33,12 +33,12 @@ void INTRO_MSG() {
   setviewport(0, 0, 639, 349, 1);
   PAINT_BG(ENTIRE_SCREEN, 1, 5);
   CH_FONT_C(1, 5, 3, 5, 4);
-  setcolor(14);
+  setcolor(YELLOW);
   outtextxy(320, 45, "Numbrook");
   CH_FONT_C(3, 3, 5, 2, 5);
-  setcolor(5);
+  setcolor(MAGENTA);
   outtextxy(320, 62, "v4.0");
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
   ShowMouseCursor();
 
@@ -60,5 +60,5 @@ void INTRO_MSG() {
   page.TYP("A button at the bottom of the menus allows you to switch between the two modes.");
   page.PRT("You should try both since the STEP BY STEP mode includes more explanations but FINAL ANSWER ONLY is faster.");
   wait_for_continue();
-  page.Remove(1);
+  page.Remove(BLUE);
 }

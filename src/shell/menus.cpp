@@ -75,16 +75,16 @@ void CONFIGURE_BUTTONS() {
 }
 
 void ShowMainMenu() {
-  PAINT_SCREEN(1);
+  PAINT_SCREEN(BLUE);
   CH_FONT_C(1, 5, 3, 5, 4);
   settextjustify(CENTER_TEXT, BOTTOM_TEXT);
-  setcolor(14);
+  setcolor(YELLOW);
   outtextxy(320, 45, "Numbrook");
   for (Button& b : BUTTON_MM) b.Display(5, 9, 1, 15, 8);
   BUTTON_Q.Display(5, 10, 1, 15, 8);
   SHOW_MODE_SWITCH();
   if (!MOUSE) {
-    setcolor(14);
+    setcolor(YELLOW);
     CH_FONT_C(3, 2, 5, 32, 100);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     outtextxy(333, 282, "Use TAB or the SPACEBAR to highlight a topic and press ENTER.");

@@ -10,7 +10,7 @@ bool PENDOWN = false;
 int EX = 0;
 int NUM_BUTTONS = 0;
 int NO_CORRECT = 0, NO_PROBS = 0;
-int BG_COLOR = 9;
+int BG_COLOR = LIGHTBLUE;
 int OLDFONTmx = 4, OLDFONTdx = 5, OLDFONTmy = 3, OLDFONTdy = 5;
 textsettingstype OldFont = {SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE, RIGHT_TEXT, BOTTOM_TEXT};
 double HEADING = 0.0;

@@ -130,9 +130,9 @@ void Button::ColorDelta(int c1, int c2) {
   fill_polygon(7, upper, c1);
   fill_polygon(7, lower, c2);
   if (c1 != 8) {
-    setcolor(7);
+    setcolor(LIGHTGRAY);
     line(left, top, left + d, top + e);
-    setcolor(0);
+    setcolor(BLACK);
     line(right - d, bot - e, right, bot);
   }
 }
@@ -165,7 +165,7 @@ void Button::Display2(int c1, int c2) {
   setcolor(c1);
   outtext("Final Answer Only");
   moverel(12, 0);
-  setcolor(8);
+  setcolor(DARKGRAY);
   outtext("/");
   moverel(5, 0);
   settextjustify(LEFT_TEXT, CENTER_TEXT);

@@ -197,7 +197,7 @@ void GET_ALGEBRA_PLAYERS() {
   CMTW.init(3, 5, 1);
   PLAYERS = PLAYERS_DIALOG(INTRO, 4, "be the 1st player,", 220, NAME1, NAME2);
   CMTW.init(3, 5, 3);
-  CMTW.Remove(9);
+  CMTW.Remove(LIGHTBLUE);
 }
 
 // ---- the both-sides question ------------------------------------------------------------

@@ -50,11 +50,10 @@ int XD = -25, YD = 85, DD = 20, XP = -25;
 int USED_YCOR = 110;
 double ANS = 0;
 
-const int WHITE_TEXT = 15, ZERO_COLOR = 13, APPENDED_COLOR = 10, ANSWER_COLOR = 10;
+const int ZERO_COLOR = LIGHTMAGENTA, APPENDED_COLOR = LIGHTGREEN, ANSWER_COLOR = LIGHTGREEN;
 
 void EXERCISE_FONT() { CH_FONT_R(3, 3, 4, 3, 5); }
 void LEFT_FONT() { CH_FONT_L(3, 3, 4, 3, 5); }
-
 
 void CREATE_DECDIV1_NUMBERS() {
   A = random(8) + 2;
@@ -100,7 +99,7 @@ void DISPLAY_DECDIV1_PROBLEM() {
   CH_FONT_C(1, 3, 5, 50, 100);
   LABEL_AT(-225, 150, "Total to be shared");
   LABEL_AT(-225, 65, "Sharers");
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   CH_FONT_C(3, 3, 4, 3, 5);
   setpos(-225, 120);
   label(B);
@@ -210,7 +209,7 @@ void DECDIV1_CONVERT_REMAINDER(std::string size) {
   }
   // Beyond the total's last digit the new pieces are a 0 appended to the
   // dividend; otherwise the dividend's digit comes down beside the leftover.
-  int color = WHITE_TEXT;
+  int color = WHITE;
   if (SIZE_NO < SM_SIZE_NO) {
     p = 0;
     sety(YD);
@@ -227,7 +226,7 @@ void DECDIV1_CONVERT_REMAINDER(std::string size) {
   erlabel("0");
   setcolor(color);
   label(p);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   sety(USED_YCOR - 25);
   NEW_AMOUNT = 10 * R + p;
 }
@@ -265,7 +264,7 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
     label(c);
   GO_R(16);
   EXERCISE_FONT();
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   if (c > 0) SIG_DIGIT = 1;
   if (SIG_DIGIT == 1) Q_DIGITS += 1;
 
@@ -279,7 +278,7 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
   if (INSTRUCTION) {
     setcolor(BG_COLOR);
     GET_INPUT(static_cast<double>(d));
-    setcolor(WHITE_TEXT);
+    setcolor(WHITE);
   }
   label(d % 10);
   if (d >= 10) {
@@ -377,14 +376,14 @@ void DECDIV1() {
     PRESS_K();
   } else {
     FINAL_ANSWER(CWP, {"", "Type answer to 3 decimal", " places and click ENTER"}, [] {
-      setcolor(WHITE_TEXT);
+      setcolor(WHITE);
       setpos(DECDIV1_ANSWER_X(), YD + 60);
       ANS = DECDIV1_ANSWER(B, A);
       setcolor(ANSWER_COLOR);
       LEFT_FONT();
       GET_INPUT(ANS);
       EXERCISE_FONT();
-      setcolor(WHITE_TEXT);
+      setcolor(WHITE);
     }, [] {
       HideMouseCursor();
       DECDIV1_START_QUOTIENT();

@@ -50,8 +50,6 @@ int SUB_POS = 0, SUB_POS_EGA = 0;
 int XEQUAL = 0, DIFF = 0;
 double ANS = 0;
 
-const int WHITE_TEXT = 15, MARK_COLOR = 13, GREEN = 10;
-
 void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
 
 int DIGITS(long n) {
@@ -76,10 +74,10 @@ void POINT_AT(int x, int y) {
 // Step by Step.
 void GREEN_DIGIT(int x, int y, long d) {
   if (INSTRUCTION) wait(0.3f);
-  setcolor(GREEN);
+  setcolor(LIGHTGREEN);
   setpos(x, y);
   label(d);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   if (INSTRUCTION) wait(0.3f);
 }
 
@@ -116,19 +114,19 @@ void DISPLAY_DECDIV2_PROBLEM() {
 
   // The problem as a fraction at the left.
   CH_FONT_R(3, 3, 4, 3, 5);
-  setcolor(GREEN);
+  setcolor(LIGHTGREEN);
   setpos(-248 + 8 * c, 120);
   WRITE_DECN_WIDE(static_cast<double>(B), DEC_B, 18);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   setpos(-248 - 9 * c, 110);
   LINEREL(18 * c, 0);
   XEQUAL = -248 + 9 * c + 30;
   setpos(XEQUAL, 103);
   label("=");
-  setcolor(GREEN);
+  setcolor(LIGHTGREEN);
   setpos(-248 + 9 * (DEC_A > SIZE_A ? DEC_A : SIZE_A), 85);
   WRITE_DECN_WIDE(static_cast<double>(A), DEC_A, 18);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   EXERCISE_FONT();
 
   // The dividend under the bracket, without trailing zeros after its point.
@@ -162,7 +160,7 @@ void TIMES_BESIDE(int y, long m) {
   label("x");
   CH_FONT_L(3, 3, 5, 45, 100);
   label(m);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   EXERCISE_FONT();
 }
 
@@ -194,7 +192,7 @@ void MAKE_DECDIV2_DIVISOR_WHOLE() {
       GO_R(DD);
       X_OUT(8);
     }
-    setcolor(WHITE_TEXT);
+    setcolor(WHITE);
   }
   if (INSTRUCTION) {
     static const char* const ELSE[] = {"What else do you need to do to keep the value of the answer unchanged?",
@@ -215,14 +213,14 @@ void MAKE_DECDIV2_DIVISOR_WHOLE() {
   const int z = DEC_A + B_0s_REMOVED - DEC_B;
   if (z >= 1) {
     wait(0.5f);
-    setcolor(GREEN);
+    setcolor(LIGHTGREEN);
     setpos(XP, Y_MARK);
     for (int k = 0; k < z; ++k) {
       label("0");
       GO_L(DD);
       wait(0.25f);
     }
-    setcolor(WHITE_TEXT);
+    setcolor(WHITE);
     wait(0.5f);
   }
 }
@@ -321,10 +319,10 @@ void DECDIV2_NEXT_DIVIDEND() {
     if (VALUE_Q == 1) {
       // The digit comes down beside the last remainder.
       if (INSTRUCTION) wait(0.3f);
-      setcolor(GREEN);
+      setcolor(LIGHTGREEN);
       SETPOS_EGA(Q_X, SUB_POS_EGA - 16);
       label(a);
-      setcolor(WHITE_TEXT);
+      setcolor(WHITE);
       if (INSTRUCTION) wait(0.3f);
       setpos(Q_X, Q_Y);
     }
@@ -393,10 +391,10 @@ void DECDIV2() {
         CW2, {" Type answer to 3 significant", "    digits  (not 3 places)", "   e.g.,  10.3  or  .00708", "      and click ENTER"},
         [] {
           setpos(DECDIV2_ANSWER_X(), Q_Y + 30);
-          setcolor(GREEN);
+          setcolor(LIGHTGREEN);
           CH_FONT_L(3, 4, 5, 3, 5);
           GET_INPUT(ANS);
-          setcolor(WHITE_TEXT);
+          setcolor(WHITE);
           EXERCISE_FONT();
         },
         [] {

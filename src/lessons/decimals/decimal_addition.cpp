@@ -13,7 +13,7 @@
 
 namespace {
 
-const int TEXT_WHITE = 15, PIECE_COLOR = 13, TAKEN = 0;
+const int PIECE_COLOR = LIGHTMAGENTA, TAKEN = 0;
 const float TAKE_PAUSE = 0.1f;  // between two pieces taken away
 
 int SUM_OF(const PlaceDigits* d, int n, int PlaceDigits::*digit) {
@@ -38,7 +38,7 @@ struct SumState {
 void DISPLAY_DECIMAL_SUM_SCREEN(const SumState& s) {
   HideMouseCursor();
   PLACE_VALUE_HEADINGS();
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
   for (int i = 0; i < s.L.n; ++i) {
     WRITE_PLACE_NUMBER(s.p.d[i], s.L.rows[i], true);
     SHOW_PLACE_ROW(s.p.d[i], s.L.picture_rows[i], PIECE_COLOR);
@@ -61,7 +61,7 @@ void HUNDREDTHS_TO_TENTHS(const SumState& s, int units) {
     taker.take(10, TAKEN, TAKE_PAUSE);
     wait(0.5f);
     HideMouseCursor();
-    setcolor(TEXT_WHITE);
+    setcolor(WHITE);
     TENTH_STRIP(PV_TENTHS_DX, s.L.carried_row, u, PIECE_COLOR);
     ShowMouseCursor();
     if (s.L.unit_pause > 0) wait(s.L.unit_pause);
@@ -81,7 +81,7 @@ void TENTHS_TO_ONES(const SumState& s, int units) {
     taker.take(10, TAKEN, TAKE_PAUSE);
     wait(0.5f);
     HideMouseCursor();
-    setcolor(TEXT_WHITE);
+    setcolor(WHITE);
     WHOLE_SQUARE(PV_WHOLE_DX - 75 * u, s.L.carried_row, PIECE_COLOR);
     ShowMouseCursor();
     if (s.L.unit_pause > 0) wait(s.L.unit_pause);
@@ -93,7 +93,7 @@ void TENTHS_TO_ONES(const SumState& s, int units) {
 void ASK_CARRY(const SumState& s, int x, int carry) {
   setcolor(carry > 0 ? PIECE_COLOR : BG_COLOR);
   ASK_NUMBER_AT("Type in the carry forward: ", x, s.L.carry_row, carry);
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
 }
 
 void SUM_DIALOG(SumState& s) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-const int OLD_POINT_COLOR = 13, POINT_COLOR = 15;
+const int OLD_POINT_COLOR = LIGHTMAGENTA, POINT_COLOR = WHITE;
 
 // Moves the point `n` columns of width `w`; `dir` 1 to the right, -1 left.
 void MOVE_DEC(int n, int w, int dir) {
@@ -97,7 +97,6 @@ void DECIMAL_POINT_DOT() {
 
 void MOVE_DEC_R(int n, int w) { MOVE_DEC(n, w, 1); }
 void MOVE_DEC_L(int n, int w) { MOVE_DEC(n, w, -1); }
-
 
 long POWER_OF_TEN(int k) {
   long p = 1;

@@ -318,7 +318,7 @@ void FRACTION_TO_DECIMAL() {
     LEFT_FONT();
     GET_INPUT(PROBLEM_VALUE());
     EXERCISE_FONT();
-    CW2.Remove(9);
+    CW2.Remove(LIGHTBLUE);
     return;
   }
   const int p = W > 0 ? 50 + DIGITS(W) * CELL : 56;
@@ -416,7 +416,7 @@ void DECIMAL_TO_FRACTION() {
     sety(-65);
     GET_INPUT(static_cast<double>(N));
   }
-  CW2.Remove(9);
+  CW2.Remove(LIGHTBLUE);
 }
 
 void WRITING_DECIMALS() {

@@ -36,7 +36,7 @@ double ANS = 0;
 
 const int YC = 25, Y1 = 0, Y2 = -30, YA = -70;
 const int MINUEND_ROW = -20, SUBTRAHEND_ROW = -110, BROKEN_ROW = 70;
-const int MINUEND_COLOR = 13, SUBTRAHEND_COLOR = 10, GIVEN_COLOR = 10, MARK_COLOR = 13, TEXT_WHITE = 15;
+const int MINUEND_COLOR = LIGHTMAGENTA, SUBTRAHEND_COLOR = LIGHTGREEN, GIVEN_COLOR = LIGHTGREEN;
 
 void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
 
@@ -58,7 +58,7 @@ void CREATE_DECSUB_DECIMALS() {
 void DISPLAY_DECSUB_SCREEN() {
   HideMouseCursor();
   PLACE_VALUE_HEADINGS();
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
   WRITE_PLACE_NUMBER({1, T1, H1}, Y1, true);
   SHOW_PLACE_ROW({1, T1, H1}, MINUEND_ROW, MINUEND_COLOR);
   WRITE_PLACE_NUMBER({0, T2, H2}, Y2, true);
@@ -81,7 +81,7 @@ void CROSS_OUT(int x) {
   setcolor(MARK_COLOR);
   setpos(x, Y1 + 8);
   X_OUT(8);
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
 }
 
 // A tenth broken for the hundredths: "1" before the hundredths digit (and
@@ -112,8 +112,8 @@ void WRITE_WHOLE_BORROW() {
 
 void DECSUB_WHOLE_TO_TENTHS() {
   HideMouseCursor();
-  setcolor(TEXT_WHITE);
-  WHOLE_SQUARE(PV_WHOLE_DX, MINUEND_ROW, 0);
+  setcolor(WHITE);
+  WHOLE_SQUARE(PV_WHOLE_DX, MINUEND_ROW, BLACK);
   PICTURE_WAIT(0.5f);
   WHOLE_SQUARE(PV_TENTHS_DX, BROKEN_ROW, MINUEND_COLOR);
   PICTURE_WAIT(0.5f);
@@ -125,11 +125,11 @@ void DECSUB_WHOLE_TO_TENTHS() {
 
 void DECSUB_TENTH_TO_HUNDREDTHS() {
   HideMouseCursor();
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
   if (B_TWICE)
-    TENTH_STRIP(PV_TENTHS_DX, BROKEN_ROW, 9, 0);
+    TENTH_STRIP(PV_TENTHS_DX, BROKEN_ROW, 9, BLACK);
   else
-    TENTH_STRIP(PV_TENTHS_DX, MINUEND_ROW, T1, 0);
+    TENTH_STRIP(PV_TENTHS_DX, MINUEND_ROW, T1, BLACK);
   PICTURE_WAIT(0.5f);
   TENTH_STRIP(PV_HUNDREDTHS_DX, BROKEN_ROW, 0, MINUEND_COLOR);
   PICTURE_WAIT(0.5f);
@@ -142,7 +142,7 @@ void DECSUB_TENTH_TO_HUNDREDTHS() {
 // green: its own row first (`own` pieces there), then the broken piece.
 void GIVE_AWAY(void (*piece)(int, int, int, int), int x, int given, int own, bool from_broken) {
   const PieceRun subtrahend = {x, SUBTRAHEND_ROW, given};
-  PieceTaker(&subtrahend, 1, piece).take(given, 0, 0);
+  PieceTaker(&subtrahend, 1, piece).take(given, BLACK, 0);
   PICTURE_WAIT(0.25f);
   const PieceRun minuend[] = {{x, MINUEND_ROW, from_broken ? own : given}, {x, BROKEN_ROW, from_broken ? given : 0}};
   PieceTaker(minuend, 2, piece).take(given, GIVEN_COLOR, 0);
@@ -205,7 +205,7 @@ void DECSUB_BORROW_FROM_ONES() {
   wait(0.3f);
   setcolor(MARK_COLOR);
   ASK_NUMBER_AT("How many wholes will that leave you: ", PV_ONES_X, YC, 0);
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
   TW.PRT("Watch as a whole is broken into tenths.");
   PRESS_K();
   DECSUB_WHOLE_TO_TENTHS();
@@ -237,7 +237,7 @@ void DECSUB_GET_MORE_H() {
   T1 -= 1;
   setcolor(MARK_COLOR);
   ASK_NUMBER_AT("How many tenths will that leave you: ", PV_TENTHS_X, YC, T1);
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
   TW.PRT("Watch as a tenth is broken into hundredths.");
   PRESS_K();
   DECSUB_TENTH_TO_HUNDREDTHS();

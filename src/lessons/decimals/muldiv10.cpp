@@ -32,7 +32,7 @@ int PLACES = 0;
 long M = 10;
 int K = 1;  // M = 10^K
 
-const int WHITE_TEXT = 15, MARK_COLOR = 13, ZERO_COLOR = 10;
+const int ZERO_COLOR = LIGHTGREEN;
 const int COL = 20;  // one digit's column
 const int ROW = -100;
 
@@ -42,7 +42,7 @@ void CLEAR_SCREEN_BOTTOM() {
   setpos(-320, -140);
   setcolor(BG_COLOR);
   COLOR_BOX(100, 640);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
 }
 
 // ---- the review ----------------------------------------------------------------------
@@ -51,7 +51,7 @@ void CLEAR_SCREEN_BOTTOM() {
 // text belong to it, those after a picture are Continue buttons in Final
 // Answer Only (whose Escape leaves the review).
 void REVIEW_MD10() {
-  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+  setcolor(WHITE);  // the spiral leaves its own colour
   SHOW_SIZES();
   if (INSTRUCTION) {
     TW.TYP("Since 10 of a smaller size make 1 of the next larger size,");
@@ -67,7 +67,7 @@ void REVIEW_MD10() {
   LABEL_AT(-220, -90, "x10");
   LABEL_AT(-220, -95, "___");
   LABEL_AT(-225, -95, "__");
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   if (INSTRUCTION) {
     SAY({"and that is multiplied by 10,"});
     PRESS_K();
@@ -237,7 +237,7 @@ void MULT_BY_10() {
       GO_R(COL);
     }
   }
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
 }
 
 void DIV_BY_10() {
@@ -271,7 +271,7 @@ void DIV_BY_10() {
 }
 
 void MD10() {
-  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+  setcolor(WHITE);  // the spiral leaves its own colour
   BEGIN_PROBLEM();
   SHOW_SIZES();
   if (random(100) % 2 == 1)

@@ -32,7 +32,7 @@ long N = 1;
 int PLACES = 2;
 double ND = 0.01;
 
-const int WHITE_TEXT = 15, MARK_COLOR = 13, SIGN_COLOR = 10;
+const int SIGN_COLOR = LIGHTGREEN;
 const int COL = 20;
 const int ROW = -100;
 
@@ -43,7 +43,7 @@ void PERCENT_SIGN_AT(int x, int y) { LABEL_AT(x, y, "%", SIGN_COLOR); }
 void ERASE_PERCENT_SIGN_AT(int x, int y) {
   setpos(x, y);
   erlabel("%");
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
 }
 
 // The 10 x 10 whole with its lower-left corner at (-70, 0).
@@ -62,7 +62,7 @@ void CROSS_OUT(int n, int dx) {
     if (i > 0) GO_R(dx);
     X_OUT(8);
   }
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
 }
 
 // The Step by Step key wait between the lesson's examples; a Continue button
@@ -143,7 +143,7 @@ void FRACTION_ROW(int y, long n, long d, const char* decimal, int places) {
 // text belong to it, those after a picture are Continue buttons in Final
 // Answer Only (whose Escape leaves the lesson).
 void EXPLAIN_PERCENTS() {
-  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+  setcolor(WHITE);  // the spiral leaves its own colour
   HUNDREDTHS_GRID();
   if (INSTRUCTION) {
     SAY({"Percents represent hundredths of a whole just like pennies represent hundredths of a dollar."});
@@ -180,7 +180,7 @@ void EXPLAIN_PERCENTS() {
   setpos(205, 73);
   setcolor(SIGN_COLOR);
   BLINK_N("%", BG_COLOR);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   if (INSTRUCTION) {
     SAY({"Instead of being 5 hundredths of a whole, you would be changing this to 5 hundredths of a hundredth.",
          "Since the size of the measurement is smaller, the number of units relative to that size should increase."});
@@ -277,7 +277,7 @@ void PERCENTS_FIGURE() {
   if (h > 0) COLOR_BOX(14 * static_cast<int>(h), 14);
   setpos(-70 + 14 * static_cast<int>(t), 14 * static_cast<int>(h));
   if (k > 0) COLOR_BOX(14, static_cast<int>(14 * k / 10));
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   HUNDREDTHS_GRID();
   ShowMouseCursor();
 }
@@ -305,7 +305,7 @@ void DECIMAL_TO_PERCENT() {
     PERCENT_SIGN_AT(d + 25, ROW);
     setpos(d, ROW);
     GET_INPUT(PERCENT_OF_DECIMAL(N, PLACES));
-    CW1.Remove(9);
+    CW1.Remove(LIGHTBLUE);
     return;
   }
   setpos(d, ROW);
@@ -369,7 +369,7 @@ void PERCENT_TO_DECIMAL() {
     CW1.PRT(" and click ENTER");
     setpos(d, ROW);
     GET_INPUT(ND);
-    CW1.Remove(9);
+    CW1.Remove(LIGHTBLUE);
     return;
   }
   setpos(d, ROW);
@@ -410,7 +410,7 @@ void PERCENT_TO_DECIMAL() {
 }
 
 void CONVERT_PERCENT() {
-  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+  setcolor(WHITE);  // the spiral leaves its own colour
   BEGIN_PROBLEM();
   if (random(100) % 2 == 1)
     PERCENT_TO_DECIMAL();

@@ -8,7 +8,7 @@
 
 namespace {
 
-const int HEADING_COLOR = 14, MARK_COLOR = 13, TEXT_WHITE = 15;
+const int HEADING_COLOR = YELLOW;
 
 // The pen at (x, y) moved up to the k-th square of a column: squares are
 // stacked at the pitch the pen's own moves give them, so that they meet.
@@ -34,7 +34,7 @@ void PLACE_VALUE_HEADINGS() {
     setpos(x, 150);
     LINEREL(41, 0);
   }
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
   ShowMouseCursor();
 }
 
@@ -74,7 +74,7 @@ void WHOLE_SQUARE(int x, int y, int color) {
 void SHOW_PLACE_ROW(const PlaceDigits& d, int y, int color) {
   HideMouseCursor();
   const int c = getcolor();
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
   if (d.whole == 1) WHOLE_SQUARE(PV_WHOLE_DX, y, color);
   LABEL_AT(PV_DOT_DX, y, ".");
   setpos(PV_TENTHS_DX, y);
@@ -90,7 +90,7 @@ int PieceTaker::take(int count, int color, float pause) {
   int taken = 0;
   HideMouseCursor();
   const int c = getcolor();
-  setcolor(TEXT_WHITE);
+  setcolor(WHITE);
   while (taken < count && run_ < n_) {
     if (next_ >= runs_[run_].count) {
       ++run_;

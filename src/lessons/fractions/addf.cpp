@@ -72,14 +72,14 @@ void NOTE_PROBLEM(int terms) {
 // the coloured pieces and dotted, then the circle and the CD / g cuts in
 // black.
 void SHOW_PIE_REDUCTION(long g, int r) {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   MAKE_PIECES(CD, r);
-  setcolor(15);
+  setcolor(WHITE);
   DRAW_BROKEN_PIECES(CD, r);
-  setcolor(0);
+  setcolor(BLACK);
   DRAW_CIRCLE(r);
   MAKE_PIECES(CD / g, r);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 // ---- two fractions -----------------------------------------------------------------
@@ -94,8 +94,8 @@ void DRAW_ADD2DF_SCREEN() {
   setpos(75, 0);
   ILLUSTRATE_FRACTION(N2, D2, 13, 50);
   LABEL_AT(XF - 54, -6, "+");
-  LINE_AT(XF - 45 - (LEAST_CD(D1, D2, 1) > 9 ? 2 : 0), -60, 170, 15);
-  LINE_AT(0, -60, 300, 13);
+  LINE_AT(XF - 45 - (LEAST_CD(D1, D2, 1) > 9 ? 2 : 0), -60, 170, WHITE);
+  LINE_AT(0, -60, 300, LIGHTMAGENTA);
 }
 
 // The sum as pies: a whole beside the rest when the sum is improper.
@@ -116,8 +116,8 @@ void ADD2DF_STEPS() {
   WRITE_CD_ROW(TWO_ROWS, 0, CD);
   wait(0.5f);
   COMMON_SIZE_LINE(CD);
-  CONVERT_ROW(TWO_ROWS, "top", YT, N1, D1, CD, 13, true);
-  CONVERT_ROW(TWO_ROWS, "bottom", 0, N2, D2, CD, 13, false);
+  CONVERT_ROW(TWO_ROWS, "top", YT, N1, D1, CD, LIGHTMAGENTA, true);
+  CONVERT_ROW(TWO_ROWS, "bottom", 0, N2, D2, CD, LIGHTMAGENTA, false);
 
   N_ANS = (CD / D1) * N1 + (CD / D2) * N2;
   ANSWER_BAR(XA, YA, N_ANS, CD);
@@ -142,8 +142,8 @@ void ADD2DF_FINAL_ANSWER() {
   N_ANS = (CD / D1) * N1 + (CD / D2) * N2;
   const long g = GET_GCF(N_ANS % CD, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(N_ANS / CD, (N_ANS % CD) / g, CD / g), [g] {
-    SHOW_CONVERTED_ROW(TWO_ROWS, YT, N1, D1, CD, 13);
-    SHOW_CONVERTED_ROW(TWO_ROWS, 0, N2, D2, CD, 13);
+    SHOW_CONVERTED_ROW(TWO_ROWS, YT, N1, D1, CD, LIGHTMAGENTA);
+    SHOW_CONVERTED_ROW(TWO_ROWS, 0, N2, D2, CD, LIGHTMAGENTA);
     ADD2DF_ANSWER_PIES();
     if (g > 1) {
       setpos(225, YA);
@@ -178,8 +178,8 @@ void DRAW_ADDF_SCREEN() {
     ILLUSTRATE_FRACTION(n[i], d[i], 13, 40);
   }
   LABEL_AT(XF - 60, YB - 6, "+");
-  LINE_AT(XF - 60 - (D1 > 9 || D2 > 9 ? 8 : 0), -82, 170, 15);
-  LINE_AT(0, -95, 300, 13);
+  LINE_AT(XF - 60 - (D1 > 9 || D2 > 9 ? 8 : 0), -82, 170, WHITE);
+  LINE_AT(0, -95, 300, LIGHTMAGENTA);
 }
 
 // Whole pies for the carried wholes, the rest as a pie beside them; in Final
@@ -205,7 +205,7 @@ void GET_ADDF_NUMERATORS() {
                   static_cast<double>(f * n[i]));
     ROW_FACTOR(THREE_ROWS, y[i], CD, f);
     if (CD < PIE_CUT_LIMIT)
-      CONVERTED_PIE(THREE_ROWS, y[i], n[i], d[i], CD, 13);
+      CONVERTED_PIE(THREE_ROWS, y[i], n[i], d[i], CD, LIGHTMAGENTA);
     else if (i == 0)
       PIE_SIZE_LINE();
   }
@@ -237,12 +237,12 @@ void ADD3MXF_STEPS() {
   const int x = getx(), y = gety();
   if (N_ANS >= CD) {
     // The improper fraction crossed out, both digits of a two-digit number.
-    setcolor(13);
+    setcolor(LIGHTMAGENTA);
     X_OUT_AT(XA - 12, YA + 17);
     if (N_ANS > 9) X_OUT_AT(XA - 30, YA + 17);
     X_OUT_AT(XA - 12, YA - 18);
     if (CD > 9) X_OUT_AT(XA - 30, YA - 18);
-    setcolor(15);
+    setcolor(WHITE);
   }
   if (CD < PIE_CUT_LIMIT) ILLUSTRATE_ADDF_ANSWER();
   moveto(x, y);
@@ -253,11 +253,11 @@ void ADD3MXF_STEPS() {
   if (WF > 0) {
     TW.PRT("How many wholes does that give you in total?");
     ASK_NUMBER_AT("Type in the number: ", XF + 15, YA - 7, static_cast<double>(WF + w_sum));
-    setcolor(13);
+    setcolor(LIGHTMAGENTA);
     X_OUT_AT(XF - 42, YA);
     if (w_sum > 9) X_OUT_AT(XF - 60, YA);
     X_OUT_AT(-82, YA);
-    setcolor(15);
+    setcolor(WHITE);
   }
 }
 
@@ -268,9 +268,9 @@ void ADD3MXF_FINAL_ANSWER() {
   NP = N_ANS % CD;
   const long g = GET_GCF(NP, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -105, CD, Fraction(WF + W1 + W2 + W3, NP / g, CD / g), [] {
-    SHOW_CONVERTED_ROW(THREE_ROWS, YT, N1, D1, CD, 13);
-    SHOW_CONVERTED_ROW(THREE_ROWS, YM, N2, D2, CD, 13);
-    SHOW_CONVERTED_ROW(THREE_ROWS, YB, N3, D3, CD, 13);
+    SHOW_CONVERTED_ROW(THREE_ROWS, YT, N1, D1, CD, LIGHTMAGENTA);
+    SHOW_CONVERTED_ROW(THREE_ROWS, YM, N2, D2, CD, LIGHTMAGENTA);
+    SHOW_CONVERTED_ROW(THREE_ROWS, YB, N3, D3, CD, LIGHTMAGENTA);
     ILLUSTRATE_ADDF_ANSWER();
   });
 }

@@ -39,8 +39,6 @@ long N_ANS = 1, D_ANS = 1;
 double ANSWER = 1;  // the quotient as a real number: the number of shares
 bool MIXED = false;
 
-const int WHITE_TEXT = 15, MARK_COLOR = 13, YELLOW_TEXT = 14, GREEN_TEXT = 10;
-
 void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
 void SMALL_FONT() { CH_FONT_L(1, 5, 8, 4, 8); }
 
@@ -79,7 +77,7 @@ void FRAME(int x, int y, int h, int w, int color) {
   setcolor(color);
   setpos(x, y);
   DRAW_BOX(h, w);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
 }
 
 void SQUARE() {
@@ -90,23 +88,23 @@ void SQUARE() {
 void DRAW_DIVF_SCREEN() {
   static const char* const WORDS[] = {"total", "amount", "to be", "shared"};
   for (int i = 0; i < 4; ++i) SMALL_LABEL(-305, 135 - 20 * i, WORDS[i], MARK_COLOR);
-  SMALL_LABEL(-135, 153, "amt per person", YELLOW_TEXT);
-  SMALL_LABEL(132, 153, AMOUNT_TEXT(0, N1, D1) + " lb Total", WHITE_TEXT);
+  SMALL_LABEL(-135, 153, "amt per person", YELLOW);
+  SMALL_LABEL(132, 153, AMOUNT_TEXT(0, N1, D1) + " lb Total", WHITE);
   FRACTION_AT(-180, 100, N1, D1);
   FRAME(-220, 68, 66, 58, MARK_COLOR);
   SQUARE();
   setpos(-113, 93);
   D_SIGN();
   FRACTION_AT(-50, 100, N2, D2);
-  FRAME(-90, 68, 66, 58, YELLOW_TEXT);
+  FRAME(-90, 68, 66, 58, YELLOW);
   LABEL_AT(0, 93, "=");
 }
 
 void DRAW_DIVMXF_SCREEN() {
   const bool cloth = OBJ == 1;
   SMALL_LABEL(-300, 153, cloth ? "total sq. yds." : "total amount", MARK_COLOR);
-  SMALL_LABEL(cloth ? -137 : -145, 153, cloth ? "amt per shirt" : "amt per person", YELLOW_TEXT);
-  SMALL_LABEL(cloth ? 120 : 118, 153, AMOUNT_TEXT(W1, N1, D1) + (cloth ? "  sq. yds." : " lbs Total"), WHITE_TEXT);
+  SMALL_LABEL(cloth ? -137 : -145, 153, cloth ? "amt per shirt" : "amt per person", YELLOW);
+  SMALL_LABEL(cloth ? 120 : 118, 153, AMOUNT_TEXT(W1, N1, D1) + (cloth ? "  sq. yds." : " lbs Total"), WHITE);
   if (W1 != 0) LABEL_AT(-210, 93, W1);
   if (N1 != 0) FRACTION_AT(-180, 100, N1, D1);
   FRAME(-240, 68, 66, 75, MARK_COLOR);
@@ -115,7 +113,7 @@ void DRAW_DIVMXF_SCREEN() {
   D_SIGN();
   if (W2 != 0) LABEL_AT(-80, 93, W2);
   if (N2 != 0) FRACTION_AT(-50, 100, N2, D2);
-  FRAME(-110, 68, 66, 75, YELLOW_TEXT);
+  FRAME(-110, 68, 66, 75, YELLOW);
   LABEL_AT(0, 93, "=");
 }
 
@@ -137,12 +135,12 @@ void INVERSE() {
   D1_NEW = D1;
   N2_NEW = D2;
   D2_NEW = N2_IMPROPER;
-  setcolor(GREEN_TEXT);
+  setcolor(LIGHTGREEN);
   LABEL_AT(-116, -6, "x");
   FRACTION_AT(-50, 0, N2_NEW, D2_NEW);
   LABEL_AT(-116, -116, "x");
   FRACTION_AT(-50, -110, N2_NEW, D2_NEW);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   wait(0.5f);
 }
 
@@ -174,25 +172,25 @@ void TO_ONE(int x, int y, int c, int one_dx, int colour) {
   SMALL_FONT();
   setcolor(colour);
   LABEL_AT(x + one_dx, y - 7, "1");
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   EXERCISE_FONT();
 }
 
 // The bottom row shaded with light-green dots inside a light-green frame.
 void SHADE_BOTTOM() {
   HideMouseCursor();
-  setcolor(GREEN_TEXT);
+  setcolor(LIGHTGREEN);
   for (int row = 0; row < 18; ++row)
     for (int col = 0; col < 46; ++col) {
       setpos(-222 + 4 * col + (row % 2 ? 2 : 0), -145 + 4 * row);
-      putpixel(getx(), gety(), GREEN_TEXT);
+      putpixel(getx(), gety(), LIGHTGREEN);
     }
   setpos(-222, -145);
   DRAW_BOX(72, 186);
   ShowMouseCursor();
   CH_FONT_L(1, 1, 1, 3, 4);
   LABEL_AT(D2_NEW > 9 ? -255 : -250, -118, "1");
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   EXERCISE_FONT();
 }
 
@@ -202,8 +200,8 @@ void CONVERT_DENOM() {
   TO_ONE(-180, -93, c, 20, MARK_COLOR);
   TO_ONE(-50, -126, c, left, MARK_COLOR);
   EXPLAIN_PAUSE();
-  TO_ONE(-180, -126, c, 20, YELLOW_TEXT);
-  TO_ONE(-50, -93, c, left, YELLOW_TEXT);
+  TO_ONE(-180, -126, c, 20, YELLOW);
+  TO_ONE(-50, -93, c, left, YELLOW);
   EXPLAIN_PAUSE();
   SHADE_BOTTOM();
 }
@@ -328,7 +326,7 @@ void SHOW_CANCEL(long cf, int x_top, int x_bottom, long top, long bottom, int co
   setcolor(colour);
   LABEL_AT(x_top, 36, top / cf);
   LABEL_AT(x_bottom, -50, bottom / cf);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   CANCEL_MARK_AT(0, mark_top, cf);
   CANCEL_MARK_AT(0, mark_bottom, cf);
 }
@@ -339,8 +337,8 @@ void FINAL_WORKING() {
   COMPLEX_FRACTION();
   INVERT_AND_CONVERT();
   const long cf1 = GET_GCF(N1_NEW, D2_NEW), cf2 = GET_GCF(N2_NEW, D1_NEW);
-  if (cf1 > 1) SHOW_CANCEL(cf1, -180, -50, N1_NEW, D2_NEW, YELLOW_TEXT, 12, -20);
-  if (cf2 > 1) SHOW_CANCEL(cf2, -50, -180, N2_NEW, D1_NEW, GREEN_TEXT, 30, -38);
+  if (cf1 > 1) SHOW_CANCEL(cf1, -180, -50, N1_NEW, D2_NEW, YELLOW, 12, -20);
+  if (cf2 > 1) SHOW_CANCEL(cf2, -50, -180, N2_NEW, D1_NEW, LIGHTGREEN, 30, -38);
   const long g = GET_GCF(N_ANS, D_ANS);
   FRACTION_AT(65 + (MIXED && N_ANS / g > 99 ? 18 : 0), 0, N_ANS / g, D_ANS / g);
   ShowMouseCursor();
@@ -357,9 +355,9 @@ void FINAL_ANSWER_ONLY() {
       [&answer] {
         setpos(64, 93);
         CH_FONT_C(3, 4, 5, 3, 5);
-        setcolor(GREEN_TEXT);
+        setcolor(LIGHTGREEN);
         GET_INPUT_WF_EXACT(answer);
-        setcolor(WHITE_TEXT);
+        setcolor(WHITE);
         EXERCISE_FONT();
       },
       FINAL_WORKING);
@@ -372,7 +370,7 @@ void DIVF() {
   MIXED = false;
   CREATE_SDF();
   PROBLEM_LINE(PROBLEM_TEXT());
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   EXERCISE_FONT();
   DRAW_DIVF_SCREEN();
   if (INSTRUCTION)
@@ -388,7 +386,7 @@ void DIVMXF() {
   OBJ = random(2);
   CREATE_D_MXF();
   PROBLEM_LINE(PROBLEM_TEXT());
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   EXERCISE_FONT();
   DRAW_DIVMXF_SCREEN();
   if (INSTRUCTION) {

@@ -30,7 +30,7 @@ long N = 1, D = 2;   // the proper fraction, reduced
 long FACTOR = 2;     // the scaling factor of "Finding"
 long RESP = 1;       // the pupil's factor in "Creating"
 
-const int FACTOR_COLOR = 13;
+const int FACTOR_COLOR = LIGHTMAGENTA;
 
 // Dotted vertical cuts of a bar `width` wide: `count` lines `height` pen
 // units up from the pen, at x0 + width * i / count.
@@ -142,11 +142,11 @@ std::string GET_RS() {
   fillsettingstype fs;
   getfillsettings(&fs);
   HideMouseCursor();
-  setfillstyle(SOLID_FILL, 15);
+  setfillstyle(SOLID_FILL, WHITE);
   bar(left, top, right, bottom);
   ShowMouseCursor();
   moveto((left + right) / 2, bottom - 5);
-  setcolor(0);
+  setcolor(BLACK);
   CH_FONT_C(3, 5, 8, 4, 8);
   plat::wait_answer("3", MOUSE ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
   const std::string reply = GET_RESP(NUM_BUTTONS);
@@ -156,9 +156,9 @@ std::string GET_RS() {
   bar(left, top, right, bottom);
   ShowMouseCursor();
   setfillstyle(fs.pattern, fs.color);
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
-  CW2.Remove(9);
+  CW2.Remove(LIGHTBLUE);
   return reply;
 }
 
@@ -203,7 +203,7 @@ void EQF2() {
   setcolor(BG_COLOR);  // the empty bar makes way for the new fraction's own
   setpos(-27, -80);
   LINEREL(-32, 0);
-  setcolor(15);
+  setcolor(WHITE);
   FRACTION_AT(-30, -80, n_new, d_new);
   wait(0.5f);
   setpos(50, -140);
@@ -231,7 +231,7 @@ void ASK_FOR_SCALING_FACTOR() {
     setpos(400, -180);
     setcolor(BG_COLOR);
     GET_INPUT(static_cast<double>(FACTOR));
-    setcolor(15);
+    setcolor(WHITE);
     FACTOR_MARKS("x?", BG_COLOR);
   }
   FACTOR_MARKS("x" + INT_TEXT(FACTOR), FACTOR_COLOR);
@@ -258,7 +258,7 @@ void EQF3() {
     CW2.PRT(" Type in the new numerator. ");
     setpos(-30, -70);
     GET_INPUT(static_cast<double>(n_new));
-    CW2.Remove(9);
+    CW2.Remove(LIGHTBLUE);
   }
   if (EX != 0) {
     ASK_FOR_SCALING_FACTOR();

@@ -56,10 +56,10 @@ void ASK_ENOUGH_PIECES(bool enough) {
 
 void FRACTION_ENTRY_AT(int x, int y, const Fraction& f) {
   setpos(x, y);
-  setcolor(10);
+  setcolor(LIGHTGREEN);
   CH_FONT_C(3, 4, 5, 3, 5);
   GET_INPUT_WF_EXACT(f);
-  setcolor(15);
+  setcolor(WHITE);
   STANDARD_TYPE();
 }
 
@@ -67,7 +67,7 @@ void FRACTION_ENTRY_IN_CW2(const char* const* lines, int n, int x, int y, const 
   CW2.Display();
   for (int i = 0; i < n; ++i) CW2.PRT(lines[i]);
   FRACTION_ENTRY_AT(x, y, f);
-  CW2.Remove(9);
+  CW2.Remove(LIGHTBLUE);
 }
 
 void FRACTION_AT(int x, int y, long n, long d) {

@@ -35,7 +35,7 @@ long W1 = 0, W2 = 0;  // the wholes of the borrowing problem
 long N1_NEW = 1;      // the first numerator after borrowing
 long N_ANS = 0;       // the numerator of the answer
 
-const int HAVE_COLOR = 13, GIVEN_COLOR = 10;
+const int HAVE_COLOR = LIGHTMAGENTA, GIVEN_COLOR = LIGHTGREEN;
 
 void CREATE_LIKE_FRACTIONS() {
   do {
@@ -106,11 +106,11 @@ void DRAW_LIKEF_PROBLEM(bool subtract, bool borrowing) {
     LABEL_AT(XW, YT - 7, W1);
     if (W2 != 0) LABEL_AT(XW, -7, W2);
     LABEL_AT(-280, -25, "-");
-    LINE_AT(-270, -60, 170, 15);
+    LINE_AT(-270, -60, 170, WHITE);
     LINE_AT(0, -60, 275, HAVE_COLOR);
   } else {
     LABEL_AT(-250, -25, subtract ? "-" : "+");
-    LINE_AT(D > 9 ? -248 : -240, -60, 140, 15);
+    LINE_AT(D > 9 ? -248 : -240, -60, 140, WHITE);
     LINE_AT(0, -60, 240, HAVE_COLOR);
   }
 }
@@ -255,7 +255,7 @@ void LIKEF_BORROW() {
   setpos(-230, YT - 7);
   setcolor(GIVEN_COLOR);
   GET_INPUT(static_cast<double>(W1 - 1));
-  setcolor(15);
+  setcolor(WHITE);
   W1 -= 1;
   TW.PRT("What do you do with the whole that you borrowed?");
   setpos(-160, YT);
@@ -274,7 +274,7 @@ void LIKEF_BORROW() {
     setpos(-160, YT + 10);
   }
   GET_INPUT(static_cast<double>(N1 + D));
-  setcolor(15);
+  setcolor(WHITE);
   N1_NEW = N1 + D;
   if (N1 > 0) CROSS_OUT(-172, YT + 17, 10);
   BORROWED_WHOLE_PIE();

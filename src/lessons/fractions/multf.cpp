@@ -35,8 +35,6 @@ long N1_NEW = 1, N2_NEW = 1;
 long D1_NEW = 2, D2_NEW = 2;
 long N_ANS = 1, D_ANS = 4;
 
-const int WHITE_TEXT = 15, MARK_COLOR = 13, YELLOW_TEXT = 14, GREEN_TEXT = 10;
-
 void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
 
 void CREATE_SF() {
@@ -78,14 +76,14 @@ void CROSS_OUT(int x, int y, long n) {
   setcolor(MARK_COLOR);
   setpos(X0 + x - (n > 9 ? 18 : 12), Y0 + y);
   X_OUT(10);
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
 }
 
 // The new number typed in `color` at the offset (x, y).
 void ASK_NEW(const char* question, int x, int y, long n, int color) {
   setcolor(color);
   ASK_NUMBER_AT(question, X0 + x, Y0 + y, static_cast<double>(n));
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
 }
 
 void CANCEL_MARK(int y, long c) { CANCEL_MARK_AT(X0, Y0 + y, c); }
@@ -94,10 +92,10 @@ void CANCEL_1(long* n1, long* d2) {
   const long c = GET_GCF(*n1, *d2);
   CROSS_OUT(-180, 19, *n1);
   *n1 /= c;
-  ASK_NEW("Type in the new numerator: ", -180, 39, *n1, YELLOW_TEXT);
+  ASK_NEW("Type in the new numerator: ", -180, 39, *n1, YELLOW);
   CROSS_OUT(-50, -16, *d2);
   *d2 /= c;
-  ASK_NEW("Type in the new denominator: ", -50, -50, *d2, YELLOW_TEXT);
+  ASK_NEW("Type in the new denominator: ", -50, -50, *d2, YELLOW);
   CANCEL_MARK(15, c);
   CANCEL_MARK(-17, c);
   wait(0.5f);
@@ -107,10 +105,10 @@ void CANCEL_2(long* n2, long* d1) {
   const long c = GET_GCF(*n2, *d1);
   CROSS_OUT(-180, -16, *d1);
   *d1 /= c;
-  ASK_NEW("Type in the new denominator: ", -180, -50, *d1, GREEN_TEXT);
+  ASK_NEW("Type in the new denominator: ", -180, -50, *d1, LIGHTGREEN);
   CROSS_OUT(-50, 19, *n2);
   *n2 /= c;
-  ASK_NEW("Type in the new numerator: ", -50, 39, *n2, GREEN_TEXT);
+  ASK_NEW("Type in the new numerator: ", -50, 39, *n2, LIGHTGREEN);
   CANCEL_MARK(33, c);
   CANCEL_MARK(-35, c);
   wait(0.5f);
@@ -173,7 +171,7 @@ void SHOW_WAIT(float s) {
 void XFHELP() {
   BEGIN_PROBLEM();
   PROBLEM_LINE("1/4 x 2/3");
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   EXERCISE_FONT();
   EXPLAIN("With multiplication of fractions,");
   EXPLAIN("YOU ARE STILL COUNTING ITEMS BY SIZE,");
@@ -252,7 +250,7 @@ void MULTF() {
   N_ANS = N1 * N2;
   D_ANS = D1 * D2;
   PROBLEM_LINE(FACTOR_TEXT(0, N1, D1) + " x " + FACTOR_TEXT(0, N2, D2));
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   EXERCISE_FONT();
   FRACTION_AT(-100, 70, N2, D2);
   setpos(100, 0);
@@ -300,18 +298,18 @@ void MULTF() {
         [g] {
           setpos(24, -70);
           CH_FONT_C(3, 4, 5, 3, 5);
-          setcolor(GREEN_TEXT);
+          setcolor(LIGHTGREEN);
           GET_INPUT_WF_EXACT(Fraction(0, N_ANS / g, D_ANS / g));
-          setcolor(WHITE_TEXT);
+          setcolor(WHITE);
           EXERCISE_FONT();
         },
         [] {
           HideMouseCursor();
           MULTF_CUTS();
           MULTF_HATCH();
-          setcolor(GREEN_TEXT);
+          setcolor(LIGHTGREEN);
           FRACTION_AT(D_ANS > 9 ? 42 : 34, 70, N_ANS, D_ANS);
-          setcolor(WHITE_TEXT);
+          setcolor(WHITE);
           ShowMouseCursor();
         });
   }
@@ -351,7 +349,7 @@ void MULTF_W_ROW(int x, int y) {
     setpos(x + 50 * static_cast<int>(W2), y);
     setcolor(MARK_COLOR);
     COLOR_BOX(40, static_cast<int>(N2 * 40 / D2));
-    setcolor(WHITE_TEXT);
+    setcolor(WHITE);
     DRAW_BOX(40, 40);
     MULTF_CROSS_H();
   }
@@ -365,7 +363,7 @@ void MULTF_B_ROW(int x, int y) {
     setpos(cx, y + raise);
     setcolor(MARK_COLOR);
     COLOR_BOX(h, w);
-    setcolor(WHITE_TEXT);
+    setcolor(WHITE);
     setpos(cx, y);
     DRAW_BOX(40, 40);
     MULTF_CROSS_H();
@@ -376,7 +374,7 @@ void MULTF_B_ROW(int x, int y) {
 
 void MULTF_ROWS(int x, int y) {
   HideMouseCursor();
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   for (long i = 0; i < W1; ++i) MULTF_W_ROW(x, y - 50 * static_cast<int>(i));
   if (N1 > 0) MULTF_B_ROW(x, y - 50 * static_cast<int>(W1));
   ShowMouseCursor();
@@ -431,7 +429,7 @@ void MULTMXF() {
   N_ANS = N1_NEW * N2_NEW;
   D_ANS = D1_NEW * D2_NEW;
   PROBLEM_LINE(FACTOR_TEXT(W1, N1, D1) + " x " + FACTOR_TEXT(W2, N2, D2));
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
   EXERCISE_FONT();
   if (INSTRUCTION) {
     SHOW_FACTORS(ROW_Y());
@@ -447,9 +445,9 @@ void MULTMXF() {
           SHOW_FACTORS(y);
           setpos(95, y - 7);
           CH_FONT_C(3, 4, 5, 3, 5);
-          setcolor(GREEN_TEXT);
+          setcolor(LIGHTGREEN);
           GET_INPUT_WF_EXACT(answer);
-          setcolor(WHITE_TEXT);
+          setcolor(WHITE);
           EXERCISE_FONT();
         },
         [] { MULTF_ROWS(-(static_cast<int>(W2) * 50 / 2 + 20), static_cast<int>(W1) * 50 / 2 - 50); });
@@ -505,7 +503,7 @@ void CANCEL_MARK_AT(int x, int y, long c) {
   GO_R(c > 9 ? 16 : 10);
   label(c);
   EXERCISE_FONT();
-  setcolor(WHITE_TEXT);
+  setcolor(WHITE);
 }
 
 void ASK_FOR_PRODUCT(long n, long d, int x, float settle_s) {

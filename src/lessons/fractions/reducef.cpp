@@ -25,8 +25,6 @@
 
 namespace {
 
-const int MARK_COLOR = 13;
-
 const char* const REDUCED_PROMPT[] = {"", " Key in the reduced fraction", "      and click ENTER."};
 
 // The pen at the "=" written beside the fraction whose bar is at pen height

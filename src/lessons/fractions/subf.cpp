@@ -93,10 +93,10 @@ void DRAW_SUBF_SCREEN(bool mixed) {
   ILLUSTRATE_FRACTION(N2, D2, GIVE, 50);
   LABEL_AT(mixed ? XF - 60 : XF - 54, -6, "-");
   if (mixed)
-    LINE_AT(XF - 60 - (lcd > 9 ? 2 : 0), -60, 185, 15);
+    LINE_AT(XF - 60 - (lcd > 9 ? 2 : 0), -60, 185, WHITE);
   else
-    LINE_AT(XF - 45 - (lcd > 9 ? 2 : 0), -60, 170, 15);
-  LINE_AT(0, -60, 300, 13);
+    LINE_AT(XF - 45 - (lcd > 9 ? 2 : 0), -60, 170, WHITE);
+  LINE_AT(0, -60, 300, LIGHTMAGENTA);
 }
 
 // "what you have" beside the top pie, "what you give away" beside the bottom one.
@@ -108,7 +108,7 @@ void DRAW_HAVE_GIVE_WORDS() {
   for (int i = 0; i < 3; ++i) LABEL_AT(-70, 130 - 25 * i, HAVE_WORDS[i]);
   for (int i = 0; i < 4; ++i) LABEL_AT(-70, 25 - 25 * i, GIVE_WORDS[i]);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 // The common denominator asked, written on both rows, and announced.
@@ -202,16 +202,16 @@ void GET_SUBF_NUMERATOR(const char* which, int y, long n_new, long f) {
 // the lowered whole and the numerator grown by CD in light green.  `old_n`
 // is the numerator before the borrow.
 void CROSS_TOP_WHOLE() {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   X_OUT_AT(XF - 42, 120);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 void CROSS_OLD_NUMERATOR(long old_n) {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   X_OUT_AT(XA - 12, 137);
   if (old_n > 9) X_OUT_AT(XA - 30, 137);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 void BORROWED_WHOLE_PIE() {
@@ -222,7 +222,7 @@ void BORROWED_WHOLE_PIE() {
 void ASK_GREEN(const std::string& question, int x, int y, double n) {
   setcolor(GIVE);
   ASK_NUMBER_AT(question, x, y, n);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 void GET_SUBF_BORROW() {
@@ -309,7 +309,7 @@ void SUB2DFB_FINAL_ANSWER() {
       setcolor(GIVE);
       LABEL_AT(XF - 60, 113, W1);
       LABEL_AT(XA, 156, N1_NEW);
-      setcolor(15);
+      setcolor(WHITE);
     }
     CUT_PROBLEM_PIE(YT, F1);
     CUT_PROBLEM_PIE(0, F2);

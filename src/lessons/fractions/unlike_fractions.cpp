@@ -106,10 +106,10 @@ void SHOW_CONVERTED_FRACTION(const ConvertLayout& l, int y, long n, long d, long
   setpos(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
   label("=");
   ROW_FACTOR(l, y, cd, f);
-  setcolor(10);
+  setcolor(LIGHTGREEN);
   setpos(l.xa, y);
   WRITE_F(f * n, cd);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, int color) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fractions/fraction.h"
+#include "platform/graphics.h"
 #include "toolkit/textwin.h"
 
 namespace swamp {
@@ -18,7 +19,7 @@ class Cloud {
   int XC = 0, YC = 0;            // centre, pen coordinates
   int XRADIUS = 0, YRADIUS = 0;  // half-width and half-height, pixels
   int LEFT = 0, TOP = 0, RIGHT = 0, BOTTOM = 0;  // hit rectangle, screen pixels
-  int COLOR = 15, REVCOLOR = 0;
+  int COLOR = WHITE, REVCOLOR = BLACK;
   int FONTX = 4, FONTY = 5;
   bool ACTIVE = false;
   bool SELECTED = false;
@@ -40,7 +41,7 @@ class Hexes {
   double D = 0;
   int XC = 0, YC = 0;  // centre, screen pixels
   int PARENT1 = 0, PARENT2 = 0;
-  int COLOR = 0;  // 0 free, 4 red, 2 green
+  int COLOR = BLACK;  // BLACK free, RED or GREEN taken
   bool AVAILABLE = true;
   Hexes() : F(0, 0, 1) {}
 };

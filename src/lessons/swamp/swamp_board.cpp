@@ -184,7 +184,7 @@ void Cloud::DIV_BOX(int selected) {
   setpos(XC - XRADIUS, YC - YRADIUS);
   COLOR_BOX(2 * YRADIUS, 2 * XRADIUS);
   // The four boxes touch: a dark outline keeps their numbers apart.
-  setcolor(8);
+  setcolor(DARKGRAY);
   DRAW_BOX(2 * YRADIUS, 2 * XRADIUS);
   setcolor(ink);
   SMALL_FONT(FONTX, FONTY, 3, 5);
@@ -412,12 +412,12 @@ void DRAW_HEX(int j, int bordercolor, int fillcolor) {
       setcolor(fillcolor == 4 ? 12 : 10);
       line(x - 26 + i, y, x - 13 + i / 2, y - 17 + i);
       line(x - 13 + i / 2, y - 17 + i, x + 13 - i / 2, y - 17 + i);
-      setcolor(8);
+      setcolor(DARKGRAY);
       line(x + 26 - i, y, x + 13 - i / 2, y + 17 - i);
       line(x + 13 - i / 2, y + 17 - i, x - 13 + i / 2, y + 17 - i);
     }
   }
-  setcolor(15);
+  setcolor(WHITE);
   SMALL_FONT(1, 2, 4, 10);
   moveto(x, y - 3);
   if (N_TYPE == 2) {
@@ -438,7 +438,7 @@ void LEFT_DIAMOND(int colour) {
   setcolor(colour);
   setfillstyle(SOLID_FILL, colour);
   fillpoly(5, shape);
-  setcolor(8);
+  setcolor(DARKGRAY);
   line(ax - 24, ay, ax, ay);
   line(ax, ay, ax + 12, ay - 16);
 }
@@ -451,7 +451,7 @@ void RIGHT_DIAMOND(int colour) {
   setfillstyle(SOLID_FILL, colour);
   fillpoly(5, shape);
   line(ax, ay, ax - 12, ay - 16);
-  setcolor(8);
+  setcolor(DARKGRAY);
   line(ax, ay, ax + 24, ay);
 }
 
@@ -478,18 +478,18 @@ void DRAW_SWAMP_BOARD() {
   const Drawing keep;
   for (int j = 0; j <= 9; ++j) NODE[j].Display(0);
   for (int j = 10; j < 10 + DIVISORS(); ++j) NODE[j].DIV_BOX(0);
-  setcolor(10);
+  setcolor(LIGHTGREEN);
   setpos(-320, -290);
   COLOR_BOX(160, 320);
-  setcolor(4);
+  setcolor(RED);
   setpos(0, -290);
   COLOR_BOX(160, 320);
-  setcolor(0);
+  setcolor(BLACK);
   setpos(-320, static_cast<int>(YC_HEXES - HEX_SIDE * 0.9));
   COLOR_BOX(static_cast<int>(HEX_SIDE * 1.8), 640);
   for (int t = 1; t <= 36; ++t) DRAW_HEX(t, 15, 0);
-  FLAG(static_cast<int>(-4.5 * HEX_SIDE), -1, 12);
-  FLAG(static_cast<int>(4.5 * HEX_SIDE), 1, 10);
+  FLAG(static_cast<int>(-4.5 * HEX_SIDE), -1, LIGHTRED);
+  FLAG(static_cast<int>(4.5 * HEX_SIDE), 1, LIGHTGREEN);
 }
 
 // ---- rules screen --------------------------------------------------------------------
@@ -551,12 +551,12 @@ void SHOW_SWAMP_RULES() {
   COLOURS.init(3, 5, 0);
   INIT_PLAYER_BUTTONS(170, 350, 300);
 
-  setcolor(14);
+  setcolor(YELLOW);
   CH_FONT_C(1, 1, 1, 3, 4);
   setpos(0, 145);
   label("Swamp Rules");
   CH_FONT_C(3, 4, 5, 3, 5);
-  setcolor(15);
+  setcolor(WHITE);
 
   const bool division = DIVISORS() != 0;
   RULES.Display();

@@ -163,7 +163,7 @@ int BEST_CELL(Player side) {
   const int BLOCKED = 1000, own = CLAIM_COLOR(side);
   int cost[37], from_start[37], from_home[37];
   for (int t = 1; t <= 36; ++t) {
-    cost[t] = HEX[t].COLOR == own ? 0 : HEX[t].COLOR == 0 ? 1 : BLOCKED;
+    cost[t] = HEX[t].COLOR == own ? 0 : HEX[t].COLOR == BLACK ? 1 : BLOCKED;
     const int line = LINE_OF(side, t);
     from_start[t] = line == 1 ? cost[t] : BLOCKED;
     from_home[t] = line == 6 ? cost[t] : BLOCKED;
@@ -221,7 +221,7 @@ void NEW_SWAMP_GAME() {
     c.SELECTED = false;
   }
   for (int t = 1; t <= 36; ++t) {
-    HEX[t].COLOR = 0;
+    HEX[t].COLOR = BLACK;
     HEX[t].AVAILABLE = true;
   }
   GET_CLOUD_NUMBERS();
@@ -358,7 +358,7 @@ void CHECK_IF_AVAILABLE() {
     return;
   }
   if (COMMENT_VISIBLE) {
-    SWPW.Remove(10);
+    SWPW.Remove(LIGHTGREEN);
     COMMENT_VISIBLE = false;
     wait(0.3f);
   }
@@ -495,7 +495,7 @@ void SWAMP_STARTUP() {
     if (WINNER) SHOW_WINNER_NEW_PROBLEM();
   }
   if (COMMENT_VISIBLE) {
-    SWPW.Remove(10);
+    SWPW.Remove(LIGHTGREEN);
     COMMENT_VISIBLE = false;
   }
   CH_FONT_R(3, 4, 5, 3, 5);

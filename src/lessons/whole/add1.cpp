@@ -33,12 +33,12 @@ ADD_PROBLEM ADD1_PROBLEM() {
 }
 
 static void STAMP_IN_ONES(int n) {
-  setcolor(14);
+  setcolor(YELLOW);
   for (int i = 0; i < n; ++i) {
     COLOR_BOX(8, 8);
     GO_R(35);
   }
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 // Blanks one ones block, leaving a dotted trace of it, and steps on.
@@ -56,9 +56,9 @@ static void REMOVE_ONES() {
 
 static void SHOW_TENS_BAR() {
   setpos(X - 25, Y + 30);
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   LEFT_ARROW(8);
-  setcolor(14);
+  setcolor(YELLOW);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-120, 165);
   label("GROUPS");
@@ -68,14 +68,14 @@ static void SHOW_TENS_BAR() {
   setpos(X - 75, Y);
   COLOR_BOX(60, 8);
   wait(1.2f);
-  setcolor(15);
+  setcolor(WHITE);
   setpos(-8, -125);
   BLINK_N(CARRY1, BG_COLOR);
   wait(0.5f);
 }
 
 static void COUNT_ONES() {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   CARRY1 = 0;
   wait(0.5f);
   int count = 0;
@@ -98,13 +98,13 @@ static void COUNT_ONES() {
       wait(0.5f);
       SHOW_TENS_BAR();
       moveto(px - 7, py);
-      setcolor(11);
+      setcolor(LIGHTCYAN);
       count = 0;
     }
     GO_R(35);
     wait(0.35f);
   }
-  setcolor(15);
+  setcolor(WHITE);
   setpos(ANS > 9 ? 9 : 10, -125);
   BLINK_N(ONES_DIGIT, BG_COLOR);
   wait(0.5f);
@@ -115,11 +115,11 @@ static void ADD1() {
   CREATE_ADD1_NUMBERS();
   PROBLEM_LINE(std::to_string(A) + " + " + std::to_string(B));
   HideMouseCursor();
-  setcolor(14);
+  setcolor(YELLOW);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-7, 140);
   label("ONES");
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
 
   setpos(10, -60);

@@ -44,7 +44,7 @@ ADD_PROBLEM ADD2_PROBLEM() {
 }
 
 static void STAMP_IN_BLOCKS(int n) {
-  setcolor(14);
+  setcolor(YELLOW);
   const int px = getx(), py = gety();
   for (int i = 0; i < n % 10; ++i) {
     COLOR_BOX(8, 8);
@@ -55,11 +55,11 @@ static void STAMP_IN_BLOCKS(int n) {
     COLOR_BOX(50, 8);
     GO_L(HD);
   }
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 static void SHOW_ADD2_PROB() {
-  setcolor(14);
+  setcolor(YELLOW);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(48, 160);
   label("ONES");
@@ -67,7 +67,7 @@ static void SHOW_ADD2_PROB() {
   label("TENS");
   setpos(-290, 160);
   label("H's");
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
   setpos(20, -87);
   label(A);
@@ -104,7 +104,7 @@ static void REMOVE_ONES_ADD2() {
 }
 
 static void SHOW_ONES_CARRY() {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   setpos(X - 9, Y + 30);
   LEFT_ARROW(8);
   wait(0.5f);
@@ -120,7 +120,7 @@ static void SHOW_ONES_CARRY() {
   COLOR_BOX(20, HD * (A_ONES + 1));
   setpos(X - 10, Y - VD - 30);
   COLOR_BOX(20, HD * (REST + 2));
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 // Counts n pieces of a row on from COUNT, a label each, `step` pixels apart.
@@ -135,7 +135,7 @@ static void COUNT_ROW(int n, int step) {
 static void COUNT_ONES_BLOCKS() {
   COUNT = 0;
   CARRY1 = 0;
-  setcolor(11);
+  setcolor(LIGHTCYAN);
   setpos(X + 15, Y + 20);
   COUNT_ROW(A_ONES, HD);
   if (B_ONES > 0) {
@@ -144,7 +144,7 @@ static void COUNT_ONES_BLOCKS() {
       wait(0.3f);
       if (COUNT + 1 == 10) GO_R(10);
       ++COUNT;
-      setcolor(11);
+      setcolor(LIGHTCYAN);
       label(COUNT);
       if (COUNT == 10) {
         GO_L(10);
@@ -168,18 +168,18 @@ static void COUNT_ONES_BLOCKS() {
     setpos(INSTRUCTION ? 20 : 19, -148);
     BLINK_N(ONES_DIGIT, BG_COLOR);
   }
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 static void SHOW_TENS_CARRY() {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   setpos(-225, YY + 50);
   LEFT_ARROW(11);
   wait(0.5f);
-  setcolor(14);
+  setcolor(YELLOW);
   setpos(-310, YY);
   COLOR_BOX(50, 50);
-  setcolor(15);
+  setcolor(WHITE);
   wait(1);
   setpos(INSTRUCTION ? -16 : -15, -148);
   BLINK_N(1, BG_COLOR);
@@ -205,7 +205,7 @@ static void REMOVE_2ROW_TENS() {
   COLOR_BOX(20, A_TENS * HD);
   setpos(XX - REST * HD, YY - VD - 30);
   COLOR_BOX(20, REST * HD + 20);
-  setcolor(15);
+  setcolor(WHITE);
   wait(0.5f);
   moveto(px, py);
 }
@@ -226,7 +226,7 @@ static void COUNT_TENS_BARS() {
     XXT = XX + HD;
     A_TENS += 1;
   }
-  setcolor(11);
+  setcolor(LIGHTCYAN);
   setpos(XXT + 15, YY + 62);
   COUNT_ROW(A_TENS, -HD);
   if (COUNT == 10) {
@@ -234,7 +234,7 @@ static void COUNT_TENS_BARS() {
     wait(0.5f);
     setpos(XXT, YY);
     for (int i = 0; i < 10; ++i) BL_TENS_ADD2();
-    setcolor(15);
+    setcolor(WHITE);
     CARRY2 = 1;
     COUNT = 0;
     wait(0.8f);
@@ -243,14 +243,14 @@ static void COUNT_TENS_BARS() {
     setcolor(BG_COLOR);
     setpos(XXT + 15 - (HD * 10 + 10), YY + 62);
     COLOR_BOX(20, 11 * HD);
-    setcolor(15);
+    setcolor(WHITE);
     wait(0.5f);
   }
   setpos(XX + 15, YY - VD - 30);
   for (int i = 0; i < B_TENS; ++i) {
     wait(0.3f);
     ++COUNT;
-    setcolor(11);
+    setcolor(LIGHTCYAN);
     label(COUNT);
     if (COUNT == 10) REMOVE_2ROW_TENS();
     GO_L(HD);
@@ -259,7 +259,7 @@ static void COUNT_TENS_BARS() {
   wait(0.5f);
   setpos(2, -148);
   BLINK_N(TENS_DIGIT, BG_COLOR);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 static void ADD2() {
@@ -270,18 +270,18 @@ static void ADD2() {
   PROBLEM_LINE(std::to_string(A) + " + " + std::to_string(B));
   SHOW_ADD2_PROB();
   if (INSTRUCTION) {
-    ASK_DIGIT("Type in the ones digit: ", ONES_DIGIT, 20, -148, 15);
+    ASK_DIGIT("Type in the ones digit: ", ONES_DIGIT, 20, -148, WHITE);
     CARRY1 = (A % 10 + B % 10) / 10;
     // A carry of 0 is typed in the background colour and stays invisible.
     ASK_DIGIT("Type in the number of tens carried forward: ", CARRY1, 2, -64, CARRY1 == 1 ? 13 : BG_COLOR);
     setpos(X, Y);
     COUNT_ONES_BLOCKS();
     wait(0.3f);
-    ASK_DIGIT("Type in the tens digit: ", TENS_DIGIT, 2, -148, 15);
+    ASK_DIGIT("Type in the tens digit: ", TENS_DIGIT, 2, -148, WHITE);
     CARRY2 = (A + B) / 100;
     ASK_DIGIT("Type in the number of hundreds carried forward: ", CARRY2, -16, -64,
               CARRY2 == 1 ? 13 : BG_COLOR);
-    if (CARRY2 > 0) ASK_DIGIT("Type in the hundreds digit: ", H_DIGIT, -16, -148, 15);
+    if (CARRY2 > 0) ASK_DIGIT("Type in the hundreds digit: ", H_DIGIT, -16, -148, WHITE);
     setpos(X - 70, Y);
     COUNT_TENS_BARS();
   } else {

@@ -54,20 +54,20 @@ ADD_PROBLEM ADD3_PROBLEM() {
 
 static void SHOW_TENS(int t) {
   for (int i = 0; i < t; ++i) {
-    FILL_BOX(60, 6, 13);
+    FILL_BOX(60, 6, LIGHTMAGENTA);
     GO_R(6);
   }
 }
 
 static void SHOW_ONES(int ones) {
   for (int i = 0; i < ones; ++i) {
-    FILL_BOX(6, 6, 13);
+    FILL_BOX(6, 6, LIGHTMAGENTA);
     MOVEREL(0, -6);
   }
 }
 
 static void DISPLAY_ADD3_SCREEN() {
-  setcolor(14);
+  setcolor(YELLOW);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-155, 155);
   label("Hundreds");
@@ -75,7 +75,7 @@ static void DISPLAY_ADD3_SCREEN() {
   label("Tens");
   setpos(90, 155);
   label("Ones");
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
   const int hundreds[3] = {H1, H2, H3}, tens[3] = {TENS1, TENS2, TENS3}, ones[3] = {ONES1, ONES2, ONES3};
   const int digit_y[3] = {10, -20, -50};
@@ -90,7 +90,7 @@ static void DISPLAY_ADD3_SCREEN() {
     }
     if (hundreds[k] == 1) {
       setpos(-140, ROW_Y[k + 1]);
-      FILL_BOX(60, 60, 13);
+      FILL_BOX(60, 60, LIGHTMAGENTA);
     }
     setpos(-10, ROW_Y[k + 1]);
     SHOW_TENS(tens[k]);
@@ -117,7 +117,7 @@ static void NEXT_ROW(int x, const int counts[4], int last_row) {
 static void BL_ONES_ADD3() {
   const int counts[4] = {0, ONES1, ONES2, ONES3};
   NEXT_ROW(110, counts, 1);
-  FILL_BOX(6, 6, 0);
+  FILL_BOX(6, 6, BLACK);
   MOVEREL(0, -6);
   COUNT -= 1;
 }
@@ -127,7 +127,7 @@ static void BL_ONES_ADD3() {
 static void BL_TENS_ADD3() {
   const int counts[4] = {ONES_CARRY, TENS1, TENS2, TENS3};
   NEXT_ROW(-10, counts, 0);
-  FILL_BOX(60, 6, 0);
+  FILL_BOX(60, 6, BLACK);
   GO_R(6);
   COUNT -= 1;
 }
@@ -136,7 +136,7 @@ static void BL_TENS_ADD3() {
 // one new piece of the next place at (X2_EGA, Y2_EGA) and step `place_step`
 // pixels on.
 static void REGROUP(int carries, void (*take)(), int new_h, int new_w, int place_step) {
-  setcolor(15);
+  setcolor(WHITE);
   for (int c = 0; c < carries; ++c) {
     SETPOS_EGA(X1_EGA, Y1_EGA);
     for (int i = 0; i < 10; ++i) take();
@@ -144,7 +144,7 @@ static void REGROUP(int carries, void (*take)(), int new_h, int new_w, int place
     Y1_EGA = YCOR_EGA();
     SETPOS_EGA(X2_EGA, Y2_EGA);
     wait(0.5f);
-    FILL_BOX(new_h, new_w, 13);
+    FILL_BOX(new_h, new_w, LIGHTMAGENTA);
     wait(0.5f);
     GO_R(place_step);
     X2_EGA = xcor();
@@ -187,7 +187,7 @@ static void ADD3() {
   const int hundreds_answer = H1 + H2 + H3 + TENS_CARRY;
 
   if (INSTRUCTION) {
-    ASK_DIGIT("Type in the ones digit: ", ones_sum % 10, -210, -90, 15);
+    ASK_DIGIT("Type in the ones digit: ", ones_sum % 10, -210, -90, WHITE);
     // A carry of 0 is typed in the background colour and stays invisible.
     ASK_DIGIT("Type in the carry forward: ", ONES_CARRY, -228, 35, ONES_CARRY != 0 ? 13 : BG_COLOR);
     if (ONES_CARRY > 0) {
@@ -196,7 +196,7 @@ static void ADD3() {
       DRAW_ONES_CARRY();
       wait(0.2f);
     }
-    ASK_DIGIT("Type in the tens digit: ", tens_sum % 10, -228, -90, 15);
+    ASK_DIGIT("Type in the tens digit: ", tens_sum % 10, -228, -90, WHITE);
     ASK_DIGIT("Type in the carry forward: ", TENS_CARRY, -246, 35, TENS_CARRY != 0 ? 13 : BG_COLOR);
     if (TENS_CARRY > 0) {
       TW.PRT("Watch as the tens are combined into groups of a hundred.");
@@ -204,7 +204,7 @@ static void ADD3() {
       DRAW_TENS_CARRY();
       wait(0.2f);
     }
-    if (hundreds_answer > 0) ASK_DIGIT("Type in the hundreds digit: ", hundreds_answer, -246, -90, 15);
+    if (hundreds_answer > 0) ASK_DIGIT("Type in the hundreds digit: ", hundreds_answer, -246, -90, WHITE);
   } else {
     ASK_SUM(-210, -90, ANS);
     if (EX != 0) {
@@ -212,7 +212,7 @@ static void ADD3() {
       if (ONES_CARRY > 0 || TENS_CARRY > 0) wait(0.5f);
       if (ONES_CARRY > 0) DRAW_ONES_CARRY();
       if (TENS_CARRY > 0) DRAW_TENS_CARRY();
-      setcolor(13);
+      setcolor(LIGHTMAGENTA);
       if (ONES_CARRY > 0) {
         setpos(-228, 35);
         label(ONES_CARRY);
@@ -221,7 +221,7 @@ static void ADD3() {
         setpos(-246, 35);
         label(TENS_CARRY);
       }
-      setcolor(15);
+      setcolor(WHITE);
       ShowMouseCursor();
     }
   }

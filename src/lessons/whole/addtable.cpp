@@ -63,7 +63,7 @@ const int NUDGE[5] = {1, 0, -2, -2, 5};
 // One row of counters: tb marching leftward from x = -30, ct rightward from 20.
 void DRAW_ROW(int tb, int ct) {
   int color = random(16);
-  if (color == BG_COLOR) color = 14;
+  if (color == BG_COLOR) color = YELLOW;
   setcolor(color);
   setfillstyle(SOLID_FILL, color);
   const int shape = random(5);
@@ -79,7 +79,7 @@ void DRAW_ROW(int tb, int ct) {
     SHAPES[shape]();
     setx(xcor() + 30);
   }
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 // "tb + ct =" under the row; the pen is left where the answer goes.
@@ -107,13 +107,13 @@ void ADD_PAGE(int first) {
     sety(ycor() - 25);
     SHOW_PROB(TABLE, k);
     if (INSTRUCTION) TW.TYP("Type in the sum: ");
-    setcolor(14);
+    setcolor(YELLOW);
     GET_INPUT(TABLE + k);
-    setcolor(15);
+    setcolor(WHITE);
     if (EX == 0) break;
     sety(ycor() - 40);
   }
-  if (!INSTRUCTION) CW1.Remove(9);
+  if (!INSTRUCTION) CW1.Remove(LIGHTBLUE);
 }
 
 // One whole table, then the new-problem question (or the score on leaving).
@@ -138,22 +138,22 @@ void TABLE_DIALOG(const std::string& l1, const char* l2, const char* l3) {
   HideMouseCursor();
   SHOW_TEXT_WINDOW(120, 65, 520, 225, 15);
   CH_FONT_C(1, 5, 10, 4, 10);
-  setcolor(0);
+  setcolor(BLACK);
   outtextxy(320, 120, l1.c_str());
   outtextxy(320, 135, l2);
   outtextxy(320, 150, l3);
   moveto(320, 185);
   CH_FONT_C(3, 4, 5, 3, 5);
-  setcolor(4);
+  setcolor(RED);
   ShowMouseCursor();
 }
 
 // Reads the pupil's response on the white dialog (or in TW).
 std::string READ_TABLE() {
   plat::wait_answer("3", (!INSTRUCTION && MOUSE) ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
-  BG_COLOR = 15;
+  BG_COLOR = WHITE;
   std::string resp = GET_RESP(13);
-  BG_COLOR = 9;
+  BG_COLOR = LIGHTBLUE;
   CH_FONT_L(3, 4, 5, 3, 5);
   return resp;
 }
@@ -224,5 +224,5 @@ void ADDTABLE_STARTUP() {
   CH_FONT_L(3, 4, 5, 3, 5);
   RUN_EXERCISE(ADDTABLE);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(15);
+  setcolor(WHITE);
 }

@@ -46,7 +46,7 @@ void ASK_DIGIT(const char* prompt, int answer, int x, int y, int color) {
   setcolor(color);
   setpos(x, y);
   GET_INPUT(answer);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 void ASK_SUM(int x, int y, int sum) {

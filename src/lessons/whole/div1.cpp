@@ -94,7 +94,7 @@ int ONES_DOWN_Y() { return B_H < A ? 0 : -40; }
 
 void DRAW_BINS() {
   const int c = getcolor();
-  setcolor(10);
+  setcolor(LIGHTGREEN);
   for (int i = 0; i < BINS; ++i) {
     setpos(-280 + i * WIDTH, -150);
     DRAW_BOX(60, WIDTH);
@@ -104,7 +104,7 @@ void DRAW_BINS() {
 
 void DISPLAY_DIV1_SCREEN() {
   CH_FONT_L(3, 3, 4, 2, 4);
-  setcolor(14);
+  setcolor(YELLOW);
   setpos(-250, 140);
   label("Hundreds");
   setx(-30);
@@ -128,14 +128,14 @@ void DISPLAY_DIV1_SCREEN() {
     COLOR_BOX(5, 5);
   }
   // The division bracket with the divisor before it.
-  setcolor(15);
+  setcolor(WHITE);
   setpos(-240, 40);
   LINEREL(0, -20);
   LINEREL(76, 0);
-  setcolor(10);
+  setcolor(LIGHTGREEN);
   setpos(-250, 40);
   label(A);
-  setcolor(15);
+  setcolor(WHITE);
   DIV1_BIN_SIZE(BINS, WIDTH, STEPS);
   DRAW_BINS();
 }
@@ -220,7 +220,7 @@ void SHARE(int each, void (*take)(), int bin_y, int h, int w, int step, float it
       if (item_wait > 0) wait(item_wait);
     }
     wait(pause);
-    setcolor(14);
+    setcolor(YELLOW);
     for (int i = 0; i < each; ++i) {
       SETPOS_EGA(X_BINS + i * step, Y_BINS_EGA);
       COLOR_BOX(h, w);
@@ -235,7 +235,7 @@ void DIV1_DISTRIBUTE_HUNDREDS() {
   WATCH("Watch as the boxes of candy (hundreds) are shared.");
   const int c = getcolor();
   FIRST_BOX();
-  SHARE(Q_H, [] { TAKE_BOX(13); }, BIN_Y_BOXES, 19, 19, HS, 0.1f, 0.2f);
+  SHARE(Q_H, [] { TAKE_BOX(LIGHTMAGENTA); }, BIN_Y_BOXES, 19, 19, HS, 0.1f, 0.2f);
   setcolor(c);
 }
 
@@ -246,7 +246,7 @@ void BREAK_INTO_ROWS(int count, void (*take)(), int x, int pitch, int h, int w) 
   for (int k = 1; k <= count; ++k) {
     take();
     wait(0.3f);
-    setcolor(15);
+    setcolor(WHITE);
     for (int i = 0; i < 10; ++i) {
       setpos(x + i * BS, SUPPLY_Y - pitch * k);
       COLOR_BOX(h, w);
@@ -258,27 +258,27 @@ void BREAK_INTO_ROWS(int count, void (*take)(), int x, int pitch, int h, int w) 
 
 void DIV1_HUNDREDS_INTO_TENS() {
   WATCH("Watch as the extra boxes are broken into bars of candy.");
-  BREAK_INTO_ROWS(H_LEFT, [] { TAKE_BOX(15); }, -75, BAR_PITCH, 19, 5);
+  BREAK_INTO_ROWS(H_LEFT, [] { TAKE_BOX(WHITE); }, -75, BAR_PITCH, 19, 5);
 }
 
 void DIV1_DISTRIBUTE_TENS() {
   WATCH("Watch as the bars of candy (tens) are shared.");
   const int c = getcolor();
   FIRST_ROW(XT, YT_EGA, -75, BAR_PITCH, H_LEFT, B_TENS);
-  SHARE(Q_TENS, [] { TAKE_BAR(13); }, BIN_Y_BARS, 19, 4, STEPS, 0, 0.5f);
+  SHARE(Q_TENS, [] { TAKE_BAR(LIGHTMAGENTA); }, BIN_Y_BARS, 19, 4, STEPS, 0, 0.5f);
   setcolor(c);
 }
 
 void DIV1_TENS_INTO_ONES() {
   WATCH("Watch as the extra bars are broken into single candies.");
-  BREAK_INTO_ROWS(TENS_LEFT, [] { TAKE_BAR(15); }, 110, ONE_PITCH, 5, 5);
+  BREAK_INTO_ROWS(TENS_LEFT, [] { TAKE_BAR(WHITE); }, 110, ONE_PITCH, 5, 5);
 }
 
 void DIV1_DISTRIBUTE_ONES() {
   WATCH("Watch as the single candies (ones) are shared.");
   const int c = getcolor();
   FIRST_ROW(XONES, YONES_EGA, 110, ONE_PITCH, TENS_LEFT, B_ONES);
-  SHARE(Q_ONES, [] { TAKE_ONE(13); }, BIN_Y_ONES, 5, 4, STEPS, 0, 0.5f);
+  SHARE(Q_ONES, [] { TAKE_ONE(LIGHTMAGENTA); }, BIN_Y_ONES, 5, 4, STEPS, 0, 0.5f);
   setcolor(c);
 }
 
@@ -291,13 +291,13 @@ void UNDERLINE(const WORK_ROW& r) {
 
 // A numeric question answered at the pen point (x, y), typed in `color`,
 // right-aligned unless `left`.
-void ASK(int x, int y, int answer, int color = 15, bool left = false) {
+void ASK(int x, int y, int answer, int color = WHITE, bool left = false) {
   setcolor(color);
   if (left) CH_FONT_L(3, 3, 4, 2, 4);
   setpos(x, y);
   GET_INPUT(answer);
   if (left) CH_FONT_R(3, 3, 4, 2, 4);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 
@@ -326,10 +326,10 @@ void WRITE_ROW(const WORK_ROW& r, int used, int left) {
 }
 
 void WRITE_R(int yu) {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   setpos(-145, yu - 20);
   label("R");
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 void DIV1_HUNDREDS_ANSWERS() {
@@ -429,7 +429,7 @@ void DIV1_TENS_ANSWERS() {
 void DIV1_ONES_ANSWERS() {
   TW.PRT("Now it is time to share the single candies (ones).");
   TW.TYP("How many does each get: ");
-  ASK(COL3 - 16, 65, Q_ONES, 15, true);
+  ASK(COL3 - 16, 65, Q_ONES, WHITE, true);
   ASK_USED_AND_LEFT(ONES_ROW(), Q_ONES, " candy ", " candies ", "(ones) each,", "how many does that use up: ",
                     "How many candies are left over: ", ONES_LEFT);
   WRITE_R(YU_ONES());
@@ -445,7 +445,7 @@ void DIV1_ANS_ONLY() {
   DIV1_DISTRIBUTE_TENS();
   DIV1_TENS_INTO_ONES();
   DIV1_DISTRIBUTE_ONES();
-  setcolor(15);
+  setcolor(WHITE);
   if (B_H >= A) {
     WRITE_ROW(HUNDREDS_ROW(), A * Q_H, H_LEFT);
     LABEL_AT(COL2, 0, B_TENS);
@@ -470,14 +470,14 @@ void DIV1() {
       DIV1_HUNDREDS_INTO_TENS();
     } else if (H_LEFT == 0) {
       TW.TYP("How many bars of candy (tens) do you have: ");
-      ASK(COL2 - 16, 0, B_TENS, 15, true);
+      ASK(COL2 - 16, 0, B_TENS, WHITE, true);
     } else {
       DIV1_CONVERT_H_TO_TENS();
     }
     DIV1_TENS_ANSWERS();
     if (TENS_LEFT == 0) {
       TW.TYP("How many single candies (ones) do you have: ");
-      ASK(COL3 - 16, ONES_DOWN_Y(), B_ONES, 15, true);
+      ASK(COL3 - 16, ONES_DOWN_Y(), B_ONES, WHITE, true);
     } else {
       DIV1_CONVERT_TENS_TO_ONES();
     }

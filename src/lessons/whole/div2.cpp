@@ -99,12 +99,12 @@ void DIV2_COMMA() {
 void DISPLAY_DIV2_PROBLEM() {
   SIZE_B = GET_SIZE(B);
   CH_FONT_L(3, 5, 8, 4, 8);
-  LABEL_AT(-267, 140, "Amount", 13);
-  LABEL_AT(-293, 120, "to be shared", 13);
+  LABEL_AT(-267, 140, "Amount", LIGHTMAGENTA);
+  LABEL_AT(-293, 120, "to be shared", LIGHTMAGENTA);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(10);
+  setcolor(LIGHTGREEN);
   LABEL_AT(B < 10000 ? -196 : -187, 90, B);
-  setcolor(15);
+  setcolor(WHITE);
 
   // The dividend under the bracket, one digit per cell.
   ONES_POS = X_MARK + 17 + CELL * SIZE_B;
@@ -127,11 +127,11 @@ void DISPLAY_DIV2_PROBLEM() {
   LINEREL(-92, 0);
   setpos(-155, 76);
   label("=");
-  setcolor(10);
+  setcolor(LIGHTGREEN);
   LABEL_AT(A < 10 ? -224 : -215, 60, A);
   CH_FONT_L(3, 5, 8, 4, 8);
-  LABEL_AT(-271, 35, "Sharers", 13);
-  setcolor(15);
+  LABEL_AT(-271, 35, "Sharers", LIGHTMAGENTA);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
   LABEL_AT(X_MARK - 12, Y_MARK, A);
   SIZE_A = GET_SIZE(A);
@@ -140,7 +140,7 @@ void DISPLAY_DIV2_PROBLEM() {
 // A numeric question answered at the pen point (x, y): right-aligned, or
 // left-aligned in its cell when `left`.
 void ASK(int x, int y, long answer, bool left = false) {
-  setcolor(15);
+  setcolor(WHITE);
   if (left) CH_FONT_L(3, 4, 5, 3, 5);
   setpos(x, y);
   GET_INPUT(static_cast<double>(answer));
@@ -171,7 +171,7 @@ void DIV2_BREAK_INTO_SMALLER_PIECES() {
   PRESS_K();
   // A "0" beside the remainder stands for the broken pieces until the next
   // digit comes down in its place.
-  setcolor(15);
+  setcolor(WHITE);
   setpos(Q_X + 17, R_POS);
   BLINK_N("0", BG_COLOR);
   wait(0.5f);
@@ -232,9 +232,9 @@ void DIV2_GET_NEXT_DIVIDEND() {
   if (VALUE_Q) {
     // Bring the digit down beside what is left.
     wait(0.5f);
-    setcolor(14);
+    setcolor(YELLOW);
     LABEL_AT(Q_X - 1, SUB_POS + 25, NEXT_DIGIT);
-    setcolor(15);
+    setcolor(WHITE);
     wait(0.5f);
   }
   TW.TYP("Can ");
@@ -255,7 +255,7 @@ void DIV2_GET_NEXT_DIVIDEND() {
   }
   if (VALUE_Q) {
     wait(0.8f);
-    LABEL_AT(Q_X, Q_Y, "0", 15);
+    LABEL_AT(Q_X, Q_Y, "0", WHITE);
     wait(0.8f);
     if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
   }
@@ -264,13 +264,13 @@ void DIV2_GET_NEXT_DIVIDEND() {
 
 // Final Answer Only: the written division under the typed quotient.
 void DIV2_SHOW_CALC() {
-  setcolor(15);
+  setcolor(WHITE);
   while (SZ > 0) {
     DIV2_NEXT_PLACE();
     if (VALUE_Q) {
-      setcolor(14);
+      setcolor(YELLOW);
       LABEL_AT(Q_X, SUB_POS + 25, NEXT_DIGIT);
-      setcolor(15);
+      setcolor(WHITE);
     }
     if (CURRENT_DIVIDEND / A == 0) {
       Q_X += CELL;
@@ -288,9 +288,9 @@ void DIV2_SHOW_CALC() {
   if (CURRENT_DIVIDEND > 0) {
     // 40 pixels right of the last number written, on its row.
     GO_R(40);
-    setcolor(13);
+    setcolor(LIGHTMAGENTA);
     label("R");
-    setcolor(15);
+    setcolor(WHITE);
   }
 }
 
@@ -316,7 +316,7 @@ void DIV2() {
     while (SZ > 0) DIV2_GET_NEXT_DIVIDEND();
     if (CURRENT_DIVIDEND > 0) {
       // Beyond the next quotient column, on the last remainder row.
-      LABEL_AT(Q_X + 20, SUB_POS + 25, "R", 13);
+      LABEL_AT(Q_X + 20, SUB_POS + 25, "R", LIGHTMAGENTA);
       wait(0.8f);
       TW.PRT("Those ones remain unshared.");
     }

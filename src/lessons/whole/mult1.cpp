@@ -29,7 +29,7 @@ void CREATE_MULT1_NUMBERS() {
 void MULT1_DRAW_ROWS(int rows, int cols) {
   const int shape = random(3);
   int color = random(16);
-  if (color == BG_COLOR) color = 14;
+  if (color == BG_COLOR) color = YELLOW;
   setcolor(color);
   setfillstyle(SOLID_FILL, color);
   if (shape == 1) MOVEREL(-1, 0);
@@ -38,14 +38,14 @@ void MULT1_DRAW_ROWS(int rows, int cols) {
     MULT_COUNTERS(shape, cols, HD);
     MOVEREL(-cols * HD, HD);
   }
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 void MULT1() {
   BEGIN_PROBLEM();
   CREATE_MULT1_NUMBERS();
   PROBLEM_LINE(std::to_string(A) + " x " + std::to_string(B));
-  setcolor(15);
+  setcolor(WHITE);
   setpos(12, -70);
   label(A);
   setpos(12, -100);
@@ -60,16 +60,16 @@ void MULT1() {
   setpos(left - 5, top + 50);
   MULT1_DRAW_ROWS(B, A);
 
-  setcolor(14);
+  setcolor(YELLOW);
   setpos(12, top + 80 + (B < 9 ? 10 : 0));
   label(A);
   setpos(left - 30, 48);
   label(B);
-  setcolor(15);
+  setcolor(WHITE);
 
   if (INSTRUCTION) {
     wait(0.5f);
-    ASK_DIGIT("Type in the answer: ", A * B, 12, -135, 15);
+    ASK_DIGIT("Type in the answer: ", A * B, 12, -135, WHITE);
   } else {
     ASK_SUM(12, -135, A * B);
   }

@@ -78,11 +78,11 @@ void MULT2_TENS_ROWS(int rows) {
   HideMouseCursor();
   for (int band = 0; band < rows; ++band) {
     for (int t = 0; t < A_TENS; ++t) {
-      FILL_BOX(30, 30, 13);
+      FILL_BOX(30, 30, LIGHTMAGENTA);
       MOVEREL(40, 0);
     }
     for (int r = 0; r < 10; ++r) {
-      for (int o = 0; o < A_ONES; ++o) putpixel(getx() + 3 * o, gety(), 15);
+      for (int o = 0; o < A_ONES; ++o) putpixel(getx() + 3 * o, gety(), WHITE);
       MOVEREL(0, -3);
     }
     setx(X_LEFT);
@@ -156,10 +156,10 @@ GROUP TENS_ROWS_OF_TENS() {
 }
 
 void DRAW_GROUP(const GROUP& g) {
-  setcolor(10);
+  setcolor(LIGHTGREEN);
   setpos(g.x, g.y);
   CIRCLE_GROUP(g.height, g.width);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 // Step by Step: what the group stands for, the outline, the two digits of
@@ -200,22 +200,22 @@ void CIRCLE_GROUPS_ANS_ONLY() {
 
 // A word of the problem in light magenta, in its smaller left-aligned font.
 void CAPTION(int y, const char* text) {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   CH_FONT_L(3, 5, 8, 4, 8);
   setpos(70, y);
   label(text);
   CH_FONT_R(3, 3, 4, 9, 16);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 
 void DISPLAY_MULT2_SCREEN() {
-  setcolor(15);
+  setcolor(WHITE);
   LABEL_AT(ONES_X, MULTIPLICAND_Y, A_ONES);
   LABEL_AT(TENS_X, MULTIPLICAND_Y, A_TENS);
   CAPTION(MULTIPLICAND_Y, "in each row");
   MULT2_ORIGIN();
-  MULT2_SINGLE_ROWS(1, 15);
+  MULT2_SINGLE_ROWS(1, WHITE);
   if (INSTRUCTION) {
     wait(0.5f);
     TW.TYP("The multiplicand is the number of items to be counted repeatedly,");
@@ -241,7 +241,7 @@ void DISPLAY_MULT2_SCREEN() {
     // dots stand out, and they go.
     MULT2_SINGLE_ROWS(1, BG_COLOR);
   } else {
-    MULT2_SINGLE_ROWS(B_ONES, 15);
+    MULT2_SINGLE_ROWS(B_ONES, WHITE);
     MOVEREL(0, -40);
   }
   MULT2_TENS_ROWS(B_TENS);
@@ -267,12 +267,12 @@ void MULT2_1ST_ROW_ANS() {
   const int product = B_ONES * A, carry = A_ONES * B_ONES / 10;
   TW.PRT("Let's start with the single rows.");
   TW.PRT("Type in the numbers for the ones multiplication, going right to left.");
-  ASK_DIGIT("Type in the right-most digit: ", product % 10, ONES_X, FIRST_ROW_Y, 15);
-  ASK_DIGIT("Type in the carry forward: ", carry, TENS_X, CARRY_Y, 13);
+  ASK_DIGIT("Type in the right-most digit: ", product % 10, ONES_X, FIRST_ROW_Y, WHITE);
+  ASK_DIGIT("Type in the carry forward: ", carry, TENS_X, CARRY_Y, LIGHTMAGENTA);
   if (A_ONES > 0 && B_ONES > 0) CIRCLE_SINGLE_ROWS_OF_SINGLES();
-  ASK_DIGIT("Type in the next digit: ", product / 10 % 10, TENS_X, FIRST_ROW_Y, 15);
+  ASK_DIGIT("Type in the next digit: ", product / 10 % 10, TENS_X, FIRST_ROW_Y, WHITE);
   if (product / 100 % 10 != 0)
-    ASK_DIGIT("Type in the next digit: ", product / 100 % 10, HUNDREDS_X, FIRST_ROW_Y, 15);
+    ASK_DIGIT("Type in the next digit: ", product / 100 % 10, HUNDREDS_X, FIRST_ROW_Y, WHITE);
   if (B_ONES > 0) CIRCLE_SINGLE_ROWS_OF_TENS();
   ERASE_CARRY(carry);
 }
@@ -280,12 +280,12 @@ void MULT2_1ST_ROW_ANS() {
 void MULT2_2D_ROW_ANS() {
   const int product = B_TENS * A, carry = B_TENS * A_ONES / 10;
   TW.PRT("Now for the tens multiplication, which counts the tens rows.");
-  ASK_DIGIT("Type in the right-most digit: ", product % 10, TENS_X, SECOND_ROW_Y, 15);
-  ASK_DIGIT("Type in the carry forward: ", carry, TENS_X, CARRY_Y, 13);
+  ASK_DIGIT("Type in the right-most digit: ", product % 10, TENS_X, SECOND_ROW_Y, WHITE);
+  ASK_DIGIT("Type in the carry forward: ", carry, TENS_X, CARRY_Y, LIGHTMAGENTA);
   if (A_ONES > 0) CIRCLE_TENS_ROWS_OF_SINGLES();
-  ASK_DIGIT("Type in the next digit: ", product / 10 % 10, HUNDREDS_X, SECOND_ROW_Y, 15);
+  ASK_DIGIT("Type in the next digit: ", product / 10 % 10, HUNDREDS_X, SECOND_ROW_Y, WHITE);
   if (product / 100 % 10 != 0)
-    ASK_DIGIT("Type in the next digit: ", product / 100 % 10, THOUSANDS_X, SECOND_ROW_Y, 15);
+    ASK_DIGIT("Type in the next digit: ", product / 100 % 10, THOUSANDS_X, SECOND_ROW_Y, WHITE);
   CIRCLE_TENS_ROWS_OF_TENS();
   ERASE_CARRY(carry);
 }
@@ -300,11 +300,11 @@ void MULT2_FINAL_ANS() {
   SUM_LINE();
   wait(0.5f);
   TW.PRT("Now it is time to combine like sizes for the final answer.");
-  ASK_DIGIT("Type in the ones digit: ", product % 10, ONES_X, PRODUCT_Y, 15);
-  ASK_DIGIT("Type in the tens digit: ", product / 10 % 10, TENS_X, PRODUCT_Y, 15);
-  ASK_DIGIT("Type in the hundreds digit: ", product / 100 % 10, HUNDREDS_X, PRODUCT_Y, 15);
+  ASK_DIGIT("Type in the ones digit: ", product % 10, ONES_X, PRODUCT_Y, WHITE);
+  ASK_DIGIT("Type in the tens digit: ", product / 10 % 10, TENS_X, PRODUCT_Y, WHITE);
+  ASK_DIGIT("Type in the hundreds digit: ", product / 100 % 10, HUNDREDS_X, PRODUCT_Y, WHITE);
   if (product / 1000 % 10 != 0)
-    ASK_DIGIT("Type in the thousands digit: ", product / 1000 % 10, THOUSANDS_X, PRODUCT_Y, 15);
+    ASK_DIGIT("Type in the thousands digit: ", product / 1000 % 10, THOUSANDS_X, PRODUCT_Y, WHITE);
 }
 
 void MULT2() {
@@ -322,12 +322,12 @@ void MULT2() {
     ASK_SUM(ONES_X, -149, A * B);
     if (EX != 0) {
       HideMouseCursor();
-      setcolor(13);
+      setcolor(LIGHTMAGENTA);
       setpos(ONES_X, FIRST_ROW_Y);
       label(B_ONES * A);
       setpos(TENS_X, SECOND_ROW_Y);
       label(B_TENS * A);
-      setcolor(15);
+      setcolor(WHITE);
       CIRCLE_GROUPS_ANS_ONLY();
       ShowMouseCursor();
     }

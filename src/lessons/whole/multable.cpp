@@ -22,7 +22,7 @@ int VD = 20;          // pen units between rows
 int X_START = 0, Y_START = 160;  // first row
 int X2 = 0, Y2 = 160;            // row label and running total
 int SHAPE = 0;        // 0 square, 1 triangle, 2 disc
-int SHAPE_COLOR = 15;
+int SHAPE_COLOR = WHITE;
 
 void MULT_DRAW_ROW(int t) {
   const int y = gety();
@@ -33,14 +33,14 @@ void MULT_DRAW_ROW(int t) {
 
 void MULT_SHOW_RTOTAL() {
   wait(0.3f);
-  setcolor(14);
+  setcolor(YELLOW);
   setpos(X2 + 70 + (TABLE > 9 ? 18 : 0), Y2);
   RTOTAL += TABLE;
   CH_FONT_R(3, 7, 10, 5, 10);
   label(RTOTAL);
   CH_FONT_L(3, 4, 5, 3, 5);
   Y2 -= VD;
-  setcolor(15);
+  setcolor(WHITE);
   wait(0.5);
   PRESS_K();
 }
@@ -53,7 +53,7 @@ void MULT_CLEAR_PROB() {
   setpos(-140, -110);
   COLOR_BOX(20, 50);
   wait(0.5);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 // The product A x TABLE: row A of counters (none for A = 0), the question,
@@ -66,13 +66,13 @@ void MULT_NEXT_PROBLEM() {
     MULT_DRAW_ROW(TABLE);
     wait(0.5);
     setx(X2);
-    setcolor(13);
+    setcolor(LIGHTMAGENTA);
     CH_FONT_L(3, 7, 10, 5, 10);
     label(TABLE);
     CH_FONT_L(3, 4, 5, 3, 5);
     wait(0.5);
   }
-  setcolor(15);
+  setcolor(WHITE);
   setpos((TABLE >= 10 ? -120 : -110) - (A > 9 ? 18 : 0), -110);
   label(A);
   if (INSTRUCTION) {
@@ -83,11 +83,11 @@ void MULT_NEXT_PROBLEM() {
     CW1_ANS_PROMPT();
   }
   setpos(35, -110);
-  setcolor(14);
+  setcolor(YELLOW);
   GET_INPUT(TABLE * A);
-  setcolor(15);
+  setcolor(WHITE);
   if (!INSTRUCTION && A == 0) {
-    CW1.Remove(9);
+    CW1.Remove(LIGHTBLUE);
     wait(0.5);
   }
   if (EX == 0) return;
@@ -134,5 +134,5 @@ void MULTABLE_STARTUP() {
   CH_FONT_L(3, 4, 5, 3, 5);
   RUN_EXERCISE(TIMES_TABLE);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(15);
+  setcolor(WHITE);
 }

@@ -62,7 +62,7 @@ void SUB1() {
   CREATE_SUB1_NUMBERS();
   PROBLEM_LINE(std::to_string(MINUEND) + " - " + std::to_string(SUB));
   HD = 18;
-  setcolor(14);
+  setcolor(YELLOW);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-7, 140);
   label("ONES");
@@ -73,7 +73,7 @@ void SUB1() {
     label("OF TEN");
   }
 
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
   setpos(10, -60);
   label(M_ONES);
@@ -82,23 +82,23 @@ void SUB1() {
     label(M_TENS);
   }
   if (MINUEND > 9) {
-    setcolor(14);
+    setcolor(YELLOW);
     setpos(-80, 60);
     COLOR_BOX(60, 8);
   }
   X = -5;
   Y = 60;
-  setcolor(14);
+  setcolor(YELLOW);
   setpos(X, Y);
   STAMP_IN_SUB1_ONES(M_ONES);
-  setcolor(15);
+  setcolor(WHITE);
   setpos(10, -90);
   label(SUB);
   setpos(-25, -90);
   label("-");
   setpos(MINUEND > 9 ? -27 : -22, -100);
   LINEREL(40, 0);
-  setcolor(11);
+  setcolor(LIGHTCYAN);
   setpos(X, Y - 35);
   STAMP_IN_SUB1_ONES(SUB);
   SUB_CAPTIONS();
@@ -154,7 +154,7 @@ void RIGHT_ARROW(int length) {
 }
 
 void SUB_CAPTIONS() {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   CH_FONT_L(1, 5, 8, 4, 8);
   setpos(-250, -60);
   label("you start with:");
@@ -162,14 +162,14 @@ void SUB_CAPTIONS() {
   label("you give away:");
   setpos(80, -125);
   label("What's left?");
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
 }
 
 void SUB_NEW_ONES(int ax, int ay, int ox, int oy, float pause) {
   const int old_color = getcolor();
   HideMouseCursor();
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   setpos(ax, ay);
   RIGHT_ARROW(12);
   wait(pause);
@@ -182,7 +182,7 @@ void SUB_NEW_ONES(int ax, int ay, int ox, int oy, float pause) {
 void SUB_STRIKES(int n, int h, int step) {
   const int old_color = getcolor();
   HideMouseCursor();
-  setcolor(11);
+  setcolor(LIGHTCYAN);
   for (int i = 0; i < n; ++i) {
     COLOR_BOX(h, 4);
     MOVEREL(step, 0);

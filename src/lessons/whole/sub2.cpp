@@ -94,7 +94,7 @@ void SUB2_BORROW() {
   CH_FONT_R(3, 3, 5, 3, 6);
   label("1");
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   setpos(-10, -52);
   X_OUT(8);
   setcolor(old_color);
@@ -124,7 +124,7 @@ void SUB2_GET_MORE_ONES() {
   TW.TYP("How many tens will that leave you: ");
   A_TENS -= 1;
   setpos(1, -38);
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   GET_INPUT(A_TENS);
   setcolor(old_color);
 }
@@ -136,7 +136,7 @@ void SUB2_SHOW_BORROW() {
   setcolor(BG_COLOR);
   setpos(X - 70, Y);
   COLOR_BOX(50, 8);
-  setcolor(11);
+  setcolor(LIGHTCYAN);
   setpos(X - 66, Y);
   setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
   LINEREL(0, -50);
@@ -162,7 +162,7 @@ void SUB2_CROSS_OUT_TENS() {
   } else {
     const int old_color = getcolor();
     HideMouseCursor();
-    setcolor(11);
+    setcolor(LIGHTCYAN);
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
     MOVEREL(-HD / 2 - 2, 0);
     MOVEREL(23, 69);
@@ -183,30 +183,30 @@ void SUB2() {
   CREATE_SUB2_NUMBERS();
   PROBLEM_LINE(std::to_string(A) + " - " + std::to_string(B));
   HD = 18;
-  setcolor(14);
+  setcolor(YELLOW);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-7, 140);
   label("ONES");
   setpos(-260, 140);
   label("GROUPS OF TEN");
 
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
   setpos(20, -60);
   label(A);
   X = -5;
   Y = 60;
-  setcolor(14);
+  setcolor(YELLOW);
   setpos(X, Y);
   STAMP_IN_SUB2_BLOCKS(A);
-  setcolor(15);
+  setcolor(WHITE);
   setpos(20, -90);
   label(B);
   setpos(-25, -90);
   label("-");
   setpos(-27, -100);
   LINEREL(50, 0);
-  setcolor(11);
+  setcolor(LIGHTCYAN);
   setpos(X, Y - 60);
   STAMP_IN_SUB2_BLOCKS(B);
   SUB_CAPTIONS();
@@ -255,10 +255,10 @@ void SUB2() {
         A_TENS -= 1;
         A_ONES += 10;
         SUB2_BORROW();
-        setcolor(13);
+        setcolor(LIGHTMAGENTA);
         setpos(1, -38);
         label(A_TENS);
-        setcolor(15);
+        setcolor(WHITE);
         wait(0.5);
         SUB2_SHOW_BORROW();
         wait(0.5);

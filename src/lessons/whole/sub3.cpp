@@ -59,7 +59,7 @@ void SUB3_SHOW_ONES(int ones, int c) {
 }
 
 void DISPLAY_SUB3_SCREEN() {
-  setcolor(14);
+  setcolor(YELLOW);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-155, 155);
   label("Hundreds");
@@ -68,10 +68,10 @@ void DISPLAY_SUB3_SCREEN() {
   setx(90);
   label("Ones");
 
-  setcolor(15);
+  setcolor(WHITE);
   CH_FONT_R(3, 4, 5, 3, 5);
   setpos(-140, 0);
-  FILL_BOX(60, 60, 13);
+  FILL_BOX(60, 60, LIGHTMAGENTA);
   setpos(-10, 0);
   SUB3_SHOW_TENS(TENS1, 13);
   setpos(110, 0);
@@ -94,7 +94,7 @@ void DISPLAY_SUB3_SCREEN() {
 
 // A small "1" in white at (x, y), raised before a digit of the minuend.
 void SMALL_ONE(int x, int y) {
-  setcolor(15);
+  setcolor(WHITE);
   setpos(x, y);
   CH_FONT_R(3, 1, 2, 4, 10);
   label("1");
@@ -102,7 +102,7 @@ void SMALL_ONE(int x, int y) {
 }
 
 void CROSS_OUT_DIGIT(int x) {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   setpos(x, 8);
   X_OUT(8);
 }
@@ -126,7 +126,7 @@ void SUB3_WRITE_H_BORROW() {
   const int c = getcolor();
   HideMouseCursor();
   if (BORROW_FROM_TENS && !B_TWICE) {
-    setcolor(13);
+    setcolor(LIGHTMAGENTA);
     setpos(-241, 22);
     label("1");
   } else {
@@ -139,10 +139,10 @@ void SUB3_WRITE_H_BORROW() {
 
 // A number written in light magenta over the minuend.
 void WRITE_BORROWED(int n, int x) {
-  setcolor(13);
+  setcolor(LIGHTMAGENTA);
   setpos(x, 22);
   label(n);
-  setcolor(15);
+  setcolor(WHITE);
 }
 
 // ---- the animations ----------------------------------------------------------------
@@ -152,12 +152,12 @@ void WRITE_BORROWED(int n, int x) {
 void SUB3_BREAK_H_INTO_TENS() {
   const int c = getcolor();
   HideMouseCursor();
-  setcolor(15);
+  setcolor(WHITE);
   setpos(-140, 0);
-  FILL_BOX(60, 60, 0);
+  FILL_BOX(60, 60, BLACK);
   setpos(-10, 75);
   wait(0.25f);
-  FILL_BOX(60, 60, 13);
+  FILL_BOX(60, 60, LIGHTMAGENTA);
   wait(0.25f);
   for (int i = 0; i < 10; ++i) {
     MOVEREL(6, 0);
@@ -175,15 +175,15 @@ void SUB3_BREAK_H_INTO_TENS() {
 void SUB3_BREAK_TEN_INTO_ONES() {
   const int c = getcolor();
   HideMouseCursor();
-  setcolor(15);
+  setcolor(WHITE);
   if (BORROW_FROM_H)
     setpos(44, 75);
   else
     setpos(6 * TENS1 - 10, 0);
-  FILL_BOX(60, 6, 0);
+  FILL_BOX(60, 6, BLACK);
   wait(0.5f);
   setpos(110, 75);
-  FILL_BOX(60, 6, 13);
+  FILL_BOX(60, 6, LIGHTMAGENTA);
   wait(0.5f);
   for (int i = 0; i < 10; ++i) {
     DRAW_BOX(6, 6);
@@ -200,7 +200,7 @@ void SUB3_BREAK_TEN_INTO_ONES() {
 void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, bool borrowed) {
   const int c = getcolor();
   HideMouseCursor();
-  setcolor(15);
+  setcolor(WHITE);
   setpos(own_x, -75);
   show(given, 0);
   wait(0.4f);
@@ -293,7 +293,7 @@ void SUB3_BORROW_FROM_H() {
   ASK_DIGIT("How many tens will that give you in total: ", TENS1, 300, 0, BG_COLOR);
   SUB3_WRITE_H_BORROW();
   wait(0.5f);
-  ASK_DIGIT("How many hundreds will that leave you: ", 0, -255, 22, 13);
+  ASK_DIGIT("How many hundreds will that leave you: ", 0, -255, 22, LIGHTMAGENTA);
   wait(0.5f);
   TW.PRT("Watch as a hundred is broken into tens.");
   PRESS_K();
@@ -322,7 +322,7 @@ void SUB3_GET_MORE_ONES() {
   SUB3_WRITE_TENS_BORROW();
   wait(0.5f);
   TENS1 -= 1;
-  ASK_DIGIT("How many tens will that leave you: ", TENS1, -229, 22, 13);
+  ASK_DIGIT("How many tens will that leave you: ", TENS1, -229, 22, LIGHTMAGENTA);
   TW.PRT("Watch as a ten is broken into ones.");
   PRESS_K();
   SUB3_BREAK_TEN_INTO_ONES();
@@ -344,7 +344,7 @@ void SUB3_STEPS() {
   else
     SUB3_EVAL_NO_ONES_BW();
   if (BORROW_FROM_TENS) SUB3_GET_MORE_ONES();
-  ASK_LEFT("ones", ONES2, ONES1 - ONES2, -210, 15);
+  ASK_LEFT("ones", ONES2, ONES1 - ONES2, -210, WHITE);
   if (ONES2 > 0) WATCH_GIVING("ones", SUB3_SHOW_ONES_SUB);
 
   SUB3_QUERY_TENS_BORROW();

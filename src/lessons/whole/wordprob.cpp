@@ -388,10 +388,10 @@ void READ_AMOUNT(int i) {
     const int color = getcolor();
     textsettingstype ts;
     gettextsettings(&ts);
-    setcolor(12);
+    setcolor(LIGHTRED);
     settextjustify(CENTER_TEXT, ts.vert);
     const int bg = BG_COLOR;
-    BG_COLOR = 15;
+    BG_COLOR = WHITE;
     setpos(3, 15);
     plat::wait_answer(SUGGESTED_AMOUNT(i), MOUSE ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
     text = MOUSE ? GET_M_INPUT(NUM_BUTTONS) : GET_KB_INPUT(NUM_BUTTONS);
@@ -475,7 +475,7 @@ void GET_WP_FROM_PLAYER_1() {
     CONVERT_N_TO_TEXT();
   }
   CMTW.clear();
-  CMTW.Remove(9);
+  CMTW.Remove(LIGHTBLUE);
 }
 
 // ---- the players ---------------------------------------------------------------------------
@@ -504,7 +504,7 @@ void GET_WP_PLAYERS() {
     CMTW.PRT("all other answers to 3 places.");
     CMTW_KEY_PROMPT();
   }
-  if (PLAYERS == 1) CMTW.Remove(9);
+  if (PLAYERS == 1) CMTW.Remove(LIGHTBLUE);
 }
 
 // ---- one problem ----------------------------------------------------------------------------
@@ -535,7 +535,7 @@ void ASK_ANSWER() {
   else
     GET_INPUT(DEC_ANS);
   settextjustify(RIGHT_TEXT, ts.vert);
-  if (!INSTRUCTION) CWP.Remove(9);
+  if (!INSTRUCTION) CWP.Remove(LIGHTBLUE);
 }
 
 void WORDPROB() {

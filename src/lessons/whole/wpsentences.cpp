@@ -82,10 +82,10 @@ void TWO_PEOPLE(std::string& p1, std::string& p2) {
 }  // namespace
 
 void GW_PRINT(const std::string& text) {
-  GW.SetColor(14);
+  GW.SetColor(YELLOW);
   GW.PRT(text);
   GW.PRT("");
-  GW.SetColor(15);
+  GW.SetColor(WHITE);
 }
 
 std::string GET_CLUE() {
