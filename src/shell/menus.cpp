@@ -117,12 +117,14 @@ void GetSubTopic() {
   }
 }
 
-static std::string report_state() {
+namespace {
+std::string report_state() {
   char buf[96];
   std::snprintf(buf, sizeof buf, "EX=%d INSTRUCTION=%d NO_CORRECT=%d NO_PROBS=%d", EX, int(INSTRUCTION), NO_CORRECT,
                 NO_PROBS);
   return buf;
 }
+}  // namespace
 
 int RUN_PROGRAM() {
   plat::set_state_reporter(report_state);

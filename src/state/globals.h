@@ -33,6 +33,6 @@ extern Button BUTTON_NUM[15];
 extern Button BUTTON_X[5];
 extern Output OUTPUT_CORRECT;
 
-// Every module keeps its own copy of these two constants.
-static const float PI = 3.1416f;
-static const float RADIANS = PI / 180;
+// Degrees to radians for the pictures drawn with sin and cos.
+inline constexpr float PI = 3.1416f;
+inline constexpr float RADIANS = PI / 180;

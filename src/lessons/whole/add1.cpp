@@ -12,12 +12,13 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
-static int A, B;           // the addends, A >= B
-static int ANS, ONES_DIGIT;
-static int X, Y;           // pen position of the first ones block of A
-static int CARRY1;         // 1 once ten ones became a ten
+namespace {
+int A, B;           // the addends, A >= B
+int ANS, ONES_DIGIT;
+int X, Y;           // pen position of the first ones block of A
+int CARRY1;         // 1 once ten ones became a ten
 
-static void CREATE_ADD1_NUMBERS() {
+void CREATE_ADD1_NUMBERS() {
   A = random(9) + 1;
   B = random(9) + 1;
   if (A < B) {
@@ -26,13 +27,15 @@ static void CREATE_ADD1_NUMBERS() {
     B = t;
   }
 }
+}  // namespace
 
 ADD_PROBLEM ADD1_PROBLEM() {
   CREATE_ADD1_NUMBERS();
   return {2, {A, B, 0}, A + B};
 }
 
-static void STAMP_IN_ONES(int n) {
+namespace {
+void STAMP_IN_ONES(int n) {
   setcolor(YELLOW);
   for (int i = 0; i < n; ++i) {
     COLOR_BOX(8, 8);
@@ -42,19 +45,19 @@ static void STAMP_IN_ONES(int n) {
 }
 
 // Blanks one ones block, leaving a dotted trace of it, and steps on.
-static void BL_ONES() {
+void BL_ONES() {
   BLANK_BLOCK(8, 8, 8, 3, NORM_WIDTH);
   GO_R(35);
 }
 
-static void REMOVE_ONES() {
+void REMOVE_ONES() {
   setpos(X, Y);
   for (int i = 0; i < A; ++i) BL_ONES();
   setpos(X, Y - 35);
   for (int i = 0; i < 10 - A; ++i) BL_ONES();
 }
 
-static void SHOW_TENS_BAR() {
+void SHOW_TENS_BAR() {
   setpos(X - 25, Y + 30);
   setcolor(LIGHTMAGENTA);
   LEFT_ARROW(8);
@@ -74,7 +77,7 @@ static void SHOW_TENS_BAR() {
   wait(0.5f);
 }
 
-static void COUNT_ONES() {
+void COUNT_ONES() {
   setcolor(LIGHTMAGENTA);
   CARRY1 = 0;
   wait(0.5f);
@@ -110,7 +113,7 @@ static void COUNT_ONES() {
   wait(0.5f);
 }
 
-static void ADD1() {
+void ADD1() {
   BEGIN_PROBLEM();
   CREATE_ADD1_NUMBERS();
   PROBLEM_LINE(std::to_string(A) + " + " + std::to_string(B));
@@ -153,5 +156,6 @@ static void ADD1() {
   }
   END_PROBLEM();
 }
+}  // namespace
 
 void ADD1_STARTUP() { RUN_EXERCISE(ADD1); }

@@ -14,18 +14,19 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
-static int A, B, ANS;
-static int A_ONES, A_TENS, B_ONES, B_TENS;
-static int ONES_DIGIT, TENS_DIGIT, H_DIGIT;
-static int X, Y;            // pen position of the first ones block of A
-static int HD = 25;         // horizontal step between blocks (pixels)
-static int VD = 60;         // vertical distance between the two rows (pen units)
-static int XX, YY, XXT;     // tens count origin; XXT shifted for a carried ten
-static int COUNT;
-static int CARRY1, CARRY2;  // tens carried, hundreds carried
-static int REST;            // blocks of the second row used to complete ten
+namespace {
+int A, B, ANS;
+int A_ONES, A_TENS, B_ONES, B_TENS;
+int ONES_DIGIT, TENS_DIGIT, H_DIGIT;
+int X, Y;            // pen position of the first ones block of A
+int HD = 25;         // horizontal step between blocks (pixels)
+int VD = 60;         // vertical distance between the two rows (pen units)
+int XX, YY, XXT;     // tens count origin; XXT shifted for a carried ten
+int COUNT;
+int CARRY1, CARRY2;  // tens carried, hundreds carried
+int REST;            // blocks of the second row used to complete ten
 
-static void CREATE_ADD2_NUMBERS() {
+void CREATE_ADD2_NUMBERS() {
   A = random(90) + 10;
   B = random(90) + 10;
   A_ONES = A % 10;
@@ -37,13 +38,15 @@ static void CREATE_ADD2_NUMBERS() {
   TENS_DIGIT = ANS / 10 % 10;
   H_DIGIT = ANS / 100;
 }
+}  // namespace
 
 ADD_PROBLEM ADD2_PROBLEM() {
   CREATE_ADD2_NUMBERS();
   return {2, {A, B, 0}, ANS};
 }
 
-static void STAMP_IN_BLOCKS(int n) {
+namespace {
+void STAMP_IN_BLOCKS(int n) {
   setcolor(YELLOW);
   const int px = getx(), py = gety();
   for (int i = 0; i < n % 10; ++i) {
@@ -58,7 +61,7 @@ static void STAMP_IN_BLOCKS(int n) {
   setcolor(WHITE);
 }
 
-static void SHOW_ADD2_PROB() {
+void SHOW_ADD2_PROB() {
   setcolor(YELLOW);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(48, 160);
@@ -85,17 +88,17 @@ static void SHOW_ADD2_PROB() {
   LINEREL(50, 0);
 }
 
-static void BL_ONES_ADD2() {
+void BL_ONES_ADD2() {
   BLANK_BLOCK(8, 8, 8, 11, NORM_WIDTH);
   GO_R(HD);
 }
 
-static void BL_TENS_ADD2() {
+void BL_TENS_ADD2() {
   BLANK_BLOCK(52, 8, 50, 11, THICK_WIDTH);
   GO_L(HD);
 }
 
-static void REMOVE_ONES_ADD2() {
+void REMOVE_ONES_ADD2() {
   setpos(X, Y);
   for (int i = 0; i < A_ONES; ++i) BL_ONES_ADD2();
   REST = 10 - A_ONES;
@@ -103,7 +106,7 @@ static void REMOVE_ONES_ADD2() {
   for (int i = 0; i < REST; ++i) BL_ONES_ADD2();
 }
 
-static void SHOW_ONES_CARRY() {
+void SHOW_ONES_CARRY() {
   setcolor(LIGHTMAGENTA);
   setpos(X - 9, Y + 30);
   LEFT_ARROW(8);
@@ -124,7 +127,7 @@ static void SHOW_ONES_CARRY() {
 }
 
 // Counts n pieces of a row on from COUNT, a label each, `step` pixels apart.
-static void COUNT_ROW(int n, int step) {
+void COUNT_ROW(int n, int step) {
   for (int i = 0; i < n; ++i) {
     wait(0.3f);
     label(++COUNT);
@@ -132,7 +135,7 @@ static void COUNT_ROW(int n, int step) {
   }
 }
 
-static void COUNT_ONES_BLOCKS() {
+void COUNT_ONES_BLOCKS() {
   COUNT = 0;
   CARRY1 = 0;
   setcolor(LIGHTCYAN);
@@ -171,7 +174,7 @@ static void COUNT_ONES_BLOCKS() {
   setcolor(WHITE);
 }
 
-static void SHOW_TENS_CARRY() {
+void SHOW_TENS_CARRY() {
   setcolor(LIGHTMAGENTA);
   setpos(-225, YY + 50);
   LEFT_ARROW(11);
@@ -187,7 +190,7 @@ static void SHOW_TENS_CARRY() {
 
 // Ten tens were completed in the second row: the top row's bars and the
 // first REST bars of the second row go, and a hundreds square appears.
-static void REMOVE_2ROW_TENS() {
+void REMOVE_2ROW_TENS() {
   const int px = getx(), py = gety();
   wait(0.5f);
   setpos(XXT, YY);
@@ -213,7 +216,7 @@ static void REMOVE_2ROW_TENS() {
 // The pen stands at the first tens bar of A, on the blocks' base line.
 // YY is that base line itself: the pen's y read back with ycor() lies three
 // units lower, and bars blanked from there would keep their top pixel row.
-static void COUNT_TENS_BARS() {
+void COUNT_TENS_BARS() {
   XX = xcor();
   YY = Y;
   A_TENS = A / 10;
@@ -262,7 +265,7 @@ static void COUNT_TENS_BARS() {
   setcolor(WHITE);
 }
 
-static void ADD2() {
+void ADD2() {
   BEGIN_PROBLEM();
   HD = 25;
   VD = 60;
@@ -297,5 +300,6 @@ static void ADD2() {
   }
   END_PROBLEM();
 }
+}  // namespace
 
 void ADD2_STARTUP() { RUN_EXERCISE(ADD2); }

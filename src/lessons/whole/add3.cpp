@@ -14,18 +14,19 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
-static int H1, H2, H3, TENS1, TENS2, TENS3, ONES1, ONES2, ONES3;
-static int ANS;
-static int ONES_CARRY, TENS_CARRY;  // carries out of the ones and tens columns (0-2)
-static int COUNT, ROW;              // blocks left in the row being emptied, and that row
+namespace {
+int H1, H2, H3, TENS1, TENS2, TENS3, ONES1, ONES2, ONES3;
+int ANS;
+int ONES_CARRY, TENS_CARRY;  // carries out of the ones and tens columns (0-2)
+int COUNT, ROW;              // blocks left in the row being emptied, and that row
 // Where regrouping goes on: pen x and screen y of the next block to take
 // (X1_EGA, Y1_EGA) and of the next bar or square to place (X2_EGA, Y2_EGA).
-static int X1_EGA, Y1_EGA, X2_EGA, Y2_EGA;
+int X1_EGA, Y1_EGA, X2_EGA, Y2_EGA;
 // Pen y of the picture rows: 0 above the columns (pieces made by regrouping),
 // 1 to 3 the addends.
-static const int ROW_Y[4] = {75, 0, -75, -150};
+const int ROW_Y[4] = {75, 0, -75, -150};
 
-static void CREATE_ADD3_N() {
+void CREATE_ADD3_N() {
   H1 = random(2);
   H2 = random(2);
   H3 = random(2);
@@ -43,30 +44,32 @@ static void CREATE_ADD3_N() {
 }
 
 // The problem the generator made last.
-static ADD_PROBLEM ADD3_NUMBERS() {
+ADD_PROBLEM ADD3_NUMBERS() {
   return {3, {100 * H1 + 10 * TENS1 + ONES1, 100 * H2 + 10 * TENS2 + ONES2, 100 * H3 + 10 * TENS3 + ONES3}, ANS};
 }
+}  // namespace
 
 ADD_PROBLEM ADD3_PROBLEM() {
   CREATE_ADD3_N();
   return ADD3_NUMBERS();
 }
 
-static void SHOW_TENS(int t) {
+namespace {
+void SHOW_TENS(int t) {
   for (int i = 0; i < t; ++i) {
     FILL_BOX(60, 6, LIGHTMAGENTA);
     GO_R(6);
   }
 }
 
-static void SHOW_ONES(int ones) {
+void SHOW_ONES(int ones) {
   for (int i = 0; i < ones; ++i) {
     FILL_BOX(6, 6, LIGHTMAGENTA);
     MOVEREL(0, -6);
   }
 }
 
-static void DISPLAY_ADD3_SCREEN() {
+void DISPLAY_ADD3_SCREEN() {
   setcolor(YELLOW);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-155, 155);
@@ -105,7 +108,7 @@ static void DISPLAY_ADD3_SCREEN() {
 
 // When the row being emptied has no pieces left, moves up to the next row
 // (down to `last_row`) at column x; counts[r] is how many pieces row r holds.
-static void NEXT_ROW(int x, const int counts[4], int last_row) {
+void NEXT_ROW(int x, const int counts[4], int last_row) {
   while (COUNT == 0 && ROW > last_row) {
     ROW -= 1;
     setpos(x, ROW_Y[ROW]);
@@ -114,7 +117,7 @@ static void NEXT_ROW(int x, const int counts[4], int last_row) {
 }
 
 // Takes the next ones block, from the bottom addend upward.
-static void BL_ONES_ADD3() {
+void BL_ONES_ADD3() {
   const int counts[4] = {0, ONES1, ONES2, ONES3};
   NEXT_ROW(110, counts, 1);
   FILL_BOX(6, 6, BLACK);
@@ -124,7 +127,7 @@ static void BL_ONES_ADD3() {
 
 // Takes the next tens bar: the addends from the bottom up, then the bars
 // carried from the ones (row 0).
-static void BL_TENS_ADD3() {
+void BL_TENS_ADD3() {
   const int counts[4] = {ONES_CARRY, TENS1, TENS2, TENS3};
   NEXT_ROW(-10, counts, 0);
   FILL_BOX(60, 6, BLACK);
@@ -135,7 +138,7 @@ static void BL_TENS_ADD3() {
 // For each carry: take ten pieces starting at (X1_EGA, Y1_EGA), then place
 // one new piece of the next place at (X2_EGA, Y2_EGA) and step `place_step`
 // pixels on.
-static void REGROUP(int carries, void (*take)(), int new_h, int new_w, int place_step) {
+void REGROUP(int carries, void (*take)(), int new_h, int new_w, int place_step) {
   setcolor(WHITE);
   for (int c = 0; c < carries; ++c) {
     SETPOS_EGA(X1_EGA, Y1_EGA);
@@ -152,7 +155,7 @@ static void REGROUP(int carries, void (*take)(), int new_h, int new_w, int place
   }
 }
 
-static void DRAW_ONES_CARRY() {
+void DRAW_ONES_CARRY() {
   X1_EGA = 110;
   Y1_EGA = WINY(ROW_Y[3]);
   X2_EGA = -10;
@@ -162,7 +165,7 @@ static void DRAW_ONES_CARRY() {
   REGROUP(ONES_CARRY, BL_ONES_ADD3, 60, 6, 6);
 }
 
-static void DRAW_TENS_CARRY() {
+void DRAW_TENS_CARRY() {
   X1_EGA = -10;
   Y1_EGA = WINY(ROW_Y[3]);
   X2_EGA = -140;
@@ -172,7 +175,7 @@ static void DRAW_TENS_CARRY() {
   REGROUP(TENS_CARRY, BL_TENS_ADD3, 60, 60, -75);
 }
 
-static void ADD3() {
+void ADD3() {
   BEGIN_PROBLEM();
   CREATE_ADD3_N();
   {
@@ -227,5 +230,6 @@ static void ADD3() {
   }
   END_PROBLEM();
 }
+}  // namespace
 
 void ADD3_STARTUP() { RUN_EXERCISE(ADD3); }

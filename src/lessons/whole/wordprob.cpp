@@ -668,12 +668,14 @@ void CONVERT_N_TO_TEXT() {
   }
 }
 
+namespace {
 // The decimal places the amount's text shows.
-static int PLACES(double v) {
+int PLACES(double v) {
   const std::string s = SHORT_DECIMAL(v, 10);
   const size_t point = s.find('.');
   return point == std::string::npos ? 0 : static_cast<int>(s.size() - point - 1);
 }
+}  // namespace
 
 bool MORE_THAN_2_PLACES(double v) { return PLACES(v) > 2; }
 
