@@ -48,6 +48,8 @@ void INPUT_WF(const Fraction& f, JUDGE right, bool remark) {
 
 }  // namespace
 
+// Quirk: Reduced form in Final Answer Only
 void GET_INPUT_WF(const Fraction& f) { INPUT_WF(f, SAME_VALUE_WF, true); }
 
+// Quirk: Reduced form in Final Answer Only
 void GET_INPUT_WF_EXACT(const Fraction& f) { INPUT_WF(f, SAME_FORM_WF, false); }

@@ -371,6 +371,7 @@ void srand15(unsigned seed) {
   plat::pcg32();
 }
 
+// Quirk: The 15-bit random generator
 int random(int n) { return static_cast<int>(static_cast<long long>(rand15()) * n / 32768); }
 
 long clock_seconds() { return plat::B->clock_seconds(); }

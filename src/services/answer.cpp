@@ -195,6 +195,7 @@ bool HAS_NUMBER(const std::string& text) {
   return LEADING_NUMBER(text, start, end);
 }
 
+// Quirk: Exact numeric answers
 bool IS_RIGHT_NUMBER(const std::string& text, double n) {
   return HAS_NUMBER(text) && ANSWER_VALUE(text) == n;
 }
@@ -307,6 +308,7 @@ void GET_INSTR_INPUT(double n) {
   TWO_TRY_DIALOG(a);
 }
 
+// Quirk: Numbered choices
 long CHOICE_VALUE(const std::string& reply) { return std::strtol(reply.c_str(), nullptr, 10); }
 
 bool IS_WORD(const std::string& word, char c) {

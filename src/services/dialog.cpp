@@ -64,6 +64,7 @@ bool NUMBERED_CHOICE(const char* const* lines, int n, int right, const std::stri
   return NUMBERED_CHOICE(right, action);
 }
 
+// Quirk: Two ways of reading yes or no
 bool YES_NO_MATCHES(const std::string& reply, bool yes, YesNoRule rule) {
   const char letter = yes ? 'y' : 'n';
   const std::string word = FIRST(reply);
@@ -105,6 +106,7 @@ void ASK_UNSEEN(const std::string& question, int x, int y, double answer) {
   moveto(px, py);
 }
 
+// Quirk: Only Final Answer Only answers are counted
 void TWO_TRY_DIALOG(const TwoTryAnswer& a) {
   const AnswerPlace place;
   for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -160,6 +162,7 @@ void COUNTED_ANSWER(const std::string& right_text, const std::function<bool(cons
       setcolor(LIGHTMAGENTA);
       BLINK_N(right_text, BG_COLOR);
     }
+    // Quirk: Only Final Answer Only answers are counted
     ++NO_PROBS;
   }
   place.back();
@@ -191,6 +194,7 @@ void FINAL_ANSWER(AnswerPrompt prompt, const std::function<void()>& entry, const
   ANSWER_THEN_WORKING(win, entry, working);
 }
 
+// Quirk: Player names
 std::string READ_NAME(Textwin& win, const char* fallback) {
   win.TYP("Type in your first name: ");
   plat::wait_answer("", plat::AnswerVia::Keys);

@@ -38,6 +38,7 @@ bool NUMBERED_CHOICE(const char* const* lines, int n, int right, const std::stri
 // Two ways of reading a yes/no reply are in use, and both are kept:
 // WORD: the reply's first word must be the single letter ("y", not "yes");
 // FIRST_LETTER: only the first letter of the first word counts ("yes" is y).
+// Quirk: Two ways of reading yes or no
 enum class YesNoRule { WORD, FIRST_LETTER };
 // Whether `reply` gives the answer yes (`yes`) or no under `rule`.
 bool YES_NO_MATCHES(const std::string& reply, bool yes, YesNoRule rule);

@@ -17,6 +17,7 @@ const char GO_ON_KEYS[] = {' ', 27, 0};
 
 }  // namespace
 
+// Quirk: Waits are keys or clicks
 int OFFER_BUTTON(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem) {
   if (MOUSE)
     BUTTON_X[0].init(SCREEN, 246, 250, 149, 29, mouse_label, 14, 14, 0);
@@ -88,6 +89,7 @@ int POLL_BUTTON_X_STATUS(int numbt, const char* Chars) {
   return choice;
 }
 
+// Quirk: Waits are keys or clicks
 void OK() {
   if (OFFER_BUTTON("Continue", "Press Spacebar to Continue", 170, 300, false) == 1) EX = 0;
 }
@@ -99,6 +101,7 @@ void GET_NEXT_PROB() {
     GET_NXPROB_MK();
 }
 
+// Quirk: The new-problem question
 void GET_NXPROB_INSTR() {
   static const char* const QUESTION[] = {"DO YOU WANT A NEW PROBLEM?", "IF YOU DO, TYPE \"Y\" ",
                                          "IF NOT,     TYPE \"N\" "};
@@ -111,6 +114,7 @@ void ASK_FOR_ANOTHER(const char* const* lines) {
   TW.TYP("Type your choice here: ");
   plat::wait_next();
   const std::string answer = FIRST(TW.READ());
+  // Quirk: The new-problem question
   if (answer != "y" && answer != "Y") EX = 0;
   ctt();
 }
@@ -133,6 +137,7 @@ int SCORE_PERCENT(int correct, int probs) {
 
 void SHOW_SCORES() {
   PAINT_BG(WORK_AREA, BG_COLOR, 5);
+  // Quirk: Scores only after a counted answer
   if (NO_PROBS == 0) return;
   const int ipct = SCORE_PERCENT(NO_CORRECT, NO_PROBS);
   SHOW_TEXT_WINDOW(170, 75, 470, 190, 15);
@@ -193,6 +198,7 @@ int GET_SIZE(double n) {
   return size;
 }
 
+// Quirk: Exact numeric answers
 double ROUND_DEC(double dec, int places) {
   dec += 0.000000001;
   double sz = 1;

@@ -178,11 +178,13 @@ void ShowMenu(int n, Button* buttons, const char* title) {
   }
   for (int i = 0; i < n; ++i) buttons[i].Display(5, 9, 1, 15, 8);
   BUTTON_Q.Display(5, 10, 1, 15, 8);
+  // Quirk: The board game's menu has no mode switch
   if (EX != 5000) SHOW_MODE_SWITCH();
   FINISH_MENU_SCREEN();
 }
 
 void GetMenuChoice(int n, Button* buttons, int level) {
+  // Quirk: The board game's menu has no mode switch
   const bool switch_allowed = EX != 5000;
   ANYPRESSED = false;
   CHOSEN = false;
@@ -246,6 +248,7 @@ void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n) {
     if (INSTRUCTION) HideMouseCursor();
     it.run();
     if (INSTRUCTION) ShowMouseCursor();
+    // Quirk: Explanations count nothing
     if (EX == 0 || it.lesson) EX = code;
   }
 }

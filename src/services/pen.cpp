@@ -251,6 +251,7 @@ void wait(float n) {
   delay(ms > 0 ? static_cast<unsigned>(ms) : 0);
 }
 
+// Quirk: Lessons in Final Answer Only
 void PRESS_K() {
   if (!INSTRUCTION) {
     OK();

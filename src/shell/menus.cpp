@@ -136,6 +136,7 @@ int RUN_PROGRAM() {
   if (MOUSE && !InstallMouseEventQueue(100, 7)) MOUSE = false;  // no queue: keyboard only
 
   unsigned seed;
+  // Quirk: The 15-bit random generator
   if (!plat::seeded_by_option(&seed)) seed = static_cast<unsigned>(clock_seconds() & 0xFFFF);
   srand15(seed);
 

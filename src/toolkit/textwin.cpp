@@ -133,6 +133,7 @@ void Textwin::TYP(const char* txt) {
     if (END < 1) END = 0;
     // A word that does not fit even a whole line would travel from line to
     // line for ever: break it at the line end instead.
+    // Quirk: Long words cut at the line's end
     if (END == 0 && BUF[0] != ' ' && TX <= TL) END = LINE_END_BREAK(BUF, ROOM);
 
     const char kept = BUF[END];

@@ -630,6 +630,7 @@ void CHECK_BY_SUBSTITUTING() {
 // ---- the problems --------------------------------------------------------------------------
 
 // X typed on the answer line, then the undoing drawn.
+// Quirk: Algebra against the computer
 void ASK_X(long rhs, const std::function<void()>& working) {
   ANSWER_LINE();
   FINAL_ANSWER(
@@ -760,6 +761,7 @@ void ALGEBRA2() {
   END_PROBLEM();
 }
 
+// Quirk: Algebra against the computer
 void ALGEBRA_PROBLEM() {
   const bool two_step = EX == 4020;
   if (!INSTRUCTION)
@@ -774,6 +776,7 @@ void ALGEBRA_STARTUP() {
   PLAYERS = 1;
   NAME1 = "Player 1";
   NAME2 = "Player 2";
+  // Quirk: Algebra against the computer
   if (INSTRUCTION) GET_ALGEBRA_PLAYERS();
   RUN_EXERCISE(ALGEBRA_PROBLEM);
 }

@@ -98,6 +98,7 @@ void ASK_CARRY(const SumState& s, int x, int carry) {
 
 void SUM_DIALOG(SumState& s) {
   const int ya = s.L.answer_row;
+  // Quirk: Adding decimals
   if (s.h_sum != 0) {
     ASK_NUMBER_AT("Type in the hundredths digit: ", PV_HUNDREDTHS_X, ya, s.h_sum % 10);
     s.H_CARRY = s.h_sum / 10;

@@ -147,6 +147,7 @@ void GET_2D_SCREEN() {
 // Step by Step only; a pause that follows a text belongs to it, while the
 // pauses at the end of a picture are Continue buttons in Final Answer Only,
 // whose Escape leaves the lesson.
+// Quirk: Lessons in Final Answer Only
 void EXPLAIN_DECIMALS() {
   setcolor(WHITE_TEXT);  // the spiral leaves its own colour
   wait(0.5f);

@@ -50,6 +50,7 @@ void CREATE_DECSUB_DECIMALS() {
   H1 = random(10);
   T1_ORIG = T1;
   H1_ORIG = H1;
+  // Quirk: Subtracting decimals
   T2 = random(9) + 1;
   H2 = random(10);
   ANS = ROUND_DEC((100 + 10 * T1 + H1 - 10 * T2 - H2) / 100.0, 5);

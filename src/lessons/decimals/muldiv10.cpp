@@ -50,6 +50,7 @@ void CLEAR_SCREEN_BOTTOM() {
 // Pictures in both modes, texts in Step by Step only; the pauses after a
 // text belong to it, those after a picture are Continue buttons in Final
 // Answer Only (whose Escape leaves the review).
+// Quirk: Lessons in Final Answer Only
 void REVIEW_MD10() {
   setcolor(WHITE);  // the spiral leaves its own colour
   SHOW_SIZES();

@@ -142,6 +142,7 @@ void FRACTION_ROW(int y, long n, long d, const char* decimal, int places) {
 // Pictures in both modes, texts in Step by Step only; the pauses after a
 // text belong to it, those after a picture are Continue buttons in Final
 // Answer Only (whose Escape leaves the lesson).
+// Quirk: Lessons in Final Answer Only
 void EXPLAIN_PERCENTS() {
   setcolor(WHITE);  // the spiral leaves its own colour
   HUNDREDTHS_GRID();

@@ -36,6 +36,7 @@ void CREATE_2_ADDF(int code) {
   N3 = 0;
   D3 = 1;
   do {
+    // Quirk: Rejected draws are redrawn
     D1 = code == 2051 ? HALVES_4THS_8THS() : random(8) + 2;
     N1 = random(static_cast<int>(D1) - 1) + 1;
     D2 = code == 2051 ? HALVES_4THS_8THS() : random(8) + 2;

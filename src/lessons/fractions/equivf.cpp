@@ -184,6 +184,7 @@ void GET_NEXT() {
   if (OFFER_BUTTON("Next Problem", "Press Spacebar for a New Problem", 150, 340, true) == 1) EX = 0;
 }
 
+// Quirk: Explanations count nothing
 void EQF2() {
   BEGIN_PROBLEM();
   CREATE_EQUIV_F();
@@ -287,6 +288,7 @@ EQUIVF_PROBLEM EQUIVF_GENERATE() {
   return {N, D};
 }
 
+// Quirk: Explanations count nothing
 long PARTITION_FACTOR(const std::string& reply) {
   const double value = ANSWER_VALUE(reply);
   if (!(value >= 1)) return 1;

@@ -41,6 +41,7 @@ void END_EXPLANATION() {
   PAUSE_BOTH();
 }
 
+// Quirk: Like fractions with borrowing
 void ASK_ENOUGH_PIECES(bool enough) {
   TW.PRT("Do you have enough of those size pieces to give away?");
   TW.PRT("Type \"Y\" if you do,");

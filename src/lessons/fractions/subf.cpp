@@ -36,6 +36,7 @@ const ConvertLayout ROWS = {-175, -125, 7, 160, 225, 50};
 void CREATE_SUBF(int code) {
   W1 = W2 = 0;
   do {
+    // Quirk: Rejected draws are redrawn
     D1 = code == 2061 ? HALVES_4THS_8THS() : random(8) + 2;
     D2 = code == 2061 ? HALVES_4THS_8THS() : random(8) + 2;
     N1 = random(static_cast<int>(D1) - 1) + 1;

@@ -23,6 +23,7 @@ long LEAST_CD(long d1, long d2, long d3) {
   return l;
 }
 
+// Quirk: Unlike fractions
 bool CD_ACCEPTED(long guess, long lcd) { return guess >= 1 && guess <= MAX_CD && lcd >= 1 && guess % lcd == 0; }
 
 long ASK_FOR_CD(long d1, long d2, long d3) {

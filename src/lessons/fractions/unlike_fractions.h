@@ -10,6 +10,7 @@
 #include "lessons/fractions/fraction_lesson.h"
 
 // Pies are cut into the common size only below this many pieces.
+// Quirk: Unlike fractions
 constexpr long PIE_CUT_LIMIT = 75;
 // The largest common denominator a pupil may work with: three converted
 // numerators (each below it) and a borrowed whole still add up within a

@@ -436,6 +436,7 @@ void GET_WP_FROM_PLAYER_1() {
     CMTW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
     plat::wait_answer(std::to_string(SUGGESTED_OPN), plat::AnswerVia::Keys);
     const long choice = CHOICE_VALUE(CMTW.READ());
+    // Quirk: Word problems, player 1's choice of problem
     OPN = choice >= 1 && choice <= 4 ? static_cast<int>(choice) : random(4) + 1;
   } else {
     CMTW.TYP(MOUSE ? "CLICK THE NUMBER OF YOUR CHOICE." : "PRESS THE NUMBER OF YOUR CHOICE.");
