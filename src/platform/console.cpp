@@ -315,34 +315,31 @@ void set_video_mode(int mode) { B->set_video_mode(mode); }
 // ---- keyboard ---------------------------------------------------------------------
 
 int getch() {
-  using namespace plat;
-  if (SECOND_BYTE >= 0) {
-    const int c = SECOND_BYTE;
-    SECOND_BYTE = -1;
+  if (plat::SECOND_BYTE >= 0) {
+    const int c = plat::SECOND_BYTE;
+    plat::SECOND_BYTE = -1;
     return c;
   }
-  while (KEYS.empty()) input_wait(WaitKind::Key);
-  const Keystroke k = KEYS.front();
-  KEYS.pop_front();
-  if (k.byte == 0) SECOND_BYTE = k.scan;
+  while (plat::KEYS.empty()) plat::input_wait(plat::WaitKind::Key);
+  const plat::Keystroke k = plat::KEYS.front();
+  plat::KEYS.pop_front();
+  if (k.byte == 0) plat::SECOND_BYTE = k.scan;
   return k.byte;
 }
 
 int peek_key() {
-  using namespace plat;
-  if (SECOND_BYTE >= 0) return SECOND_BYTE;
-  return KEYS.empty() ? -1 : KEYS.front().byte;
+  if (plat::SECOND_BYTE >= 0) return plat::SECOND_BYTE;
+  return plat::KEYS.empty() ? -1 : plat::KEYS.front().byte;
 }
 
 int kbhit() {
-  using namespace plat;
-  if (keys_waiting()) return 1;
+  if (plat::keys_waiting()) return 1;
   // A wait for input: show what changed, take what arrived.  Back-to-back
   // empty polls sleep a millisecond each so that a polling loop does not spin.
-  present_if_dirty(true);
-  const int64_t now = B->now_us();
-  B->wait(WaitKind::Poll, empty_kbhits++ > 0 ? now + 1000 : now);
-  return keys_waiting() ? 1 : 0;
+  plat::present_if_dirty(true);
+  const int64_t now = plat::B->now_us();
+  plat::B->wait(plat::WaitKind::Poll, plat::empty_kbhits++ > 0 ? now + 1000 : now);
+  return plat::keys_waiting() ? 1 : 0;
 }
 
 // ---- speaker and pauses -----------------------------------------------------------
@@ -351,13 +348,12 @@ void sound(unsigned hz) { plat::B->tone(hz); }
 void nosound() { plat::B->tone(0); }
 
 void delay(unsigned ms) {
-  using namespace plat;
-  empty_kbhits = 0;
-  const int64_t now = B->now_us();
-  if (!timeline_valid || timeline < now - TIMELINE_SLACK_US) timeline = now;
-  timeline_valid = true;
-  timeline += static_cast<int64_t>(ms) * 1000;
-  pump_until(timeline);
+  plat::empty_kbhits = 0;
+  const int64_t now = plat::B->now_us();
+  if (!plat::timeline_valid || plat::timeline < now - plat::TIMELINE_SLACK_US) plat::timeline = now;
+  plat::timeline_valid = true;
+  plat::timeline += static_cast<int64_t>(ms) * 1000;
+  plat::pump_until(plat::timeline);
 }
 
 // ---- numbers and clock ---------------------------------------------------------------
