@@ -10,6 +10,9 @@
 #include "platform/graphics.h"
 #include "services/pen.h"
 
+using namespace gfx;
+using namespace kit;
+
 int main(int argc, char** argv) {
   plat::Options opts;
   opts.mute = true;
@@ -18,7 +21,7 @@ int main(int argc, char** argv) {
   initgraph(&driver, &mode, "");
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   for (int i = 0; i < runs; ++i) {
-    srand15(static_cast<unsigned>(i + 1));
+    plat::srand15(static_cast<unsigned>(i + 1));
     setviewport(0, 0, 639, 279, 1);
     auto t0 = std::chrono::steady_clock::now();
     DEMO_SPI(320, 140, 750);

@@ -5,6 +5,9 @@
 #include "platform/icon.h"
 #include "shell/shell.h"
 
+using namespace ui;
+using namespace shell;
+
 int main(int argc, char** argv) {
   plat::Options options;
   int status = plat::parse_options(argc, argv, options);

@@ -15,6 +15,13 @@
 #include "state/globals.h"
 #include "shell/shell.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace shell;
+
 namespace answer_fixture {
 
 struct Drawn {

@@ -14,6 +14,12 @@
 #include "state/globals.h"
 #include "shell/shell.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace shell;
+
 namespace nav {
 
 enum class Mode { FinalAnswer, StepByStep };

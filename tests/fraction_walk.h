@@ -15,6 +15,13 @@
 #include "exercise_nav.h"
 #include "fractions/fraction.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace frac;
+using namespace shell;
+
 namespace fwalk {
 
 // ---- the problem and its answer, worked out here ----------------------------------

@@ -24,7 +24,7 @@ void check_generator(const std::function<P()>& generate, const std::vector<Prope
                      const std::function<std::string(const P&)>& describe = nullptr) {
   std::vector<bool> found(seen.size(), false);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     for (int k = 0; k < draws; ++k) {
       const P p = generate();
       for (const auto& a : always)

@@ -11,6 +11,12 @@
 #include "e2e.h"
 #include "exercise_nav.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace shell;
+
 namespace mult {
 
 inline long ten_to(int n) {

@@ -12,6 +12,8 @@
 #include "lessons/whole/blocks.h"
 #include "platform/console.h"
 
+using namespace lesson;
+
 namespace {
 
 TEST(AddBlocks, GeneratorsStayInTheirRanges) {
@@ -28,7 +30,7 @@ TEST(AddBlocks, GeneratorsStayInTheirRanges) {
     std::set<int> values;
     int first_smaller = 0, lowest_sum = 1000, highest_sum = 0, ones_carry_2 = 0, tens_zero = 0;
     for (unsigned seed = 1; seed <= 3000; ++seed) {
-      srand15(seed);
+      plat::srand15(seed);
       const ADD_PROBLEM p = c.generate();
       ASSERT_EQ(p.count, c.addends);
       int sum = 0, ones = 0;

@@ -11,6 +11,14 @@
 #include "lessons/fractions/unlike_fractions.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace frac;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 bool proper_reduced(long n, long d) { return n >= 1 && n < d && GET_GCF(n, d) == 1; }
@@ -19,7 +27,7 @@ bool halves_4ths_8ths(long d) { return d == 2 || d == 4 || d == 8; }
 TEST(AddfGenerator, PropertiesOverManySeeds) {
   bool seen_d2_10 = false, seen_carry2 = false, seen_whole_sum = false, seen_lcd_72 = false;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     for (int code : {2051, 2052, 2053}) {
       const ADDF_NUMBERS p = ADDF_GENERATE(code);
       const std::string what = std::to_string(code) + " seed " + std::to_string(seed);

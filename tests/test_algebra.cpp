@@ -18,6 +18,14 @@
 #include "lessons/algebra/algebra.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace frac;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 using alg::Problem;
@@ -70,7 +78,7 @@ long gcd(long a, long b) { return b == 0 ? a : gcd(b, a % b); }
 TEST(Algebra, ComputerEquationsOverAllBranches) {
   std::set<std::pair<int, int>> forms;
   for (unsigned seed = 1; seed <= 4000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     const Problem p = alg::COMPUTER_PROBLEM();
     const std::string top = alg::EQUATION_TEXT(p, true), mid = alg::EQUATION_TEXT(p, false);
     SCOPED_TRACE(top + " / " + mid + " X=" + std::to_string(p.UNK));

@@ -8,6 +8,13 @@
 #include "services/answer.h"
 #include "services/flow.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace shell;
+
 TEST(AnswerValue, LongestLeadingDecimal) {
   const struct {
     const char* text;

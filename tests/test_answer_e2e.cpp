@@ -8,6 +8,12 @@
 #include "e2e.h"
 #include "exercise_nav.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace shell;
+
 namespace {
 
 const char* TONE_BEEP = "tone 200 300";

@@ -5,6 +5,11 @@
 #include "state/globals.h"
 #include "toolkit/window.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+
 namespace {
 
 int px(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }

@@ -13,6 +13,8 @@
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
 
+using namespace gfx;
+
 namespace {
 
 // ---- a fake backend on a fake clock ------------------------------------------------
@@ -54,29 +56,29 @@ class ConsoleFake : public ::testing::Test {
 TEST_F(ConsoleFake, ConsecutivePausesKeepTheirDeadlines) {
   F.oversleep = 1300;   // every wake-up is 1.3 ms late
   const int64_t t0 = F.now;
-  for (int i = 0; i < 250; ++i) delay(4);
+  for (int i = 0; i < 250; ++i) plat::delay(4);
   EXPECT_NEAR(static_cast<double>(F.now - t0), 1e6, 3e4);
 }
 
 TEST_F(ConsoleFake, TimelineRestartsAfterFallingBehind) {
-  delay(10);
+  plat::delay(10);
   const int64_t deadline = F.now;
   F.now += 20000;           // 20 ms of work: within the slack, the next pause catches up
-  delay(30);
+  plat::delay(30);
   EXPECT_EQ(F.now, deadline + 30000);
   F.now += 200000;          // far behind (waiting for input): start afresh
   const int64_t before = F.now;
-  delay(10);
+  plat::delay(10);
   EXPECT_EQ(F.now, before + 10000);
 }
 
 TEST_F(ConsoleFake, PausesPresentAtMostSixtyTimesASecondAndOnlyWhenChanged) {
   gfx::take_dirty();
-  for (int i = 0; i < 100; ++i) delay(10);
+  for (int i = 0; i < 100; ++i) plat::delay(10);
   EXPECT_EQ(F.presents, 0);
   for (int i = 0; i < 100; ++i) {   // one second of drawing in 10 ms steps
     putpixel(i, 0, i & 15);
-    delay(10);
+    plat::delay(10);
   }
   EXPECT_GE(F.presents, 45);
   EXPECT_LE(F.presents, 61);
@@ -85,19 +87,19 @@ TEST_F(ConsoleFake, PausesPresentAtMostSixtyTimesASecondAndOnlyWhenChanged) {
 TEST_F(ConsoleFake, GetchPresentsAndWaitsForKeys) {
   putpixel(1, 1, YELLOW);
   F.keys_on_wait = {0, 72, 'x'};
-  EXPECT_EQ(getch(), 0);
-  EXPECT_EQ(getch(), 72);
+  EXPECT_EQ(plat::getch(), 0);
+  EXPECT_EQ(plat::getch(), 72);
   EXPECT_EQ(F.presents, 1);
-  EXPECT_EQ(kbhit(), 1);
-  EXPECT_EQ(getch(), 'x');
-  EXPECT_EQ(kbhit(), 0);
+  EXPECT_EQ(plat::kbhit(), 1);
+  EXPECT_EQ(plat::getch(), 'x');
+  EXPECT_EQ(plat::kbhit(), 0);
 }
 
 TEST_F(ConsoleFake, TheKeyBufferHoldsFifteenKeystrokes) {
   // 60 digits at once: the first 15 are kept, the rest dropped.
   for (int i = 0; i < 60; ++i) plat::deliver_key('0' + i % 10);
   std::string got;
-  while (peek_key() >= 0) got += static_cast<char>(getch());
+  while (plat::peek_key() >= 0) got += static_cast<char>(plat::getch());
   EXPECT_EQ(got, "012345678901234");
   // An extended key is one keystroke of two bytes, kept or dropped whole.
   for (int i = 0; i < 14; ++i) plat::deliver_key('a');
@@ -107,7 +109,7 @@ TEST_F(ConsoleFake, TheKeyBufferHoldsFifteenKeystrokes) {
   plat::deliver_key(80);
   plat::deliver_key('b');
   std::vector<int> bytes;
-  while (peek_key() >= 0) bytes.push_back(getch());
+  while (plat::peek_key() >= 0) bytes.push_back(plat::getch());
   ASSERT_EQ(bytes.size(), 16u);
   EXPECT_EQ(bytes[14], 0);
   EXPECT_EQ(bytes[15], 72);
@@ -117,22 +119,22 @@ TEST_F(ConsoleFake, KeysTypedWhileOnlyTheMouseIsReadAreDropped) {
   plat::deliver_key('7');              // typed before the mouse wait
   F.keys_on_wait = {'7', '7', 13};     // typed during it
   plat::idle_wait();
-  EXPECT_EQ(peek_key(), -1);
-  EXPECT_EQ(kbhit(), 0);
+  EXPECT_EQ(plat::peek_key(), -1);
+  EXPECT_EQ(plat::kbhit(), 0);
   F.keys_on_wait = {'5'};              // a later keyboard read gets what is typed then
-  EXPECT_EQ(getch(), '5');
+  EXPECT_EQ(plat::getch(), '5');
 }
 
 TEST(ConsoleRandom, RangeAndZero) {
-  srand15(1234);
-  EXPECT_EQ(random(0), 0);
+  plat::srand15(1234);
+  EXPECT_EQ(plat::random(0), 0);
   std::vector<int> seen(10);
   int lo = 32767, hi = 0;
   for (int i = 0; i < 20000; ++i) {
-    const int r = rand15();
+    const int r = plat::rand15();
     lo = std::min(lo, r);
     hi = std::max(hi, r);
-    const int d = random(10);
+    const int d = plat::random(10);
     ASSERT_GE(d, 0);
     ASSERT_LT(d, 10);
     ++seen[d];
@@ -140,10 +142,10 @@ TEST(ConsoleRandom, RangeAndZero) {
   EXPECT_LT(lo, 50);
   EXPECT_GT(hi, 32700);
   for (int n : seen) EXPECT_NEAR(n, 2000, 250);
-  srand15(99);
-  const int a = rand15();
-  srand15(99);
-  EXPECT_EQ(rand15(), a);
+  plat::srand15(99);
+  const int a = plat::rand15();
+  plat::srand15(99);
+  EXPECT_EQ(plat::rand15(), a);
 }
 
 TEST(ConsoleOptions, CommandLine) {
@@ -310,7 +312,7 @@ std::string report() { return "EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2"; }
 // Reads n keys into a string.
 std::string keys(int n) {
   std::string s;
-  while (n--) s += static_cast<char>(getch());
+  while (n--) s += static_cast<char>(plat::getch());
   return s;
 }
 void expect_or_exit(bool ok, int code) {
@@ -325,7 +327,7 @@ TEST_F(Headless, TokensReachTheProgram) {
         plat::set_state_reporter(report);
         plat::set_mouse_sink(log_mouse);
         expect_or_exit(keys(1) == "a", 21);
-        expect_or_exit(getch() == 0 && getch() == 59, 22);
+        expect_or_exit(plat::getch() == 0 && plat::getch() == 59, 22);
         expect_or_exit(keys(3) == "1 2", 23);
         plat::wait_answer("42", plat::AnswerVia::Keys);
         expect_or_exit(keys(3) == "42\r", 24);
@@ -336,7 +338,7 @@ TEST_F(Headless, TokensReachTheProgram) {
         plat::idle_wait();
         expect_or_exit(MOUSE_LOG == "2 1 10 20;4 0 10 20;", 27);
         expect_or_exit(keys(1) == "\x1b", 28);   // the shot applies at once, then the next key
-        getch();                                  // the script is used up: the run ends
+        plat::getch();                                  // the script is used up: the run ends
         std::exit(29);
       },
       ::testing::ExitedWithCode(0), "");
@@ -390,7 +392,7 @@ TEST_F(Headless, RightWithoutAQuestionStopsWithStatus4) {
       {
         if (!plat::start(options(true))) std::exit(20);
         plat::wait_continue();
-        getch();
+        plat::getch();
         std::exit(21);
       },
       ::testing::ExitedWithCode(4), "line 1 .'right'.: no question is waiting for an answer.*wait continue");
@@ -403,8 +405,8 @@ TEST_F(Headless, NoInputFor600VirtualSecondsStopsWithStatus3) {
       {
         if (!plat::start(options(true))) std::exit(20);
         plat::wait_answer("7", plat::AnswerVia::Keys);
-        getch();
-        for (;;) delay(1000);
+        plat::getch();
+        for (;;) plat::delay(1000);
       },
       ::testing::ExitedWithCode(3), "600 s of virtual time.*a key .getch.*wait answer \"7\"");
 }
@@ -414,16 +416,16 @@ TEST_F(Headless, TonesAreTracedOnTheVirtualClock) {
   EXPECT_EXIT(
       {
         if (!plat::start(options(true))) std::exit(20);
-        const long t0 = clock_seconds();
-        sound(500);
-        delay(10);
-        nosound();
-        delay(100);
-        sound(200);
-        delay(300);
-        sound(100);
-        delay(2000);
-        expect_or_exit(clock_seconds() - t0 == 2, 21);
+        const long t0 = plat::clock_seconds();
+        plat::sound(500);
+        plat::delay(10);
+        plat::nosound();
+        plat::delay(100);
+        plat::sound(200);
+        plat::delay(300);
+        plat::sound(100);
+        plat::delay(2000);
+        expect_or_exit(plat::clock_seconds() - t0 == 2, 21);
         plat::finish(0);
       },
       ::testing::ExitedWithCode(0), "");

@@ -15,6 +15,13 @@
 #include "lessons/decimals/decimal_addition.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 using dectext::Number;
@@ -56,7 +63,7 @@ TEST(DecAddGenerator, PropertiesOverManySeeds) {
     std::vector<int> count(std::size(seen), 0);
     int carry2 = 0, no_wholes = 0;
     for (unsigned seed = 1; seed <= 2000; ++seed) {
-      srand15(seed);
+      plat::srand15(seed);
       for (int k = 0; k < 3; ++k) {
         const DecimalSum p = g.generate();
         const auto ns = numbers_of(p, g.count);

@@ -19,6 +19,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 // The total in thousandths.
@@ -86,7 +94,7 @@ TEST(DecDiv1, GeneratorProperties) {
   std::vector<bool> found(std::size(seen), false);
   int below_one = 0, whole_only = 0, problems = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     for (int k = 0; k < 3; ++k, ++problems) {
       const N n = DECDIV1_GENERATE();
       for (const auto& p : always)

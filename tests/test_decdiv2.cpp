@@ -14,6 +14,13 @@
 #include "lessons/decimals/decdiv2.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 int digits(long n) {
@@ -84,7 +91,7 @@ TEST(DecDiv2, GeneratorProperties) {
   };
   std::vector<bool> found(std::size(seen), false);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
       const N n = DECDIV2_GENERATE();
       for (const auto& p : always)

@@ -14,6 +14,14 @@
 #include "platform/console.h"
 #include "services/answer.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 // W N/D written as a decimal, digit by digit.
@@ -27,7 +35,7 @@ std::string decimal_of(long w, long n, long d) {
 TEST(Decimals, GeneratorProperties) {
   bool six_small = false, with_whole = false, four_with_whole = false, one_place = false;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     const DECIMAL_NUMBERS p = DECIMALS_GENERATE();
     long d = 1;
     for (int i = 0; i < p.SZDEC; ++i) d *= 10;

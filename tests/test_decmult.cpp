@@ -19,6 +19,14 @@
 #include "services/pen.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 int places(long denom) { return denom == 100 ? 2 : 1; }

@@ -16,6 +16,13 @@
 #include "lessons/decimals/decsub.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 using N = DECSUB_NUMBERS;
@@ -45,7 +52,7 @@ const struct Kind {
 TEST(DecSubGenerator, PropertiesOverManySeeds) {
   std::vector<int> seen(std::size(KINDS), 0);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
       const N n = DECSUB_GENERATE();
       ASSERT_TRUE(n.T1 >= 0 && n.T1 <= 9 && n.H1 >= 0 && n.H1 <= 9 && n.H2 >= 0 && n.H2 <= 9);

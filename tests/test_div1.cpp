@@ -12,6 +12,9 @@
 #include "lessons/whole/div1.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace lesson;
+
 namespace {
 
 TEST(Div1, GeneratorProperties) {
@@ -21,7 +24,7 @@ TEST(Div1, GeneratorProperties) {
   std::set<int> divisors;
   int lowest = 1000, highest = 0, hundreds_too_small = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     const DIV1_NUMBERS n = DIV1_GENERATE();
     SCOPED_TRACE(std::to_string(n.B) + " / " + std::to_string(n.A));
     ASSERT_GE(n.A, 2);

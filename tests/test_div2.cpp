@@ -13,6 +13,13 @@
 #include "lessons/whole/div2.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 int digits(long n) {
@@ -55,7 +62,7 @@ TEST(Div2, GeneratorProperties) {
   std::vector<bool> found(std::size(seen), false);
   int exact = 0, problems = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     for (int k = 0; k < 3; ++k, ++problems) {
       const N n = DIV2_GENERATE();
       for (const auto& p : always)

@@ -5,6 +5,13 @@
 #include "answer_fixture.h"
 #include "services/flow.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace shell;
+
 TEST(ScorePercent, RoundsOnFirstDecimal) {
   const struct {
     int correct, probs, pct;

@@ -13,6 +13,14 @@
 #include "platform/graphics.h"
 #include "services/answer.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+using namespace shell;
+
 namespace {
 
 constexpr int32_t MAX = INT32_MAX;

@@ -17,6 +17,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+using namespace shell;
+
 namespace {
 
 constexpr int BG = LIGHTBLUE;

@@ -20,6 +20,14 @@
 #include "lessons/fractions/reducef.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace frac;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 // ---- generators -------------------------------------------------------------

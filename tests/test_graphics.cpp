@@ -9,6 +9,8 @@
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 
+using namespace gfx;
+
 namespace {
 
 int px(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }

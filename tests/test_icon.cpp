@@ -10,6 +10,8 @@
 #include "platform/graphics.h"
 #include "platform/icon.h"
 
+using namespace gfx;
+
 namespace {
 
 struct Px {

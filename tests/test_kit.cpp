@@ -9,6 +9,13 @@
 #include "services/dialog.h"
 #include "services/menu.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace shell;
+
 namespace {
 
 using namespace answer_fixture;

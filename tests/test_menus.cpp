@@ -7,6 +7,12 @@
 #include "exercise_nav.h"
 #include "shell/exercise_table.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace shell;
+
 namespace {
 
 const char* WELCOME_KEYS = "key SPACE\nkey SPACE\n";

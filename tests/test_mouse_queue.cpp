@@ -3,6 +3,8 @@
 
 #include "mouse/mouse.h"
 
+using namespace mouse;
+
 namespace {
 
 struct QueueFixture : ::testing::Test {

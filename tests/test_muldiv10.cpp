@@ -16,12 +16,20 @@
 #include "platform/console.h"
 #include "services/answer.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 TEST(MulDiv10, GeneratorAndExactResults) {
   bool no_places = false, four_digits_four_places = false, below_one = false;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     const MD10_NUMBERS p = MD10_GENERATE();
     ASSERT_TRUE(p.N >= 1 && p.N <= 9999 && p.PLACES >= 0 && p.PLACES <= 4) << p.N << " " << p.PLACES;
     ASSERT_TRUE(p.PLACES == 0 || p.N % 10 != 0) << p.N << " " << p.PLACES;

@@ -14,6 +14,13 @@
 #include "lessons/whole/mult.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 TEST(MultGenerators, RangesAndShapesOverManySeeds) {
@@ -35,13 +42,13 @@ TEST(MultGenerators, RangesAndShapesOverManySeeds) {
   };
   std::set<int> one_a, one_b, two_a, two_b;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     const MULT1_NUMBERS one = MULT1_GENERATE();
     ASSERT_TRUE(one.A >= 2 && one.A <= 9 && one.B >= 2 && one.B <= 9) << "seed " << seed;
     one_a.insert(one.A);
     one_b.insert(one.B);
 
-    srand15(seed);
+    plat::srand15(seed);
     const N n = MULT2_GENERATE();
     SCOPED_TRACE(std::to_string(n.A) + " x " + std::to_string(n.B));
     ASSERT_GE(n.A, 10);

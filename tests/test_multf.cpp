@@ -16,6 +16,14 @@
 #include "lessons/fractions/multf.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace frac;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 using N = MULTF_NUMBERS;

@@ -10,6 +10,12 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
 namespace {
 
 int px(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
@@ -267,7 +273,7 @@ TEST(PenString, JoinsAtMost199Characters) {
 TEST_F(PenTest, SpiralNeverDrawsInItsBackgroundColour) {
   std::set<int> backgrounds;
   for (unsigned seed = 1; seed <= 60; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     BG_COLOR = static_cast<int>(seed % 14);
     setcolor(MAGENTA);
     setviewport(0, 0, 639, 279, 1);
@@ -295,24 +301,24 @@ TEST_F(PenTest, SpiralNeverDrawsInItsBackgroundColour) {
 TEST_F(PenTest, SpiralDrawsItsRandomNumbersInOrder) {
   for (unsigned seed : {3u, 11u, 29u}) {
     BG_COLOR = static_cast<int>(seed % 16);
-    srand15(seed);
-    int d = random(16);
+    plat::srand15(seed);
+    int d = plat::random(16);
     if (d == BG_COLOR) d = 14;
     for (int spiral = 0; spiral < 3; ++spiral) {
-      rand15();
+      plat::rand15();
       for (int side = 0; side < 300;) {
-        while (random(16) == d) {
+        while (plat::random(16) == d) {
         }
-        for (int count = 0; count < random(10) + 10; ++count) side += 3;
+        for (int count = 0; count < plat::random(10) + 10; ++count) side += 3;
       }
     }
-    const int next = rand15();
-    srand15(seed);
+    const int next = plat::rand15();
+    plat::srand15(seed);
     setviewport(0, 0, 639, 279, 1);
     DEMO_SPI(160, 140, 300);
     setviewport(0, 0, 639, 349, 1);
     EXPECT_EQ(px(0, 0), d) << seed;
-    EXPECT_EQ(rand15(), next) << seed;
+    EXPECT_EQ(plat::rand15(), next) << seed;
   }
 }
 

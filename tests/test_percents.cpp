@@ -15,12 +15,20 @@
 #include "platform/console.h"
 #include "services/answer.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 TEST(Percents, GeneratorAndExactConversions) {
   bool seen_places[4] = {};
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     const PERCENT_NUMBERS p = PERCENTS_GENERATE();
     ASSERT_TRUE(p.N >= 1 && p.N <= 999 && p.N % 10 != 0 && p.PLACES >= 1 && p.PLACES <= 3) << p.N << " " << p.PLACES;
     const std::string decimal = DECIMAL_TEXT(p.N, p.PLACES), percent = dectext::shift(decimal, 2);

@@ -11,6 +11,12 @@
 #include "exercise_nav.h"
 #include "shell/exercise_table.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace shell;
+
 namespace {
 
 struct Case {

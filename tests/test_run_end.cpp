@@ -16,6 +16,12 @@
 #include "e2e.h"
 #include "exercise_nav.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace shell;
+
 namespace {
 
 // How many waits a walk of the exercise announces when every one is answered

@@ -14,6 +14,13 @@
 #include "lessons/whole/subtraction.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 using N = SUB3_NUMBERS;
@@ -56,7 +63,7 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
   };
   auto seen = std::vector<int>(std::size(paths), 0);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
       const N n = SUB3_GENERATE();
       for (const auto& p : always)

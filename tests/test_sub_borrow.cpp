@@ -12,6 +12,13 @@
 #include "lessons/whole/subtraction.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 TEST(SubGenerators, OneDigit) {

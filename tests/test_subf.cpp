@@ -10,6 +10,14 @@
 #include "lessons/fractions/subf.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace frac;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 bool proper_reduced(long n, long d) { return n >= 1 && n < d && GET_GCF(n, d) == 1; }
@@ -20,7 +28,7 @@ bool needs_borrow(const Fraction& a, const Fraction& b) { return a.n * b.d < b.n
 TEST(SubfGenerator, PropertiesOverManySeeds) {
   int borrows = 0, no_w2 = 0, mixed = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     for (int code : {2061, 2062, 2063}) {
       const SUBF_NUMBERS p = SUBF_GENERATE(code);
       const std::string what = std::to_string(code) + " seed " + std::to_string(seed);

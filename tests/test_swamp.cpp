@@ -17,6 +17,14 @@
 #include "platform/console.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace frac;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 using namespace swamp;
@@ -89,7 +97,7 @@ TEST(Swamp, NumbersOfEveryGameType) {
     const bool division = g == 4 || g == 5 || g == 9 || g == 13;
     EXPECT_EQ(DIVISORS(), division ? 4 : 0) << g;
     for (unsigned seed = 1; seed <= 150; ++seed) {
-      srand15(seed * 31 + g);
+      plat::srand15(seed * 31 + g);
       GET_CLOUD_NUMBERS();
       GET_HEX_VALUES();
       std::set<std::pair<int, int>> pairs;
@@ -147,7 +155,7 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
     GAME_TYPE(g);
     int mixed = 0, boards = 0;
     for (unsigned seed = 1; seed <= 200; ++seed, ++boards) {
-      srand15(seed * 7 + g);
+      plat::srand15(seed * 7 + g);
       GET_CLOUD_NUMBERS();
       std::set<int> places;
       for (int j = 1; j <= 9; ++j) {
@@ -232,13 +240,13 @@ TEST(Swamp, WinningPaths) {
 }
 
 TEST(Swamp, WinningTestAgreesWithSearchOnRandomBoards) {
-  srand15(77);
+  plat::srand15(77);
   int full_boards = 0;
   for (int board = 0; board < 600; ++board) {
     CLEAR_BOARD();
     const bool full = board % 3 == 0;
     for (int t = 1; t <= 36; ++t) {
-      const int r = random(full ? 2 : 3);
+      const int r = plat::random(full ? 2 : 3);
       if (r < 2) CLAIM({t}, r == 0 ? 4 : 2);
     }
     int winners = 0;
@@ -260,12 +268,12 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
   for (int g : {1, 9, 13}) {
     GAME_TYPE(g);
     for (unsigned seed = 1; seed <= 60; ++seed) {
-      srand15(seed);
+      plat::srand15(seed);
       GET_CLOUD_NUMBERS();
       GET_HEX_VALUES();
       CLEAR_BOARD();
-      const int taken = random(36);
-      for (int i = 0; i < taken; ++i) CLAIM({random(36) + 1}, RED);
+      const int taken = plat::random(36);
+      for (int i = 0; i < taken; ++i) CLAIM({plat::random(36) + 1}, RED);
       int colours[37];
       for (int t = 1; t <= 36; ++t) colours[t] = HEX[t].COLOR;
       COMPUTER_CELL = 0;

@@ -9,6 +9,13 @@
 #include "exercise_nav.h"
 #include "lessons/whole/addtable.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 using nav::Mode;

@@ -12,6 +12,11 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+
 namespace {
 
 struct Drawn {

@@ -17,6 +17,15 @@
 #include "services/answer.h"
 #include "services/flow.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 double value(const Fraction& f) { return f.d != 0 ? f.w + static_cast<double>(f.n) / f.d : f.w; }
@@ -146,7 +155,7 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
   std::map<std::string, bool> seen;  // "type op template" ever made
   for (int type = 1; type <= 3; ++type)
     for (unsigned seed = 1; seed <= 1500; ++seed) {
-      srand15(seed * 7 + static_cast<unsigned>(type));
+      plat::srand15(seed * 7 + static_cast<unsigned>(type));
       const P p = WP_GENERATE(type);
       for (const auto& prop : always)
         ASSERT_TRUE(prop.holds(p)) << prop.what << " (type " << type << ", seed " << seed << "): " << p.STATEMENT
@@ -164,7 +173,7 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
 TEST(WordProblems, DecimalPlacesDrawn) {
   // 0, 1, 2 or 3 places with chances 1/4, 3/8, 9/32 and 3/32.
   int count[4] = {0, 0, 0, 0};
-  srand15(11);
+  plat::srand15(11);
   const int n = 32000;
   for (int i = 0; i < n; ++i) {
     const double d = wordprob::GET_DEC(2, 9);
@@ -234,7 +243,7 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
     for (size_t i = 0; i < c.typed.size(); ++i) amounts[i] = c.typed[i];
     bool found = false;
     for (unsigned seed = 1; seed <= 400 && !found; ++seed) {
-      srand15(seed);
+      plat::srand15(seed);
       const P p = WP_FROM_AMOUNTS(c.type, c.op, amounts);
       if (!c.when(p)) continue;
       found = true;
@@ -250,7 +259,7 @@ TEST(WordProblems, PlayerNamesOftenAppear) {
   wordprob::NAME2 = "Bob";
   wordprob::N_TYPE = 1;
   int ann = 0, bob = 0, n = 0;
-  srand15(5);
+  plat::srand15(5);
   for (int i = 0; i < 3000; ++i) {
     wordprob::SUM2_PROB();
     ++n;

@@ -14,6 +14,13 @@
 #include "mult_dialog.h"
 #include "platform/console.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace lesson;
+using namespace shell;
+
 namespace {
 
 using N = XPERCENT_NUMBERS;
@@ -50,7 +57,7 @@ TEST(XPercent, GeneratorProperties) {
       {"a slice above 70 %", [](const N& n) { return n.PCNT > 70; }}};
   std::vector<bool> found(std::size(seen), false);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
-    srand15(seed);
+    plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
       const N n = XPERCENT_GENERATE();
       for (const auto& p : always) ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.N2 << "e-" << n.PLACES2 << "% of "

@@ -15,6 +15,11 @@
 #include "platform/graphics.h"
 #include "services/pen.h"
 
+using namespace gfx;
+using namespace kit;
+
+namespace frac {
+
 namespace {
 
 __extension__ typedef __int128 WIDE;
@@ -290,3 +295,5 @@ void WRITE_F(const Fraction& f) {
     moveto(x, y);
   }
 }
+
+}  // namespace frac

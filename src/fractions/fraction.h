@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace frac {
+
 class Fraction {
  public:
   int32_t w;  // whole part
@@ -78,3 +80,5 @@ void WRITE_F(long n, long d);
 void WRITE_F(const Fraction& f);
 // The fraction bar for n over d at the pen, sized for the longer number.
 void F_LINE(long n, long d);
+
+}  // namespace frac

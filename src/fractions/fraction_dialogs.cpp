@@ -15,6 +15,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace frac {
+
 namespace {
 
 plat::AnswerVia VIA() { return (!INSTRUCTION && MOUSE) ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys; }
@@ -170,3 +178,5 @@ void ASK_FOR_PROPER_FRACTION(long n, long d) {
   }
   sety(yp);
 }
+
+}  // namespace frac

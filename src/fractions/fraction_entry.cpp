@@ -14,6 +14,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace frac {
+
 namespace {
 
 using JUDGE = bool (*)(const Fraction& typed, const Fraction& f);
@@ -53,3 +61,5 @@ void GET_INPUT_WF(const Fraction& f) { INPUT_WF(f, SAME_VALUE_WF, true); }
 
 // Quirk: Reduced form in Final Answer Only
 void GET_INPUT_WF_EXACT(const Fraction& f) { INPUT_WF(f, SAME_FORM_WF, false); }
+
+}  // namespace frac

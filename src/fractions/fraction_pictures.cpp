@@ -10,6 +10,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace frac {
+
 namespace {
 
 // Vertical pen units to screen pixels, as the pen converts them.
@@ -272,3 +280,5 @@ void MULT_FACTOR(long f) {
   const int wide = f >= 10 ? 10 : 0;
   FACTOR_MARKS(f, 11 + wide, 9 + wide, 2, TIMES_MARK);
 }
+
+}  // namespace frac

@@ -6,6 +6,8 @@
 // and gives back the colour, fill and line style it found.
 #pragma once
 
+namespace frac {
+
 // ---- bars (the pen at the bottom-left corner; h height, w width) -------------
 
 // p - 1 horizontal lines cutting the bar into p equal layers.
@@ -66,3 +68,5 @@ long GET_D_GUESS();
 // Leads the pupil from the improper n/d (written at the pen) to a mixed
 // number written to its right; the pen ends at the starting height.
 void ASK_FOR_PROPER_FRACTION(long n, long d);
+
+}  // namespace frac

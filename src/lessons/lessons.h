@@ -2,6 +2,8 @@
 // code and returns with EX set back to its menu code.
 #pragma once
 
+namespace lesson {
+
 // Whole numbers
 void ADDTABLE_STARTUP();
 void ADD1_STARTUP();
@@ -41,3 +43,5 @@ void WPD_STARTUP();
 // Algebra and the board game
 void ALGEBRA_STARTUP();
 void SWAMP_STARTUP();
+
+}  // namespace lesson

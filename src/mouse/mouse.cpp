@@ -11,6 +11,8 @@
 
 #include "platform/console.h"
 
+namespace mouse {
+
 namespace {
 
 struct MOUSE_QUEUE {
@@ -132,3 +134,5 @@ void MouseEventQueueHandler(unsigned cond, unsigned buttons, int x, int y, int x
 }
 
 void SetVGAMode(int mode) { plat::set_video_mode(mode); }
+
+}  // namespace mouse

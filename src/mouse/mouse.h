@@ -1,6 +1,8 @@
 // Mouse driver interface, the event queue its callback fills, and the video mode.
 #pragma once
 
+namespace mouse {
+
 struct MOUSE_EVENT {
   unsigned short InUse;
   unsigned short Event;
@@ -23,3 +25,5 @@ int GetMouseEvent(MOUSE_EVENT* MouseEvent);
 void MouseEventQueueHandler(unsigned cond, unsigned buttons, int x, int y, int xm, int ym);
 
 void SetVGAMode(int mode);
+
+}  // namespace mouse

@@ -12,7 +12,10 @@
 #include "platform/backend.h"
 #include "platform/graphics.h"
 
+using namespace gfx;
+
 namespace plat {
+
 namespace {
 
 // Used until start() picks a real backend (and by unit tests of other
@@ -310,7 +313,6 @@ void idle_wait() {
 }
 void set_video_mode(int mode) { B->set_video_mode(mode); }
 
-}  // namespace plat
 
 // ---- keyboard ---------------------------------------------------------------------
 
@@ -371,3 +373,5 @@ void srand15(unsigned seed) {
 int random(int n) { return static_cast<int>(static_cast<long long>(rand15()) * n / 32768); }
 
 long clock_seconds() { return plat::B->clock_seconds(); }
+
+}  // namespace plat

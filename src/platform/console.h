@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace plat {
+
 // ---- keyboard ---------------------------------------------------------------
 // The key buffer holds at most this many keystrokes; keys typed while it is
 // full are dropped.  Keys typed while the program reads only the mouse (see
@@ -34,7 +36,6 @@ int random(int n);
 // Wall-clock seconds (virtual in headless runs), for seeding.
 long clock_seconds();
 
-namespace plat {
 
 // ---- start-up ---------------------------------------------------------------
 struct Options {

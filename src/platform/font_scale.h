@@ -3,4 +3,8 @@
 // after drawing their own labels.
 #pragma once
 
+namespace gfx {
+
 extern int FONTmx, FONTdx, FONTmy, FONTdy;
+
+}  // namespace gfx

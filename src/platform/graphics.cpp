@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace gfx {
+
 namespace {
 
 uint8_t FB[SCREEN_W * SCREEN_H];
@@ -497,7 +499,6 @@ void floodfill(int x, int y, int border) {
 
 // ---- backend access --------------------------------------------------------------
 
-namespace gfx {
 
 const uint8_t* framebuffer() { return FB; }
 

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+namespace gfx {
+
 enum graphics_colors { BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
                        DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED,
                        LIGHTMAGENTA, YELLOW, WHITE };
@@ -83,7 +85,6 @@ int textwidth(const char* text);
 int textheight(const char* text);
 
 // Access for the backends and for tests.
-namespace gfx {
 const uint8_t* framebuffer();      // SCREEN_W * SCREEN_H palette indices, row-major
 uint8_t* framebuffer_mut();
 bool take_dirty();                 // true once after any change to the framebuffer
@@ -93,4 +94,5 @@ const Rgb* palette();              // the 16 EGA colours
 // the headless backend writes it to its trace.
 using TextHook = void (*)(int x, int y, int color, int font, int hjust, int vjust, const char* text);
 void set_text_hook(TextHook hook);
+
 }  // namespace gfx

@@ -10,7 +10,10 @@
 #include "platform/png_writer.h"
 #include "platform/script.h"
 
+using namespace gfx;
+
 namespace plat {
+
 namespace {
 
 constexpr long VIRTUAL_EPOCH = 1700000000L;          // calendar seconds at virtual time 0

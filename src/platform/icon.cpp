@@ -9,7 +9,10 @@
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
 
+using namespace gfx;
+
 namespace plat {
+
 namespace {
 
 // The drawing on the 256-pixel grid.

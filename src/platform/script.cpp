@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace plat::script {
+namespace plat {
+
+namespace script {
 namespace {
 
 struct NamedKey {
@@ -172,4 +174,6 @@ std::string wrong_answer(const std::string& right) {
   return s + "1";
 }
 
-}  // namespace plat::script
+}  // namespace script
+
+}  // namespace plat

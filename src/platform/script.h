@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace plat::script {
+namespace plat {
+
+namespace script {
 
 enum class Kind { Key, Type, Click, Press, Release, Move, Right, Wrong, Go, PlayRight, PlayWrong, Shot };
 
@@ -30,4 +32,6 @@ bool key_bytes(const std::string& name, std::vector<int>& out);
 // another letter for the last letter.
 std::string wrong_answer(const std::string& right);
 
-}  // namespace plat::script
+}  // namespace script
+
+}  // namespace plat

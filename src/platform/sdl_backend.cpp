@@ -22,6 +22,10 @@
 #include "platform/backend.h"
 #include "platform/icon.h"
 
+using namespace gfx;
+
+namespace plat {
+
 #if defined(__SANITIZE_ADDRESS__)
 // Sanitizer builds check for leaks at the exit: the D-Bus library that SDL's
 // drivers load keeps a buffer of its own for the whole run, which is not ours
@@ -30,7 +34,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
-namespace plat {
 namespace {
 
 constexpr int AUDIO_RATE = 22050;

@@ -25,6 +25,8 @@
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 
+namespace gfx {
+
 namespace {
 
 using gfx::fonts::StrokeFont;
@@ -266,6 +268,6 @@ int textwidth(const char* text) { return text ? width_of(current_layout(), text)
 
 int textheight(const char*) { return height_of(current_layout()); }
 
-namespace gfx {
 void set_text_hook(TextHook hook) { HOOK = hook; }
+
 }  // namespace gfx

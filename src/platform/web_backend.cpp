@@ -48,7 +48,7 @@ struct Web {
   int64_t last_yield = 0;
   unsigned tone_hz = 0;
   int64_t tone_start = 0;
-  uint8_t rgba[SCREEN_W * SCREEN_H * 4];
+  uint8_t rgba[gfx::SCREEN_W * gfx::SCREEN_H * 4];
 };
 Web W;
 
@@ -102,7 +102,7 @@ void w_present(const uint8_t* fb, const gfx::Rgb* pal) {
   for (int i = 0; i < 16; ++i)   // RGBA bytes in memory order (little-endian words)
     lut[i] = 0xFF000000u | static_cast<uint32_t>(pal[i].b) << 16 | static_cast<uint32_t>(pal[i].g) << 8 | pal[i].r;
   uint32_t* out = reinterpret_cast<uint32_t*>(W.rgba);
-  for (int i = 0; i < SCREEN_W * SCREEN_H; ++i) out[i] = lut[fb[i] & 15];
+  for (int i = 0; i < gfx::SCREEN_W * gfx::SCREEN_H; ++i) out[i] = lut[fb[i] & 15];
   nb_present(W.rgba);
 }
 

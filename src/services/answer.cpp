@@ -12,6 +12,13 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+
+namespace kit {
+
 namespace {
 
 // Keypad indices (see the keypad table of the shell).
@@ -245,9 +252,9 @@ std::string GET_M_INPUT(int numbt) {
 std::string GET_KB_INPUT(int numbt) {
   AnswerText a = START_ANSWER();
   while (!ENTER) {
-    const int key = getch();
+    const int key = plat::getch();
     if (key == 0) {  // extended key: its second byte, then refused
-      getch();
+      plat::getch();
       ERROR_BEEP();
     } else if (key == '\r') {
       BUTTON_NUM[KEY_ENTER].Click();
@@ -314,3 +321,5 @@ long CHOICE_VALUE(const std::string& reply) { return std::strtol(reply.c_str(), 
 bool IS_WORD(const std::string& word, char c) {
   return word.size() == 1 && (word[0] == c || word[0] == c - 'a' + 'A');
 }
+
+}  // namespace kit

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+namespace kit {
 
 void SHOW_KEYPAD(int numbt);
 std::string GET_M_INPUT(int numbt);
@@ -34,3 +35,5 @@ long CHOICE_VALUE(const std::string& reply);
 // A yes/no reply: true when `word` is the single letter `c` ('y' or 'n') in
 // either case.
 bool IS_WORD(const std::string& word, char c);
+
+}  // namespace kit

@@ -11,6 +11,13 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+
+namespace kit {
+
 namespace {
 
 // The pen where the answer belongs, and the caller's colour.
@@ -158,7 +165,7 @@ void COUNTED_ANSWER(const std::string& right_text, const std::function<bool(cons
       OUTPUT_CORRECT.Remove(LIGHTBLUE);
     } else {
       place.erase(text);
-      delay(blink_delay_ms);
+      plat::delay(blink_delay_ms);
       setcolor(LIGHTMAGENTA);
       BLINK_N(right_text, BG_COLOR);
     }
@@ -243,3 +250,5 @@ int PLAYERS_DIALOG(const char* const* intro, int n, const char* computer, int y,
   name2 = READ_NAME(CMTW, "Player 2");
   return players;
 }
+
+}  // namespace kit

@@ -5,7 +5,11 @@
 #include <initializer_list>
 #include <string>
 
+namespace ui {
 class Textwin;
+}  // namespace ui
+
+namespace kit {
 
 // ---- the problem --------------------------------------------------------------------------
 
@@ -88,7 +92,7 @@ enum class AnswerPrompt { CW1_ANSWER, CW2_REDUCED };
 // draws `working`.
 void FINAL_ANSWER(AnswerPrompt prompt, const std::function<void()>& entry, const std::function<void()>& working);
 // The same with a prompt window and lines of the exercise's own.
-void FINAL_ANSWER(Textwin& win, std::initializer_list<const char*> lines, const std::function<void()>& entry,
+void FINAL_ANSWER(ui::Textwin& win, std::initializer_list<const char*> lines, const std::function<void()>& entry,
                   const std::function<void()>& working);
 
 // ---- players ------------------------------------------------------------------------------
@@ -106,4 +110,6 @@ int PLAYERS_DIALOG(const char* const* intro, int n, const char* computer, int y,
 void INIT_PLAYER_BUTTONS(int left1, int left2, int y);
 // A first name read in `win` after "Type in your first name: "; `fallback`
 // when none is typed.
-std::string READ_NAME(Textwin& win, const char* fallback);
+std::string READ_NAME(ui::Textwin& win, const char* fallback);
+
+}  // namespace kit

@@ -10,6 +10,13 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+
+namespace kit {
+
 namespace {
 
 // Keys standing for BUTTON_X[0] (space) and BUTTON_X[1] (Esc).
@@ -72,9 +79,9 @@ int POLL_BUTTON_X_STATUS(int numbt, const char* Chars) {
       CHOSEN = true;
       continue;
     }
-    const int key = getch();
+    const int key = plat::getch();
     if (key == 0) {  // an extended key stands for no button
-      getch();
+      plat::getch();
       ERROR_BEEP();
       continue;
     }
@@ -109,7 +116,7 @@ void GET_NXPROB_INSTR() {
 }
 
 void ASK_FOR_ANOTHER(const char* const* lines) {
-  delay(300);
+  plat::delay(300);
   for (int i = 0; i < 3; ++i) TW.PRT(lines[i]);
   TW.TYP("Type your choice here: ");
   plat::wait_next();
@@ -241,3 +248,5 @@ void END_PROBLEM() {
     SHOW_SCORES();
   if (INSTRUCTION) ShowMouseCursor();
 }
+
+}  // namespace kit

@@ -2,13 +2,17 @@
 // button-choice wait, the score screen and small number helpers.
 #pragma once
 
+namespace ui {
 class Button;
+}  // namespace ui
+
+namespace kit {
 
 int POLL_BUTTON_X_STATUS(int numbt, const char* Chars);
 // Waits with the mouse until one of the first n buttons is pressed and
 // released inside itself; returns its index.  The pressed button is drawn
 // pressed while held and at rest afterwards.
-int MOUSE_BUTTON_CHOICE(Button* buttons, int n);
+int MOUSE_BUTTON_CHOICE(ui::Button* buttons, int n);
 void OK();
 void GET_NEXT_PROB();
 void GET_NXPROB_INSTR();
@@ -41,3 +45,5 @@ void RUN_EXERCISE(void (*problem)());
 // The end of every problem: the new-problem question while the pupil stays,
 // the score screen once EX is 0; the cursor back on after a dialog.
 void END_PROBLEM();
+
+}  // namespace kit

@@ -8,6 +8,13 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+
+namespace kit {
+
 namespace {
 
 int item_code(int i, int level) {
@@ -39,9 +46,9 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
     buttons[current].Press();
   };
   while (!CHOSEN) {
-    int key = getch();
+    int key = plat::getch();
     if (key == 0) {   // extended keys: the arrows and Shift+Tab move too
-      switch (getch()) {
+      switch (plat::getch()) {
         case SCAN_DOWN: key = 9; break;
         case SCAN_UP:
         case SCAN_SHIFT_TAB: key = -2; break;
@@ -61,7 +68,7 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
         CHOSEN = true;
         buttons[current].Release();
         CLICK_SOUND();
-        delay(200);
+        plat::delay(200);
         break;
       case 27:
         EX = 0;
@@ -132,7 +139,7 @@ void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
         ANYPRESSED = false;
         if (chosen_now) {
           CLICK_SOUND();
-          delay(200);
+          plat::delay(200);
         }
         break;
       default:
@@ -252,3 +259,5 @@ void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n) {
     if (EX == 0 || it.lesson) EX = code;
   }
 }
+
+}  // namespace kit

@@ -14,6 +14,13 @@
 #include "state/globals.h"
 #include "toolkit/window.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+
+namespace kit {
+
 namespace {
 
 // The picture coordinates are 16-bit integers: every product and quotient of
@@ -211,9 +218,9 @@ void BLINK_N(const char* txt, int BG) {
   const int own = getcolor();
   for (int i = 0; i < 3; ++i) {
     DRAW_TEXT_IN(t, BG);
-    delay(160);
+    plat::delay(160);
     DRAW_TEXT_IN(t, own);
-    delay(160);
+    plat::delay(160);
   }
 }
 void BLINK_N(const std::string& txt, int BG) { BLINK_N(txt.c_str(), BG); }
@@ -248,7 +255,7 @@ void RESTORE_FONT_SETTINGS() {
 
 void wait(float n) {
   const float ms = 1000.0f * n;
-  delay(ms > 0 ? static_cast<unsigned>(ms) : 0);
+  plat::delay(ms > 0 ? static_cast<unsigned>(ms) : 0);
 }
 
 // Quirk: Lessons in Final Answer Only
@@ -266,7 +273,7 @@ void PRESS_K() {
 
 void READ_ANY_KEY() {
   plat::wait_continue();
-  if (getch() == 0) getch();
+  if (plat::getch() == 0) plat::getch();
 }
 
 void WAIT_ANY_KEY(const char* prompt) {
@@ -297,24 +304,24 @@ std::string STRING(int dim, const char* const* str) { return JOIN(dim, str); }
 
 void DEMO_SPI(int wx, int wy, int limit) {
   const int old = getcolor();
-  int d = random(16);
+  int d = plat::random(16);
   if (d == BG_COLOR) d = 14;
   HideMouseCursor();
   for (int spiral = 0; spiral < 3; ++spiral) {
     PAINT_BG(ENTIRE_SCREEN, d, 5);
-    const long e = rand15();
+    const long e = plat::rand15();
     const int angle = static_cast<int>(e * 220 / 32768 + 40);
     moveto(wx, wy);
     pd();
     int side = 0;
     while (side < limit) {
-      int f = random(16);
-      while (f == d) f = random(16);
+      int f = plat::random(16);
+      while (f == d) f = plat::random(16);
       setcolor(f);
-      for (int count = 0; count < random(10) + 10; ++count) {
+      for (int count = 0; count < plat::random(10) + 10; ++count) {
         fd(side);
         rt(angle);
-        delay(4);
+        plat::delay(4);
         side += 3;
       }
     }
@@ -325,3 +332,5 @@ void DEMO_SPI(int wx, int wy, int limit) {
   setcolor(old);
   ShowMouseCursor();
 }
+
+}  // namespace kit

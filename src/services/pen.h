@@ -6,9 +6,11 @@
 
 #include "platform/graphics.h"
 
+namespace kit {
+
 // The colour of the marks that point at the part of the working being
 // explained: crossings-out, arrows, the digit being moved.
-constexpr int MARK_COLOR = LIGHTMAGENTA;
+constexpr int MARK_COLOR = gfx::LIGHTMAGENTA;
 
 // Positioning.
 void setpos(int x, int y);
@@ -86,3 +88,5 @@ std::string STRING(int dim, const char* const* str);
 
 // Animation.
 void DEMO_SPI(int wx, int wy, int limit);
+
+}  // namespace kit

@@ -7,6 +7,11 @@
 
 #include "lessons/lessons.h"
 
+using namespace state;
+using namespace lesson;
+
+namespace shell {
+
 namespace {
 
 const ExerciseInfo EXERCISES[] = {
@@ -96,3 +101,5 @@ int EXERCISE_CODE(int i) {
     if (e.startup != nullptr && i-- == 0) return e.code;
   return 0;
 }
+
+}  // namespace shell

@@ -7,6 +7,14 @@
 #include "state/globals.h"
 #include "shell/shell.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace shell {
+
 namespace {
 
 // The welcome page's continue button; only the space bar (or a click on
@@ -62,3 +70,5 @@ void INTRO_MSG() {
   wait_for_continue();
   page.Remove(BLUE);
 }
+
+}  // namespace shell

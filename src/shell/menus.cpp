@@ -11,6 +11,14 @@
 #include "state/globals.h"
 #include "shell/shell.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace shell {
+
 namespace {
 
 struct MenuItem {
@@ -137,8 +145,8 @@ int RUN_PROGRAM() {
 
   unsigned seed;
   // Quirk: The 15-bit random generator
-  if (!plat::seeded_by_option(&seed)) seed = static_cast<unsigned>(clock_seconds() & 0xFFFF);
-  srand15(seed);
+  if (!plat::seeded_by_option(&seed)) seed = static_cast<unsigned>(plat::clock_seconds() & 0xFFFF);
+  plat::srand15(seed);
 
   INSTRUCTION = false;
   ANYPRESSED = CHOSEN = ENTER = PENDOWN = false;
@@ -169,3 +177,5 @@ int RUN_PROGRAM() {
   SetVGAMode(3);
   return 0;
 }
+
+}  // namespace shell

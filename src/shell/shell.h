@@ -3,6 +3,8 @@
 #pragma once
 #include "toolkit/window.h"
 
+namespace shell {
+
 // Creates every shared button (menus, Quit/Esc, mode switch, keypad).
 void CONFIGURE_BUTTONS();
 void ShowMainMenu();
@@ -11,3 +13,5 @@ void GetSubTopic();
 void INTRO_MSG();
 // The whole program from start-up to shutdown; returns the exit status.
 int RUN_PROGRAM();
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 // the dispatch and the exercise-screen preparation all read these rows.
 #pragma once
 
+namespace state {
+
 using ExerciseStartup = void (*)();
 
 struct ExerciseInfo {
@@ -13,3 +15,5 @@ struct ExerciseInfo {
   ExerciseStartup startup;  // nullptr: the item brings its menu back
   bool own_screen;          // paints its own screen (sub-menus, the board game)
 };
+
+}  // namespace state

@@ -1,6 +1,12 @@
 // Program-wide shared state.
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+
+namespace state {
+
 bool MOUSE = false;
 bool INSTRUCTION = false;
 bool ANYPRESSED = false;
@@ -31,3 +37,5 @@ Button BUTTON_INSTR;
 Button BUTTON_NUM[15];
 Button BUTTON_X[5];
 Output OUTPUT_CORRECT(SCREEN, 247, 250, 145, 29, 4, 15);
+
+}  // namespace state

@@ -11,6 +11,11 @@
 #include "platform/font_scale.h"
 #include "toolkit/window.h"
 
+using namespace gfx;
+using namespace mouse;
+
+namespace ui {
+
 namespace {
 
 // Longest text TYP works on (its working buffer holds one more for the end).
@@ -176,10 +181,10 @@ std::string Textwin::READ() {
   const SavedText saved;
   SELECT_WINDOW_FONT(FONTX, FONTY);
   for (;;) {
-    const int key = getch();
+    const int key = plat::getch();
     if (key == 13) break;
     if (key == 0) {  // extended key: its code follows and is ignored
-      getch();
+      plat::getch();
       continue;
     }
     CLICK_SOUND();
@@ -275,3 +280,5 @@ void SHOW_TEXT_WINDOW(int l, int t, int r, int b, int c) {
   setcolor(old);
   ShowMouseCursor();
 }
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace ui {
+
 class Textwin {
  public:
   int LEFT, TOP, RIGHT, BOTTOM;
@@ -32,3 +34,5 @@ class Textwin {
 
 // The standard frame of a text window (also used behind the keypad).
 void SHOW_TEXT_WINDOW(int l, int t, int r, int b, int c);
+
+}  // namespace ui

@@ -8,17 +8,22 @@
 #include "platform/graphics.h"
 #include "platform/font_scale.h"
 
+using namespace gfx;
+using namespace mouse;
+
+namespace ui {
+
 void CLICK_SOUND() {
-  sound(500);
-  delay(10);
-  nosound();
+  plat::sound(500);
+  plat::delay(10);
+  plat::nosound();
 }
 
 void ERROR_BEEP() {
-  delay(100);
-  sound(200);
-  delay(300);
-  nosound();
+  plat::delay(100);
+  plat::sound(200);
+  plat::delay(300);
+  plat::nosound();
 }
 
 namespace {
@@ -177,7 +182,7 @@ void Button::Press() {
   bstatus = pushed;
   ColorDelta(14, 14);
   CLICK_SOUND();
-  delay(150);
+  plat::delay(150);
 }
 
 void Button::Release() {
@@ -190,7 +195,7 @@ void Button::Change(int x, int y) {
     if (bstatus == pushed) return;
     ColorDelta(14, 14);
     CLICK_SOUND();
-    delay(150);
+    plat::delay(150);
     bstatus = pushed;
   } else if (bstatus == pushed) {
     ColorDelta(15, 8);
@@ -231,3 +236,5 @@ void Output::Text(const char* ptrstring, int color, int pos) {
   setcolor(color);
   outtext(ptrstring);
 }
+
+}  // namespace ui

@@ -1,6 +1,8 @@
 // Bevelled windows, push-buttons and the one-line output box.
 #pragma once
 
+namespace ui {
+
 enum buttonstatus { unpushed = 0, pushed = 1 };
 
 class Window {
@@ -60,3 +62,5 @@ class Output : public Border {
 void CLICK_SOUND();
 // The refusal: a 100 ms pause, then 200 Hz for 300 ms.
 void ERROR_BEEP();
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 
 #include "fractions/fraction.h"
 
+using namespace frac;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const Fraction f = STRING_TO_F(text);

@@ -13,6 +13,13 @@
 #include "services/answer.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
 namespace {
 
 int64_t clock_us = 0;
@@ -63,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (numbt == 15) STRING_TO_F(text);
   else ANSWER_VALUE(text);
   // Whatever was left unread goes before the next run.
-  while (peek_key() >= 0) getch();
+  while (plat::peek_key() >= 0) plat::getch();
   return 0;
 }

@@ -8,6 +8,8 @@
 
 #include "services/answer.h"
 
+using namespace kit;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const double v = ANSWER_VALUE(text);

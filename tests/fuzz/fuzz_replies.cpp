@@ -8,6 +8,8 @@
 #include "services/answer.h"
 #include "services/dialog.h"
 
+using namespace kit;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string reply(reinterpret_cast<const char*>(data), size);
   const long choice = CHOICE_VALUE(reply);

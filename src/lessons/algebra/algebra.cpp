@@ -23,6 +23,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace alg {
 
 Fraction MIDDLE_RHS(int unk, int a, int opn1) {
@@ -51,32 +60,32 @@ Fraction PLAYER_T_RHS(int unk, int a, int b, int opn1, int opn2) {
 
 Problem COMPUTER_PROBLEM() {
   Problem p;
-  p.UNK = random(98) + 2;
-  const int r = random(100), s = random(100);
+  p.UNK = plat::random(98) + 2;
+  const int r = plat::random(100), s = plat::random(100);
   long m = 0, t = 0;
   if (r % 2 == 0) {
     if (s % 4 < 2) {
       p.OPN1 = 1;
-      p.A = random(99) + 1;
+      p.A = plat::random(99) + 1;
       m = p.UNK + p.A;
     } else {
       p.OPN1 = 2;
-      p.A = random(p.UNK - 1) + 1;
+      p.A = plat::random(p.UNK - 1) + 1;
       m = p.UNK - p.A;
     }
   } else {
-    p.A = random(8) + 2;
+    p.A = plat::random(8) + 2;
     if (s % 4 < 2) {
       p.OPN1 = 3;
       m = long(p.A) * p.UNK;
     } else {
       p.OPN1 = 4;
-      p.UNK = random(100 - p.A) + p.A;
+      p.UNK = plat::random(100 - p.A) + p.A;
       p.UNK -= p.UNK % p.A;
       m = p.UNK / p.A;
     }
   }
-  const int f = random(12);
+  const int f = plat::random(12);
   if (p.OPN1 <= 2)
     p.OPN2 = f % 2 ? 4 : 3;
   else if (p.OPN1 == 3)
@@ -85,7 +94,7 @@ Problem COMPUTER_PROBLEM() {
     p.OPN2 = f <= 3 ? 1 : f <= 7 ? 2 : 3;
 
   if (p.OPN1 == 1) {
-    p.B = random(8) + 2;
+    p.B = plat::random(8) + 2;
     t = p.B * (p.UNK + p.A);
     if (p.OPN2 == 4) {
       if (p.B > m) m += p.B, p.A += p.B;
@@ -95,35 +104,35 @@ Problem COMPUTER_PROBLEM() {
       t = m / p.B;
     }
   } else if (p.OPN1 == 2) {
-    p.B = random(8) + 2;
+    p.B = plat::random(8) + 2;
     t = p.B * (p.UNK - p.A);
     if (p.OPN2 == 4) {
       // X = A + o stays within 99: A leaves room for at least one B, and o
       // is drawn from what is left.
-      if (p.A > 99 - p.B) p.A = random(99 - p.B) + 1;
-      long o = p.B + random(100 - p.B - p.A);
+      if (p.A > 99 - p.B) p.A = plat::random(99 - p.B) + 1;
+      long o = p.B + plat::random(100 - p.B - p.A);
       o -= o % p.B;
       p.UNK = p.A + o;
       m = o;
       t = o / p.B;
     }
   } else if (p.OPN1 == 3) {
-    p.B = random(98) + 2;
+    p.B = plat::random(98) + 2;
     const long ax = long(p.A) * p.UNK;
     t = ax + p.B;
     if (p.OPN2 == 2) {
-      if (ax < p.B) p.B = random(ax - 1) + 1;
+      if (ax < p.B) p.B = plat::random(ax - 1) + 1;
       t = ax - p.B;
     }
   } else {
-    p.B = random(98) + 2;
+    p.B = plat::random(98) + 2;
     const int q = p.UNK / p.A;
     t = q + p.B;
     if (p.OPN2 == 2) {
-      p.B = q > 1 ? random(q - 1) + 1 : 1;
+      p.B = q > 1 ? plat::random(q - 1) + 1 : 1;
       t = q - p.B;
     } else if (p.OPN2 == 3) {
-      p.B = random(p.A - 1) + 1;
+      p.B = plat::random(p.A - 1) + 1;
       const long g = GET_GCF(p.B, p.A);
       p.A /= g;
       p.B /= g;
@@ -610,7 +619,7 @@ void GET_UNK_FROM_PLAYER_1(bool two_step) {
   PROBLEM_LINE(EQUATION_TEXT(P, two_step));
   TW.TYP("PRESS ANY KEY TO HIDE YOUR NUMBER: ");
   plat::wait_continue();
-  if (getch() == 0) getch();
+  if (plat::getch() == 0) plat::getch();
   ctt();
   HIDE_LOWER_LEVELS();
 }
@@ -780,3 +789,5 @@ void ALGEBRA_STARTUP() {
   if (INSTRUCTION) GET_ALGEBRA_PLAYERS();
   RUN_EXERCISE(ALGEBRA_PROBLEM);
 }
+
+}  // namespace lesson

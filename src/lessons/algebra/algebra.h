@@ -6,6 +6,8 @@
 
 #include "fractions/fraction.h"
 
+namespace lesson {
+
 namespace alg {
 
 // ---- the problem ------------------------------------------------------------------------------
@@ -17,16 +19,16 @@ namespace alg {
 // that the pupil multiplied B(X +- A) out.
 struct Problem {
   int UNK = 2, A = 1, B = 1, OPN1 = 1, OPN2 = 3;
-  Fraction M_RHS, T_RHS;  // right sides after the first operation and after both
+  frac::Fraction M_RHS, T_RHS;  // right sides after the first operation and after both
 };
 
 // The computer's problem, drawn with the shared random generator: X 2..99,
 // whole right sides, exact divisions.
 Problem COMPUTER_PROBLEM();
 // The right side after the first operation (a mixed number after a division).
-Fraction MIDDLE_RHS(int unk, int a, int opn1);
+frac::Fraction MIDDLE_RHS(int unk, int a, int opn1);
 // The right side of a player's two-step equation, not reduced.
-Fraction PLAYER_T_RHS(int unk, int a, int b, int opn1, int opn2);
+frac::Fraction PLAYER_T_RHS(int unk, int a, int b, int opn1, int opn2);
 // The equation as the pupil sees it: "3X + 5 = 26", "X/4 - 2 = 7",
 // "3(X + 5) = 24", "(X - 2)/4 = 5", "(2/3)X = 24"; one step or two.
 std::string EQUATION_TEXT(const Problem& p, bool two_step);
@@ -37,7 +39,7 @@ std::string EQUATION_TEXT(const Problem& p, bool two_step);
 // middle ("MID") beam, whose area stands for the value.  `after_44`: the
 // middle beam after X/A +- B was multiplied by A; `after_div_a`: the middle
 // beam of (B/A)X after the divisor went.
-int RHS_SIDE(const Problem& p, const Fraction& f, bool top, bool after_44 = false, bool after_div_a = false);
+int RHS_SIDE(const Problem& p, const frac::Fraction& f, bool top, bool after_44 = false, bool after_div_a = false);
 // Side of a left-pan weight standing for v.
 int LHS_SIDE(const Problem& p, int v);
 // Units from the top of a 30-unit box to the cut of X - A.
@@ -64,9 +66,9 @@ void SHOW_MIDDLE_EQN_AND_SCALE();
 void SHOW_MID_LHS(bool without_term);
 void SHOW_BOTTOM_EQN_AND_SCALE(bool hidden);
 void ANSWER_LINE();
-void WRITE_MN(const Fraction& f);
+void WRITE_MN(const frac::Fraction& f);
 // The equals sign of a line and its right side, in the current colour.
-void WRITE_RHS(int y, const Fraction& f);
+void WRITE_RHS(int y, const frac::Fraction& f);
 void DRAW_MIDDLE_BB();
 void DRAW_BOTTOM_BB();
 // The first inverse step on the top equation, the last one on the middle
@@ -90,3 +92,5 @@ void REVEAL_X();
 void REDRAW_BOTTOM_WTS();
 
 }  // namespace alg
+
+}  // namespace lesson

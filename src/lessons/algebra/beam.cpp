@@ -16,6 +16,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace alg {
 
 Problem P;
@@ -812,3 +821,5 @@ void HIDE_LOWER_LEVELS() {
 }
 
 }  // namespace alg
+
+}  // namespace lesson

@@ -15,6 +15,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 const int COLUMN = 20;
@@ -68,16 +77,16 @@ std::string MULT_DEC_TEXT(long n, int places) {
 
 MultFactor MAKE_MULT_FACTOR() {
   MultFactor f{};
-  if (random(10) < 8) {
-    f.T = random(9) + 1;
+  if (plat::random(10) < 8) {
+    f.T = plat::random(9) + 1;
     f.H = 0;
     f.NUM = f.T;
     f.DENOM = 10;
     f.A = f.T;
     f.B = 0;
   } else {
-    f.T = random(10);
-    f.H = random(9) + 1;
+    f.T = plat::random(10);
+    f.H = plat::random(9) + 1;
     f.NUM = 10 * f.T + f.H;
     f.DENOM = 100;
     f.A = f.H;
@@ -194,3 +203,5 @@ void SHOW_PRODUCT_DENOMINATOR(long df, int xr, int x1, long d1, int x2, long d2,
   setcolor(WHITE);
   ShowMouseCursor();
 }
+
+}  // namespace lesson

@@ -7,6 +7,8 @@
 #pragma once
 #include <string>
 
+namespace lesson {
+
 // The number of digits of n (1 for 0).
 int DIGIT_COUNT(long n);
 // 10 to the power n.
@@ -68,3 +70,5 @@ void SHOW_PRODUCT_NUMERATOR(long nf, long df, int x, int y);
 // (xr, y), and the zeros of the denominators underlined in colour 13: of the
 // factors' (d1 at x1, d2 at x2: 10 or 100) and of the product's.
 void SHOW_PRODUCT_DENOMINATOR(long df, int xr, int x1, long d1, int x2, long d2, int y);
+
+}  // namespace lesson

@@ -8,6 +8,10 @@
 #include "platform/console.h"
 #include "services/flow.h"
 
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 // Rows of the column sum: carries 25, the numbers 0 and -30, the answer
@@ -19,10 +23,10 @@ DecimalSum PROBLEM;
 void CREATE_DECADD1_DECIMALS() {
   PlaceDigits* d = PROBLEM.d;
   d[0].whole = d[1].whole = 1;
-  d[0].tenths = random(10);
-  d[0].hundredths = random(10);
-  d[1].tenths = random(10);
-  d[1].hundredths = random(10);
+  d[0].tenths = plat::random(10);
+  d[0].hundredths = plat::random(10);
+  d[1].tenths = plat::random(10);
+  d[1].hundredths = plat::random(10);
   d[2] = {0, 0, 0};
   PROBLEM.ANS = DECIMAL_SUM_ANSWER(d, 2);
 }
@@ -40,3 +44,5 @@ DecimalSum DECADD1_GENERATE() {
 }
 
 void DECADD1_STARTUP() { RUN_EXERCISE(DECADD1); }
+
+}  // namespace lesson

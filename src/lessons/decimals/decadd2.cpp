@@ -7,6 +7,10 @@
 #include "platform/console.h"
 #include "services/flow.h"
 
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 // Rows of the column sum: carries 55, the numbers 30, 0 and -30, the answer
@@ -17,10 +21,10 @@ DecimalSum PROBLEM;
 
 void CREATE_DECADD2_DECIMALS() {
   PlaceDigits* d = PROBLEM.d;
-  for (int i = 0; i < 3; ++i) d[i].whole = random(2);
+  for (int i = 0; i < 3; ++i) d[i].whole = plat::random(2);
   for (int i = 0; i < 3; ++i) {
-    d[i].tenths = random(10);
-    d[i].hundredths = random(10);
+    d[i].tenths = plat::random(10);
+    d[i].hundredths = plat::random(10);
   }
   PROBLEM.ANS = DECIMAL_SUM_ANSWER(d, 3);
 }
@@ -38,3 +42,5 @@ DecimalSum DECADD2_GENERATE() {
 }
 
 void DECADD2_STARTUP() { RUN_EXERCISE(DECADD2); }
+
+}  // namespace lesson

@@ -27,6 +27,14 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 long A = 2;
@@ -56,23 +64,23 @@ void EXERCISE_FONT() { CH_FONT_R(3, 3, 4, 3, 5); }
 void LEFT_FONT() { CH_FONT_L(3, 3, 4, 3, 5); }
 
 void CREATE_DECDIV1_NUMBERS() {
-  A = random(8) + 2;
-  B_ONES = random(10);
-  B_TENS = random(10);
-  B_H = random(10);
-  const int u = random(10), v = random(10);
+  A = plat::random(8) + 2;
+  B_ONES = plat::random(10);
+  B_TENS = plat::random(10);
+  B_H = plat::random(10);
+  const int u = plat::random(10), v = plat::random(10);
   if (u < 5) B_H = 0;
   if (v < 5) B_H = B_TENS = B_ONES = 0;
-  B_TENTHS = random(10);
-  B_HTHS = random(10);
-  B_THOUTHS = random(10);
-  const int w = random(10);
+  B_TENTHS = plat::random(10);
+  B_HTHS = plat::random(10);
+  B_THOUTHS = plat::random(10);
+  const int w = plat::random(10);
   if (v >= 5 && w < 5) B_TENTHS = B_HTHS = B_THOUTHS = 0;
   // The total in thousandths, so that B is the double its decimal text reads as.
   long thousandths =
       100000 * B_H + 10000 * B_TENS + 1000 * B_ONES + 100 * B_TENTHS + 10 * B_HTHS + B_THOUTHS;
   if (thousandths == 0) {
-    B_THOUTHS = random(9) + 1;
+    B_THOUTHS = plat::random(9) + 1;
     thousandths = B_THOUTHS;
   }
   B = thousandths / 1000.0;
@@ -414,3 +422,5 @@ void DECDIV1_STARTUP() {
   RUN_EXERCISE(DECDIV1);
   CH_FONT_R(3, 4, 5, 3, 5);
 }
+
+}  // namespace lesson

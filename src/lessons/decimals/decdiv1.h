@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+namespace lesson {
+
 // One generated problem: the total to be shared, digit by digit, among A.
 struct DECDIV1_NUMBERS {
   long A;                                  // sharers, 2-9
@@ -20,3 +22,5 @@ DECDIV1_NUMBERS DECDIV1_GENERATE();
 // The Final Answer Only answer for b shared among a: b / a rounded to five
 // places, then cut (not rounded) to three, as the exact double of its text.
 double DECDIV1_ANSWER(double b, long a);
+
+}  // namespace lesson

@@ -29,6 +29,14 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 long A = 2;
@@ -82,22 +90,22 @@ void GREEN_DIGIT(int x, int y, long d) {
 }
 
 void CREATE_DECDIV2_NUMBERS() {
-  A = random(98) + 2;
-  DEC_A = random(4);
+  A = plat::random(98) + 2;
+  DEC_A = plat::random(4);
   if (A % 10 == 0 && DEC_A > 0) {
     A /= 10;
     DEC_A -= 1;
   }
   SIZE_A = DIGITS(A);
-  Q = random(999) + 1;
-  DEC_Q = random(5);
+  Q = plat::random(999) + 1;
+  DEC_Q = plat::random(5);
   for (int k = 0; k < 2; ++k)
     if (Q % 10 == 0 && DEC_Q > 0) {
       Q /= 10;
       DEC_Q -= 1;
     }
-  if (random(10) > 4)
-    B = A * Q + random(static_cast<int>(A));
+  if (plat::random(10) > 4)
+    B = A * Q + plat::random(static_cast<int>(A));
   else
     B = A * Q;
   DEC_B = DEC_A + DEC_Q;
@@ -431,3 +439,5 @@ DECDIV2_NUMBERS DECDIV2_GENERATE() {
 }
 
 void DECDIV2_STARTUP() { RUN_EXERCISE(DECDIV2); }
+
+}  // namespace lesson

@@ -2,6 +2,8 @@
 // tests.
 #pragma once
 
+namespace lesson {
+
 // One generated problem: the dividend B / 10^DEC_B divided by A / 10^DEC_A.
 struct DECDIV2_NUMBERS {
   long A;
@@ -18,3 +20,5 @@ DECDIV2_NUMBERS DECDIV2_GENERATE();
 // The Final Answer Only answer: the quotient rounded to six places, then cut
 // (not rounded) to three significant digits, as the exact double of its text.
 double DECDIV2_ANSWER(long b, int dec_b, long a, int dec_a);
+
+}  // namespace lesson

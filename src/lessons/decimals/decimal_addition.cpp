@@ -11,6 +11,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 const int PIECE_COLOR = LIGHTMAGENTA, TAKEN = 0;
@@ -174,3 +182,5 @@ void RUN_DECIMAL_SUM(const DecimalSum& p, const DecimalSumLayout& layout) {
   }
   END_PROBLEM();
 }
+
+}  // namespace lesson

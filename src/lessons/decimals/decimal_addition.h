@@ -6,6 +6,8 @@
 #pragma once
 #include "lessons/decimals/place_value.h"
 
+namespace lesson {
+
 // Where one adding exercise puts things (pen positions).
 struct DecimalSumLayout {
   int n;                  // 2 or 3 numbers
@@ -37,3 +39,5 @@ void RUN_DECIMAL_SUM(const DecimalSum& p, const DecimalSumLayout& layout);
 // shared random generator.
 DecimalSum DECADD1_GENERATE();
 DecimalSum DECADD2_GENERATE();
+
+}  // namespace lesson

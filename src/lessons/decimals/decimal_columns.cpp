@@ -14,6 +14,14 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 const int OLD_POINT_COLOR = LIGHTMAGENTA, POINT_COLOR = WHITE;
@@ -138,3 +146,5 @@ bool ASK_LEFT_OR_RIGHT(char right, std::initializer_list<const char*> sorry) {
   PRESS_K();
   return false;
 }
+
+}  // namespace lesson

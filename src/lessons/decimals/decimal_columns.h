@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace lesson {
+
 // The whole number x written digit by digit leftward from the pen, `w`
 // pixels apart, its last digit at the pen; 0 is written as "0".  The pen x
 // is restored.
@@ -48,3 +50,5 @@ void SAY(std::initializer_list<const char*> lines);
 // read by its first letter in either case; "CORRECT!", or the `sorry`
 // lines and a key press.  True when right.
 bool ASK_LEFT_OR_RIGHT(char right, std::initializer_list<const char*> sorry);
+
+}  // namespace lesson

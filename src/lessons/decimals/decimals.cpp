@@ -25,6 +25,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 long SZDEC = 1, D = 10, N = 1, W = 0;
@@ -99,7 +108,7 @@ void GET_2D_SCREEN() {
   BLINK_MARK(-52, -100, "__");
   wait(0.25f);
   BLINK_MARK(88, -82, "__");
-  const long c = random(20) + 1;
+  const long c = plat::random(20) + 1;
   wait(0.25f);
   if (INSTRUCTION) {
     TW.TYP("For example, ");
@@ -157,7 +166,7 @@ void EXPLAIN_DECIMALS() {
     PRESS_K();
   }
   DRAW_WHOLE_SQUARE();
-  const long r = random(9) + 1;
+  const long r = plat::random(9) + 1;
   if (INSTRUCTION) {
     wait(0.5f);
     SAY({"For example, if this is a whole,"});
@@ -292,12 +301,12 @@ void EXPLAIN_DECIMALS() {
 
 void CREATE_DECIMAL() {
   W = 0;
-  SZDEC = random(6) + 1;
+  SZDEC = plat::random(6) + 1;
   D = POWER_OF_TEN(static_cast<int>(SZDEC));
   const int m = D <= 9999 ? static_cast<int>(D - 1) : 9999;
-  N = random(m) + 1;
-  if (N % 10 == 0) N += random(9) + 1;
-  if (random(10) < 3 && D < 100000) W = random(99) + 1;
+  N = plat::random(m) + 1;
+  if (N % 10 == 0) N += plat::random(9) + 1;
+  if (plat::random(10) < 3 && D < 100000) W = plat::random(99) + 1;
   DEC_NAME = PLACE_NAMES[SZDEC - 1];
 }
 
@@ -424,7 +433,7 @@ void WRITING_DECIMALS() {
   setcolor(WHITE_TEXT);  // the spiral leaves its own colour
   BEGIN_PROBLEM();
   SHOW_SIZES();
-  if (random(100) < 50)
+  if (plat::random(100) < 50)
     FRACTION_TO_DECIMAL();
   else
     DECIMAL_TO_FRACTION();
@@ -472,3 +481,5 @@ DECIMAL_NUMBERS DECIMALS_GENERATE() {
 double DECIMALS_VALUE(long w, long n, long d) { return static_cast<double>(w * d + n) / static_cast<double>(d); }
 
 void DECIMALS_STARTUP() { RUN_SUBMENU_EXERCISE("Decimals", ITEMS, 2); }
+
+}  // namespace lesson

@@ -2,6 +2,8 @@
 // generator and expected answer, for the tests.
 #pragma once
 
+namespace lesson {
+
 // The strip of place sizes above a problem: a whole, a tenth, a hundredth,
 // a thousandth and a ten-thousandth with their decimals.
 void SHOW_SIZES();
@@ -12,3 +14,5 @@ struct DECIMAL_NUMBERS {
 DECIMAL_NUMBERS DECIMALS_GENERATE();
 // The value of W + N / D as a pupil types it.
 double DECIMALS_VALUE(long w, long n, long d);
+
+}  // namespace lesson

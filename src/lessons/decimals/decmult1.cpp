@@ -23,6 +23,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 long T1 = 1, T2 = 1, H1 = 0, H2 = 0;
@@ -184,3 +193,5 @@ DECMULT1_NUMBERS DECMULT1_GENERATE() {
 }
 
 void DECMULT1_STARTUP() { RUN_EXERCISE(DECMULT1); }
+
+}  // namespace lesson

@@ -24,6 +24,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 long T1 = 1, T2 = 1, H1 = 0, H2 = 0;
@@ -52,12 +61,12 @@ void SET_FACTOR(const MultFactor& f, long w, long& T, long& H, long& NUM, long& 
 void CREATE_DECMULT2_DECIMALS() {
   do {
     const MultFactor top = MAKE_MULT_FACTOR();
-    const long w1 = random(10);
+    const long w1 = plat::random(10);
     const MultFactor bottom = MAKE_MULT_FACTOR();
-    long w2 = random(10);
+    long w2 = plat::random(10);
     ILLUS = false;
     if (top.DENOM == 10 && bottom.DENOM == 10) {
-      w2 = random(5) + 1;
+      w2 = plat::random(5) + 1;
       ILLUS = true;
     }
     SET_FACTOR(top, w1, T1, H1, NUM1, DENOM1, DEC1_A, DEC1_B, DEC1_C, W1, N1);
@@ -169,7 +178,7 @@ void DECMULT2_ILLUS_ANS() {
   if (INSTRUCTION) {
     TW.TYP("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
     plat::wait_continue();
-    if (getch() == 0) getch();
+    if (plat::getch() == 0) plat::getch();
     ctt();
   }
   HideMouseCursor();
@@ -313,3 +322,5 @@ DECMULT2_NUMBERS DECMULT2_GENERATE() {
 }
 
 void DECMULT2_STARTUP() { RUN_EXERCISE(DECMULT2); }
+
+}  // namespace lesson

@@ -1,6 +1,8 @@
 // Multiplying Larger Decimals: a look at the generator, for the tests.
 #pragma once
 
+namespace lesson {
+
 // One generated problem: N1 / DENOM1 times N2 / DENOM2, each factor a
 // whole W (0-9) with tenths T and hundredths H (H 0 and DENOM 10 for a
 // tenths number); ILLUS when both are tenths numbers.
@@ -17,3 +19,5 @@ DECMULT2_NUMBERS DECMULT2_GENERATE();
 // corner: outlined and cut into tenths both ways, its left `cols` tenths and
 // its top `rows` tenths filled in magenta.
 void DECMULT2_SQUARE(int x, int y, long cols, long rows);
+
+}  // namespace lesson

@@ -25,6 +25,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 int T1 = 0, H1 = 0, T1_ORIG = 0, H1_ORIG = 0, T2 = 1, H2 = 0;
@@ -46,13 +55,13 @@ void PICTURE_WAIT(float s) {
 }
 
 void CREATE_DECSUB_DECIMALS() {
-  T1 = random(10);
-  H1 = random(10);
+  T1 = plat::random(10);
+  H1 = plat::random(10);
   T1_ORIG = T1;
   H1_ORIG = H1;
   // Quirk: Subtracting decimals
-  T2 = random(9) + 1;
-  H2 = random(10);
+  T2 = plat::random(9) + 1;
+  H2 = plat::random(10);
   ANS = ROUND_DEC((100 + 10 * T1 + H1 - 10 * T2 - H2) / 100.0, 5);
 }
 
@@ -343,3 +352,5 @@ DECSUB_NUMBERS DECSUB_GENERATE() {
 }
 
 void DECSUB_STARTUP() { RUN_EXERCISE(DECSUB); }
+
+}  // namespace lesson

@@ -25,6 +25,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 long N = 1;
@@ -140,11 +149,11 @@ void REVIEW_MD10() {
 // ---- the problems --------------------------------------------------------------------
 
 void CREATE_MD10_DECIMAL() {
-  N = random(99) + 1;
-  const int c = random(3);
-  if (c == 1) N += random(10) * 100;
-  if (c == 2) N += random(100) * 100;
-  PLACES = random(5);
+  N = plat::random(99) + 1;
+  const int c = plat::random(3);
+  if (c == 1) N += plat::random(10) * 100;
+  if (c == 2) N += plat::random(100) * 100;
+  PLACES = plat::random(5);
   for (int i = 0; i < 4; ++i)
     if (N % 10 == 0 && PLACES > 0) {
       N /= 10;
@@ -156,7 +165,7 @@ void CREATE_MD10_DECIMAL() {
 void SHOW_MD10_PROBLEM(bool times) {
   CLEAR_SCREEN_BOTTOM();
   CREATE_MD10_DECIMAL();
-  K = random(3) + 1;
+  K = plat::random(3) + 1;
   M = POWER_OF_TEN(K);
   const std::string nd = DECIMAL_TEXT(N, PLACES);
   PROBLEM_LINE(nd + (times ? " x " : " \xC3\xB7 ") + std::to_string(M));
@@ -275,7 +284,7 @@ void MD10() {
   setcolor(WHITE);  // the spiral leaves its own colour
   BEGIN_PROBLEM();
   SHOW_SIZES();
-  if (random(100) % 2 == 1)
+  if (plat::random(100) % 2 == 1)
     DIV_BY_10();
   else
     MULT_BY_10();
@@ -298,3 +307,5 @@ double MD10_PRODUCT(long n, int places, int k) { return DECIMAL_VALUE(n, places 
 double MD10_QUOTIENT(long n, int places, int k) { return DECIMAL_VALUE(n, places + k); }
 
 void MULDIV10_STARTUP() { RUN_SUBMENU_EXERCISE("Multiplying & Dividing by 10s", ITEMS, 2); }
+
+}  // namespace lesson

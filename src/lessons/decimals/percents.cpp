@@ -26,6 +26,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 long N = 1;
@@ -253,9 +262,9 @@ void EXPLAIN_PERCENTS() {
 // ---- the conversions -----------------------------------------------------------------
 
 void CREATE_PERCENTS_DECIMAL() {
-  N = random(10) < 5 ? random(9) + 1 : random(99) + 1;
-  if (random(10) < 2) N += random(10) * 100;
-  PLACES = random(10) < 4 ? 3 : 2;
+  N = plat::random(10) < 5 ? plat::random(9) + 1 : plat::random(99) + 1;
+  if (plat::random(10) < 2) N += plat::random(10) * 100;
+  PLACES = plat::random(10) < 4 ? 3 : 2;
   for (int i = 0; i < 3; ++i)
     if (N % 10 == 0 && PLACES > 0) {
       N /= 10;
@@ -413,7 +422,7 @@ void PERCENT_TO_DECIMAL() {
 void CONVERT_PERCENT() {
   setcolor(WHITE);  // the spiral leaves its own colour
   BEGIN_PROBLEM();
-  if (random(100) % 2 == 1)
+  if (plat::random(100) % 2 == 1)
     PERCENT_TO_DECIMAL();
   else
     DECIMAL_TO_PERCENT();
@@ -435,3 +444,5 @@ PERCENT_NUMBERS PERCENTS_GENERATE() {
 double PERCENT_OF_DECIMAL(long n, int places) { return DECIMAL_VALUE(n, places - 2); }
 
 void PERCENTS_STARTUP() { RUN_SUBMENU_EXERCISE("Percents", ITEMS, 2); }
+
+}  // namespace lesson

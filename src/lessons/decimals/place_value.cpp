@@ -6,6 +6,13 @@
 #include "platform/graphics.h"
 #include "services/pen.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 const int HEADING_COLOR = YELLOW;
@@ -105,3 +112,5 @@ int PieceTaker::take(int count, int color, float pause) {
   ShowMouseCursor();
   return taken;
 }
+
+}  // namespace lesson

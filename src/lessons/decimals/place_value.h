@@ -7,6 +7,8 @@
 #pragma once
 #include <string>
 
+namespace lesson {
+
 // Columns of the written numbers (right edges of right-justified labels).
 constexpr int PV_HUNDREDTHS_X = -170, PV_TENTHS_X = -188, PV_POINT_X = -206, PV_ONES_X = -212;
 // Offsets of the picture columns from a row's pen x.
@@ -59,3 +61,5 @@ class PieceTaker {
   void (*piece_)(int, int, int, int);
   int run_ = 0, next_ = 0;
 };
+
+}  // namespace lesson

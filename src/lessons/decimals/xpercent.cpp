@@ -25,6 +25,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 long N1 = 10, N2 = 1;
@@ -37,15 +46,15 @@ int XR = 130, Y1 = 40;
 const int PIE_X = -170, PIE_Y = -8, PIE_R = 100;
 
 void CREATE_XPERCENT_NUMBERS() {
-  N1 = random(2) == 1 ? random(990) + 10 : random(90) + 10;
-  if (N1 >= 100 && random(2) == 1) {
-    PLACES1 = random(3);
-    N2 = random(99) + 1;
+  N1 = plat::random(2) == 1 ? plat::random(990) + 10 : plat::random(90) + 10;
+  if (N1 >= 100 && plat::random(2) == 1) {
+    PLACES1 = plat::random(3);
+    N2 = plat::random(99) + 1;
     PLACES2 = 0;
   } else {
     PLACES1 = 0;
-    N2 = random(99) + 1;
-    PLACES2 = random(2);
+    N2 = plat::random(99) + 1;
+    PLACES2 = plat::random(2);
   }
   for (; N1 % 10 == 0 && PLACES1 > 0; --PLACES1) N1 /= 10;
   for (; N2 % 10 == 0 && PLACES2 > 0; --PLACES2) N2 /= 10;
@@ -242,3 +251,5 @@ double XPERCENT_ANSWER(long n1, int places1, long n2, int places2) {
 }
 
 void XPERCENT_STARTUP() { RUN_EXERCISE(XPERCENT); }
+
+}  // namespace lesson

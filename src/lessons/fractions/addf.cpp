@@ -19,6 +19,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 int YT = 120, YM = 40, YB = 0, YA = -120, XF = -225, XA = -125;
@@ -37,10 +46,10 @@ void CREATE_2_ADDF(int code) {
   D3 = 1;
   do {
     // Quirk: Rejected draws are redrawn
-    D1 = code == 2051 ? HALVES_4THS_8THS() : random(8) + 2;
-    N1 = random(static_cast<int>(D1) - 1) + 1;
-    D2 = code == 2051 ? HALVES_4THS_8THS() : random(8) + 2;
-    N2 = random(static_cast<int>(D2) - 1) + 1;
+    D1 = code == 2051 ? HALVES_4THS_8THS() : plat::random(8) + 2;
+    N1 = plat::random(static_cast<int>(D1) - 1) + 1;
+    D2 = code == 2051 ? HALVES_4THS_8THS() : plat::random(8) + 2;
+    N2 = plat::random(static_cast<int>(D2) - 1) + 1;
     REDUCE(N1, D1);
     REDUCE(N2, D2);
   } while (D1 == D2);
@@ -48,16 +57,16 @@ void CREATE_2_ADDF(int code) {
 
 void CREATE_3_ADDF() {
   do {
-    D1 = random(8) + 2;
-    N1 = random(static_cast<int>(D1) - 1) + 1;
-    D2 = random(8) + 2;
-    N2 = random(static_cast<int>(D2) - 1) + 1;
-    D3 = random(8) + 2;
-    N3 = random(static_cast<int>(D3) - 1) + 1;
+    D1 = plat::random(8) + 2;
+    N1 = plat::random(static_cast<int>(D1) - 1) + 1;
+    D2 = plat::random(8) + 2;
+    N2 = plat::random(static_cast<int>(D2) - 1) + 1;
+    D3 = plat::random(8) + 2;
+    N3 = plat::random(static_cast<int>(D3) - 1) + 1;
     if (D1 == D2) D2 += 1;
-    W1 = random(9) + 1;
-    W2 = random(9) + 1;
-    W3 = random(9) + 1;
+    W1 = plat::random(9) + 1;
+    W2 = plat::random(9) + 1;
+    W3 = plat::random(9) + 1;
     REDUCE(N1, D1);
     REDUCE(N2, D2);
     REDUCE(N3, D3);
@@ -307,3 +316,5 @@ void ADDF_STARTUP() {
   };
   RUN_SUBMENU_EXERCISE("Adding Fractions", ITEMS, 3);
 }
+
+}  // namespace lesson

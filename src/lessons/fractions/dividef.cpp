@@ -27,6 +27,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 int OBJ = 0;  // the mixed problem's story: 0 food shared among persons, 1 cloth cut into shirts
@@ -52,10 +61,10 @@ void CREATE_SDF() {
 
 void CREATE_D_MXF() {
   do {
-    const int MIX1 = random(10), MIX2 = random(10), SWITCH = random(10);
-    W1 = random(10);
-    W2 = random(10);
-    if (W1 == 0 && W2 == 0) W2 = random(8) + 2;
+    const int MIX1 = plat::random(10), MIX2 = plat::random(10), SWITCH = plat::random(10);
+    W1 = plat::random(10);
+    W2 = plat::random(10);
+    if (W1 == 0 && W2 == 0) W2 = plat::random(8) + 2;
     if (W2 > W1 && SWITCH < 4) std::swap(W1, W2);
     CREATE_FRACTION_PARTS(W1, MIX1, N1, D1, W2, MIX2, N2, D2);
     N1_IMPROPER = W1 * D1 + N1;
@@ -383,7 +392,7 @@ void DIVF() {
 void DIVMXF() {
   BEGIN_PROBLEM();
   MIXED = true;
-  OBJ = random(2);
+  OBJ = plat::random(2);
   CREATE_D_MXF();
   PROBLEM_LINE(PROBLEM_TEXT());
   setcolor(WHITE);
@@ -440,3 +449,5 @@ DIVIDEF_NUMBERS DIVIDEF_MIXED_GENERATE() {
 }
 
 void DIVIDEF_STARTUP() { RUN_SUBMENU_EXERCISE("Dividing Fractions", ITEMS, 2); }
+
+}  // namespace lesson

@@ -5,6 +5,8 @@
 
 #include "lessons/fractions/multf.h"
 
+namespace lesson {
+
 // Dividend (W1 N1/D1) and divisor (W2 N2/D2) of one generated problem, with
 // the improper numerators.
 using DIVIDEF_NUMBERS = MULTF_NUMBERS;
@@ -22,3 +24,5 @@ constexpr int MIN_CUT_GAP = 4;
 // MIN_CUT_GAP are cut in groups of 2, 5, 10, 20, 50 ... shares, the start of
 // the last share also cut when it stands clear of the group before it.
 std::vector<int> SHARE_CUTS(int width, double parts);
+
+}  // namespace lesson

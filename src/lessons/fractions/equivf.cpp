@@ -24,6 +24,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 long N = 1, D = 2;   // the proper fraction, reduced
@@ -51,8 +60,8 @@ void BLINK_AT_BAR(int x, int y, int dy, long n) {
 }
 
 void CREATE_EQUIV_F() {
-  D = random(8) + 2;
-  N = random(static_cast<int>(D) - 1) + 1;
+  D = plat::random(8) + 2;
+  N = plat::random(static_cast<int>(D) - 1) + 1;
   REDUCE(N, D);
 }
 
@@ -241,7 +250,7 @@ void ASK_FOR_SCALING_FACTOR() {
 void EQF3() {
   BEGIN_PROBLEM();
   CREATE_EQUIV_F();
-  FACTOR = random(9) + 2;
+  FACTOR = plat::random(9) + 2;
   const long n_new = N * FACTOR, d_new = D * FACTOR;
   PROBLEM_LINE(FRACTION_TEXT(N, D) + " = ?/" + INT_TEXT(d_new));
   EQF_LAYOUT();
@@ -296,3 +305,5 @@ long PARTITION_FACTOR(const std::string& reply) {
 }
 
 void EQUIVF_STARTUP() { RUN_SUBMENU_EXERCISE("Equivalent Fractions", ITEMS, 3); }
+
+}  // namespace lesson

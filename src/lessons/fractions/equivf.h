@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+namespace lesson {
+
 struct EQUIVF_PROBLEM {
   long N, D;  // the proper fraction, in lowest terms
 };
@@ -11,3 +13,5 @@ EQUIVF_PROBLEM EQUIVF_GENERATE();
 // The factor a reply stands for: its number, at least 1 and at most 10
 // (0, a negative number or letters give 1; anything above 10 gives 10).
 long PARTITION_FACTOR(const std::string& reply);
+
+}  // namespace lesson

@@ -10,6 +10,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 void STANDARD_TYPE() { CH_FONT_R(3, 4, 5, 3, 5); }
@@ -112,3 +121,5 @@ void X_OUT_AT(int x, int y) {
 }
 
 std::string FRACTION_TEXT(long n, long d) { return INT_TEXT(n) + "/" + INT_TEXT(d); }
+
+}  // namespace lesson

@@ -4,7 +4,11 @@
 #pragma once
 #include <string>
 
+namespace frac {
 class Fraction;
+}  // namespace frac
+
+namespace lesson {
 
 // ---- explanations ----------------------------------------------------------------------
 // The pictures of an explanation are drawn in both modes, its text only in
@@ -35,10 +39,10 @@ void ASK_ENOUGH_PIECES(bool enough);
 // Final Answer Only: the fractional answer f typed at pen point (x, y) in the
 // centred standard type and colour 10, judged field for field and counted;
 // colour 15 and the right-justified standard type afterwards.
-void FRACTION_ENTRY_AT(int x, int y, const Fraction& f);
+void FRACTION_ENTRY_AT(int x, int y, const frac::Fraction& f);
 // The Final Answer Only tail for the entry: CW2 with `lines` (n of them),
 // FRACTION_ENTRY_AT, CW2 removed.
-void FRACTION_ENTRY_IN_CW2(const char* const* lines, int n, int x, int y, const Fraction& f);
+void FRACTION_ENTRY_IN_CW2(const char* const* lines, int n, int x, int y, const frac::Fraction& f);
 
 // ---- pictures --------------------------------------------------------------------------
 
@@ -62,3 +66,5 @@ void LINE_AT(int x, int y, int length, int color);
 void X_OUT_AT(int x, int y);
 // "n/d", as the pupil reads it.
 std::string FRACTION_TEXT(long n, long d);
+
+}  // namespace lesson

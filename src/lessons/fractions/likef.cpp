@@ -22,6 +22,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 const int YT = 120;   // the top row
@@ -39,10 +48,10 @@ const int HAVE_COLOR = LIGHTMAGENTA, GIVEN_COLOR = LIGHTGREEN;
 
 void CREATE_LIKE_FRACTIONS() {
   do {
-    D = random(19) + 2;
-    N1 = random(static_cast<int>(D) - 1) + 1;
+    D = plat::random(19) + 2;
+    N1 = plat::random(static_cast<int>(D) - 1) + 1;
     REDUCE(N1, D);
-    N2 = random(static_cast<int>(D) - 1) + 1;
+    N2 = plat::random(static_cast<int>(D) - 1) + 1;
   } while (GET_GCF(N2, D) != 1);
   W1 = W2 = 0;
 }
@@ -51,11 +60,11 @@ void CREATE_LIKE_FRACTIONS() {
 // a smaller second one: that draw is made again.
 void CREATE_LIKE_SUB_FRACTIONS() {
   for (;;) {
-    D = random(18) + 3;
-    N1 = random(static_cast<int>(D) - 2) + 2;
+    D = plat::random(18) + 3;
+    N1 = plat::random(static_cast<int>(D) - 2) + 2;
     REDUCE(N1, D);
     if (N1 <= 1) continue;
-    N2 = random(static_cast<int>(N1) - 1) + 1;
+    N2 = plat::random(static_cast<int>(N1) - 1) + 1;
     if (GET_GCF(N2, D) == 1) break;
   }
   W1 = W2 = 0;
@@ -63,12 +72,12 @@ void CREATE_LIKE_SUB_FRACTIONS() {
 
 void CREATE_LIKE_BF() {
   do {
-    W1 = random(9) + 1;
-    W2 = random(static_cast<int>(W1));
-    D = random(19) + 2;
-    N1 = random(static_cast<int>(D));
+    W1 = plat::random(9) + 1;
+    W2 = plat::random(static_cast<int>(W1));
+    D = plat::random(19) + 2;
+    N1 = plat::random(static_cast<int>(D));
     REDUCE(N1, D);  // no change when N1 is 0
-    N2 = random(static_cast<int>(D) - 1) + 1;
+    N2 = plat::random(static_cast<int>(D) - 1) + 1;
   } while (GET_GCF(N2, D) != 1);
 }
 
@@ -379,3 +388,5 @@ LIKEF_PROBLEM LIKEF_BORROW_GENERATE() {
 }
 
 void LIKEF_STARTUP() { RUN_SUBMENU_EXERCISE("Like Fractions", ITEMS, 3); }
+
+}  // namespace lesson

@@ -25,6 +25,15 @@
 #include "state/globals.h"
 #include "toolkit/textwin.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 long W1 = 0, W2 = 0;
@@ -47,11 +56,11 @@ void CREATE_SF() {
 
 void CREATE_MXF() {
   do {
-    const int MIX1 = random(10), MIX2 = random(10);
-    W1 = random(10);
-    if (W1 > 5) W1 = random(5) + 1;
-    W2 = random(10);
-    if (W1 == 0 && W2 == 0) W2 = random(8) + 2;
+    const int MIX1 = plat::random(10), MIX2 = plat::random(10);
+    W1 = plat::random(10);
+    if (W1 > 5) W1 = plat::random(5) + 1;
+    W2 = plat::random(10);
+    if (W1 == 0 && W2 == 0) W2 = plat::random(8) + 2;
     CREATE_FRACTION_PARTS(W1, MIX1, N1, D1, W2, MIX2, N2, D2);
     N1I = W1 * D1 + N1;
     N2I = W2 * D2 + N2;
@@ -466,8 +475,8 @@ const SubMenuItem ITEMS[] = {
 }  // namespace
 
 void CREATE_PROPER_FRACTION(long& n, long& d) {
-  d = random(8) + 2;
-  n = random(static_cast<int>(d) - 1) + 1;
+  d = plat::random(8) + 2;
+  n = plat::random(static_cast<int>(d) - 1) + 1;
   REDUCE(n, d);
 }
 
@@ -476,11 +485,11 @@ namespace {
 // The fraction part of a mixed number: a whole part of 2 or more may stand
 // alone (numerator 0) unless `mix` is below 6.
 void CREATE_PART(long w, int mix, long& n, long& d) {
-  d = random(8) + 2;
+  d = plat::random(8) + 2;
   if (w < 2 || mix < 6)
-    n = random(static_cast<int>(d) - 1) + 1;
+    n = plat::random(static_cast<int>(d) - 1) + 1;
   else
-    n = random(static_cast<int>(d));
+    n = plat::random(static_cast<int>(d));
 }
 
 }  // namespace
@@ -488,7 +497,7 @@ void CREATE_PART(long w, int mix, long& n, long& d) {
 void CREATE_FRACTION_PARTS(long w1, int mix1, long& n1, long& d1, long w2, int mix2, long& n2, long& d2) {
   CREATE_PART(w1, mix1, n1, d1);
   CREATE_PART(w2, mix2, n2, d2);
-  if (n1 == 0 && n2 == 0) n2 = random(static_cast<int>(d2) - 1) + 1;
+  if (n1 == 0 && n2 == 0) n2 = plat::random(static_cast<int>(d2) - 1) + 1;
   if (n1 == 0) d1 = 1;
   if (n2 == 0) d2 = 1;
   if (n1 != 0) REDUCE(n1, d1);
@@ -539,3 +548,5 @@ MULTF_NUMBERS MULTF_MIXED_GENERATE() {
 }
 
 void MULTF_STARTUP() { RUN_SUBMENU_EXERCISE("Multiplying Fractions", ITEMS, 3); }
+
+}  // namespace lesson

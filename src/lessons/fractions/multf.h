@@ -2,6 +2,8 @@
 // fractions uses too, and a look at the generators for the tests.
 #pragma once
 
+namespace lesson {
+
 // The factors of one generated product: whole parts (0 = none), numerators
 // (0 = no fraction part), denominators (1 when the fraction part is absent)
 // and the improper numerators W x D + N.
@@ -38,3 +40,5 @@ void CANCEL_MARK_AT(int x, int y, long c);
 // written again at (x, -110) (then a pause of `settle_s`) and the pupil makes
 // it a mixed number and reduces its fraction.
 void ASK_FOR_PRODUCT(long n, long d, int x, float settle_s);
+
+}  // namespace lesson

@@ -23,6 +23,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 const char* const REDUCED_PROMPT[] = {"", " Key in the reduced fraction", "      and click ENTER."};
@@ -155,14 +164,14 @@ void IF1() {
 // ---- the problems -----------------------------------------------------------------
 
 REDUCEF_PROBLEM CREATE_REDUCED_F() {
-  const long denom = random(9) + 2;
+  const long denom = plat::random(9) + 2;
   REDUCEF_PROBLEM p{};
   p.D_LOWEST = denom;
-  p.N_LOWEST = random(static_cast<int>(denom) - 1) + 1;
+  p.N_LOWEST = plat::random(static_cast<int>(denom) - 1) + 1;
   REDUCE(p.N_LOWEST, p.D_LOWEST);
-  p.SCALE = random(8) + 2;
-  if (p.D_LOWEST > 4) p.SCALE = random(4) + 2;
-  if (p.D_LOWEST > 6) p.SCALE = random(2) + 2;
+  p.SCALE = plat::random(8) + 2;
+  if (p.D_LOWEST > 4) p.SCALE = plat::random(4) + 2;
+  if (p.D_LOWEST > 6) p.SCALE = plat::random(2) + 2;
   p.N_NEW = p.N_LOWEST * p.SCALE;
   p.D_NEW = p.D_LOWEST * p.SCALE;
   return p;
@@ -206,9 +215,9 @@ void RF2() {
 
 IMPROPER_PROBLEM CREATE_IMPROPER_F() {
   IMPROPER_PROBLEM p{};
-  p.D = random(29) + 2;
-  p.N = random(static_cast<int>(p.D));
-  p.W = random(4) + 1;
+  p.D = plat::random(29) + 2;
+  p.N = plat::random(static_cast<int>(p.D));
+  p.W = plat::random(4) + 1;
   p.NI = p.W * p.D + p.N;
   return p;
 }
@@ -274,3 +283,5 @@ REDUCEF_PROBLEM REDUCEF_GENERATE() { return CREATE_REDUCED_F(); }
 IMPROPER_PROBLEM IMPROPER_GENERATE() { return CREATE_IMPROPER_F(); }
 
 void REDUCEF_STARTUP() { RUN_SUBMENU_EXERCISE("Reducing Fractions", ITEMS, 4); }
+
+}  // namespace lesson

@@ -1,6 +1,8 @@
 // Reducing Fractions: a look at its two generators.
 #pragma once
 
+namespace lesson {
+
 struct REDUCEF_PROBLEM {
   long N_NEW, D_NEW;        // the problem
   long N_LOWEST, D_LOWEST;  // it in lowest terms
@@ -13,3 +15,5 @@ struct IMPROPER_PROBLEM {
 // Each runs its generator once (with the shared random generator).
 REDUCEF_PROBLEM REDUCEF_GENERATE();
 IMPROPER_PROBLEM IMPROPER_GENERATE();
+
+}  // namespace lesson

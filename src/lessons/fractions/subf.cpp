@@ -23,6 +23,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace {
 
 const int YT = 120, YA = -120, XF = -225, XA = -125;
@@ -37,10 +46,10 @@ void CREATE_SUBF(int code) {
   W1 = W2 = 0;
   do {
     // Quirk: Rejected draws are redrawn
-    D1 = code == 2061 ? HALVES_4THS_8THS() : random(8) + 2;
-    D2 = code == 2061 ? HALVES_4THS_8THS() : random(8) + 2;
-    N1 = random(static_cast<int>(D1) - 1) + 1;
-    N2 = random(static_cast<int>(D2) - 1) + 1;
+    D1 = code == 2061 ? HALVES_4THS_8THS() : plat::random(8) + 2;
+    D2 = code == 2061 ? HALVES_4THS_8THS() : plat::random(8) + 2;
+    N1 = plat::random(static_cast<int>(D1) - 1) + 1;
+    N2 = plat::random(static_cast<int>(D2) - 1) + 1;
     if (static_cast<double>(N2) / D2 > static_cast<double>(N1) / D1) {
       std::swap(N1, N2);
       std::swap(D1, D2);
@@ -52,12 +61,12 @@ void CREATE_SUBF(int code) {
 
 void CREATE_SUBF_WB() {
   do {
-    D1 = random(8) + 2;
-    N1 = random(static_cast<int>(D1) - 1) + 1;
-    D2 = random(8) + 2;
-    N2 = random(static_cast<int>(D2) - 1) + 1;
-    W1 = random(9) + 1;
-    W2 = random(static_cast<int>(W1));
+    D1 = plat::random(8) + 2;
+    N1 = plat::random(static_cast<int>(D1) - 1) + 1;
+    D2 = plat::random(8) + 2;
+    N2 = plat::random(static_cast<int>(D2) - 1) + 1;
+    W1 = plat::random(9) + 1;
+    W2 = plat::random(static_cast<int>(W1));
     REDUCE(N1, D1);
     REDUCE(N2, D2);
   } while (D1 == D2);
@@ -351,3 +360,5 @@ void SUBF_STARTUP() {
   };
   RUN_SUBMENU_EXERCISE("Subtracting Fractions", ITEMS, 3);
 }
+
+}  // namespace lesson

@@ -12,9 +12,18 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 long HALVES_4THS_8THS() {
   static const long SIZES[] = {2, 4, 8};
-  return SIZES[random(3)];
+  return SIZES[plat::random(3)];
 }
 
 long LEAST_CD(long d1, long d2, long d3) {
@@ -156,3 +165,5 @@ std::string TERMS_TEXT(const Fraction* terms, int n, const char* sign) {
   }
   return s;
 }
+
+}  // namespace lesson

@@ -9,6 +9,8 @@
 #include "fractions/fraction.h"
 #include "lessons/fractions/fraction_lesson.h"
 
+namespace lesson {
+
 // Pies are cut into the common size only below this many pieces.
 // Quirk: Unlike fractions
 constexpr long PIE_CUT_LIMIT = 75;
@@ -74,8 +76,10 @@ void NEW_SIZE_LINES(const char* first);
 // `answer` typed at (x, y) in light green (8 further left for a two-digit
 // denominator), judged field for field and counted; then `working` if the
 // pupil stayed.
-void FRACTION_FINAL_ANSWER(int x, int y, long cd, const Fraction& answer, const std::function<void()>& working);
+void FRACTION_FINAL_ANSWER(int x, int y, long cd, const frac::Fraction& answer, const std::function<void()>& working);
 
 // The problem in plain notation: the terms as mixed numbers joined by `sign`
 // ("2 1/3 - 1 1/2").
-std::string TERMS_TEXT(const Fraction* terms, int n, const char* sign);
+std::string TERMS_TEXT(const frac::Fraction* terms, int n, const char* sign);
+
+}  // namespace lesson

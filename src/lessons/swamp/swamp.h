@@ -7,6 +7,8 @@
 #include "platform/graphics.h"
 #include "toolkit/textwin.h"
 
+namespace lesson {
+
 namespace swamp {
 
 enum Player { RED_TEAM = 0, GREEN_TEAM = 1, NONE = 2 };
@@ -14,12 +16,12 @@ enum Player { RED_TEAM = 0, GREEN_TEAM = 1, NONE = 2 };
 // A selectable number: the operation circle, a cloud or a divisor box.
 class Cloud {
  public:
-  Fraction F;
+  frac::Fraction F;
   double D = 0;  // -100 marks the operation circle
   int XC = 0, YC = 0;            // centre, pen coordinates
   int XRADIUS = 0, YRADIUS = 0;  // half-width and half-height, pixels
   int LEFT = 0, TOP = 0, RIGHT = 0, BOTTOM = 0;  // hit rectangle, screen pixels
-  int COLOR = WHITE, REVCOLOR = BLACK;
+  int COLOR = gfx::WHITE, REVCOLOR = gfx::BLACK;
   int FONTX = 4, FONTY = 5;
   bool ACTIVE = false;
   bool SELECTED = false;
@@ -37,11 +39,11 @@ class Cloud {
 // One cell of the board.
 class Hexes {
  public:
-  Fraction F;
+  frac::Fraction F;
   double D = 0;
   int XC = 0, YC = 0;  // centre, screen pixels
   int PARENT1 = 0, PARENT2 = 0;
-  int COLOR = BLACK;  // BLACK free, RED or GREEN taken
+  int COLOR = gfx::BLACK;  // BLACK free, RED or GREEN taken
   bool AVAILABLE = true;
   Hexes() : F(0, 0, 1) {}
 };
@@ -53,19 +55,19 @@ extern int G_TYPE, N_TYPE, OPERATION;
 extern int NUM_PLAYERS;
 extern Player COMPUTER, WHOSE_TURN;
 extern bool WINNER, COMMENT_VISIBLE;
-extern Textwin SWPW;
+extern ui::Textwin SWPW;
 
 // Board (set-up, numbers, drawing, rules).
 void SETUP_SWAMP_GAME();
 void GET_CLOUD_NUMBERS();
 double OP_UNIQUE_DEC(int j, int l, int u, int pl);
-Fraction OP_UNIQUE_F(int j, int l, int u, int pl);
+frac::Fraction OP_UNIQUE_F(int j, int l, int u, int pl);
 void GET_HEX_VALUES();
 void DRAW_SWAMP_BOARD();
 void DRAW_HEX(int j, int bordercolor, int fillcolor);
-void WRITE_MFC(const Fraction& f);
-void WRITE_MFD(const Fraction& f);
-void WRITE_MFH(const Fraction& f);
+void WRITE_MFC(const frac::Fraction& f);
+void WRITE_MFD(const frac::Fraction& f);
+void WRITE_MFH(const frac::Fraction& f);
 void LEFT_DIAMOND(int colour);
 void RIGHT_DIAMOND(int colour);
 void REVERSE_DIAMONDS();
@@ -77,7 +79,7 @@ int BUTTON_CHOICE(const char* keys, int right, bool announce = true);
 
 // The value a cell gets from nodes j and k in the current game type.
 double HEX_VALUE_D(double dj, double dk);
-Fraction HEX_VALUE_F(const Fraction& fj, const Fraction& fk);
+frac::Fraction HEX_VALUE_F(const frac::Fraction& fj, const frac::Fraction& fk);
 // The text a cell shows for its value (fraction games draw a stacked fraction
 // instead and get F_TO_STRING here).
 std::string HEX_TEXT(int t);
@@ -111,3 +113,5 @@ std::string SELECTION_KEYS(int t);
 extern int COMPUTER_CELL;
 
 }  // namespace swamp
+
+}  // namespace lesson

@@ -17,6 +17,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace swamp {
 
 Cloud NODE[14];
@@ -99,7 +108,7 @@ void WRITE_MIXED(const Fraction& f, const MixedLayout& m, bool wide) {
 // board mixes halves, quarters and eighths.
 void NODES_DEC(int first, int last, int l, int u, int place_choices) {
   for (int j = first; j <= last; ++j) {
-    const int places = place_choices > 1 ? random(place_choices) : 0;
+    const int places = place_choices > 1 ? plat::random(place_choices) : 0;
     NODE[j].D = OP_UNIQUE_DEC(j, l, u, places);
   }
 }
@@ -249,7 +258,7 @@ double OP_UNIQUE_DEC(int j, int l, int u, int pl) {
   double scale = 1;
   for (int i = 0; i < pl; ++i) scale *= 10;
   for (;;) {
-    const double value = (random(u - l + 1) + l) / scale;
+    const double value = (plat::random(u - l + 1) + l) / scale;
     bool unique = true;
     for (int i = 1; i < j && unique; ++i) unique = NODE[i].D != value;
     if (unique) return value;
@@ -259,9 +268,9 @@ double OP_UNIQUE_DEC(int j, int l, int u, int pl) {
 Fraction OP_UNIQUE_F(int j, int l, int u, int pl) {
   Fraction f;
   for (int draw = 0; draw < 21; ++draw) {
-    const long whole = l + random(u - l + 1);
+    const long whole = l + plat::random(u - l + 1);
     const long den = 2L << pl;
-    const long num = random(static_cast<int>(den) - 1) + 1;
+    const long num = plat::random(static_cast<int>(den) - 1) + 1;
     const long g = GET_GCF(num, den);
     f = Fraction(whole, num / g, den / g);
     bool unique = true;
@@ -285,15 +294,15 @@ void GET_CLOUD_NUMBERS() {
       DIVISORS_DEC(10, 99);
       break;
     case 6: case 7: case 8:
-      for (int j = 1; j <= 9; ++j) NODE[j].F = OP_UNIQUE_F(j, 0, 9, random(3));
+      for (int j = 1; j <= 9; ++j) NODE[j].F = OP_UNIQUE_F(j, 0, 9, plat::random(3));
       break;
     case 9: {
-      for (int j = 1; j <= 9; ++j) NODE[j].F = OP_UNIQUE_F(j, 2, 9, random(2));
-      NODE[10].F = OP_UNIQUE_F(10, 2, 9, random(2));
+      for (int j = 1; j <= 9; ++j) NODE[j].F = OP_UNIQUE_F(j, 2, 9, plat::random(2));
+      NODE[10].F = OP_UNIQUE_F(10, 2, 9, plat::random(2));
       NODE[11].F = NODE[10].F * (NODE[10].F.w > 4 ? Fraction(0, 1, 2) : Fraction(2, 0, 1));
       NODE[12].F = NODE[10].F * Fraction(0, 1, 4);
       for (int j = 1; j <= 9; ++j) NODE[j].F = NODE[j].F * NODE[10].F;
-      NODE[13].F = OP_UNIQUE_F(13, 2, 3, random(2));
+      NODE[13].F = OP_UNIQUE_F(13, 2, 3, plat::random(2));
       break;
     }
     case 10: case 11: case 12: CLOUDS_DEC(3, 98, 3); break;
@@ -344,9 +353,9 @@ void GET_HEX_VALUES() {
   const int last = DIVISORS() ? 9 : 8;
   for (int j = 1; j <= last; ++j)
     for (int k = DIVISORS() ? 10 : j + 1; k <= (DIVISORS() ? 13 : 9); ++k) {
-      const int ri = random(ROWCT);
+      const int ri = plat::random(ROWCT);
       const int row = ROWS[ri];
-      const int ci = random(COUNT[row]);
+      const int ci = plat::random(COUNT[row]);
       const int col = COLS[row][ci];
       for (int c = ci; c + 1 < COUNT[row]; ++c) COLS[row][c] = COLS[row][c + 1];
       if (--COUNT[row] == 0) {
@@ -498,7 +507,7 @@ namespace {
 // A choice key typed with an ENTER after it (as when a script answers): the
 // ENTER belongs to the choice and is not left for the next screen.
 void TAKE_TYPED_ENTER() {
-  if (peek_key() == '\r') getch();
+  if (plat::peek_key() == '\r') plat::getch();
 }
 
 // A letter key in either case, any other key exactly.
@@ -511,9 +520,9 @@ bool SAME_KEY(int key, char c) {
 // BUTTON_X is clicked.  Returns 0 or 1.
 int KEY_CHOICE(char first, char second) {
   for (;;) {
-    const int key = getch();
+    const int key = plat::getch();
     if (key == 0) {
-      getch();
+      plat::getch();
     } else if (SAME_KEY(key, first)) {
       BUTTON_X[0].Click();
       TAKE_TYPED_ENTER();
@@ -607,3 +616,5 @@ void SHOW_SWAMP_RULES() {
 }
 
 }  // namespace swamp
+
+}  // namespace lesson

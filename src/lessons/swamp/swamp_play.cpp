@@ -16,6 +16,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace swamp {
 
 int COMPUTER_CELL = 0;
@@ -62,7 +71,7 @@ int LINE_OF(Player side, int t) {
 
 void SHORT_BEEP() {
   CLICK_SOUND();
-  delay(150);
+  plat::delay(150);
 }
 
 // Flips node j the way it is drawn: divisor boxes as boxes, others as clouds.
@@ -228,7 +237,7 @@ void NEW_SWAMP_GAME() {
   GET_HEX_VALUES();
   DRAW_SWAMP_BOARD();
   BUTTON_Q.Display(5, 10, 1, 15, 8);
-  WHOSE_TURN = random(10) % 2 == 1 ? GREEN_TEAM : RED_TEAM;
+  WHOSE_TURN = plat::random(10) % 2 == 1 ? GREEN_TEAM : RED_TEAM;
   REVERSE_DIAMONDS();
   SWPW.Display();
   COMMENT_VISIBLE = true;
@@ -286,10 +295,10 @@ void GET_SWAMP_INPUT() {
 }
 
 void GET_SWAMPKB_INPUT() {
-  if (peek_key() < 0) ANNOUNCE_MOVE();
-  const int key = getch();
+  if (plat::peek_key() < 0) ANNOUNCE_MOVE();
+  const int key = plat::getch();
   if (key == 0) {
-    getch();
+    plat::getch();
     ERROR_BEEP();
     return;
   }
@@ -429,7 +438,7 @@ void GET_COMPUTER_CHOICES() {
   for (int i = 0; i <= 36; ++i) INDEX[i] = i;
   int COUNT = 36;
   while (COUNT > 0) {
-    const int I = random(COUNT) + 1;
+    const int I = plat::random(COUNT) + 1;
     const int k = INDEX[I];
     if (HEX[k].AVAILABLE) {
       FLIP(HEX[k].PARENT1);
@@ -502,3 +511,5 @@ void SWAMP_STARTUP() {
   plat::set_keypad_locator(keypad);
   EX = 5000;
 }
+
+}  // namespace lesson

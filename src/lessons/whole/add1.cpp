@@ -12,6 +12,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 int A, B;           // the addends, A >= B
 int ANS, ONES_DIGIT;
@@ -19,8 +27,8 @@ int X, Y;           // pen position of the first ones block of A
 int CARRY1;         // 1 once ten ones became a ten
 
 void CREATE_ADD1_NUMBERS() {
-  A = random(9) + 1;
-  B = random(9) + 1;
+  A = plat::random(9) + 1;
+  B = plat::random(9) + 1;
   if (A < B) {
     const int t = A;
     A = B;
@@ -159,3 +167,5 @@ void ADD1() {
 }  // namespace
 
 void ADD1_STARTUP() { RUN_EXERCISE(ADD1); }
+
+}  // namespace lesson

@@ -14,6 +14,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 int A, B, ANS;
 int A_ONES, A_TENS, B_ONES, B_TENS;
@@ -27,8 +35,8 @@ int CARRY1, CARRY2;  // tens carried, hundreds carried
 int REST;            // blocks of the second row used to complete ten
 
 void CREATE_ADD2_NUMBERS() {
-  A = random(90) + 10;
-  B = random(90) + 10;
+  A = plat::random(90) + 10;
+  B = plat::random(90) + 10;
   A_ONES = A % 10;
   A_TENS = A / 10;
   B_ONES = B % 10;
@@ -303,3 +311,5 @@ void ADD2() {
 }  // namespace
 
 void ADD2_STARTUP() { RUN_EXERCISE(ADD2); }
+
+}  // namespace lesson

@@ -14,6 +14,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 int H1, H2, H3, TENS1, TENS2, TENS3, ONES1, ONES2, ONES3;
 int ANS;
@@ -27,15 +35,15 @@ int X1_EGA, Y1_EGA, X2_EGA, Y2_EGA;
 const int ROW_Y[4] = {75, 0, -75, -150};
 
 void CREATE_ADD3_N() {
-  H1 = random(2);
-  H2 = random(2);
-  H3 = random(2);
-  TENS1 = random(10);
-  TENS2 = random(10);
-  TENS3 = random(10);
-  ONES1 = random(10);
-  ONES2 = random(10);
-  ONES3 = random(10);
+  H1 = plat::random(2);
+  H2 = plat::random(2);
+  H3 = plat::random(2);
+  TENS1 = plat::random(10);
+  TENS2 = plat::random(10);
+  TENS3 = plat::random(10);
+  ONES1 = plat::random(10);
+  ONES2 = plat::random(10);
+  ONES3 = plat::random(10);
   // Every addend is at least 10.
   if (H1 == 0 && TENS1 == 0) H1 = 1;
   if (H2 == 0 && TENS2 == 0) H2 = 1;
@@ -233,3 +241,5 @@ void ADD3() {
 }  // namespace
 
 void ADD3_STARTUP() { RUN_EXERCISE(ADD3); }
+
+}  // namespace lesson

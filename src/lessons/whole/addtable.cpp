@@ -15,6 +15,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 int TABLE = 0;
@@ -62,11 +70,11 @@ const int NUDGE[5] = {1, 0, -2, -2, 5};
 
 // One row of counters: tb marching leftward from x = -30, ct rightward from 20.
 void DRAW_ROW(int tb, int ct) {
-  int color = random(16);
+  int color = plat::random(16);
   if (color == BG_COLOR) color = YELLOW;
   setcolor(color);
   setfillstyle(SOLID_FILL, color);
-  const int shape = random(5);
+  const int shape = plat::random(5);
   setx(-30);
   MOVEREL(NUDGE[shape], 0);
   for (int i = 0; i < tb; ++i) {
@@ -208,7 +216,7 @@ int GET_TABLE(int n) {
       else if (TABLE_NUMBER(resp, n, &value))
         CHOSEN = true;
       else
-        value = random(n + 1);
+        value = plat::random(n + 1);
     }
   }
 
@@ -226,3 +234,5 @@ void ADDTABLE_STARTUP() {
   CH_FONT_R(3, 4, 5, 3, 5);
   setcolor(WHITE);
 }
+
+}  // namespace lesson

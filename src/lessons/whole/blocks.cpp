@@ -9,6 +9,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 void LEFT_ARROW(int length) {
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
   pd();
@@ -59,3 +67,4 @@ void ASK_SUM(int x, int y, int sum) {
       nullptr);
 }
 
+}  // namespace lesson

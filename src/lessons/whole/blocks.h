@@ -2,6 +2,8 @@
 // and a look at their generators.
 #pragma once
 
+namespace lesson {
+
 // The curled arrow that carries a group of ten to the next column: a thick
 // line from the pen curling up and over to the left, ending in an arrowhead.
 void LEFT_ARROW(int length);
@@ -28,3 +30,5 @@ struct ADD_PROBLEM {
 ADD_PROBLEM ADD1_PROBLEM();
 ADD_PROBLEM ADD2_PROBLEM();
 ADD_PROBLEM ADD3_PROBLEM();
+
+}  // namespace lesson

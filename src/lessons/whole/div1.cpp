@@ -20,6 +20,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 int A = 2, BINS = 2;
@@ -66,9 +74,9 @@ void DIV1_BIN_SIZE(int bins, int& width, int& steps) {
 }
 
 void CREATE_DIV1_N() {
-  A = random(8) + 2;
+  A = plat::random(8) + 2;
   BINS = A;
-  B = random(900) + 100;
+  B = plat::random(900) + 100;
   Q = B / A;
   B_H = B / 100;
   B_TENS = B / 10 % 10;
@@ -513,3 +521,5 @@ void DIV1_STARTUP() {
   RUN_EXERCISE(DIV1);
   CH_FONT_R(3, 4, 5, 3, 5);
 }
+
+}  // namespace lesson

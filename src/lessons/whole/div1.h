@@ -2,6 +2,8 @@
 // division works with, for the tests.
 #pragma once
 
+namespace lesson {
+
 // One generated problem and the amounts of its long division.
 struct DIV1_NUMBERS {
   int A;                           // divisor: people, one bin each
@@ -16,3 +18,5 @@ struct DIV1_NUMBERS {
 // Runs the module's generator once (with the shared random generator) and
 // reports the problem it made.
 DIV1_NUMBERS DIV1_GENERATE();
+
+}  // namespace lesson

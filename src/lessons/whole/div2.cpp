@@ -21,6 +21,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 long A = 2, B = 2, Q = 1;
@@ -76,13 +84,13 @@ const char* PLACE_NAME(int size) {
 }
 
 void CREATE_DIV2_NUMBERS() {
-  A = random(98) + 2;
-  Q = random(999) + 1;
-  const int m = random(10);
+  A = plat::random(98) + 2;
+  Q = plat::random(999) + 1;
+  const int m = plat::random(10);
   if (m < 5)
     B = A * Q;
   else
-    B = A * Q + random(static_cast<int>(A));
+    B = A * Q + plat::random(static_cast<int>(A));
   SIZE_A = GET_SIZE(A);
   SIZE_B = GET_SIZE(B);
 }
@@ -342,3 +350,5 @@ DIV2_NUMBERS DIV2_GENERATE() {
 }
 
 void DIV2_STARTUP() { RUN_EXERCISE(DIV2); }
+
+}  // namespace lesson

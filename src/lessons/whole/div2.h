@@ -1,6 +1,8 @@
 // 2-Digit Division: a look at the generator, for the tests.
 #pragma once
 
+namespace lesson {
+
 // One generated problem.
 struct DIV2_NUMBERS {
   long A, B, Q;        // divisor (sharers), dividend (amount), quotient
@@ -10,3 +12,5 @@ struct DIV2_NUMBERS {
 // Runs the module's generator once (with the shared random generator) and
 // reports the problem it made.
 DIV2_NUMBERS DIV2_GENERATE();
+
+}  // namespace lesson

@@ -1,6 +1,8 @@
 // 1- and 2-Digit Multiplication: a look at the generators, for the tests.
 #pragma once
 
+namespace lesson {
+
 struct MULT1_NUMBERS {
   int A, B;  // columns and rows of the array, 2 .. 9 each
 };
@@ -15,3 +17,5 @@ struct MULT2_NUMBERS {
 // and reports the problem it made.
 MULT1_NUMBERS MULT1_GENERATE();
 MULT2_NUMBERS MULT2_GENERATE();
+
+}  // namespace lesson

@@ -13,22 +13,30 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 int A = 2, B = 2;  // columns and rows
 int HD = 20;       // step between counters, pixels across and pen units down
 
 void CREATE_MULT1_NUMBERS() {
-  A = random(8) + 2;
-  B = random(8) + 2;
+  A = plat::random(8) + 2;
+  B = plat::random(8) + 2;
   HD = 20;
 }
 
 // `rows` rows of `cols` counters from the pen, one shape and colour for the
 // whole array.
 void MULT1_DRAW_ROWS(int rows, int cols) {
-  const int shape = random(3);
-  int color = random(16);
+  const int shape = plat::random(3);
+  int color = plat::random(16);
   if (color == BG_COLOR) color = YELLOW;
   setcolor(color);
   setfillstyle(SOLID_FILL, color);
@@ -84,3 +92,5 @@ MULT1_NUMBERS MULT1_GENERATE() {
 }
 
 void MULT1_STARTUP() { RUN_EXERCISE(MULT1); }
+
+}  // namespace lesson

@@ -19,6 +19,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 int A = 10, B = 10;  // multiplicand, multiplier
@@ -33,8 +41,8 @@ const int MULTIPLICAND_Y = -50, MULTIPLIER_Y = -73, CARRY_Y = -30;
 const int FIRST_ROW_Y = -100, SECOND_ROW_Y = -122, PRODUCT_Y = -150;
 
 void CREATE_MULT2_NUMBERS() {
-  A = random(90) + 10;
-  B = random(36) + 10;
+  A = plat::random(90) + 10;
+  B = plat::random(36) + 10;
   if (A < B) std::swap(A, B);
   A_ONES = A % 10;
   A_TENS = A / 10;
@@ -347,3 +355,5 @@ void MULT2_STARTUP() {
   RUN_EXERCISE(MULT2);
   CH_FONT_R(3, 4, 5, 3, 5);
 }
+
+}  // namespace lesson

@@ -5,6 +5,12 @@
 #include "platform/graphics.h"
 #include "services/pen.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace kit;
+
+namespace lesson {
+
 void MS0() { COLOR_BOX(11, 11); }
 
 void MS1() {
@@ -35,3 +41,5 @@ void MULT_COUNTERS(int shape, int n, int step) {
     MOVEREL(step, 0);
   }
 }
+
+}  // namespace lesson

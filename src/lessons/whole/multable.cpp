@@ -12,6 +12,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 int TABLE = 0;        // the chosen T, 0 .. 12
@@ -121,9 +129,9 @@ void TIMES_TABLE() {
   X2 = (HD * TABLE) / 2 + 25;
   Y2 = 160;
   RTOTAL = 0;
-  SHAPE = random(3);
+  SHAPE = plat::random(3);
   static const int COLORS[4] = {15, 14, 11, 12};
-  SHAPE_COLOR = COLORS[random(4)];
+  SHAPE_COLOR = COLORS[plat::random(4)];
   while (EX != 0 && A < 13) MULT_NEXT_PROBLEM();
   END_PROBLEM();
 }
@@ -136,3 +144,5 @@ void MULTABLE_STARTUP() {
   CH_FONT_R(3, 4, 5, 3, 5);
   setcolor(WHITE);
 }
+
+}  // namespace lesson

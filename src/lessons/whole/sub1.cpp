@@ -16,6 +16,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 int SUB = 0, ANS = 0;
@@ -23,8 +31,8 @@ int MINUEND = 0, M_ONES = 0, M_TENS = 0;
 int X = 0, Y = 0, HD = 18;
 
 void CREATE_SUB1_NUMBERS() {
-  SUB = random(9) + 1;
-  ANS = random(9) + 1;
+  SUB = plat::random(9) + 1;
+  ANS = plat::random(9) + 1;
   MINUEND = SUB + ANS;
   M_ONES = MINUEND % 10;
   M_TENS = MINUEND / 10;
@@ -197,3 +205,5 @@ SUB1_NUMBERS SUB1_GENERATE() {
 }
 
 void SUB1_STARTUP() { RUN_EXERCISE(SUB1); }
+
+}  // namespace lesson

@@ -17,6 +17,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 int A = 0, B = 0, ANS = 0;
@@ -27,9 +35,9 @@ int X = 0, Y = 0, HD = 18;
 bool REPLY_RIGHT = false;
 
 void CREATE_SUB2_NUMBERS() {
-  const int r = random(89);
+  const int r = plat::random(89);
   A = r + 11;
-  B = random(r + 1) + 10;
+  B = plat::random(r + 1) + 10;
   ANS = A - B;
   A_ONES = A % 10;
   A_TENS = A / 10;
@@ -280,3 +288,5 @@ SUB2_NUMBERS SUB2_GENERATE() {
 }
 
 void SUB2_STARTUP() { RUN_EXERCISE(SUB2); }
+
+}  // namespace lesson

@@ -21,6 +21,14 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace lesson {
+
 namespace {
 
 int N1 = 0, N2 = 0, ANS = 0;
@@ -31,10 +39,10 @@ int B_TWICE = 0;           // that double borrow happened
 int B_FROM_H = 0;          // the tens borrowed a hundred
 
 void CREATE_SUB3_N() {
-  TENS1 = random(10);
-  ONES1 = random(10);
-  TENS2 = random(9) + 1;
-  ONES2 = random(10);
+  TENS1 = plat::random(10);
+  ONES1 = plat::random(10);
+  TENS2 = plat::random(9) + 1;
+  ONES2 = plat::random(10);
   H1 = 1;
   N1 = 100 + 10 * TENS1 + ONES1;
   N2 = 10 * TENS2 + ONES2;
@@ -440,3 +448,5 @@ SUB3_NUMBERS SUB3_GENERATE() {
 }
 
 void SUB3_STARTUP() { RUN_EXERCISE(SUB3); }
+
+}  // namespace lesson

@@ -5,6 +5,8 @@
 // from blocks.h.
 #pragma once
 
+namespace lesson {
+
 // Curling arrow from the pen position up and over to the right (defined in
 // sub1.cpp, also used by sub2.cpp).
 void RIGHT_ARROW(int length);
@@ -47,3 +49,5 @@ struct SUB3_NUMBERS {
 };
 // Runs CREATE_SUB3_N and returns what it set.
 SUB3_NUMBERS SUB3_GENERATE();
+
+}  // namespace lesson

@@ -22,6 +22,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace wordprob {
 
 int N_TYPE = 1;
@@ -140,7 +149,7 @@ void MONEY_AMOUNTS(int count, const char* note) {
 // ---- the four operations ---------------------------------------------------------
 
 void WP_ADD() {
-  TEMPLATE = N_TYPE == 1 ? random(6) + 1 : N_TYPE == 2 ? random(3) + 1 : random(4) + 1;
+  TEMPLATE = N_TYPE == 1 ? plat::random(6) + 1 : N_TYPE == 2 ? plat::random(3) + 1 : plat::random(4) + 1;
   MONEY = TEMPLATE == 4;
   if (N_TYPE == 1) {
     for (long* w : WHOLES) CAP(*w, 1000000);
@@ -174,7 +183,7 @@ void WP_ADD() {
 }
 
 void WP_SUB() {
-  TEMPLATE = N_TYPE == 1 ? random(10) + 1 : N_TYPE == 2 ? random(4) + 1 : random(9) + 1;
+  TEMPLATE = N_TYPE == 1 ? plat::random(10) + 1 : N_TYPE == 2 ? plat::random(4) + 1 : plat::random(9) + 1;
   MONEY = TEMPLATE >= 5 && TEMPLATE <= 8;
   bool cut = false;
   if (N_TYPE == 1) {
@@ -222,7 +231,7 @@ bool SECOND_HAS_FRACTION() {
 }
 
 void WP_MULT() {
-  TEMPLATE = N_TYPE == 1 ? random(9) + 1 : N_TYPE == 2 ? random(4) + 1 : random(8) + 1;
+  TEMPLATE = N_TYPE == 1 ? plat::random(9) + 1 : N_TYPE == 2 ? plat::random(4) + 1 : plat::random(8) + 1;
   MONEY = TEMPLATE >= 5 && TEMPLATE <= 8;
   if (N_TYPE == 1) {
     if (W1 > 1000000) W1 = 100000;
@@ -247,7 +256,7 @@ void WP_MULT() {
     if (N_TYPE == 2) {
       N2 = 0;
       D2 = 1;
-      if (W2 == 0) W2 = random(8) + 2;
+      if (W2 == 0) W2 = plat::random(8) + 2;
     } else if (N_TYPE == 3) {
       DEC2 = std::floor(DEC2);
     }
@@ -270,7 +279,7 @@ void SWAP_AMOUNTS() {
 }
 
 void WP_DIV() {
-  TEMPLATE = N_TYPE == 1 ? random(14) + 1 : N_TYPE == 2 ? random(5) + 1 : random(8) + 1;
+  TEMPLATE = N_TYPE == 1 ? plat::random(14) + 1 : N_TYPE == 2 ? plat::random(5) + 1 : plat::random(8) + 1;
   MONEY = TEMPLATE >= 6 && TEMPLATE <= 8;
   if (N_TYPE == 1) {
     CAP_BOTH(W1, W2, 1000000L);
@@ -291,14 +300,14 @@ void WP_DIV() {
     if (PLAYERS == 2 && SECOND_HAS_FRACTION())
       NOTE("For this problem, we will only use the WHOLE part of the second number.");
     if (N_TYPE == 1) {
-      if (W2 < 2) W2 = random(8) + 2;
+      if (W2 < 2) W2 = plat::random(8) + 2;
     } else if (N_TYPE == 2) {
       N2 = 0;
       D2 = 1;
       if (W2 < 2) W2 = 3;
     } else {
       DEC2 = std::floor(DEC2);
-      if (DEC2 == 0) DEC2 = random(8) + 2;
+      if (DEC2 == 0) DEC2 = plat::random(8) + 2;
     }
   }
   // No division by zero.
@@ -306,7 +315,7 @@ void WP_DIV() {
   if (N_TYPE == 2 && W2 == 0 && N2 == 0) W2 = 1;
   if (N_TYPE == 3 && DEC2 == 0) DEC2 = 1;
   const bool containers = t == 2 || t == 9 || t == 10 || t == 11;
-  if (PLAYERS == 1 && N_TYPE == 1 && containers) W1 += random(static_cast<int>(W2));
+  if (PLAYERS == 1 && N_TYPE == 1 && containers) W1 += plat::random(static_cast<int>(W2));
   CONVERT_N_TO_TEXT();
   if (N_TYPE == 3 && MONEY) MONEY_AMOUNTS(1, NOTE_FIRST_2_PLACES);
   static void (*const TEMPLATES[])() = {D_MIX1, D_MIX2,  D_MIX3,  D_MIX4,  D_MIX5,    D_MIX6,   D_MIX7,
@@ -339,7 +348,7 @@ void MAKE_PROBLEM() {
 // ---- computer-made problems ---------------------------------------------------------
 
 void GET_WP_FROM_COMPUTER() {
-  OPN = random(4) + 1;
+  OPN = plat::random(4) + 1;
   int hi = 99;
   if (N_TYPE == 1 && OPN == 4) hi = 50;
   if (N_TYPE == 2 && OPN >= 3) hi = 10;
@@ -437,7 +446,7 @@ void GET_WP_FROM_PLAYER_1() {
     plat::wait_answer(std::to_string(SUGGESTED_OPN), plat::AnswerVia::Keys);
     const long choice = CHOICE_VALUE(CMTW.READ());
     // Quirk: Word problems, player 1's choice of problem
-    OPN = choice >= 1 && choice <= 4 ? static_cast<int>(choice) : random(4) + 1;
+    OPN = choice >= 1 && choice <= 4 ? static_cast<int>(choice) : plat::random(4) + 1;
   } else {
     CMTW.TYP(MOUSE ? "CLICK THE NUMBER OF YOUR CHOICE." : "PRESS THE NUMBER OF YOUR CHOICE.");
     const Button& b = BUTTON_X[SUGGESTED_OPN - 1];
@@ -486,7 +495,7 @@ void CMTW_KEY_PROMPT() {
   CMTW.PRT("");
   CMTW.PRT("PRESS ANY KEY TO GO ON:");
   plat::wait_continue();
-  if (getch() == 0) getch();
+  if (plat::getch() == 0) plat::getch();
   CMTW.clear();
 }
 
@@ -602,15 +611,15 @@ WP_PROBLEM MAKE_REPORTED(void (*amounts)()) {
 
 // ---- numbers and texts -------------------------------------------------------------------
 
-int GET_WHOLE(int lo, int hi) { return lo + random(hi - lo + 1); }
+int GET_WHOLE(int lo, int hi) { return lo + plat::random(hi - lo + 1); }
 
 double GET_DEC(int lo, int hi) {
   int k = 0, scale = 1;
-  while (k < random(4)) {
+  while (k < plat::random(4)) {
     scale *= 10;
     k += 1;
   }
-  const int r = random(1000);
+  const int r = plat::random(1000);
   // The whole part plus the last k digits of r as decimal places, formed so
   // that the double is the nearest one to the decimal.
   const long whole = GET_WHOLE(lo, hi);
@@ -629,9 +638,9 @@ void GET_NUMBERS(int lo, int hi) {
   } else if (N_TYPE == 2) {
     for (int i = 0; i < 3; ++i) {
       *WHOLES[i] = GET_WHOLE(2, hi);
-      long d = random(8) + 2;
+      long d = plat::random(8) + 2;
       if (OPN == 1) d = d / 2 * 2;
-      long n = random(static_cast<int>(d) - 1) + 1;
+      long n = plat::random(static_cast<int>(d) - 1) + 1;
       const long gcf = GET_GCF(n, d);
       *NUMS[i] = n / gcf;
       *DENS[i] = d / gcf;
@@ -719,3 +728,5 @@ WP_PROBLEM WP_FROM_AMOUNTS(int n_type, int opn, const std::string amounts[3]) {
     CONVERT_N_TO_TEXT();
   });
 }
+
+}  // namespace lesson

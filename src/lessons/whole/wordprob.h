@@ -7,6 +7,8 @@
 
 #include "fractions/fraction.h"
 
+namespace lesson {
+
 namespace wordprob {
 
 extern int N_TYPE;    // 1 whole numbers, 2 fractions, 3 decimals
@@ -15,7 +17,7 @@ extern int PLAYERS;   // 1 or 2
 extern std::string NAME1, NAME2;
 extern long W1, W2, W3;
 extern long N1, N2, N3, D1, D2, D3;
-extern Fraction F1, F2, F3;
+extern frac::Fraction F1, F2, F3;
 extern double DEC1, DEC2, DEC3;
 extern std::string N1S, N2S, N3S;
 extern double N1V, N2V, N3V;
@@ -89,16 +91,18 @@ struct WP_PROBLEM {
   int N_TYPE = 1, OPN = 1, TEMPLATE = 1;
   bool MONEY = false;
   long W[3] = {0, 0, 0};
-  Fraction F[3];
+  frac::Fraction F[3];
   double DEC[3] = {0, 0, 0};
   std::string S[3];
   double V[3] = {0, 0, 0};
   std::string STATEMENT, QUESTION;
   long W_ANS = 0;
-  Fraction F_ANS;
+  frac::Fraction F_ANS;
   double DEC_ANS = 0;
 };
 WP_PROBLEM WP_GENERATE(int n_type);
 // Player-made: `opn` and the three amounts as typed (whole and decimal
 // amounts read as numbers, fractions as mixed numbers).
 WP_PROBLEM WP_FROM_AMOUNTS(int n_type, int opn, const std::string amounts[3]);
+
+}  // namespace lesson

@@ -13,6 +13,15 @@
 #include "services/pen.h"
 #include "state/globals.h"
 
+using namespace gfx;
+using namespace mouse;
+using namespace ui;
+using namespace state;
+using namespace kit;
+using namespace frac;
+
+namespace lesson {
+
 namespace wordprob {
 
 namespace {
@@ -23,7 +32,7 @@ const char* const NAMES[] = {"Polly", "Mike", "Maria", "Debbie", "Juan", "Tyrone
 
 template <size_t N>
 const char* PICK(const char* const (&list)[N]) {
-  return list[random(static_cast<int>(N))];
+  return list[plat::random(static_cast<int>(N))];
 }
 
 // Joins the pieces of a sentence (at most 199 characters, as the buffer).
@@ -47,7 +56,7 @@ void PROBLEM(const std::string& statement, const std::string& question = "") {
 // second player's two times in three, the first player's one time in three.
 std::string PLAYER_NAME() {
   std::string name = PICK(NAMES);
-  const int r = random(30);
+  const int r = plat::random(30);
   if (r < 20 && NAME2 != "Player 2") name = NAME2;
   if (r < 10 && NAME1 != "Player 1") name = NAME1;
   return name;
@@ -55,7 +64,7 @@ std::string PLAYER_NAME() {
 
 // The verb of a question, ending in "?" or followed by a clue word.
 std::string VERB_PHRASE(const std::string& verb, int choices) {
-  return random(choices) == 0 ? verb + "?" : verb + " " + GET_CLUE();
+  return plat::random(choices) == 0 ? verb + "?" : verb + " " + GET_CLUE();
 }
 
 // "Tuesday," "Wednesday" "Friday." and the like: three times in a row.
@@ -68,15 +77,15 @@ TIMES PICK_TIMES(const char* day1, const char* day2, const char* day3) {
   static const char* const T1[] = {"today,", "this week,", "this month,", nullptr};
   static const char* const T2[] = {"yesterday", "last week", "last month", nullptr};
   static const char* const T3[] = {"the day before.", "the week before.", "the month before.", nullptr};
-  const int i = random(4);
+  const int i = plat::random(4);
   if (i == 3) return {day1, day2, day3};
   return {T1[i], T2[i], T3[i]};
 }
 
 // The two different people of a comparison.
 void TWO_PEOPLE(std::string& p1, std::string& p2) {
-  p1 = NAMES[random(4)];
-  p2 = NAMES[4 + random(4)];
+  p1 = NAMES[plat::random(4)];
+  p2 = NAMES[4 + plat::random(4)];
 }
 
 }  // namespace
@@ -109,7 +118,7 @@ void CONSTR_PROB() {
   static const char* const TRADE[] = {"electrician", "carpenter", "decorator"};
   static const char* const MATERIAL[] = {"wire", "wood", "cloth"};
   static const char* const UNIT[] = {"feet", "yards", "meters"};
-  const int i = random(3);
+  const int i = plat::random(3);
   const std::string unit = PICK(UNIT);
   PROBLEM(JOIN({WORKER[i], " needs ", N1S, " ", unit, " of ", MATERIAL[i], " for a kitchen, ", N2S, " ", unit,
                 " for a bedroom and ", N3S, " ", unit, " for a living room."}),
@@ -121,9 +130,9 @@ void TRANS_PROB() {
   static const char* const DO[] = {"bike", "drive", "run", "walk"};
   static const char* const UNIT[] = {"feet", "yards", "meters", "miles", "kilometers"};
   const std::string name = PLAYER_NAME();
-  const int i = random(4);
+  const int i = plat::random(4);
   const TIMES t = PICK_TIMES("Wednesday,", "Thursday", "Friday.");
-  const int u = random(5);
+  const int u = plat::random(5);
   if (PLAYERS == 1) {
     if (u <= 2)
       GET_NUMBERS(200, 1000);
@@ -157,14 +166,14 @@ void MONEY_PROB() {
     }
   }
   static const char* const VERB[] = {"spend", "spend", "earn"};
-  const int v = random(3);
+  const int v = plat::random(3);
   TIMES t{};
   if (v == 2) t = PICK_TIMES("Tuesday,", "Thursday", "Saturday.");
   static const char* const WEAR[] = {"clothing", "a pair of shoes", "a coat"};
   static const char* const FUN[] = {"entertainment.", "transportation.", "toys."};
   static const char* const ITEMS[] = {"hammer", "hand saw", "box of nails", "broom", "blanket", "pair of shoes"};
   const std::string wear = PICK(WEAR), fun = PICK(FUN);
-  const int k = random(4);
+  const int k = plat::random(4);
   std::string statement;
   if (v == 0)
     statement = JOIN({name, " spent $", N1S, " for food, $", N2S, " for ", wear, " and $", N3S, " for ", fun});
@@ -181,7 +190,7 @@ void SUM1_PROB() {
   static const char* const THINGS[] = {"people", "people", "windows", "pencils", "marbles", "pennies"};
   static const char* const PART[] = {"car", "room", "floor", "drawer", "pocket", "pocket"};
   static const char* const VERB[] = {"it carry", "it have", "it have", "it have", "he have", "she have"};
-  const int i = random(6);
+  const int i = plat::random(6);
   PROBLEM(JOIN({"A ", WHOLE[i], " had ", N1S, " ", THINGS[i], " in one ", PART[i], ", ", N2S, " ", THINGS[i],
                 " in another ", PART[i], " and ", N3S, " in another ", PART[i], "."}),
           JOIN({"How many ", THINGS[i], " did ", VERB_PHRASE(VERB[i], 3)}));
@@ -263,7 +272,7 @@ void S_MIX8() {
 void S_MIX9() {
   static const char* const PLACE[] = {"farm", "house", "county"};
   static const char* const UNIT[] = {"acres.", "square feet.", "square miles."};
-  const int i = random(3);
+  const int i = plat::random(3);
   PROBLEM(JOIN({"The area of one ", PLACE[i], " is ", N1S, " ", UNIT[i], "  The area of another is ", N2S, " ",
                 UNIT[i]}),
           JOIN({"How much ", N2V > N1V ? "larger" : "smaller", " is the second than the first?"}));
@@ -305,7 +314,7 @@ void M_MIX5() {
   static const char* const ONE[] = {"bottle.", "can.", "box."};
   static const char* const MANY[] = {"bottles.", "cans.", "boxes."};
   const std::string goods = PICK(GOODS);
-  const int i = random(3);
+  const int i = plat::random(3);
   PROBLEM(JOIN({goods, " costs $", N1S, " a ", ONE[i], "  You bought ", N2S, " ", MANY[i]}),
           "What was their total cost?");
 }
@@ -337,7 +346,7 @@ void M_MIX9() {
 void D_MIX1() {
   static const char* const ONE[] = {"shirt.", "dress.", "blanket."};
   static const char* const MANY[] = {"shirts", "dresses", "blankets"};
-  const int i = random(3);
+  const int i = plat::random(3);
   PROBLEM(JOIN({"You bought ", N1S, " square yards of cloth. It takes ", N2S, " square yards to make a ", ONE[i]}),
           JOIN({"How many ", MANY[i], " can you make with this amount of cloth?"}));
 }
@@ -403,9 +412,9 @@ void D_MIX12() {
 void D_MIX1314() {
   static const char* const GOODS[] = {"nuts", "acres of land", "acres of land", "cookies", "balloons"};
   static const char* const OWNER[] = {"squirrel", "cow", "horse", "person", "person"};
-  const int i = random(5);
+  const int i = plat::random(5);
   const std::string goods = GOODS[i], owner = OWNER[i];
-  if (random(100) < 50)
+  if (plat::random(100) < 50)
     PROBLEM(JOIN({"If you have ", N1S, " ", goods, " and ", N2S, " ", owner, "s, how many ", goods, " per ", owner,
                   " is that?"}));
   else
@@ -414,3 +423,5 @@ void D_MIX1314() {
 }
 
 }  // namespace wordprob
+
+}  // namespace lesson
