@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   plat::Options opts;
   opts.mute = true;
   if (!plat::start(opts)) return 1;
-  int driver = EGA, mode = EGAHI;
+  int driver = kEga, mode = kEgaHigh;
   initgraph(&driver, &mode, "");
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   for (int i = 0; i < runs; ++i) {

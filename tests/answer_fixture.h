@@ -38,10 +38,10 @@ inline bool starved = false;
 // and Enter (or a click on the keypad's Quit key) end whatever is reading.
 inline void starve() {
   starved = true;
-  if (MOUSE) {
-    const Button& q = BUTTON_NUM[12];
-    plat::deliver_mouse(2, 1, q.CenterX(), q.CenterY(), 0, 0);
-    plat::deliver_mouse(4, 0, q.CenterX(), q.CenterY(), 0, 0);
+  if (mouse_mode) {
+    const Button& q = keypad_buttons[12];
+    plat::deliver_mouse(2, 1, q.center_x(), q.center_y(), 0, 0);
+    plat::deliver_mouse(4, 0, q.center_x(), q.center_y(), 0, 0);
   } else {
     plat::deliver_key(27);
     plat::deliver_key(13);
@@ -70,23 +70,23 @@ class Services : public ::testing::Test {
  protected:
   // With a mouse the keypad is worked by clicks, without one by keys.
   void Start(bool mouse) {
-    int d = EGA, m = EGAHI;
+    int d = kEga, m = kEgaHigh;
     initgraph(&d, &m, "");
     plat::Options opts;
     opts.keyboard_only = !mouse;
     plat::use_backend(&BACKEND, opts);
-    MOUSE = ResetMouse() != 0;
-    if (MOUSE) InstallMouseEventQueue(100, 7);
-    TW.init(5, 10, 0);
-    CW1.init(45, 100, 2);
-    CW2.init(45, 100, 1);
+    mouse_mode = reset_driver() != 0;
+    if (mouse_mode) install_event_queue(100, 7);
+    dialog_window.init(5, 10, 0);
+    small_prompt_window.init(45, 100, 2);
+    large_prompt_window.init(45, 100, 1);
     CONFIGURE_BUTTONS();
     CH_FONT_R(3, 4, 5, 3, 5);
-    setcolor(WHITE);
-    INSTRUCTION = false;
-    EX = 1010;
-    NO_CORRECT = NO_PROBS = 0;
-    BG_COLOR = LIGHTBLUE;
+    setcolor(kWhite);
+    step_by_step_mode = false;
+    exercise_code = 1010;
+    problems_correct = problems_done = 0;
+    background_color = kLightBlue;
     drawn.clear();
     tones.clear();
     starved = false;
@@ -96,8 +96,8 @@ class Services : public ::testing::Test {
   }
   void TearDown() override {
     gfx::set_text_hook(nullptr);
-    if (MOUSE) RemoveMouseEventQueue();
-    MOUSE = false;
+    if (mouse_mode) remove_event_queue();
+    mouse_mode = false;
     plat::use_backend(nullptr, plat::Options{});
     EXPECT_FALSE(starved) << "the code under test wanted more input than the test gave";
   }
@@ -105,8 +105,8 @@ class Services : public ::testing::Test {
     for (char c : s) plat::deliver_key(static_cast<unsigned char>(c));
   }
   static void click(const Button& b) {
-    plat::deliver_mouse(2, 1, b.CenterX(), b.CenterY(), 0, 0);
-    plat::deliver_mouse(4, 0, b.CenterX(), b.CenterY(), 0, 0);
+    plat::deliver_mouse(2, 1, b.center_x(), b.center_y(), 0, 0);
+    plat::deliver_mouse(4, 0, b.center_x(), b.center_y(), 0, 0);
   }
   static int count_tones(unsigned hz) {
     int n = 0;
@@ -117,7 +117,7 @@ class Services : public ::testing::Test {
   static std::vector<std::string> shown() {
     std::vector<std::string> out;
     for (const auto& d : drawn)
-      if (d.color != BG_COLOR) out.push_back(d.text);
+      if (d.color != background_color) out.push_back(d.text);
     return out;
   }
   static bool was_drawn(const std::string& text, int color) {

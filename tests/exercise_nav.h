@@ -27,16 +27,16 @@ enum class Mode { FinalAnswer, StepByStep };
 // The topic-menu buttons of a category (1 wholes ... 5 the board game).
 inline Button* topic_buttons(int category) {
   switch (category) {
-    case 1: return BUTTON_WW;
-    case 2: return BUTTON_FF;
-    case 3: return BUTTON_DD;
-    case 4: return BUTTON_ALG;
-    default: return BUTTON_SWP;
+    case 1: return whole_numbers_menu_buttons;
+    case 2: return fractions_menu_buttons;
+    case 3: return decimals_menu_buttons;
+    case 4: return algebra_menu_buttons;
+    default: return swamp_menu_buttons;
   }
 }
 
 inline std::string click_on(const Button& b) {
-  return "click " + std::to_string(b.CenterX()) + " " + std::to_string(b.CenterY()) + "\n";
+  return "click " + std::to_string(b.center_x()) + " " + std::to_string(b.center_y()) + "\n";
 }
 
 // From the start of the run to the first question of exercise `code`.  A
@@ -61,7 +61,7 @@ inline std::string to_exercise(int code, bool keyboard, Mode mode, int sub_top =
   CONFIGURE_BUTTONS();  // positions only; nothing is drawn
   s = "click 320 326\nclick 320 326\n";
   if (mode == Mode::StepByStep) s += "click 400 319\n";  // the right half of the mode switch
-  s += click_on(BUTTON_MM[category - 1]);
+  s += click_on(main_menu_buttons[category - 1]);
   s += click_on(topic_buttons(category)[item]);
   if (sub > 0) s += "click 320 " + std::to_string(sub_top + 15) + "\n";  // sub-menu buttons: x 150, 340 x 30
   return s;

@@ -114,8 +114,8 @@ TEST_F(KeyboardEntry, EditingRules) {
     if (!c.echo.empty()) {
       EXPECT_EQ(shown(), c.echo) << c.keys;
     }
-    EXPECT_EQ(EX, 1010);
-    EXPECT_TRUE(ENTER);
+    EXPECT_EQ(exercise_code, 1010);
+    EXPECT_TRUE(answer_finished);
   }
 }
 
@@ -126,61 +126,61 @@ TEST_F(KeyboardEntry, KeysFlashAndClick) {
   GET_KB_INPUT(13);
   EXPECT_EQ(count_tones(500), 2 * 12);
   EXPECT_EQ(count_tones(200), 2);
-  for (const auto& b : BUTTON_NUM) EXPECT_EQ(b.bstatus, unpushed);
+  for (const auto& b : keypad_buttons) EXPECT_EQ(b.push_state, kUnpushed);
 }
 
 TEST_F(KeyboardEntry, EscLeavesWithTheTextTyped) {
   keys("3\x1b");
   EXPECT_EQ(GET_KB_INPUT(13), "3");
-  EXPECT_EQ(EX, 0);
+  EXPECT_EQ(exercise_code, 0);
 }
 
 TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
-  NUM_BUTTONS = 13;
+  keypad_key_count = 13;
   keys("42\r");
   GET_INPUT(42);
-  EXPECT_EQ(NO_CORRECT, 1);
-  EXPECT_EQ(NO_PROBS, 1);
-  EXPECT_TRUE(was_drawn("CORRECT!", RED));
+  EXPECT_EQ(problems_correct, 1);
+  EXPECT_EQ(problems_done, 1);
+  EXPECT_TRUE(was_drawn("CORRECT!", kRed));
 
   drawn.clear();
   keys("41\r");
   GET_INPUT(42);
-  EXPECT_EQ(NO_CORRECT, 1);
-  EXPECT_EQ(NO_PROBS, 2);
+  EXPECT_EQ(problems_correct, 1);
+  EXPECT_EQ(problems_done, 2);
   EXPECT_FALSE(was_shown("CORRECT!"));
-  EXPECT_TRUE(was_drawn("41", BG_COLOR));  // the wrong answer is erased
-  EXPECT_TRUE(was_drawn("42", LIGHTMAGENTA));        // and the right one stays in light magenta
+  EXPECT_TRUE(was_drawn("41", background_color));  // the wrong answer is erased
+  EXPECT_TRUE(was_drawn("42", kLightMagenta));        // and the right one stays in light magenta
   EXPECT_EQ(getcolor(), 15);
 
-  NUM_BUTTONS = 14;
+  keypad_key_count = 14;
   keys("12.5\r");
   GET_INPUT(ROUND_DEC(12.45, 1));
-  EXPECT_EQ(NO_CORRECT, 2);
+  EXPECT_EQ(problems_correct, 2);
 
   // A tiny decimal (.0001 divided by 1000) is typed and shown positionally.
   const double tiny = ROUND_DEC(0.0001 / 1000, 8);
   keys("0.0000001\r");
   GET_INPUT(tiny);
-  EXPECT_EQ(NO_CORRECT, 3);
+  EXPECT_EQ(problems_correct, 3);
   keys("1\r");
   GET_INPUT(tiny);
-  EXPECT_TRUE(was_drawn("0.0000001", LIGHTMAGENTA));
-  EXPECT_EQ(NO_PROBS, 5);
+  EXPECT_TRUE(was_drawn("0.0000001", kLightMagenta));
+  EXPECT_EQ(problems_done, 5);
 
   keys("\x1b");
   GET_INPUT(42);
-  EXPECT_EQ(EX, 0);
-  EXPECT_EQ(NO_PROBS, 5);  // leaving counts nothing
+  EXPECT_EQ(exercise_code, 0);
+  EXPECT_EQ(problems_done, 5);  // leaving counts nothing
 }
 
 TEST_F(KeyboardEntry, StepByStepTwoTries) {
-  INSTRUCTION = true;
+  step_by_step_mode = true;
   keys("41\r42\r");
   GET_INPUT(42);
   EXPECT_TRUE(was_shown("Sorry."));
   EXPECT_TRUE(was_shown("Try again: "));
-  EXPECT_TRUE(was_drawn("CORRECT!", RED));
+  EXPECT_TRUE(was_drawn("CORRECT!", kRed));
   EXPECT_FALSE(was_shown("Answer should be: "));
 
   drawn.clear();
@@ -189,8 +189,8 @@ TEST_F(KeyboardEntry, StepByStepTwoTries) {
   EXPECT_TRUE(was_shown("Answer should be: "));
   EXPECT_TRUE(was_shown("0.666666666667"));
   EXPECT_FALSE(was_shown("CORRECT!"));
-  EXPECT_EQ(NO_PROBS, 0);  // nothing is counted in this mode
-  EXPECT_EQ(NO_CORRECT, 0);
+  EXPECT_EQ(problems_done, 0);  // nothing is counted in this mode
+  EXPECT_EQ(problems_correct, 0);
 }
 
 TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
@@ -204,23 +204,23 @@ TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
 
   keys("\r");  // Enter at once for an answer of 0
   GET_INPUT(0);
-  EXPECT_EQ(NO_CORRECT, 0);
-  EXPECT_EQ(NO_PROBS, 1);
-  EXPECT_TRUE(was_drawn("0", LIGHTMAGENTA));
+  EXPECT_EQ(problems_correct, 0);
+  EXPECT_EQ(problems_done, 1);
+  EXPECT_TRUE(was_drawn("0", kLightMagenta));
 
-  INSTRUCTION = true;
+  step_by_step_mode = true;
   drawn.clear();
   keys("abc\rx\r");
   GET_INPUT(0);
   EXPECT_FALSE(was_shown("CORRECT!"));
   EXPECT_TRUE(was_shown("Answer should be: "));
-  EXPECT_TRUE(was_drawn("abc", BG_COLOR)) << "the reply is taken off the picture again";
-  EXPECT_TRUE(was_drawn("x", BG_COLOR));
+  EXPECT_TRUE(was_drawn("abc", background_color)) << "the reply is taken off the picture again";
+  EXPECT_TRUE(was_drawn("x", background_color));
 
   drawn.clear();
   keys("0\r");  // a real 0 is still right
   GET_INPUT(0);
-  EXPECT_TRUE(was_drawn("CORRECT!", RED));
+  EXPECT_TRUE(was_drawn("CORRECT!", kRed));
 }
 
 class MouseEntry : public Services {
@@ -229,28 +229,28 @@ class MouseEntry : public Services {
 };
 
 TEST_F(MouseEntry, KeypadClicks) {
-  click(BUTTON_NUM[1]);
-  click(BUTTON_NUM[2]);
-  click(BUTTON_NUM[13]);  // not a key of the whole-number keypad
-  click(BUTTON_NUM[14]);
-  plat::deliver_mouse(2, 1, BUTTON_NUM[3].CenterX(), BUTTON_NUM[3].CenterY(), 0, 0);
-  plat::deliver_mouse(4, 0, BUTTON_NUM[4].CenterX(), BUTTON_NUM[4].CenterY(), 0, 0);  // released elsewhere
-  click(BUTTON_NUM[10]);
+  click(keypad_buttons[1]);
+  click(keypad_buttons[2]);
+  click(keypad_buttons[13]);  // not a key of the whole-number keypad
+  click(keypad_buttons[14]);
+  plat::deliver_mouse(2, 1, keypad_buttons[3].center_x(), keypad_buttons[3].center_y(), 0, 0);
+  plat::deliver_mouse(4, 0, keypad_buttons[4].center_x(), keypad_buttons[4].center_y(), 0, 0);  // released elsewhere
+  click(keypad_buttons[10]);
   EXPECT_EQ(GET_M_INPUT(13), "12");
   EXPECT_EQ(shown(), (std::vector<std::string>{"1", "12"}));
-  for (const auto& b : BUTTON_NUM) EXPECT_EQ(b.bstatus, unpushed);
+  for (const auto& b : keypad_buttons) EXPECT_EQ(b.push_state, kUnpushed);
 
   SHOW_KEYPAD(14);
-  click(BUTTON_NUM[5]);
-  click(BUTTON_NUM[13]);
-  click(BUTTON_NUM[13]);  // a second point is refused
-  click(BUTTON_NUM[11]);
-  click(BUTTON_NUM[13]);
-  click(BUTTON_NUM[12]);
+  click(keypad_buttons[5]);
+  click(keypad_buttons[13]);
+  click(keypad_buttons[13]);  // a second point is refused
+  click(keypad_buttons[11]);
+  click(keypad_buttons[13]);
+  click(keypad_buttons[12]);
   tones.clear();
   EXPECT_EQ(GET_M_INPUT(14), ".");
   EXPECT_EQ(count_tones(200), 1);
-  EXPECT_EQ(EX, 0);
+  EXPECT_EQ(exercise_code, 0);
 }
 
 }  // namespace

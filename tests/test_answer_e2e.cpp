@@ -61,10 +61,10 @@ TEST(AnswerE2E, KeyboardEchoRefusalsAndJudging) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_TRUE(r.has("wait answer \"3\"")) << r.trace;
   EXPECT_EQ(count_line(r, TONE_BEEP), 3);
-  const auto echo = texts_in(r, YELLOW, "input type");
+  const auto echo = texts_in(r, kYellow, "input type");
   ASSERT_GE(echo.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(echo.begin(), echo.begin() + 3), (std::vector<std::string>{"1", "12", "4"}));
-  EXPECT_EQ(texts_in(r, LIGHTMAGENTA), std::vector<std::string>(3, "3")) << "the right value blinks in light magenta";
+  EXPECT_EQ(texts_in(r, kLightMagenta), std::vector<std::string>(3, "3")) << "the right value blinks in light magenta";
   EXPECT_TRUE(r.has("\"CORRECT!\""));
   EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\""));
   EXPECT_TRUE(r.has("\"50\""));
@@ -74,7 +74,7 @@ TEST(AnswerE2E, KeyboardEchoRefusalsAndJudging) {
 
 TEST(AnswerE2E, MouseKeypadAndQuit) {
   CONFIGURE_BUTTONS();
-  const std::string quit = nav::click_on(BUTTON_NUM[12]);
+  const std::string quit = nav::click_on(keypad_buttons[12]);
   auto r = e2e::run(to_first_sum(false, nav::Mode::FinalAnswer) + "right\nwrong\nright\n" + quit + "go\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("NO_CORRECT=2 NO_PROBS=3")) << r.trace;
@@ -95,7 +95,7 @@ TEST(AnswerE2E, QuitAtTheFirstAnswerShowsNoScore) {
 TEST(AnswerE2E, StepByStepSecondTryAndTheRightAnswer) {
   auto r = e2e::run(to_first_sum(true, nav::Mode::StepByStep) + "wrong\nright\nwrong\nwrong\n", "--keyboard --seed 3");
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto dialog = texts_in(r, BLACK);
+  const auto dialog = texts_in(r, kBlack);
   auto at = [&](const std::string& t) { return std::find(dialog.begin(), dialog.end(), t) - dialog.begin(); };
   EXPECT_LT(at("Sorry."), at("Try again: "));
   EXPECT_LT(at("Try again: "), at("Answer should be: "));
@@ -123,7 +123,7 @@ TEST(AnswerE2E, KeysTypedAtAMouseMenuAreNotReplayedLater) {
   // Step by Step question of the tables reads only what is typed there.
   CONFIGURE_BUTTONS();
   const std::string to_tables = nav::to_exercise(1010, false, nav::Mode::StepByStep);
-  const size_t menu = to_tables.find(nav::click_on(BUTTON_MM[0]));
+  const size_t menu = to_tables.find(nav::click_on(main_menu_buttons[0]));
   ASSERT_NE(menu, std::string::npos);
   const std::string script = to_tables.substr(0, menu) + "type 777\nkey ENTER\n" + to_tables.substr(menu) +
                              "type 2\nkey ENTER\n";
@@ -144,11 +144,11 @@ TEST(AnswerE2E, StepByStepLettersAreNoNumber) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_TRUE(r.has("wait answer \"0\"")) << r.trace;
   EXPECT_FALSE(r.has("\"CORRECT!\""));
-  const auto dialog = texts_in(r, BLACK);
+  const auto dialog = texts_in(r, kBlack);
   EXPECT_NE(std::find(dialog.begin(), dialog.end(), "Try again: "), dialog.end());
   EXPECT_NE(std::find(dialog.begin(), dialog.end(), "Answer should be: "), dialog.end());
   EXPECT_EQ(count_line(r, "wait answer \"0\""), 2);
-  const auto erased = texts_in(r, LIGHTBLUE, "input type abc");
+  const auto erased = texts_in(r, kLightBlue, "input type abc");
   EXPECT_EQ(std::count(erased.begin(), erased.end(), "abc"), 2) << "each reply is erased from the picture";
 }
 

@@ -12,26 +12,26 @@ using namespace state;
 
 namespace {
 
-int px(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
+int px(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x]; }
 
 void fresh_screen() {
-  int d = EGA, m = EGAHI;
+  int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
 }
 
 TEST(Window, GeometryAndOwnerOffset) {
-  struct Case { int w, h, delta; } cases[] = {{340, 30, 5}, {200, 27, 4}, {240, 27, 4}, {48, 27, 3}};
-  for (const auto& c : cases) EXPECT_EQ(Window(SCREEN, 0, 0, c.w, c.h, 8, 7).delta, c.delta) << c.w << "x" << c.h;
+  struct Case { int w, h, bevel_width; } cases[] = {{340, 30, 5}, {200, 27, 4}, {240, 27, 4}, {48, 27, 3}};
+  for (const auto& c : cases) EXPECT_EQ(Window(SCREEN, 0, 0, c.w, c.h, 8, 7).bevel_width, c.bevel_width) << c.w << "x" << c.h;
 
   Window owner(SCREEN, 100, 50, 300, 200, 8, 7);
   Window child(&owner, 10, 20, 40, 30, 8, 7);
   EXPECT_EQ(child.left, 110);
   EXPECT_EQ(child.top, 70);
   EXPECT_EQ(child.right, 150);
-  EXPECT_EQ(child.bot, 100);
+  EXPECT_EQ(child.bottom, 100);
   Window absolute(SCREEN, 10, 20, 40, 30, 8, 7);
   EXPECT_EQ(absolute.left, 10);
-  EXPECT_EQ(absolute.bot, 50);
+  EXPECT_EQ(absolute.bottom, 50);
 }
 
 TEST(Button, InRectIsInclusiveOnAllSides) {
@@ -58,15 +58,15 @@ TEST(Button, BevelAndMitres) {
   // The mitre lines: light grey at the top-left corner, black at the bottom-right.
   EXPECT_EQ(px(100, 100), 7);
   EXPECT_EQ(px(300, 127), 0);
-  b.ColorDelta(8, 8);  // no mitres with an upper-left colour of 8
+  b.paint_bevel(8, 8);  // no mitres with an upper-left colour of 8
   EXPECT_EQ(px(100, 100), 8);
   EXPECT_EQ(px(300, 127), 8);
-  b.Press();
-  EXPECT_EQ(b.bstatus, pushed);
+  b.press();
+  EXPECT_EQ(b.push_state, kPushed);
   EXPECT_EQ(px(101, 113), 14);
   EXPECT_EQ(px(299, 113), 14);
-  b.Release();
-  EXPECT_EQ(b.bstatus, unpushed);
+  b.release();
+  EXPECT_EQ(b.push_state, kUnpushed);
   EXPECT_EQ(px(101, 113), 15);
 }
 
@@ -74,38 +74,38 @@ TEST(Button, ChangeFollowsTheDrag) {
   fresh_screen();
   Button b(SCREEN, 100, 100, 48, 27, "1", 8, 7, 15);
   b.Display(5, 8, 1, 15, 8);
-  b.Change(120, 110);
-  EXPECT_EQ(b.bstatus, pushed);
-  b.Change(121, 111);
-  EXPECT_EQ(b.bstatus, pushed);
-  b.Change(10, 10);
-  EXPECT_EQ(b.bstatus, unpushed);
+  b.track_drag(120, 110);
+  EXPECT_EQ(b.push_state, kPushed);
+  b.track_drag(121, 111);
+  EXPECT_EQ(b.push_state, kPushed);
+  b.track_drag(10, 10);
+  EXPECT_EQ(b.push_state, kUnpushed);
   EXPECT_EQ(px(101, 113), 15);
-  b.Change(10, 10);
-  EXPECT_EQ(b.bstatus, unpushed);
+  b.track_drag(10, 10);
+  EXPECT_EQ(b.push_state, kUnpushed);
 }
 
 TEST(Button, DrawingRestoresTheCallersState) {
   fresh_screen();
-  FONTmx = 4, FONTdx = 5, FONTmy = 3, FONTdy = 5;
-  settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  font_mult_x = 4, font_div_x = 5, font_mult_y = 3, font_div_y = 5;
+  settextstyle(kTriplexFont, kHorizontal, kUserCharSize);
   setusercharsize(4, 5, 3, 5);
-  settextjustify(RIGHT_TEXT, BOTTOM_TEXT);
-  setcolor(LIGHTRED);
+  settextjustify(kRightText, kBottomText);
+  setcolor(kLightRed);
   moveto(33, 44);
   const int width_before = textwidth("Sample");
   Button b(SCREEN, 100, 100, 340, 30, "", 3, 3, 15);
   b.Display(5, 9, 1, 15, 8);
-  b.Display2(15, 8);
-  OUTPUT_CORRECT.Text("CORRECT!", RED, 1);
-  textsettingstype ts;
+  b.display_mode_switch(15, 8);
+  correct_box.show_text("CORRECT!", kRed, 1);
+  TextSettings ts;
   gettextsettings(&ts);
   EXPECT_EQ(getcolor(), 12);
   EXPECT_EQ(getx(), 33);
   EXPECT_EQ(gety(), 44);
-  EXPECT_EQ(ts.font, TRIPLEX_FONT);
-  EXPECT_EQ(ts.horiz, RIGHT_TEXT);
-  EXPECT_EQ(ts.vert, BOTTOM_TEXT);
+  EXPECT_EQ(ts.font, kTriplexFont);
+  EXPECT_EQ(ts.horiz, kRightText);
+  EXPECT_EQ(ts.vert, kBottomText);
   EXPECT_EQ(textwidth("Sample"), width_before);
 
   // A caller's own character size survives the operations that draw no
@@ -113,11 +113,11 @@ TEST(Button, DrawingRestoresTheCallersState) {
   setusercharsize(2, 1, 2, 1);
   const int own_width = textwidth("Sample");
   ASSERT_NE(own_width, width_before);
-  b.Press();
-  b.Release();
-  b.Change(10, 10);
-  OUTPUT_CORRECT.Text("CORRECT!", RED, 1);
-  OUTPUT_CORRECT.Remove(LIGHTBLUE);
+  b.press();
+  b.release();
+  b.track_drag(10, 10);
+  correct_box.show_text("CORRECT!", kRed, 1);
+  correct_box.paint_over(kLightBlue);
   EXPECT_EQ(textwidth("Sample"), own_width);
   b.Display(5, 9, 1, 15, 8);
   EXPECT_EQ(textwidth("Sample"), width_before);

@@ -25,19 +25,19 @@ struct Fake {
   int presents = 0;
   std::vector<int> keys_on_wait;   // delivered at the next input wait
 };
-Fake F;
+Fake fake;
 
-void f_present(const uint8_t*, const gfx::Rgb*) { ++F.presents; }
+void f_present(const uint8_t*, const gfx::Rgb*) { ++fake.presents; }
 void f_wait(plat::WaitKind kind, int64_t deadline) {
-  if (kind != plat::WaitKind::Pause && !F.keys_on_wait.empty()) {
-    for (int k : F.keys_on_wait) plat::deliver_key(k);
-    F.keys_on_wait.clear();
+  if (kind != plat::WaitKind::Pause && !fake.keys_on_wait.empty()) {
+    for (int k : fake.keys_on_wait) plat::deliver_key(k);
+    fake.keys_on_wait.clear();
     return;
   }
-  if (deadline > F.now) F.now = deadline + F.oversleep;
+  if (deadline > fake.now) fake.now = deadline + fake.oversleep;
 }
 void f_tone(unsigned) {}
-int64_t f_now() { return F.now; }
+int64_t f_now() { return fake.now; }
 long f_seconds() { return 0; }
 void f_cursor(bool) {}
 void f_mode(int) {}
@@ -47,49 +47,49 @@ const plat::Backend FAKE = {f_present, f_wait, f_tone, f_now, f_seconds, f_curso
 class ConsoleFake : public ::testing::Test {
  protected:
   void SetUp() override {
-    F = Fake{};
+    fake = Fake{};
     plat::use_backend(&FAKE, plat::Options{});
   }
   void TearDown() override { plat::use_backend(nullptr, plat::Options{}); }
 };
 
 TEST_F(ConsoleFake, ConsecutivePausesKeepTheirDeadlines) {
-  F.oversleep = 1300;   // every wake-up is 1.3 ms late
-  const int64_t t0 = F.now;
+  fake.oversleep = 1300;   // every wake-up is 1.3 ms late
+  const int64_t t0 = fake.now;
   for (int i = 0; i < 250; ++i) plat::delay(4);
-  EXPECT_NEAR(static_cast<double>(F.now - t0), 1e6, 3e4);
+  EXPECT_NEAR(static_cast<double>(fake.now - t0), 1e6, 3e4);
 }
 
 TEST_F(ConsoleFake, TimelineRestartsAfterFallingBehind) {
   plat::delay(10);
-  const int64_t deadline = F.now;
-  F.now += 20000;           // 20 ms of work: within the slack, the next pause catches up
+  const int64_t deadline = fake.now;
+  fake.now += 20000;           // 20 ms of work: within the slack, the next pause catches up
   plat::delay(30);
-  EXPECT_EQ(F.now, deadline + 30000);
-  F.now += 200000;          // far behind (waiting for input): start afresh
-  const int64_t before = F.now;
+  EXPECT_EQ(fake.now, deadline + 30000);
+  fake.now += 200000;          // far behind (waiting for input): start afresh
+  const int64_t before = fake.now;
   plat::delay(10);
-  EXPECT_EQ(F.now, before + 10000);
+  EXPECT_EQ(fake.now, before + 10000);
 }
 
 TEST_F(ConsoleFake, PausesPresentAtMostSixtyTimesASecondAndOnlyWhenChanged) {
   gfx::take_dirty();
   for (int i = 0; i < 100; ++i) plat::delay(10);
-  EXPECT_EQ(F.presents, 0);
+  EXPECT_EQ(fake.presents, 0);
   for (int i = 0; i < 100; ++i) {   // one second of drawing in 10 ms steps
     putpixel(i, 0, i & 15);
     plat::delay(10);
   }
-  EXPECT_GE(F.presents, 45);
-  EXPECT_LE(F.presents, 61);
+  EXPECT_GE(fake.presents, 45);
+  EXPECT_LE(fake.presents, 61);
 }
 
 TEST_F(ConsoleFake, GetchPresentsAndWaitsForKeys) {
-  putpixel(1, 1, YELLOW);
-  F.keys_on_wait = {0, 72, 'x'};
+  putpixel(1, 1, kYellow);
+  fake.keys_on_wait = {0, 72, 'x'};
   EXPECT_EQ(plat::getch(), 0);
   EXPECT_EQ(plat::getch(), 72);
-  EXPECT_EQ(F.presents, 1);
+  EXPECT_EQ(fake.presents, 1);
   EXPECT_EQ(plat::kbhit(), 1);
   EXPECT_EQ(plat::getch(), 'x');
   EXPECT_EQ(plat::kbhit(), 0);
@@ -117,11 +117,11 @@ TEST_F(ConsoleFake, TheKeyBufferHoldsFifteenKeystrokes) {
 
 TEST_F(ConsoleFake, KeysTypedWhileOnlyTheMouseIsReadAreDropped) {
   plat::deliver_key('7');              // typed before the mouse wait
-  F.keys_on_wait = {'7', '7', 13};     // typed during it
+  fake.keys_on_wait = {'7', '7', 13};     // typed during it
   plat::idle_wait();
   EXPECT_EQ(plat::peek_key(), -1);
   EXPECT_EQ(plat::kbhit(), 0);
-  F.keys_on_wait = {'5'};              // a later keyboard read gets what is typed then
+  fake.keys_on_wait = {'5'};              // a later keyboard read gets what is typed then
   EXPECT_EQ(plat::getch(), '5');
 }
 
@@ -208,18 +208,18 @@ TEST(ConsoleOptions, CommandLine) {
 }
 
 TEST(ConsolePng, RoundTrip) {
-  std::vector<uint8_t> fb(SCREEN_W * SCREEN_H);
-  for (int y = 0; y < SCREEN_H; ++y)
-    for (int x = 0; x < SCREEN_W; ++x) fb[y * SCREEN_W + x] = static_cast<uint8_t>((x / 7 + y / 5) & 15);
+  std::vector<uint8_t> fb(kScreenWidth * kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) fb[y * kScreenWidth + x] = static_cast<uint8_t>((x / 7 + y / 5) & 15);
   const std::string path = "/tmp/numbrook_png_" + std::to_string(getpid()) + ".png";
   std::string err;
-  ASSERT_TRUE(plat::write_png(path, fb.data(), SCREEN_W, SCREEN_H, gfx::palette(), err)) << err;
+  ASSERT_TRUE(plat::write_png(path, fb.data(), kScreenWidth, kScreenHeight, gfx::palette(), err)) << err;
 
   png_image img{};
   img.version = PNG_IMAGE_VERSION;
   ASSERT_TRUE(png_image_begin_read_from_file(&img, path.c_str()));
-  EXPECT_EQ(img.width, static_cast<unsigned>(SCREEN_W));
-  EXPECT_EQ(img.height, static_cast<unsigned>(SCREEN_H));
+  EXPECT_EQ(img.width, static_cast<unsigned>(kScreenWidth));
+  EXPECT_EQ(img.height, static_cast<unsigned>(kScreenHeight));
   img.format = PNG_FORMAT_RGB;
   std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(img));
   ASSERT_TRUE(png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr));
@@ -230,18 +230,18 @@ TEST(ConsolePng, RoundTrip) {
     ASSERT_EQ(rgb[i * 3 + 1], c.g) << i;
     ASSERT_EQ(rgb[i * 3 + 2], c.b) << i;
   }
-  EXPECT_FALSE(plat::write_png("/nonexistent/dir/x.png", fb.data(), SCREEN_W, SCREEN_H, gfx::palette(), err));
+  EXPECT_FALSE(plat::write_png("/nonexistent/dir/x.png", fb.data(), kScreenWidth, kScreenHeight, gfx::palette(), err));
 }
 
 TEST(ConsolePng, ScaledAndWithAlpha) {
   // A screenshot scaled to 4:3 (640 x 480): a picture half black and half
   // white across keeps its halves.
-  std::vector<uint8_t> fb(SCREEN_W * SCREEN_H, BLACK);
-  for (int y = 0; y < SCREEN_H; ++y)
-    for (int x = SCREEN_W / 2; x < SCREEN_W; ++x) fb[y * SCREEN_W + x] = WHITE;
+  std::vector<uint8_t> fb(kScreenWidth * kScreenHeight, kBlack);
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = kScreenWidth / 2; x < kScreenWidth; ++x) fb[y * kScreenWidth + x] = kWhite;
   const std::string path = "/tmp/numbrook_png_scaled_" + std::to_string(getpid()) + ".png";
   std::string err;
-  ASSERT_TRUE(plat::write_png(path, fb.data(), SCREEN_W, SCREEN_H, gfx::palette(), err, 640, 480)) << err;
+  ASSERT_TRUE(plat::write_png(path, fb.data(), kScreenWidth, kScreenHeight, gfx::palette(), err, 640, 480)) << err;
   png_image img{};
   img.version = PNG_IMAGE_VERSION;
   ASSERT_TRUE(png_image_begin_read_from_file(&img, path.c_str()));
@@ -252,7 +252,7 @@ TEST(ConsolePng, ScaledAndWithAlpha) {
   ASSERT_TRUE(png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr));
   std::remove(path.c_str());
   EXPECT_EQ(rgb[(240 * 640 + 100) * 3], 0);
-  EXPECT_EQ(rgb[(240 * 640 + 500) * 3], gfx::palette()[WHITE].r);
+  EXPECT_EQ(rgb[(240 * 640 + 500) * 3], gfx::palette()[kWhite].r);
 
   // Averaging: a 2 x 2 block of one opaque white and three transparent pixels
   // is a white pixel a quarter opaque.
@@ -329,9 +329,9 @@ TEST_F(Headless, TokensReachTheProgram) {
         expect_or_exit(keys(1) == "a", 21);
         expect_or_exit(plat::getch() == 0 && plat::getch() == 59, 22);
         expect_or_exit(keys(3) == "1 2", 23);
-        plat::wait_answer("42", plat::AnswerVia::Keys);
+        plat::wait_answer("42", plat::AnswerVia::kKeys);
         expect_or_exit(keys(3) == "42\r", 24);
-        plat::wait_answer("y", plat::AnswerVia::Keys);
+        plat::wait_answer("y", plat::AnswerVia::kKeys);
         expect_or_exit(keys(2) == "n\r", 25);
         plat::wait_continue();
         expect_or_exit(keys(1) == " ", 26);
@@ -367,7 +367,7 @@ TEST_F(Headless, PlayAnswersOnTheKeypadAndGoesOnUntilAnotherWait) {
         if (!plat::start(options())) std::exit(20);
         plat::set_mouse_sink(log_mouse);
         plat::set_keypad_locator(locate);
-        plat::wait_answer("12", plat::AnswerVia::Keypad);
+        plat::wait_answer("12", plat::AnswerVia::kKeypad);
         plat::idle_wait();
         expect_or_exit(MOUSE_LOG == "2 1 10 300;4 0 10 300;2 1 20 300;4 0 20 300;2 1 470 328;4 0 470 328;", 21);
         MOUSE_LOG.clear();
@@ -404,7 +404,7 @@ TEST_F(Headless, NoInputFor600VirtualSecondsStopsWithStatus3) {
   EXPECT_EXIT(
       {
         if (!plat::start(options(true))) std::exit(20);
-        plat::wait_answer("7", plat::AnswerVia::Keys);
+        plat::wait_answer("7", plat::AnswerVia::kKeys);
         plat::getch();
         for (;;) plat::delay(1000);
       },

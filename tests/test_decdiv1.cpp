@@ -137,16 +137,16 @@ struct Drawn {
 std::vector<Drawn>* DRAWN = nullptr;
 void RECORD(int x, int, int, int, int, int, const char* text) { DRAWN->push_back({x, text}); }
 
-bool lit(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x] == 15; }
+bool lit(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x] == 15; }
 
 // What a writing routine shows, read left to right: the digits from the text
 // hook (column k ends k w pixels left of the pen), the point from the
 // framebuffer (a 2 x 2 dot 2 pixels left of a column's end, with a pixel of
 // space from the digit before it).
 std::string written(const std::function<void()>& write, int w) {
-  int d = EGA, m = EGAHI;
+  int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 3, 4, 3, 5);
   std::vector<Drawn> drawn;
   DRAWN = &drawn;

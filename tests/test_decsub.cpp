@@ -117,8 +117,8 @@ TEST(DecSubExercise, FinalAnswerRightThenWrongIsScored) {
     const auto answers = nav::announced_answers(r);
     // The double borrow over the minuend: ones 0 and tenths 9 in light
     // magenta on the carry row.
-    EXPECT_TRUE(r.has(drawn(-212, 25, LIGHTMAGENTA, "0")));
-    EXPECT_TRUE(r.has(drawn(-188, 25, LIGHTMAGENTA, "9")));
+    EXPECT_TRUE(r.has(drawn(-212, 25, kLightMagenta, "0")));
+    EXPECT_TRUE(r.has(drawn(-188, 25, kLightMagenta, "9")));
     for (const char* t : {"\"Ones\"", "\"Tenths\"", "\"Hundredths\"", "\" Type in answer\"", "\"CORRECT!\"",
                           "\"You got 1 out of 2 correct.\""})
       EXPECT_TRUE(r.has(t)) << t;

@@ -80,7 +80,7 @@ const Input KEYBOARD = {"--keyboard", "key SPACE\nkey SPACE\n",
                         "key ENTER\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\n"
                         "key TAB\nkey ENTER\n",
                         "key SPACE\n", "key ESC\n", "key ESC\n"};
-const Input MOUSE = {"", "click 320 326\nclick 320 326\n", "click 320 100\nclick 440 168\n", "click 320 264\n",
+const Input kMouseInputs = {"", "click 320 326\nclick 320 326\n", "click 320 100\nclick 440 168\n", "click 320 264\n",
                      "click 565 328\n", "click 560 320\n"};
 
 std::vector<std::string> answers(const e2e::Run& r) {
@@ -96,7 +96,7 @@ bool drawn(const e2e::Run& r, int color, const std::string& text) {
 }
 
 TEST(Div1, FinalAnswerOnlyRightThenWrongIsScored) {
-  for (const Input* in : {&KEYBOARD, &MOUSE}) {
+  for (const Input* in : {&KEYBOARD, &kMouseInputs}) {
     SCOPED_TRACE(in->args);
     const std::string script = std::string(in->welcome) + in->choose + "right\n" + in->next + "wrong\n" + in->quit +
                                "go\n" + in->menu_quit + in->menu_quit;
@@ -110,7 +110,7 @@ TEST(Div1, FinalAnswerOnlyRightThenWrongIsScored) {
     // After the wrong answer the quotient stands in light magenta.
     const auto a = answers(r);
     ASSERT_EQ(a.size(), 2u);
-    EXPECT_TRUE(drawn(r, LIGHTMAGENTA, a[1]));
+    EXPECT_TRUE(drawn(r, kLightMagenta, a[1]));
     // The problem drawn matches the quotient asked, and the written division
     // ends with the remainder before the "R".
     int dividend = 0, divisor = 0;
@@ -181,7 +181,7 @@ TEST(Div1, StepByStepWalks) {
       EXPECT_EQ(r.has(OWN_TENS), !p.hundreds_too_small && !p.boxes_broken);
       EXPECT_EQ(r.has(OWN_ONES), !p.bars_broken);
       EXPECT_TRUE(r.has("\"The answer shows how much each person gets.\""));
-      EXPECT_TRUE(drawn(r, LIGHTMAGENTA, "R"));
+      EXPECT_TRUE(drawn(r, kLightMagenta, "R"));
       EXPECT_TRUE(r.has("wait next"));
       EXPECT_TRUE(r.has("input key ESC EX=1000"));  // back on the whole-number menu
       EXPECT_TRUE(r.has("NO_CORRECT=0 NO_PROBS=0"));

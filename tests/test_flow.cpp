@@ -53,12 +53,12 @@ class KeyboardFlow : public Services {
 TEST_F(KeyboardFlow, ContinueTakesOnlySpaceOrEsc) {
   keys("x\r ");
   OK();
-  EXPECT_EQ(EX, 1010);
+  EXPECT_EQ(exercise_code, 1010);
   EXPECT_EQ(count_tones(200), 2);
   EXPECT_TRUE(was_shown("Press Spacebar to Continue"));
   keys(std::string("\0;\x1b", 3));  // F1, then Esc
   OK();
-  EXPECT_EQ(EX, 0);
+  EXPECT_EQ(exercise_code, 0);
   EXPECT_EQ(count_tones(200), 3);
 }
 
@@ -67,33 +67,33 @@ TEST_F(KeyboardFlow, NextProblemInStepByStep) {
     const char* answer;
     int ex;
   } cases[] = {{"Y\r", 1010}, {"y\r", 1010}, {"  y\r", 1010}, {"n\r", 0}, {"N\r", 0}, {"\r", 0}, {"yes\r", 0}};
-  INSTRUCTION = true;
+  step_by_step_mode = true;
   for (const auto& c : cases) {
-    EX = 1010;
+    exercise_code = 1010;
     keys(c.answer);
     GET_NEXT_PROB();
-    EXPECT_EQ(EX, c.ex) << c.answer;
+    EXPECT_EQ(exercise_code, c.ex) << c.answer;
   }
   EXPECT_TRUE(was_shown("IF NOT,     TYPE \"N\" "));
   EXPECT_FALSE(was_shown("You got 0 out of 0 correct."));
 }
 
 TEST_F(KeyboardFlow, NextProblemEscShowsTheScore) {
-  NO_CORRECT = 2;
-  NO_PROBS = 3;
+  problems_correct = 2;
+  problems_done = 3;
   keys(" ");
   GET_NEXT_PROB();
-  EXPECT_EQ(EX, 1010);
+  EXPECT_EQ(exercise_code, 1010);
   EXPECT_TRUE(was_shown("Press Spacebar for New Problem"));
 
   keys("\x1b ");  // leave, then go on under the score
   GET_NEXT_PROB();
-  EXPECT_EQ(EX, 0);
-  EXPECT_TRUE(was_drawn("You got 2 out of 3 correct.", BLACK));
-  EXPECT_TRUE(was_drawn("67", RED));
-  EXPECT_TRUE(was_drawn("%", RED));
-  EXPECT_EQ(NO_CORRECT, 0);
-  EXPECT_EQ(NO_PROBS, 0);
+  EXPECT_EQ(exercise_code, 0);
+  EXPECT_TRUE(was_drawn("You got 2 out of 3 correct.", kBlack));
+  EXPECT_TRUE(was_drawn("67", kRed));
+  EXPECT_TRUE(was_drawn("%", kRed));
+  EXPECT_EQ(problems_correct, 0);
+  EXPECT_EQ(problems_done, 0);
 
   drawn.clear();
   SHOW_SCORES();  // nothing to show now, and nothing is waited for
@@ -103,15 +103,15 @@ TEST_F(KeyboardFlow, NextProblemEscShowsTheScore) {
 TEST_F(KeyboardFlow, RunExerciseLoopsUntilTheProblemLeaves) {
   static int problems;
   problems = 0;
-  EX = 1010;
+  exercise_code = 1010;
   RUN_EXERCISE([] {
-    INSTRUCTION = true;  // an exercise may change the mode for a while
-    if (++problems == 3) EX = 0;
+    step_by_step_mode = true;  // an exercise may change the mode for a while
+    if (++problems == 3) exercise_code = 0;
   });
   EXPECT_EQ(problems, 3);
-  EXPECT_EQ(EX, 1000);
-  EXPECT_FALSE(INSTRUCTION);
-  viewporttype vp;
+  EXPECT_EQ(exercise_code, 1000);
+  EXPECT_FALSE(step_by_step_mode);
+  ViewportSettings vp;
   getviewsettings(&vp);
   EXPECT_EQ(vp.bottom, 349);
 }
@@ -126,12 +126,12 @@ TEST_F(MouseFlow, ContinueButtonOrTheKeypadQuit) {
   plat::deliver_mouse(2, 1, 320, 264, 0, 0);
   plat::deliver_mouse(4, 0, 320, 264, 0, 0);
   OK();
-  EXPECT_EQ(EX, 1010);
+  EXPECT_EQ(exercise_code, 1010);
   EXPECT_TRUE(was_shown("Continue"));
-  EXPECT_EQ(BUTTON_X[0].CenterX(), 246 + 149 / 2);
-  click(BUTTON_NUM[12]);
+  EXPECT_EQ(choice_buttons[0].center_x(), 246 + 149 / 2);
+  click(keypad_buttons[12]);
   OK();
-  EXPECT_EQ(EX, 0);
+  EXPECT_EQ(exercise_code, 0);
 }
 
 }  // namespace

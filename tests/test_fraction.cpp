@@ -276,16 +276,16 @@ class WriteFraction : public ::testing::Test {
   }
   void TearDown() override { gfx::set_text_hook(nullptr); }
   static void Fresh() {
-    int d = EGA, m = EGAHI;
+    int d = kEga, m = kEgaHigh;
     initgraph(&d, &m, "");
     CH_FONT_R(3, 4, 5, 3, 5);  // the exercises' style: numbers end at the pen, above their baseline
-    setcolor(WHITE);
+    setcolor(kWhite);
     placed.clear();
-    moveto(X, Y);
+    moveto(pos_x, pos_y);
   }
-  static bool lit(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x] == 15; }
+  static bool lit(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x] == 15; }
   static bool lit_from_to(int y, int left, int right) {
-    for (int x = X + left; x <= X + right; ++x)
+    for (int x = pos_x + left; x <= pos_x + right; ++x)
       if (!lit(x, y)) return false;
     return true;
   }
@@ -293,16 +293,16 @@ class WriteFraction : public ::testing::Test {
   // the pen: {first, last}, or {0, -1} for none.
   static std::pair<int, int> bar(int y) {
     std::pair<int, int> best{0, -1};
-    for (int x = X - 100; x <= X + 20; ++x) {
+    for (int x = pos_x - 100; x <= pos_x + 20; ++x) {
       if (!lit(x, y)) continue;
       int e = x;
       while (lit(e + 1, y)) ++e;
-      if (e - x > best.second - best.first) best = {x - X, e - X};
+      if (e - x > best.second - best.first) best = {x - pos_x, e - pos_x};
       x = e;
     }
     return best;
   }
-  static constexpr int X = 300, Y = 150;
+  static constexpr int pos_x = 300, pos_y = 150;
 };
 
 TEST_F(WriteFraction, BarSizedForTheLongerNumber) {
@@ -313,8 +313,8 @@ TEST_F(WriteFraction, BarSizedForTheLongerNumber) {
   for (const auto& c : cases) {
     Fresh();
     F_LINE(c.n, c.d);
-    EXPECT_EQ(bar(Y), std::make_pair(c.left, c.right)) << c.n << "/" << c.d;
-    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(X, Y));
+    EXPECT_EQ(bar(pos_y), std::make_pair(c.left, c.right)) << c.n << "/" << c.d;
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(pos_x, pos_y));
   }
 }
 
@@ -322,11 +322,11 @@ TEST_F(WriteFraction, NumbersAroundTheBar) {
   WRITE_F(3L, 4L);
   ASSERT_EQ(placed.size(), 2u);
   EXPECT_EQ(placed[0].text, "3");
-  EXPECT_EQ(std::make_pair(placed[0].x, placed[0].y), std::make_pair(X, Y - 7));
+  EXPECT_EQ(std::make_pair(placed[0].x, placed[0].y), std::make_pair(pos_x, pos_y - 7));
   EXPECT_EQ(placed[1].text, "4");
-  EXPECT_EQ(std::make_pair(placed[1].x, placed[1].y), std::make_pair(X, Y + 18));
-  EXPECT_EQ(bar(Y), std::make_pair(-29, 7));
-  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(X, Y));
+  EXPECT_EQ(std::make_pair(placed[1].x, placed[1].y), std::make_pair(pos_x, pos_y + 18));
+  EXPECT_EQ(bar(pos_y), std::make_pair(-29, 7));
+  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(pos_x, pos_y));
 }
 
 TEST_F(WriteFraction, MixedNumbers) {
@@ -350,14 +350,14 @@ TEST_F(WriteFraction, MixedNumbers) {
     for (const auto& p : placed) texts.push_back(p.text);
     EXPECT_EQ(texts, c.texts) << F_TO_STRING(FR(c.f));
     if (c.f.w > 0) {
-      EXPECT_EQ(std::make_pair(placed[0].x, placed[0].y), std::make_pair(X + c.whole_x, Y + 5));
+      EXPECT_EQ(std::make_pair(placed[0].x, placed[0].y), std::make_pair(pos_x + c.whole_x, pos_y + 5));
     }
     // Right of the pen only a bar can be lit on its row.
     if (c.bar)
-      EXPECT_TRUE(lit_from_to(Y, c.bar_left, c.bar_right)) << F_TO_STRING(FR(c.f));
+      EXPECT_TRUE(lit_from_to(pos_y, c.bar_left, c.bar_right)) << F_TO_STRING(FR(c.f));
     else
-      EXPECT_FALSE(lit(X + 1, Y)) << F_TO_STRING(FR(c.f));
-    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(X, Y));
+      EXPECT_FALSE(lit(pos_x + 1, pos_y)) << F_TO_STRING(FR(c.f));
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(pos_x, pos_y));
   }
 }
 
@@ -369,9 +369,9 @@ class FractionEntry : public Services {
  protected:
   void Begin(bool mouse) {
     Start(mouse);
-    NUM_BUTTONS = 15;
+    keypad_key_count = 15;
     SHOW_KEYPAD(15);
-    EX = 2050;
+    exercise_code = 2050;
     drawn.clear();
     moveto(200, 100);
   }
@@ -410,14 +410,14 @@ TEST_F(FractionKeyboard, FinalAnswerJudgedAndCounted) {
     else
       GET_INPUT_WF(f);
     correct += c.right;
-    EXPECT_EQ(NO_PROBS, ++probs) << c.keys;
-    EXPECT_EQ(NO_CORRECT, correct) << c.keys;
-    EXPECT_EQ(was_drawn("CORRECT!", RED), c.right) << c.keys;
+    EXPECT_EQ(problems_done, ++probs) << c.keys;
+    EXPECT_EQ(problems_correct, correct) << c.keys;
+    EXPECT_EQ(was_drawn("CORRECT!", kRed), c.right) << c.keys;
     // A wrong answer is erased and the right one blinks in light magenta.
-    EXPECT_EQ(was_drawn(F_TO_STRING(f), LIGHTMAGENTA), !c.right) << c.keys;
+    EXPECT_EQ(was_drawn(F_TO_STRING(f), kLightMagenta), !c.right) << c.keys;
     ExpectPenKept();
   }
-  EXPECT_TRUE(was_drawn("1 1/2", WHITE));
+  EXPECT_TRUE(was_drawn("1 1/2", kWhite));
 }
 
 TEST_F(FractionKeyboard, WrongAnswerErasedBeforeTheBlink) {
@@ -433,15 +433,15 @@ TEST_F(FractionKeyboard, WrongAnswerErasedBeforeTheBlink) {
 TEST_F(FractionKeyboard, LeavingCountsNothing) {
   keys("1/\x1b");
   GET_INPUT_WF(Fraction(0, 1, 2));
-  EXPECT_EQ(EX, 0);
-  EXPECT_EQ(NO_PROBS, 0);
+  EXPECT_EQ(exercise_code, 0);
+  EXPECT_EQ(problems_done, 0);
   EXPECT_FALSE(was_shown("CORRECT!"));
-  EXPECT_FALSE(was_drawn("1/2", LIGHTMAGENTA));
+  EXPECT_FALSE(was_drawn("1/2", kLightMagenta));
   ExpectPenKept();
 }
 
 TEST_F(FractionKeyboard, StepByStepTwoTries) {
-  INSTRUCTION = true;
+  step_by_step_mode = true;
   const struct {
     std::string keys;  // the answers, and a key for "PRESS ANY KEY" where asked
     bool exact;
@@ -464,8 +464,8 @@ TEST_F(FractionKeyboard, StepByStepTwoTries) {
     for (const auto& s : c.unseen) EXPECT_FALSE(was_shown(s)) << c.keys << ": " << s;
     ExpectPenKept();
   }
-  EXPECT_TRUE(was_drawn("2/4", BG_COLOR));  // wrong answers are taken out of the picture
-  EXPECT_EQ(NO_PROBS, 0);                   // nothing is counted in this mode
+  EXPECT_TRUE(was_drawn("2/4", background_color));  // wrong answers are taken out of the picture
+  EXPECT_EQ(problems_done, 0);                   // nothing is counted in this mode
 }
 
 class FractionMouse : public FractionEntry {
@@ -474,17 +474,17 @@ class FractionMouse : public FractionEntry {
 };
 
 TEST_F(FractionMouse, MixedNumberOnTheKeypad) {
-  for (int key : {2, 14, 3, 13, 4, 10}) click(BUTTON_NUM[key]);  // 2, Space, 3, "/", 4, Enter
+  for (int key : {2, 14, 3, 13, 4, 10}) click(keypad_buttons[key]);  // 2, Space, 3, "/", 4, Enter
   GET_INPUT_WF_EXACT(Fraction(2, 3, 4));
   EXPECT_EQ(shown(), (std::vector<std::string>{"2", "2 ", "2 3", "2 3/", "2 3/4", "CORRECT!"}));
-  EXPECT_EQ(NO_CORRECT, 1);
-  EXPECT_EQ(NO_PROBS, 1);
+  EXPECT_EQ(problems_correct, 1);
+  EXPECT_EQ(problems_done, 1);
   ExpectPenKept();
 
-  click(BUTTON_NUM[12]);  // Quit
+  click(keypad_buttons[12]);  // Quit
   GET_INPUT_WF(Fraction(0, 1, 2));
-  EXPECT_EQ(EX, 0);
-  EXPECT_EQ(NO_PROBS, 1);
+  EXPECT_EQ(exercise_code, 0);
+  EXPECT_EQ(problems_done, 1);
 }
 
 }  // namespace

@@ -27,38 +27,38 @@ using namespace shell;
 
 namespace {
 
-constexpr int BG = LIGHTBLUE;
+constexpr int kBackground = kLightBlue;
 
-int PIXEL(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
+int PIXEL(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x]; }
 
 void FRESH_SCREEN() {
-  int d = EGA, m = EGAHI;
+  int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
-  BG_COLOR = BG;
-  setfillstyle(SOLID_FILL, BG);
-  bar(0, 0, SCREEN_W - 1, SCREEN_H - 1);
-  setfillstyle(SOLID_FILL, WHITE);
+  background_color = kBackground;
+  setfillstyle(kSolidFill, kBackground);
+  bar(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  setfillstyle(kSolidFill, kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // ---- pies ---------------------------------------------------------------------------
 
-constexpr int CX = 320, CY = 160, R = 100, RY = (R * 35 + 24) / 48;
+constexpr int kCenterX = 320, kCenterY = 160, kRadius = 100, kRadiusY = (kRadius * 35 + 24) / 48;
 
 // The pixel of the pie at a compass heading (0 up, clockwise) and a share
 // of the radius.
 int PIE_AT(double heading, double share) {
   const double a = heading * M_PI / 180;
-  return PIXEL(CX + static_cast<int>(std::lround(std::sin(a) * R * share)),
-               CY - static_cast<int>(std::lround(std::cos(a) * RY * share)));
+  return PIXEL(kCenterX + static_cast<int>(std::lround(std::sin(a) * kRadius * share)),
+               kCenterY - static_cast<int>(std::lround(std::cos(a) * kRadiusY * share)));
 }
 
 // Whether the rim is drawn (colour 15) at a heading, to a pixel.
 bool RIM_LIT(double heading) {
   const double a = heading * M_PI / 180;
-  const int x = CX + static_cast<int>(std::lround(std::sin(a) * R));
-  const int y = CY - static_cast<int>(std::lround(std::cos(a) * RY));
+  const int x = kCenterX + static_cast<int>(std::lround(std::sin(a) * kRadius));
+  const int y = kCenterY - static_cast<int>(std::lround(std::cos(a) * kRadiusY));
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
       if (PIXEL(x + dx, y + dy) == 15) return true;
@@ -79,72 +79,72 @@ TEST(FractionPies, PiecesColouredClockwiseFromTwelve) {
   };
   for (const auto& c : cases) {
     FRESH_SCREEN();
-    setcolor(LIGHTMAGENTA);
-    moveto(CX, CY);
-    COLOR_PIECES(c.n, c.d, R);
+    setcolor(kLightMagenta);
+    moveto(kCenterX, kCenterY);
+    COLOR_PIECES(c.n, c.d, kRadius);
     for (double h : c.coloured) EXPECT_EQ(PIE_AT(h, 0.7), 13) << c.n << "/" << c.d << " at " << h;
-    for (double h : c.clear) EXPECT_EQ(PIE_AT(h, 0.7), BG) << c.n << "/" << c.d << " at " << h;
-    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(CX, CY));
+    for (double h : c.clear) EXPECT_EQ(PIE_AT(h, 0.7), kBackground) << c.n << "/" << c.d << " at " << h;
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kCenterX, kCenterY));
   }
 }
 
 TEST(FractionPies, SpokesNearTheVerticalReachPastTheRim) {
   for (int r : {60, 40}) {
     FRESH_SCREEN();
-    moveto(CX, CY);
+    moveto(kCenterX, kCenterY);
     MAKE_PIECES(4, r);
     const int ry = (r * 35) / 48;
     // Up and down: 4 units beyond the rim (6 on a small pie); sideways: none.
     const int beyond = r < 45 ? 3 : 2;
-    EXPECT_EQ(PIXEL(CX, CY - ry - beyond), 15) << r;
-    EXPECT_EQ(PIXEL(CX, CY - ry - beyond - 1), BG) << r;
-    EXPECT_EQ(PIXEL(CX, CY + ry + beyond), 15) << r;
-    EXPECT_EQ(PIXEL(CX + r - 1, CY), 15) << r;
-    EXPECT_EQ(PIXEL(CX + r + 1, CY), BG) << r;
-    EXPECT_EQ(PIXEL(CX - r - 1, CY), BG) << r;
-    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(CX, CY));
-    EXPECT_FALSE(PENDOWN);
-    EXPECT_EQ(HEADING, 0);
+    EXPECT_EQ(PIXEL(kCenterX, kCenterY - ry - beyond), 15) << r;
+    EXPECT_EQ(PIXEL(kCenterX, kCenterY - ry - beyond - 1), kBackground) << r;
+    EXPECT_EQ(PIXEL(kCenterX, kCenterY + ry + beyond), 15) << r;
+    EXPECT_EQ(PIXEL(kCenterX + r - 1, kCenterY), 15) << r;
+    EXPECT_EQ(PIXEL(kCenterX + r + 1, kCenterY), kBackground) << r;
+    EXPECT_EQ(PIXEL(kCenterX - r - 1, kCenterY), kBackground) << r;
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kCenterX, kCenterY));
+    EXPECT_FALSE(pen_is_down);
+    EXPECT_EQ(pen_heading, 0);
   }
 }
 
 TEST(FractionPies, BrokenPiecesDottedThenTheStyleBack) {
-  for (int style : {SOLID_LINE, DASHED_LINE}) {
+  for (int style : {kSolidLine, kDashedLine}) {
     FRESH_SCREEN();
-    setlinestyle(style, 0, NORM_WIDTH);
-    moveto(CX, CY);
-    DRAW_BROKEN_PIECES(4, R);
+    setlinestyle(style, 0, kNormalWidth);
+    moveto(kCenterX, kCenterY);
+    DRAW_BROKEN_PIECES(4, kRadius);
     // The spoke to 3 o'clock: about every other pixel lit.
     int lit = 0;
-    for (int x = CX + 1; x <= CX + R - 1; ++x) lit += PIXEL(x, CY) == 15;
-    EXPECT_GT(lit, R / 3);
-    EXPECT_LT(lit, 2 * R / 3);
-    EXPECT_EQ(PIXEL(CX, CY - (R * 35) / 48 - 1), 15);  // the extension at 12 o'clock
-    linesettingstype ls;
+    for (int x = kCenterX + 1; x <= kCenterX + kRadius - 1; ++x) lit += PIXEL(x, kCenterY) == 15;
+    EXPECT_GT(lit, kRadius / 3);
+    EXPECT_LT(lit, 2 * kRadius / 3);
+    EXPECT_EQ(PIXEL(kCenterX, kCenterY - (kRadius * 35) / 48 - 1), 15);  // the extension at 12 o'clock
+    LineSettings ls;
     getlinesettings(&ls);
     EXPECT_EQ(ls.linestyle, style);
-    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(CX, CY));
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kCenterX, kCenterY));
   }
 }
 
 TEST(FractionPies, IllustratedFractionAndWhole) {
   FRESH_SCREEN();
-  moveto(CX, CY);
-  ILLUSTRATE_FRACTION(3, 8, 13, R);
+  moveto(kCenterX, kCenterY);
+  ILLUSTRATE_FRACTION(3, 8, 13, kRadius);
   EXPECT_EQ(PIE_AT(22, 0.7), 13);
   EXPECT_EQ(PIE_AT(112, 0.7), 13);
-  EXPECT_EQ(PIE_AT(150, 0.7), BG);
+  EXPECT_EQ(PIE_AT(150, 0.7), kBackground);
   EXPECT_EQ(PIE_AT(180, 0.5), 15);  // the cut between the fourth and fifth piece
   EXPECT_TRUE(RIM_LIT(200));
   EXPECT_EQ(getcolor(), 15);
   FRESH_SCREEN();
-  moveto(CX, CY);
-  DRAW_WHOLE(R);
+  moveto(kCenterX, kCenterY);
+  DRAW_WHOLE(kRadius);
   for (double h : {10.0, 100.0, 190.0, 280.0}) EXPECT_EQ(PIE_AT(h, 0.8), 13);
   EXPECT_TRUE(RIM_LIT(45));
-  fillsettingstype fs;
+  FillSettings fs;
   getfillsettings(&fs);
-  EXPECT_EQ(fs.color, WHITE);
+  EXPECT_EQ(fs.color, kWhite);
 }
 
 // ---- bars ---------------------------------------------------------------------------
@@ -186,10 +186,10 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
         BOX_FRACTION_HINV(size, size, n, d, 13);
         const std::vector<int> layers = RUNS(true, BX + size / 2, (size * 35) / 48 + 1);
         ASSERT_EQ(layers.size(), size_t(d)) << n << "/" << d << " size " << size;
-        EXPECT_EQ(COUNT(layers, LIGHTMAGENTA), n) << n << "/" << d << " size " << size;
-        EXPECT_EQ(COUNT(layers, BG), d - n) << n << "/" << d << " size " << size;
+        EXPECT_EQ(COUNT(layers, kLightMagenta), n) << n << "/" << d << " size " << size;
+        EXPECT_EQ(COUNT(layers, kBackground), d - n) << n << "/" << d << " size " << size;
         // The coloured layers are the top ones.
-        for (long i = 0; i < d - n; ++i) EXPECT_EQ(layers[i], BG) << n << "/" << d;
+        for (long i = 0; i < d - n; ++i) EXPECT_EQ(layers[i], kBackground) << n << "/" << d;
         EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
 
         FRESH_SCREEN();
@@ -197,7 +197,7 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
         BOX_FRACTION_V(size, size, n, d, 13);
         const std::vector<int> columns = RUNS(false, BY - 10, size + 1);
         ASSERT_EQ(columns.size(), size_t(d)) << n << "/" << d << " size " << size;
-        EXPECT_EQ(COUNT(columns, LIGHTMAGENTA), n) << n << "/" << d << " size " << size;
+        EXPECT_EQ(COUNT(columns, kLightMagenta), n) << n << "/" << d << " size " << size;
         for (long i = 0; i < n; ++i) EXPECT_EQ(columns[i], 13) << n << "/" << d;
         EXPECT_EQ(getcolor(), 15);
       }
@@ -210,15 +210,15 @@ TEST(FractionBars, PartitionLines) {
   moveto(BX, BY);
   PARTITION_BOX_V(140, 140, 3);
   for (int x : {BX, BX + 46, BX + 93}) EXPECT_EQ(PIXEL(x, BY - 50), 15) << x;
-  EXPECT_EQ(PIXEL(BX + 140, BY - 50), BG);  // the right edge is not drawn
+  EXPECT_EQ(PIXEL(BX + 140, BY - 50), kBackground);  // the right edge is not drawn
   EXPECT_EQ(PIXEL(BX, BY - 102), 15);       // 140 units high: 102 pixels
-  EXPECT_EQ(PIXEL(BX, BY - 103), BG);
+  EXPECT_EQ(PIXEL(BX, BY - 103), kBackground);
   FRESH_SCREEN();
   moveto(BX, BY);
   PARTITION_BOX_H(140, 140, 4);
   for (int y : {BY - 25, BY - 51, BY - 76}) EXPECT_EQ(PIXEL(BX + 70, y), 15) << y;
-  EXPECT_EQ(PIXEL(BX + 70, BY), BG);
-  EXPECT_EQ(PIXEL(BX + 70, BY - 102), BG);
+  EXPECT_EQ(PIXEL(BX + 70, BY), kBackground);
+  EXPECT_EQ(PIXEL(BX + 70, BY - 102), kBackground);
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
 }
 
@@ -241,8 +241,8 @@ TEST(FractionBars, HatchingCoversTheWholeBar) {
       }
     }
     for (int x = BX - 5; x <= BX + c.w + 5; ++x) {
-      EXPECT_EQ(PIXEL(x, top - 1), BG);
-      EXPECT_EQ(PIXEL(x, BY + 1), BG);
+      EXPECT_EQ(PIXEL(x, top - 1), kBackground);
+      EXPECT_EQ(PIXEL(x, BY + 1), kBackground);
     }
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
   }
@@ -308,7 +308,7 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
       for (auto it = factors.rbegin(); it != factors.rend(); ++it) {
         const Placed& p = *it;
         int y = p.y - 12;
-        while (y < p.y + 12 && !IS_SMALL_DIVISION_SIGN(300 + c.sign_x + 1, y, LIGHTMAGENTA)) ++y;
+        while (y < p.y + 12 && !IS_SMALL_DIVISION_SIGN(300 + c.sign_x + 1, y, kLightMagenta)) ++y;
         EXPECT_LT(y, p.y + 12) << c.f << ": no division sign beside the factor at y " << p.y;
         signs.push_back({"", 300 + c.sign_x, y, 13});
       }
@@ -324,10 +324,10 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 150 + c.y_after));
     // Back to the exercise type and the caller's colour.
     EXPECT_EQ(getcolor(), 15);
-    textsettingstype ts;
+    TextSettings ts;
     gettextsettings(&ts);
-    EXPECT_EQ(ts.horiz, RIGHT_TEXT);
-    EXPECT_EQ(std::vector<int>({FONTmx, FONTdx, FONTmy, FONTdy}), std::vector<int>({4, 5, 3, 5}));
+    EXPECT_EQ(ts.horiz, kRightText);
+    EXPECT_EQ(std::vector<int>({font_mult_x, font_div_x, font_mult_y, font_div_y}), std::vector<int>({4, 5, 3, 5}));
     gfx::set_text_hook(nullptr);
   }
 }
@@ -338,14 +338,14 @@ TEST(FractionSigns, DivisionSignsAtThePen) {
   D_SIGN();
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 150));
   EXPECT_EQ(PIXEL(290, 146), 15);  // the 14-pixel stroke, 4 pixels up
-  EXPECT_EQ(PIXEL(301, 146), BG);
+  EXPECT_EQ(PIXEL(301, 146), kBackground);
   FRESH_SCREEN();
   moveto(300, 150);
   DIV_SIGN();
   EXPECT_EQ(PIXEL(284, 147), 15);  // the 9-pixel stroke from 16 to 7 left, 3 up
   EXPECT_EQ(PIXEL(293, 147), 15);
-  EXPECT_EQ(PIXEL(294, 147), BG);
-  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(293, 147, WHITE)) << "reads as a division sign, not as \"-+\"";
+  EXPECT_EQ(PIXEL(294, 147), kBackground);
+  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(293, 147, kWhite)) << "reads as a division sign, not as \"-+\"";
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 151));
 }
 
@@ -364,21 +364,21 @@ class FractionDialogs : public Services {
   void Begin(Mode mode) {
     mode_ = mode;
     Start(mode == Mode::KEYPAD);
-    NUM_BUTTONS = 15;
+    keypad_key_count = 15;
     if (mode == Mode::STEP_BY_STEP) {
-      INSTRUCTION = true;
-      TW.Display();
+      step_by_step_mode = true;
+      dialog_window.Display();
     } else {
       SHOW_KEYPAD(15);
     }
   }
   // A fresh problem: empty picture, counters at 0, the pen at the fraction.
   void Fresh() {
-    setfillstyle(SOLID_FILL, BG);
-    bar(0, 0, SCREEN_W - 1, 279);
-    setcolor(WHITE);
-    EX = 2021;
-    NO_CORRECT = NO_PROBS = 0;
+    setfillstyle(kSolidFill, kBackground);
+    bar(0, 0, kScreenWidth - 1, 279);
+    setcolor(kWhite);
+    exercise_code = 2021;
+    problems_correct = problems_done = 0;
     drawn.clear();
     RECORD_PLACES();
     setpos(-150, -75);
@@ -397,13 +397,13 @@ class FractionDialogs : public Services {
         plat::deliver_mouse(2, 1, 320, 264, 0, 0);
         plat::deliver_mouse(4, 0, 320, 264, 0, 0);
       } else {
-        for (char c : s) click(BUTTON_NUM[c - '0']);
-        click(BUTTON_NUM[10]);
+        for (char c : s) click(keypad_buttons[c - '0']);
+        click(keypad_buttons[10]);
       }
     }
   }
   // A text written in the picture (white) at a screen point.
-  static bool written_at(const std::string& text, int x, int y, int color = WHITE) {
+  static bool written_at(const std::string& text, int x, int y, int color = kWhite) {
     for (const auto& p : placed)
       if (p.text == text && p.x == x && p.y == y && p.color == color) return true;
     return false;
@@ -415,8 +415,8 @@ class FractionDialogs : public Services {
   }
   static bool picture_empty() {
     for (int y = 0; y < 280; ++y)
-      for (int x = 0; x < SCREEN_W; ++x)
-        if (PIXEL(x, y) != BG) return false;
+      for (int x = 0; x < kScreenWidth; ++x)
+        if (PIXEL(x, y) != kBackground) return false;
     return true;
   }
   Mode mode_ = Mode::STEP_BY_STEP;
@@ -464,7 +464,7 @@ TEST_F(ReductionStepByStep, GuessesRightWrongAndAlreadyLowest) {
     for (const auto& s : c.seen) EXPECT_TRUE(was_shown(s)) << name << ": " << s;
     for (const auto& s : c.unseen) EXPECT_FALSE(was_shown(s)) << name << ": " << s;
     EXPECT_EQ(times_shown("Can you reduce this fraction further?"), c.questions) << name;
-    EXPECT_EQ(NO_PROBS, 0);
+    EXPECT_EQ(problems_done, 0);
   }
 }
 
@@ -474,11 +474,11 @@ TEST_F(ReductionStepByStep, NewFractionWrittenBesideTheOld) {
   ASK_FOR_REDUCED_FRACTION(6, 8);
   EXPECT_TRUE(written_at("=", PX + 36, PY + 5));
   EXPECT_TRUE(written_at("1", PX + 74, PY + 18));  // the guess 0 taken as 1
-  EXPECT_TRUE(written_at("1", PX + 74, PY + 18, BG));
+  EXPECT_TRUE(written_at("1", PX + 74, PY + 18, kBackground));
   EXPECT_TRUE(written_at("4", PX + 74, PY + 18));  // the lowest denominator, given
   EXPECT_TRUE(written_at("3", PX + 74, PY - 6));   // the numerator typed
-  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(PX + 36 - 12, PY - 2 - 8 - 3, LIGHTMAGENTA));  // the factor 2 beside the "="
-  EXPECT_TRUE(written_at("2", PX + 36 - 7, PY - 2 - 6, LIGHTMAGENTA));
+  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(PX + 36 - 12, PY - 2 - 8 - 3, kLightMagenta));  // the factor 2 beside the "="
+  EXPECT_TRUE(written_at("2", PX + 36 - 7, PY - 2 - 6, kLightMagenta));
   EXPECT_EQ(PIXEL(PX + 74 - 20, PY), 15);  // the new bar
   // The pen ends at the new fraction (a pixel lower, as stored pen heights come back).
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(PX + 74, PY + 1));
@@ -497,7 +497,7 @@ TEST_F(ReductionStepByStep, AlreadyInLowestTermsTakesTheNewPlaceAway) {
     EXPECT_TRUE(was_shown(c.verdict)) << c.guess;
     EXPECT_TRUE(was_shown("The fraction is in lowest terms.")) << c.guess;
     EXPECT_FALSE(was_shown("Type in the numerator: ")) << c.guess;
-    EXPECT_TRUE(written_at("=", PX + 36, PY + 5, BG)) << c.guess;
+    EXPECT_TRUE(written_at("=", PX + 36, PY + 5, kBackground)) << c.guess;
     EXPECT_TRUE(picture_empty()) << c.guess;  // "=", bar and guess all erased
     EXPECT_EQ(getcolor(), 15);
   }
@@ -522,12 +522,12 @@ TEST_P(FinalAnswerDialogs, ReductionNumeratorCounted) {
     Feed(c.script);
     ASK_FOR_REDUCED_FRACTION(6, 8);
     const std::string name = c.script[1] + " " + c.script[2];
-    EXPECT_EQ(NO_PROBS, 1) << name;
-    EXPECT_EQ(NO_CORRECT, c.correct) << name;
+    EXPECT_EQ(problems_done, 1) << name;
+    EXPECT_EQ(problems_correct, c.correct) << name;
     EXPECT_EQ(was_shown("CORRECT!"), c.correct == 1) << name;
-    EXPECT_EQ(was_drawn("3", LIGHTMAGENTA), c.correct == 0) << name;  // a wrong numerator: the right one blinks
+    EXPECT_EQ(was_drawn("3", kLightMagenta), c.correct == 0) << name;  // a wrong numerator: the right one blinks
     EXPECT_TRUE(written_at("4", PX + 74, PY + 18)) << name;
-    EXPECT_EQ(EX, 2021);
+    EXPECT_EQ(exercise_code, 2021);
   }
 }
 
@@ -544,8 +544,8 @@ TEST_P(FinalAnswerDialogs, MixedNumberEveryNumberCounted) {
     Fresh();
     Feed(c.script);
     ASK_FOR_PROPER_FRACTION(c.n, c.d);
-    EXPECT_EQ(NO_PROBS, c.probs) << c.n << "/" << c.d;
-    EXPECT_EQ(NO_CORRECT, c.correct) << c.n << "/" << c.d;
+    EXPECT_EQ(problems_done, c.probs) << c.n << "/" << c.d;
+    EXPECT_EQ(problems_correct, c.correct) << c.n << "/" << c.d;
   }
 }
 
@@ -562,7 +562,7 @@ TEST_F(ProperStepByStep, WholesPiecesAndTheirSize) {
                         "Try again: ", "How many pieces are left over?", "What is the size of those pieces?"})
     EXPECT_TRUE(was_shown(s)) << s;
   EXPECT_TRUE(written_at("=", PX + 38, PY + 5));
-  EXPECT_TRUE(written_at("3", PX + 70, PY + 5, BG));  // the wrong whole taken out again
+  EXPECT_TRUE(written_at("3", PX + 70, PY + 5, kBackground));  // the wrong whole taken out again
   EXPECT_TRUE(written_at("2", PX + 70, PY + 5));
   EXPECT_TRUE(written_at("1", PX + 102, PY - 7));
   EXPECT_TRUE(written_at("3", PX + 102, PY + 19));
@@ -576,8 +576,8 @@ TEST_F(ProperStepByStep, NoPiecesLeftOver) {
   ASK_FOR_PROPER_FRACTION(6, 3);
   EXPECT_TRUE(was_shown("How many pieces are left over?"));
   EXPECT_FALSE(was_shown("What is the size of those pieces?"));
-  EXPECT_TRUE(written_at("0", PX + 102, PY - 7, BG));  // the 0 is not kept
-  EXPECT_EQ(PIXEL(PX + 102 - 20, PY + 1), BG);         // and no bar is drawn
+  EXPECT_TRUE(written_at("0", PX + 102, PY - 7, kBackground));  // the 0 is not kept
+  EXPECT_EQ(PIXEL(PX + 102 - 20, PY + 1), kBackground);         // and no bar is drawn
 }
 
 }  // namespace

@@ -13,19 +13,19 @@ using namespace gfx;
 
 namespace {
 
-int px(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
+int px(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x]; }
 
 void fresh_screen() {
-  int d = EGA, m = EGAHI;
+  int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
 }
 
 // Bounding box of the pixels of colour c.
-struct Box { int left = SCREEN_W, top = SCREEN_H, right = -1, bottom = -1; };
+struct Box { int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1; };
 Box ink(int c) {
   Box b;
-  for (int y = 0; y < SCREEN_H; ++y)
-    for (int x = 0; x < SCREEN_W; ++x)
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
       if (px(x, y) == c) {
         b.left = std::min(b.left, x);
         b.right = std::max(b.right, x);
@@ -35,7 +35,7 @@ Box ink(int c) {
   return b;
 }
 
-int count(int c, int x0 = 0, int y0 = 0, int x1 = SCREEN_W - 1, int y1 = SCREEN_H - 1) {
+int count(int c, int x0 = 0, int y0 = 0, int x1 = kScreenWidth - 1, int y1 = kScreenHeight - 1) {
   int n = 0;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) n += px(x, y) == c;
@@ -47,62 +47,62 @@ TEST(Graphics, ViewportOffsetsAndClips) {
   gfx::take_dirty();
   EXPECT_FALSE(gfx::take_dirty());
   setviewport(100, 100, 199, 149, 1);
-  putpixel(0, 0, RED);
+  putpixel(0, 0, kRed);
   EXPECT_TRUE(gfx::take_dirty());
   EXPECT_FALSE(gfx::take_dirty());
-  EXPECT_EQ(px(100, 100), RED);
-  EXPECT_EQ(getpixel(0, 0), RED);
+  EXPECT_EQ(px(100, 100), kRed);
+  EXPECT_EQ(getpixel(0, 0), kRed);
 
-  setcolor(GREEN);
+  setcolor(kGreen);
   line(-50, 10, 300, 10);
-  EXPECT_EQ(count(GREEN), 100);
-  EXPECT_EQ(px(100, 110), GREEN);
-  EXPECT_EQ(px(199, 110), GREEN);
-  EXPECT_EQ(px(99, 110), BLACK);
-  EXPECT_EQ(px(200, 110), BLACK);
+  EXPECT_EQ(count(kGreen), 100);
+  EXPECT_EQ(px(100, 110), kGreen);
+  EXPECT_EQ(px(199, 110), kGreen);
+  EXPECT_EQ(px(99, 110), kBlack);
+  EXPECT_EQ(px(200, 110), kBlack);
 
-  setfillstyle(SOLID_FILL, CYAN);
+  setfillstyle(kSolidFill, kCyan);
   bar(-20, -20, 500, 500);
-  EXPECT_EQ(count(CYAN), 100 * 50);
+  EXPECT_EQ(count(kCyan), 100 * 50);
   clearviewport();
-  EXPECT_EQ(count(BLACK), SCREEN_W * SCREEN_H);
+  EXPECT_EQ(count(kBlack), kScreenWidth * kScreenHeight);
 
   setviewport(100, 100, 199, 149, 0);     // offsets still apply, clipping does not
-  putpixel(150, 0, YELLOW);
-  EXPECT_EQ(px(250, 100), YELLOW);
+  putpixel(150, 0, kYellow);
+  EXPECT_EQ(px(250, 100), kYellow);
 }
 
 TEST(Graphics, BarFillsWithoutOutline) {
   fresh_screen();
-  setcolor(RED);
-  setfillstyle(SOLID_FILL, GREEN);
+  setcolor(kRed);
+  setfillstyle(kSolidFill, kGreen);
   bar(30, 20, 10, 40);   // corners in either order
-  EXPECT_EQ(count(GREEN), 21 * 21);
-  EXPECT_EQ(count(RED), 0);
-  setfillstyle(EMPTY_FILL, GREEN);
+  EXPECT_EQ(count(kGreen), 21 * 21);
+  EXPECT_EQ(count(kRed), 0);
+  setfillstyle(kEmptyFill, kGreen);
   bar(15, 25, 20, 30);
-  EXPECT_EQ(count(GREEN), 21 * 21 - 36);
+  EXPECT_EQ(count(kGreen), 21 * 21 - 36);
 }
 
 TEST(Graphics, FillpolyOutlinesInDrawingColour) {
   fresh_screen();
-  setcolor(RED);
-  setfillstyle(SOLID_FILL, GREEN);
+  setcolor(kRed);
+  setfillstyle(kSolidFill, kGreen);
   const int tri[] = {100, 200, 200, 200, 150, 100};   // not closed: fillpoly closes it
   fillpoly(3, tri);
-  EXPECT_EQ(px(150, 180), GREEN);
-  EXPECT_EQ(px(150, 200), RED);    // bottom edge
-  EXPECT_EQ(px(150, 100), RED);    // apex
-  EXPECT_EQ(px(125, 150), RED);    // left edge, drawn by the closing line
-  EXPECT_EQ(px(150, 99), BLACK);
-  Box b = ink(GREEN);
+  EXPECT_EQ(px(150, 180), kGreen);
+  EXPECT_EQ(px(150, 200), kRed);    // bottom edge
+  EXPECT_EQ(px(150, 100), kRed);    // apex
+  EXPECT_EQ(px(125, 150), kRed);    // left edge, drawn by the closing line
+  EXPECT_EQ(px(150, 99), kBlack);
+  Box b = ink(kGreen);
   EXPECT_GT(b.left, 100);
   EXPECT_LT(b.bottom, 200);
 }
 
 TEST(Graphics, FloodfillStopsAtBorderAroundHoles) {
   fresh_screen();
-  setcolor(WHITE);
+  setcolor(kWhite);
   rectangle(0, 0, 639, 349);
   // Thin walls with alternate gaps make a serpentine path through the whole
   // screen; small closed squares are holes the fill must leave alone.
@@ -111,27 +111,27 @@ TEST(Graphics, FloodfillStopsAtBorderAroundHoles) {
     else line(x, 9, x, 349);
   }
   for (int x = 2; x < 630; x += 16) rectangle(x + 1, 100, x + 4, 103);
-  setfillstyle(SOLID_FILL, BLUE);
-  floodfill(3, 200, WHITE);
-  EXPECT_EQ(count(BLACK), count(BLACK, 0, 100, 639, 103));   // only the holes' insides stay black
-  EXPECT_EQ(count(BLACK), 40 * 4);
-  EXPECT_EQ(px(636, 300), BLUE);                             // the far end of the path
+  setfillstyle(kSolidFill, kBlue);
+  floodfill(3, 200, kWhite);
+  EXPECT_EQ(count(kBlack), count(kBlack, 0, 100, 639, 103));   // only the holes' insides stay black
+  EXPECT_EQ(count(kBlack), 40 * 4);
+  EXPECT_EQ(px(636, 300), kBlue);                             // the far end of the path
 
   // A patterned fill whose clear bits match what is already there still ends
   // and leaves its pattern; filling up to its own colour (as the windows do) works.
   fresh_screen();
-  setcolor(YELLOW);
+  setcolor(kYellow);
   rectangle(10, 10, 209, 109);
-  setfillstyle(CLOSE_DOT_FILL, MAGENTA);
-  floodfill(100, 50, YELLOW);
-  int dots = count(MAGENTA);
+  setfillstyle(kCloseDotFill, kMagenta);
+  floodfill(100, 50, kYellow);
+  int dots = count(kMagenta);
   EXPECT_GT(dots, 198 * 98 / 10);
   EXPECT_LT(dots, 198 * 98 / 6);
-  setcolor(LIGHTGRAY);
+  setcolor(kLightGray);
   rectangle(300, 10, 400, 60);
-  setfillstyle(SOLID_FILL, LIGHTGRAY);
-  floodfill(350, 30, LIGHTGRAY);
-  EXPECT_EQ(count(LIGHTGRAY), 101 * 51);
+  setfillstyle(kSolidFill, kLightGray);
+  floodfill(350, 30, kLightGray);
+  EXPECT_EQ(count(kLightGray), 101 * 51);
 }
 
 TEST(Graphics, PiesliceAnglesRunCounterClockwiseFromThreeOClock) {
@@ -144,16 +144,16 @@ TEST(Graphics, PiesliceAnglesRunCounterClockwiseFromThreeOClock) {
   };
   for (const auto& c : cases) {
     cleardevice();
-    setcolor(WHITE);
-    setfillstyle(SOLID_FILL, GREEN);
+    setcolor(kWhite);
+    setfillstyle(kSolidFill, kGreen);
     pieslice(320, 175, c.start, c.end, 48);
-    EXPECT_EQ(px(320 + c.filled_dx, 175 + c.filled_dy), GREEN) << c.start << ".." << c.end;
-    EXPECT_EQ(px(320 + c.empty_dx, 175 + c.empty_dy), BLACK) << c.start << ".." << c.end;
+    EXPECT_EQ(px(320 + c.filled_dx, 175 + c.filled_dy), kGreen) << c.start << ".." << c.end;
+    EXPECT_EQ(px(320 + c.empty_dx, 175 + c.empty_dy), kBlack) << c.start << ".." << c.end;
   }
   // The vertical radius is 35/48 of the horizontal one.
   cleardevice();
   circle(320, 175, 48);
-  Box b = ink(WHITE);
+  Box b = ink(kWhite);
   EXPECT_EQ(b.left, 272);
   EXPECT_EQ(b.right, 368);
   EXPECT_EQ(b.top, 140);
@@ -162,41 +162,41 @@ TEST(Graphics, PiesliceAnglesRunCounterClockwiseFromThreeOClock) {
 
 TEST(Graphics, DottedAndThickLines) {
   fresh_screen();
-  setcolor(WHITE);
-  setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+  setcolor(kWhite);
+  setlinestyle(kDottedLine, 0, kNormalWidth);
   line(0, 10, 39, 10);
-  for (int x = 0; x < 40; ++x) EXPECT_EQ(px(x, 10), (x % 4 < 2) ? WHITE : BLACK) << x;
+  for (int x = 0; x < 40; ++x) EXPECT_EQ(px(x, 10), (x % 4 < 2) ? kWhite : kBlack) << x;
   rectangle(100, 100, 139, 120);   // rectangles use the line style
-  EXPECT_EQ(px(102, 100), BLACK);
-  EXPECT_EQ(px(104, 100), WHITE);
+  EXPECT_EQ(px(102, 100), kBlack);
+  EXPECT_EQ(px(104, 100), kWhite);
 
   cleardevice();
-  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  setlinestyle(kSolidLine, 0, kThickWidth);
   line(10, 50, 100, 60);           // flat: widened vertically
   for (int x = 10; x <= 100; x += 10) {
     int lit = 0;
-    for (int y = 40; y <= 70; ++y) lit += px(x, y) == WHITE;
+    for (int y = 40; y <= 70; ++y) lit += px(x, y) == kWhite;
     EXPECT_EQ(lit, 3) << x;
   }
   line(200, 10, 205, 100);         // steep: widened horizontally
   for (int y = 10; y <= 100; y += 10) {
     int lit = 0;
-    for (int x = 190; x <= 215; ++x) lit += px(x, y) == WHITE;
+    for (int x = 190; x <= 215; ++x) lit += px(x, y) == kWhite;
     EXPECT_EQ(lit, 3) << y;
   }
 }
 
-TEST(Text, OuttextMovesOnlyForLeftJustifiedHorizontalText) {
+TEST(show_text, OuttextMovesOnlyForLeftJustifiedHorizontalText) {
   struct Case { int dir, horiz; bool moves; } cases[] = {
-      {HORIZ_DIR, LEFT_TEXT, true},   {HORIZ_DIR, CENTER_TEXT, false},
-      {HORIZ_DIR, RIGHT_TEXT, false}, {VERT_DIR, LEFT_TEXT, false},
+      {kHorizontal, kLeftText, true},   {kHorizontal, kCenterText, false},
+      {kHorizontal, kRightText, false}, {kVertical, kLeftText, false},
   };
-  for (int font : {SANS_SERIF_FONT, TRIPLEX_FONT, DEFAULT_FONT})
+  for (int font : {kSansSerifFont, kTriplexFont, kDefaultFont})
     for (const auto& c : cases) {
       fresh_screen();
-      settextstyle(font, c.dir, font == DEFAULT_FONT ? 1 : USER_CHAR_SIZE);
+      settextstyle(font, c.dir, font == kDefaultFont ? 1 : kUserCharSize);
       setusercharsize(4, 5, 3, 5);
-      settextjustify(c.horiz, BOTTOM_TEXT);
+      settextjustify(c.horiz, kBottomText);
       moveto(100, 100);
       int w = textwidth("Seven");
       EXPECT_GT(w, 0);
@@ -210,72 +210,72 @@ TEST(Text, OuttextMovesOnlyForLeftJustifiedHorizontalText) {
 
 // Justification places the text around the reference point; glyphs are
 // upright and not mirrored (the foot of an L is at its bottom, to the right).
-TEST(Text, JustificationAndUprightGlyphs) {
+TEST(show_text, JustificationAndUprightGlyphs) {
   fresh_screen();
-  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 4);
-  setcolor(WHITE);
-  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  settextstyle(kSansSerifFont, kHorizontal, 4);
+  setcolor(kWhite);
+  settextjustify(kLeftText, kBottomText);
   outtextxy(100, 100, "L");
-  Box b = ink(WHITE);
+  Box b = ink(kWhite);
   EXPECT_LE(b.bottom, 101);
   EXPECT_GE(b.bottom, 99);
   EXPECT_GE(b.left, 100);
-  int bottom_row = count(WHITE, 0, b.bottom, 639, b.bottom);
-  int top_row = count(WHITE, 0, b.top, 639, b.top);
+  int bottom_row = count(kWhite, 0, b.bottom, 639, b.bottom);
+  int top_row = count(kWhite, 0, b.top, 639, b.top);
   EXPECT_GT(bottom_row, 3 * top_row);
-  EXPECT_EQ(px(b.left, b.top), WHITE);
+  EXPECT_EQ(px(b.left, b.top), kWhite);
 
-  struct Case { int h, v; } cases[] = {{CENTER_TEXT, CENTER_TEXT}, {RIGHT_TEXT, TOP_TEXT}};
+  struct Case { int h, v; } cases[] = {{kCenterText, kCenterText}, {kRightText, kTopText}};
   for (const auto& c : cases) {
     cleardevice();
     settextjustify(c.h, c.v);
     outtextxy(320, 175, "HH");
-    Box t = ink(WHITE);
+    Box t = ink(kWhite);
     int w = textwidth("HH");
-    if (c.h == CENTER_TEXT) {
+    if (c.h == kCenterText) {
       EXPECT_NEAR((t.left + t.right) / 2.0, 320, 2);
     }
-    if (c.h == RIGHT_TEXT) {
+    if (c.h == kRightText) {
       EXPECT_NEAR(t.right, 320, 4);
     }
     EXPECT_LE(t.right - t.left, w);
-    if (c.v == CENTER_TEXT) {
+    if (c.v == kCenterText) {
       EXPECT_NEAR((t.top + t.bottom) / 2.0, 175, 1.5);
     }
-    if (c.v == TOP_TEXT) {
+    if (c.v == kTopText) {
       EXPECT_NEAR(t.top, 175, 1);
     }
   }
 }
 
 // The layouts of the menus, keypad, mode switch, title and text windows.
-TEST(Text, FontMetricsFitTheScreens) {
+TEST(show_text, FontMetricsFitTheScreens) {
   struct Case {
     int font, mx, dx, my, dy;
     const char* text;
     int max_width, max_height;   // max_height 0: not limited
   } cases[] = {
       // Menu items: labels inside the button face with a margin.
-      {SANS_SERIF_FONT, 5, 9, 5, 11, "Multiplying Simple Decimals", 232 - 8, 21},
-      {SANS_SERIF_FONT, 5, 9, 5, 11, "Multiplying Larger Decimals", 232 - 8, 21},
-      {SANS_SERIF_FONT, 5, 9, 5, 11, "1-Digit Multiplication", 192 - 8, 21},
-      {SANS_SERIF_FONT, 5, 9, 5, 11, "Multiplication Tables", 192 - 8, 21},
-      {SANS_SERIF_FONT, 5, 9, 5, 11, "DECIMALS & PERCENTS", 330 - 8, 21},
+      {kSansSerifFont, 5, 9, 5, 11, "Multiplying Simple Decimals", 232 - 8, 21},
+      {kSansSerifFont, 5, 9, 5, 11, "Multiplying Larger Decimals", 232 - 8, 21},
+      {kSansSerifFont, 5, 9, 5, 11, "1-Digit Multiplication", 192 - 8, 21},
+      {kSansSerifFont, 5, 9, 5, 11, "Multiplication Tables", 192 - 8, 21},
+      {kSansSerifFont, 5, 9, 5, 11, "DECIMALS & PERCENTS", 330 - 8, 21},
       // Keypad keys.
-      {SANS_SERIF_FONT, 5, 8, 5, 10, "Enter", 42 - 4, 23},
-      {SANS_SERIF_FONT, 5, 8, 5, 10, "Quit", 42 - 4, 23},
-      {SANS_SERIF_FONT, 5, 11, 5, 13, "Space", 42 - 4, 23},
+      {kSansSerifFont, 5, 8, 5, 10, "Enter", 42 - 4, 23},
+      {kSansSerifFont, 5, 8, 5, 10, "Quit", 42 - 4, 23},
+      {kSansSerifFont, 5, 11, 5, 13, "Space", 42 - 4, 23},
       // Mode switch: each half of a 340-pixel button.
-      {SANS_SERIF_FONT, 5, 10, 4, 10, "Final Answer Only", 160, 0},
-      {SANS_SERIF_FONT, 5, 10, 4, 10, "Step by Step", 160 - 17, 0},
+      {kSansSerifFont, 5, 10, 4, 10, "Final Answer Only", 160, 0},
+      {kSansSerifFont, 5, 10, 4, 10, "Step by Step", 160 - 17, 0},
       // Keyboard hints under the menus.
-      {SANS_SERIF_FONT, 2, 5, 32, 100, "Use TAB or the SPACEBAR to highlight a topic and press ENTER.", 640, 0},
-      {SANS_SERIF_FONT, 2, 5, 32, 100,
+      {kSansSerifFont, 2, 5, 32, 100, "Use TAB or the SPACEBAR to highlight a topic and press ENTER.", 640, 0},
+      {kSansSerifFont, 2, 5, 32, 100,
        "Press A or S to switch between Final Answer Only and Step by Step modes.", 640, 0},
-      {TRIPLEX_FONT, 5, 3, 5, 4, "Numbrook", 640, 0},
+      {kTriplexFont, 5, 3, 5, 4, "Numbrook", 640, 0},
   };
   for (const auto& c : cases) {
-    settextstyle(c.font, HORIZ_DIR, USER_CHAR_SIZE);
+    settextstyle(c.font, kHorizontal, kUserCharSize);
     setusercharsize(c.mx, c.dx, c.my, c.dy);
     EXPECT_LE(textwidth(c.text), c.max_width) << c.text;
     EXPECT_GT(textwidth(c.text), c.max_width / 3) << c.text;
@@ -287,11 +287,11 @@ TEST(Text, FontMetricsFitTheScreens) {
   // Title: capital height 25 to 35 pixels, between the top of the screen and
   // the first menu button.
   fresh_screen();
-  settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  settextstyle(kTriplexFont, kHorizontal, kUserCharSize);
   setusercharsize(5, 3, 5, 4);
-  settextjustify(CENTER_TEXT, BOTTOM_TEXT);
+  settextjustify(kCenterText, kBottomText);
   outtextxy(320, 45, "Numbrook");
-  Box title = ink(WHITE);
+  Box title = ink(kWhite);
   EXPECT_GE(title.bottom - title.top, 25);
   EXPECT_LE(title.bottom - title.top, 35);
   EXPECT_GT(title.top, 0);
@@ -301,14 +301,14 @@ TEST(Text, FontMetricsFitTheScreens) {
   // window two; the pitch clears descenders.
   struct Win { int fx, fy, extra, height, lines; } wins[] = {{5, 10, 0, 69, 5}, {45, 100, 2, 41, 2}};
   for (const auto& w : wins) {
-    settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+    settextstyle(kTriplexFont, kHorizontal, kUserCharSize);
     setusercharsize(w.fx, w.fy, 3 * w.fx, 4 * w.fy);
-    settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+    settextjustify(kLeftText, kBottomText);
     int pitch = textheight("X") + w.extra;
     EXPECT_GE((w.height - 13) / pitch, w.lines) << w.fx << "/" << w.fy;
     cleardevice();
     outtextxy(20, 100, "Hg");
-    Box glyphs = ink(WHITE);
+    Box glyphs = ink(kWhite);
     EXPECT_GE(pitch, glyphs.bottom - glyphs.top) << w.fx << "/" << w.fy;
   }
 }
@@ -316,18 +316,18 @@ TEST(Text, FontMetricsFitTheScreens) {
 struct Seen { int x, y, color, font, hjust, vjust; std::string text; };
 std::vector<Seen> seen;
 
-TEST(Text, HookGetsAbsolutePositions) {
+TEST(show_text, HookGetsAbsolutePositions) {
   fresh_screen();
   seen.clear();
   gfx::set_text_hook([](int x, int y, int color, int font, int hjust, int vjust, const char* text) {
     seen.push_back({x, y, color, font, hjust, vjust, text});
   });
   setviewport(100, 50, 400, 300, 1);
-  setcolor(YELLOW);
-  settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
-  settextjustify(RIGHT_TEXT, TOP_TEXT);
+  setcolor(kYellow);
+  settextstyle(kTriplexFont, kHorizontal, kUserCharSize);
+  settextjustify(kRightText, kTopText);
   outtextxy(10, 20, "Right");
-  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  settextjustify(kLeftText, kBottomText);
   moveto(30, 40);
   outtext("Left");
   outtext("On");
@@ -335,10 +335,10 @@ TEST(Text, HookGetsAbsolutePositions) {
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].x, 110);
   EXPECT_EQ(seen[0].y, 70);
-  EXPECT_EQ(seen[0].color, YELLOW);
-  EXPECT_EQ(seen[0].font, TRIPLEX_FONT);
-  EXPECT_EQ(seen[0].hjust, RIGHT_TEXT);
-  EXPECT_EQ(seen[0].vjust, TOP_TEXT);
+  EXPECT_EQ(seen[0].color, kYellow);
+  EXPECT_EQ(seen[0].font, kTriplexFont);
+  EXPECT_EQ(seen[0].hjust, kRightText);
+  EXPECT_EQ(seen[0].vjust, kTopText);
   EXPECT_EQ(seen[0].text, "Right");
   EXPECT_EQ(seen[1].x, 130);
   EXPECT_EQ(seen[1].y, 90);
@@ -348,11 +348,11 @@ TEST(Text, HookGetsAbsolutePositions) {
 
 }  // namespace
 
-TEST(Text, SansDigitsStandInEqualCells) {
+TEST(show_text, SansDigitsStandInEqualCells) {
   // Numbers line up in the exercises' digit columns: 18 pixels a digit at the
   // lesson size, about 16 at the smaller size of the division pictures.
   fresh_screen();
-  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
   setusercharsize(4, 5, 3, 5);
   EXPECT_EQ(textwidth("8"), 18);
   EXPECT_EQ(textwidth("1"), 18);
@@ -361,28 +361,28 @@ TEST(Text, SansDigitsStandInEqualCells) {
   EXPECT_NEAR(textwidth("1"), 17, 1);
 }
 
-TEST(Text, DigitsOfAWordKeepTheirOwnWidth) {
+TEST(show_text, DigitsOfAWordKeepTheirOwnWidth) {
   // "1-Player": no gap after the digit, as after a letter; numbers, also
   // with a minus between them, keep their columns.
   fresh_screen();
-  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
   setusercharsize(5, 8, 5, 10);
-  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
-  setcolor(WHITE);
+  settextjustify(kLeftText, kBottomText);
+  setcolor(kWhite);
   // The blank columns between the first stroke run and the next.
   auto first_gap = [](const char* text) {
     cleardevice();
     outtextxy(20, 100, text);
     auto column_lit = [](int x) {
       for (int y = 60; y <= 110; ++y)
-        if (px(x, y) == WHITE) return true;
+        if (px(x, y) == kWhite) return true;
       return false;
     };
     int x = 0;
-    while (x < SCREEN_W && !column_lit(x)) ++x;
-    while (x < SCREEN_W && column_lit(x)) ++x;
+    while (x < kScreenWidth && !column_lit(x)) ++x;
+    while (x < kScreenWidth && column_lit(x)) ++x;
     int gap = 0;
-    while (x < SCREEN_W && !column_lit(x)) ++x, ++gap;
+    while (x < kScreenWidth && !column_lit(x)) ++x, ++gap;
     return gap;
   };
   for (const char* word : {"1-Player", "2-Player", "1-Digit Addition", "2-digit Divisor"}) {
@@ -393,26 +393,26 @@ TEST(Text, DigitsOfAWordKeepTheirOwnWidth) {
   EXPECT_EQ(textwidth("10"), 36);
 }
 
-TEST(Text, EveryGlyphKeepsWithinItsAdvance) {
+TEST(show_text, EveryGlyphKeepsWithinItsAdvance) {
   // No stroke reaches past a glyph's side bearings (the triplex J once had
   // an advance of 0 and ran into the next letter: "Juan").
-  for (const gfx::fonts::StrokeFont* f : {&gfx::fonts::TRIPLEX, &gfx::fonts::SANS}) {
-    for (int c = 0; c < gfx::fonts::CHAR_COUNT; ++c) {
+  for (const gfx::fonts::StrokeFont* f : {&gfx::fonts::kTriplex, &gfx::fonts::kSans}) {
+    for (int c = 0; c < gfx::fonts::kCharCount; ++c) {
       const gfx::fonts::Glyph& g = f->glyphs[c];
       for (int i = 0; i < g.count; ++i) {
         const int x = f->points[2 * (g.first + i)];
-        if (x == gfx::fonts::PEN_UP) continue;
-        EXPECT_GE(x, g.left) << static_cast<char>(c + gfx::fonts::FIRST_CHAR);
-        EXPECT_LE(x, g.right) << static_cast<char>(c + gfx::fonts::FIRST_CHAR);
+        if (x == gfx::fonts::kPenUp) continue;
+        EXPECT_GE(x, g.left) << static_cast<char>(c + gfx::fonts::kFirstChar);
+        EXPECT_LE(x, g.right) << static_cast<char>(c + gfx::fonts::kFirstChar);
       }
     }
   }
   fresh_screen();
-  settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  settextstyle(kTriplexFont, kHorizontal, kUserCharSize);
   setusercharsize(1, 1, 1, 1);
   EXPECT_GT(textwidth("J"), textwidth("I"));
-  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
-  setcolor(WHITE);
+  settextjustify(kLeftText, kBottomText);
+  setcolor(kWhite);
   outtextxy(20, 100, "J");
-  EXPECT_LT(ink(WHITE).right, 20 + textwidth("J"));
+  EXPECT_LT(ink(kWhite).right, 20 + textwidth("J"));
 }

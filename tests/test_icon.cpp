@@ -49,7 +49,7 @@ TEST(Icon, EverySizeHasTheFaceTheLetterAndClearCorners) {
     EXPECT_TRUE(crossed);
   }
   // The picture it was drawn in is cleared again.
-  for (int i = 0; i < SCREEN_W * SCREEN_H; ++i) ASSERT_EQ(gfx::framebuffer()[i], BLACK);
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) ASSERT_EQ(gfx::framebuffer()[i], kBlack);
 }
 
 TEST(Icon, WrittenAsPngAndAsSvg) {

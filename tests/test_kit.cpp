@@ -24,47 +24,47 @@ class KeyboardKit : public Services {
  protected:
   void SetUp() override {
     Start(false);
-    CMTW.init(3, 5, 3);
+    comment_window.init(3, 5, 3);
   }
 };
 
 std::vector<int> passes;
 
 const SubMenuItem ITEMS[] = {
-    {"A Lesson", 110, [] { passes.push_back(EX); }, true, true},
+    {"A Lesson", 110, [] { passes.push_back(exercise_code); }, true, true},
     {"Problems", 160,
      [] {
-       passes.push_back(EX);
-       if (passes.size() % 3 == 0) EX = 0;  // the pupil leaves after two problems
+       passes.push_back(exercise_code);
+       if (passes.size() % 3 == 0) exercise_code = 0;  // the pupil leaves after two problems
      },
      false, false},
 };
 
 TEST_F(KeyboardKit, SubMenuLoopRunsItemsAndComesBack) {
   passes.clear();
-  EX = 2050;
+  exercise_code = 2050;
   // The lesson (ENTER on the first item), then the problems (TAB, ENTER) until
   // the pupil leaves, then Esc on the sub-menu.
   keys("\r\t\r\x1b");
   RUN_SUBMENU_EXERCISE("Test Menu", ITEMS, 2);
   EXPECT_EQ(passes, (std::vector<int>{2051, 2052, 2052}));
-  EXPECT_EQ(EX, 2000);
+  EXPECT_EQ(exercise_code, 2000);
   EXPECT_TRUE(was_shown("Test Menu"));
   EXPECT_TRUE(was_shown("Problems"));
 }
 
 TEST_F(KeyboardKit, SubMenuKeepsTheModeChosenThere) {
   passes.clear();
-  EX = 3010;
+  exercise_code = 3010;
   keys("s\t\r\x1b");  // Step by Step, then the problems
   RUN_SUBMENU_EXERCISE("Test Menu", ITEMS, 2);
-  EXPECT_TRUE(INSTRUCTION);
+  EXPECT_TRUE(step_by_step_mode);
   EXPECT_EQ(passes.front(), 3012);
-  EXPECT_EQ(EX, 3000);
+  EXPECT_EQ(exercise_code, 3000);
 }
 
 TEST_F(KeyboardKit, NumberedChoiceJudgesTheLeadingNumber) {
-  INSTRUCTION = true;
+  step_by_step_mode = true;
   const struct {
     const char* reply;
     bool right;
@@ -79,7 +79,7 @@ TEST_F(KeyboardKit, NumberedChoiceJudgesTheLeadingNumber) {
 }
 
 TEST_F(KeyboardKit, YesNoRulesDifferOnWholeWords) {
-  INSTRUCTION = true;
+  step_by_step_mode = true;
   const struct {
     const char* reply;
     YesNoRule rule;

@@ -113,8 +113,8 @@ TEST(Menus, MouseModeSwitchAndSubMenuQuitReturnsToItsMenu) {
   // the fractions menu opens its own sub-menu, whose Quit shows the fractions
   // menu again, in the mode chosen.
   CONFIGURE_BUTTONS();  // positions only
-  const std::string item_click = nav::click_on(BUTTON_FF[4]);
-  auto r = e2e::run(std::string(WELCOME_CLICKS) + "click 400 319\n" + nav::click_on(BUTTON_MM[1]) + item_click +
+  const std::string item_click = nav::click_on(fractions_menu_buttons[4]);
+  auto r = e2e::run(std::string(WELCOME_CLICKS) + "click 400 319\n" + nav::click_on(main_menu_buttons[1]) + item_click +
                     "click 560 320\nclick 560 320\nclick 560 320\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("input " + item_click.substr(0, item_click.size() - 1) + " EX=2000 INSTRUCTION=1")) << r.trace;

@@ -142,11 +142,11 @@ TEST(MultExercises, FinalAnswerRightThenWrongIsScored) {
       EXPECT_TRUE(r.has(" 4 sans center bottom \"50\""));
       EXPECT_TRUE(input_with(r, menu_quit(keyboard).substr(0, menu_quit(keyboard).size() - 1), "EX=1000"));
       // The wrong product is replaced by the right one in light magenta.
-      EXPECT_TRUE(r.has(text_at(ex->answer, LIGHTMAGENTA, std::stoi(answers[1]))));
+      EXPECT_TRUE(r.has(text_at(ex->answer, kLightMagenta, std::stoi(answers[1]))));
       if (ex == &MULT2_EX) {
         // After the answer the partial products stand above it, the tens one a place to the left.
-        EXPECT_TRUE(r.has(text_at({335, 212}, LIGHTMAGENTA, a * (b % 10)))) << a << " x " << b;
-        EXPECT_TRUE(r.has(text_at({320, 228}, LIGHTMAGENTA, a * (b / 10))));
+        EXPECT_TRUE(r.has(text_at({335, 212}, kLightMagenta, a * (b % 10)))) << a << " x " << b;
+        EXPECT_TRUE(r.has(text_at({320, 228}, kLightMagenta, a * (b / 10))));
         EXPECT_FALSE(r.has("That accounts for "));
       }
     }
@@ -262,8 +262,8 @@ TEST(MultExercises, TwoDigitStepByStepDialogs) {
         // Each row's carry stands in light magenta above the tens until the
         // row is done, then goes.
         for (int carry : {(a % 10) * (b % 10) / 10, (b / 10) * (a % 10) / 10}) {
-          EXPECT_TRUE(r.has(text_at({320, 161}, LIGHTMAGENTA, carry))) << carry;
-          EXPECT_TRUE(r.has(text_at({320, 161}, LIGHTBLUE, carry))) << carry;
+          EXPECT_TRUE(r.has(text_at({320, 161}, kLightMagenta, carry))) << carry;
+          EXPECT_TRUE(r.has(text_at({320, 161}, kLightBlue, carry))) << carry;
         }
       }
   }

@@ -80,7 +80,7 @@ TEST(MultFArithmetic, ReducedMixedProducts) {
   }
 }
 
-const int SIMPLE = 2072, MIXED = 2073;
+const int SIMPLE = 2072, kMixed = 2073;
 
 std::string expected_product(const std::string& problem) {
   fwalk::Mixed a, b;
@@ -90,7 +90,7 @@ std::string expected_product(const std::string& problem) {
 
 // One right and one wrong answer in each counted item, then leave: the score.
 TEST(MultFExercise, FinalAnswerRightThenWrongIsScored) {
-  for (int code : {SIMPLE, MIXED}) {
+  for (int code : {SIMPLE, kMixed}) {
     SCOPED_TRACE(code);
     const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) +
                                     std::string(nav::RIGHT_THEN_WRONG) + "key ESC\nkey ESC\nkey ESC\n",
@@ -107,7 +107,7 @@ TEST(MultFExercise, FinalAnswerWantsTheReducedMixedForm) {
   int seed = 0;
   std::string problem;
   for (int s = 1; s <= 60 && !seed; ++s) {
-    const e2e::Run r = e2e::run(nav::to_exercise(MIXED, true, nav::Mode::FinalAnswer), nav::seed_args(s));
+    const e2e::Run r = e2e::run(nav::to_exercise(kMixed, true, nav::Mode::FinalAnswer), nav::seed_args(s));
     const auto p = r.problems();
     if (!p.empty() && expected_product(p[0]).find(' ') != std::string::npos) seed = s, problem = p[0];
   }
@@ -115,7 +115,7 @@ TEST(MultFExercise, FinalAnswerWantsTheReducedMixedForm) {
   fwalk::Mixed a, b;
   ASSERT_TRUE(fwalk::parse_problem(problem, " x ", a, b));
   const std::string improper = std::to_string(a.improper() * b.improper()) + "/" + std::to_string(a.d * b.d);
-  const e2e::Run r = e2e::run(nav::to_exercise(MIXED, true, nav::Mode::FinalAnswer) + "type " + improper +
+  const e2e::Run r = e2e::run(nav::to_exercise(kMixed, true, nav::Mode::FinalAnswer) + "type " + improper +
                                   "\nkey ENTER\nkey ESC\ngo\nkey ESC\nkey ESC\nkey ESC\n",
                               nav::seed_args(seed));
   ASSERT_EQ(r.status, 0) << r.err;
@@ -135,13 +135,13 @@ TEST(MultFExercise, StepByStepWalks) {
       {"simple, reducible", SIMPLE, [](const e2e::Run& r) { return r.has("\"Can you reduce this fraction further?\""); },
        {"Type in the denominator of the answer: ", "Type in the numerator of the answer: ", " ways, then ",
         " row(s) out of ", " piece(s) total."}},
-      {"mixed, cross-cancelled", MIXED,
+      {"mixed, cross-cancelled", kMixed,
        [](const e2e::Run& r) { return r.has("\"Do you want to do any cross-cancellation?\""); },
        {"What should be done first?", "(3)  Make the fractions improper.",
         "Type in the denominator of the first fraction: ", "Type in the denominator of the second fraction: ",
         "Which do you want to cancel?", "Type in the new numerator: ", "Type in the new denominator: ",
         "PRESS ANY KEY TO ILLUSTRATE THE ANSWER: "}},
-      {"mixed, whole product", MIXED,
+      {"mixed, whole product", kMixed,
        [](const e2e::Run& r) {
          const auto p = r.problems();
          return !p.empty() && expected_product(p[0]).find('/') == std::string::npos;
@@ -165,7 +165,7 @@ TEST(MultFExercise, StepByStepWalks) {
       if (right) {
         for (const char* t : path.texts) EXPECT_GE(r.count_text(t), 1) << t;
       }
-      if (path.code == MIXED) {
+      if (path.code == kMixed) {
         EXPECT_EQ(r.has("\"The correct action is\""), !right);
         // The illustration's sentence ends with the product.
         EXPECT_TRUE(r.has("ths or " + expected_product(r.problems()[0]) + ".\"")) << r.problems()[0];
@@ -179,7 +179,7 @@ TEST(MultFExercise, StepByStepWalks) {
 // Cancelling the pair without a common factor: "Sorry." and the other pair
 // offered and cancelled.
 TEST(MultFExercise, CrossCancelOfAPairWithoutCommonFactor) {
-  const int seed = fwalk::walked_seed(MIXED, [](const e2e::Run& r) {
+  const int seed = fwalk::walked_seed(kMixed, [](const e2e::Run& r) {
     const auto p = r.problems();
     fwalk::Mixed a, b;
     if (p.empty() || !fwalk::parse_problem(p[0], " x ", a, b)) return false;
@@ -187,7 +187,7 @@ TEST(MultFExercise, CrossCancelOfAPairWithoutCommonFactor) {
   });
   ASSERT_TRUE(seed);
   const e2e::Run played =
-      e2e::run(nav::to_exercise(MIXED, true, nav::Mode::StepByStep) + "play right\n" + fwalk::LEAVE_STEP_BY_STEP,
+      e2e::run(nav::to_exercise(kMixed, true, nav::Mode::StepByStep) + "play right\n" + fwalk::LEAVE_STEP_BY_STEP,
                nav::seed_args(seed));
   const auto w = fwalk::waits(played);
   const auto a = nav::announced_answers(played);
@@ -210,7 +210,7 @@ TEST(MultFExercise, CrossCancelOfAPairWithoutCommonFactor) {
   }
   ASSERT_TRUE(asked);
   ASSERT_EQ(a[answers_seen], "1");
-  const std::string script = nav::to_exercise(MIXED, true, nav::Mode::StepByStep) + fwalk::right_tokens(w, 0, which) +
+  const std::string script = nav::to_exercise(kMixed, true, nav::Mode::StepByStep) + fwalk::right_tokens(w, 0, which) +
                              "type 2\nkey ENTER\ngo\nright\n" + fwalk::right_tokens(w, which + 1, w.size()) +
                              fwalk::LEAVE_STEP_BY_STEP;
   const e2e::Run r = e2e::run(script, nav::seed_args(seed));

@@ -18,10 +18,10 @@ using namespace kit;
 
 namespace {
 
-int px(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
+int px(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x]; }
 
 void fresh_screen() {
-  int d = EGA, m = EGAHI;
+  int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
 }
 
@@ -29,13 +29,13 @@ class PenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fresh_screen();
-    HEADING = 0;
-    PENDOWN = false;
-    BG_COLOR = LIGHTBLUE;
+    pen_heading = 0;
+    pen_is_down = false;
+    background_color = kLightBlue;
   }
   void TearDown() override {
-    HEADING = 0;
-    PENDOWN = false;
+    pen_heading = 0;
+    pen_is_down = false;
   }
 };
 
@@ -106,12 +106,12 @@ TEST_F(PenTest, Headings) {
       {"lt", 350, -20, 10},  {"rt", 0, -30, -30},  {"rt", 350, 20, 10},   {"rt", 10, 360, 10},
   };
   for (const auto& c : cases) {
-    HEADING = c.start;
+    pen_heading = c.start;
     std::string op = c.op;
     if (op == "seth") seth(c.arg);
     if (op == "lt") lt(c.arg);
     if (op == "rt") rt(c.arg);
-    EXPECT_DOUBLE_EQ(HEADING, c.result) << op << " " << c.arg << " from " << c.start;
+    EXPECT_DOUBLE_EQ(pen_heading, c.result) << op << " " << c.arg << " from " << c.start;
   }
 }
 
@@ -126,8 +126,8 @@ TEST_F(PenTest, ForwardAlongTheHeading) {
   };
   for (const auto& c : cases) {
     fresh_screen();
-    setcolor(YELLOW);
-    HEADING = c.heading;
+    setcolor(kYellow);
+    pen_heading = c.heading;
     setpos(0, 0);
     fd(c.r);
     EXPECT_EQ(getx(), c.ex) << c.heading;
@@ -135,8 +135,8 @@ TEST_F(PenTest, ForwardAlongTheHeading) {
   }
   // Heading 0: a line of 35 pixels straight up, nothing beyond.
   fresh_screen();
-  setcolor(YELLOW);
-  HEADING = 0;
+  setcolor(kYellow);
+  pen_heading = 0;
   setpos(0, 0);
   fd(48);
   for (int y = 105; y <= 140; ++y) EXPECT_EQ(px(320, y), 14) << y;
@@ -144,7 +144,7 @@ TEST_F(PenTest, ForwardAlongTheHeading) {
   EXPECT_EQ(px(321, 120), 0);
   // Heading 90: 48 pixels to the right.
   fresh_screen();
-  setcolor(YELLOW);
+  setcolor(kYellow);
   seth(90);
   setpos(0, 0);
   fd(48);
@@ -158,11 +158,11 @@ TEST_F(PenTest, ForwardAlongTheHeading) {
 }
 
 TEST_F(PenTest, LabelLeavesThePosition) {
-  setcolor(WHITE);
-  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  setcolor(kWhite);
+  settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
   setusercharsize(4, 5, 3, 5);
-  for (int just : {LEFT_TEXT, CENTER_TEXT, RIGHT_TEXT}) {
-    settextjustify(just, BOTTOM_TEXT);
+  for (int just : {kLeftText, kCenterText, kRightText}) {
+    settextjustify(just, kBottomText);
     setpos(-100, 0);
     label("123");
     label(45);
@@ -189,9 +189,9 @@ TEST_F(PenTest, NumberTexts) {
 }
 
 TEST_F(PenTest, Boxes) {
-  setcolor(RED);
+  setcolor(kRed);
   setpos(0, 0);
-  FILL_BOX(48, 40, YELLOW);
+  FILL_BOX(48, 40, kYellow);
   EXPECT_EQ(getcolor(), 4);
   EXPECT_EQ(getx(), 320);
   EXPECT_EQ(gety(), 140);
@@ -201,7 +201,7 @@ TEST_F(PenTest, Boxes) {
   EXPECT_EQ(px(360, 140), 4);   // bottom-right corner
   EXPECT_EQ(px(340, 104), 0);
 
-  setcolor(GREEN);
+  setcolor(kGreen);
   moveto(100, 100);
   DRAW_BOX(48, 30);
   EXPECT_EQ(getx(), 100);
@@ -214,18 +214,18 @@ TEST_F(PenTest, Boxes) {
   COLOR_BOX(10, 5);
   EXPECT_EQ(px(202, 196), 2);
 
-  setcolor(LIGHTRED);
+  setcolor(kLightRed);
   moveto(500, 100);
   X_OUT(10);
-  linesettingstype ls;
+  LineSettings ls;
   getlinesettings(&ls);
-  EXPECT_EQ(ls.thickness, NORM_WIDTH);
+  EXPECT_EQ(ls.thickness, kNormalWidth);
   EXPECT_EQ(getx(), 500);
   EXPECT_EQ(px(500, 100), 12);
   EXPECT_EQ(px(505, 104), 12);
   EXPECT_EQ(px(495, 104), 12);
 
-  setcolor(CYAN);
+  setcolor(kCyan);
   cs();
   EXPECT_EQ(getcolor(), 3);
   EXPECT_EQ(px(0, 0), 9);
@@ -234,27 +234,27 @@ TEST_F(PenTest, Boxes) {
 }
 
 TEST_F(PenTest, FontsAndTheirOneLevelSave) {
-  CH_FONT_C(TRIPLEX_FONT, 2, 3, 4, 5);
-  textsettingstype ts;
+  CH_FONT_C(kTriplexFont, 2, 3, 4, 5);
+  TextSettings ts;
   gettextsettings(&ts);
-  EXPECT_EQ(ts.font, TRIPLEX_FONT);
-  EXPECT_EQ(ts.horiz, CENTER_TEXT);
-  EXPECT_EQ(ts.vert, BOTTOM_TEXT);
+  EXPECT_EQ(ts.font, kTriplexFont);
+  EXPECT_EQ(ts.horiz, kCenterText);
+  EXPECT_EQ(ts.vert, kBottomText);
   const int width = textwidth("Numbrook");
   SAVE_FONT_SETTINGS();
-  CH_FONT_L(SANS_SERIF_FONT, 1, 1, 1, 1);
-  CH_FONT_R(SANS_SERIF_FONT, 4, 5, 3, 5);
-  EXPECT_EQ(FONTmx, 4);
+  CH_FONT_L(kSansSerifFont, 1, 1, 1, 1);
+  CH_FONT_R(kSansSerifFont, 4, 5, 3, 5);
+  EXPECT_EQ(font_mult_x, 4);
   RESTORE_FONT_SETTINGS();
   gettextsettings(&ts);
-  EXPECT_EQ(ts.font, TRIPLEX_FONT);
-  EXPECT_EQ(ts.horiz, CENTER_TEXT);
+  EXPECT_EQ(ts.font, kTriplexFont);
+  EXPECT_EQ(ts.horiz, kCenterText);
   EXPECT_EQ(textwidth("Numbrook"), width);
-  EXPECT_EQ(FONTmx, 2);
-  EXPECT_EQ(FONTdx, 3);
-  EXPECT_EQ(FONTmy, 4);
-  EXPECT_EQ(FONTdy, 5);
-  CH_FONT_R(SANS_SERIF_FONT, 4, 5, 3, 5);
+  EXPECT_EQ(font_mult_x, 2);
+  EXPECT_EQ(font_div_x, 3);
+  EXPECT_EQ(font_mult_y, 4);
+  EXPECT_EQ(font_div_y, 5);
+  CH_FONT_R(kSansSerifFont, 4, 5, 3, 5);
 }
 
 TEST(PenString, JoinsAtMost199Characters) {
@@ -274,22 +274,22 @@ TEST_F(PenTest, SpiralNeverDrawsInItsBackgroundColour) {
   std::set<int> backgrounds;
   for (unsigned seed = 1; seed <= 60; ++seed) {
     plat::srand15(seed);
-    BG_COLOR = static_cast<int>(seed % 14);
-    setcolor(MAGENTA);
+    background_color = static_cast<int>(seed % 14);
+    setcolor(kMagenta);
     setviewport(0, 0, 639, 279, 1);
     DEMO_SPI(320, 140, 30);
     setviewport(0, 0, 639, 349, 1);
     const int d = px(0, 0);
     backgrounds.insert(d);
-    EXPECT_NE(d, BG_COLOR) << seed;
+    EXPECT_NE(d, background_color) << seed;
     EXPECT_EQ(px(320, 300), 0) << "drawn outside the picture area";
     std::set<int> line_colours;
     for (int y = 100; y < 180; ++y)
       for (int x = 280; x < 360; ++x)
         if (px(x, y) != d) line_colours.insert(px(x, y));
     EXPECT_EQ(line_colours.size(), 1u) << seed;
-    EXPECT_EQ(HEADING, 0);
-    EXPECT_FALSE(PENDOWN);
+    EXPECT_EQ(pen_heading, 0);
+    EXPECT_FALSE(pen_is_down);
     EXPECT_EQ(getcolor(), 5);
   }
   EXPECT_GT(backgrounds.size(), 5u);
@@ -300,10 +300,10 @@ TEST_F(PenTest, SpiralNeverDrawsInItsBackgroundColour) {
 // equal the background) and a fresh random(10) for every segment test.
 TEST_F(PenTest, SpiralDrawsItsRandomNumbersInOrder) {
   for (unsigned seed : {3u, 11u, 29u}) {
-    BG_COLOR = static_cast<int>(seed % 16);
+    background_color = static_cast<int>(seed % 16);
     plat::srand15(seed);
     int d = plat::random(16);
-    if (d == BG_COLOR) d = 14;
+    if (d == background_color) d = 14;
     for (int spiral = 0; spiral < 3; ++spiral) {
       plat::rand15();
       for (int side = 0; side < 300;) {

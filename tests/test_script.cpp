@@ -55,11 +55,11 @@ TEST(Script, TokensCommentsAndBlankLines) {
   EXPECT_EQ(t[4].keys, (std::vector<int>{0, 133}));
   EXPECT_EQ(t[5].kind, Kind::Type);
   EXPECT_EQ(t[5].keys, (std::vector<int>{'2', ' ', '3', '/', '4', 9, ' '}));
-  EXPECT_EQ(t[6].kind, Kind::Click);
+  EXPECT_EQ(t[6].kind, Kind::click);
   EXPECT_EQ(t[6].x, 0);
   EXPECT_EQ(t[6].y, 349);
-  EXPECT_EQ(t[7].kind, Kind::Press);
-  EXPECT_EQ(t[8].kind, Kind::Release);
+  EXPECT_EQ(t[7].kind, Kind::press);
+  EXPECT_EQ(t[8].kind, Kind::release);
   EXPECT_EQ(t[9].kind, Kind::Move);
   EXPECT_EQ(t[10].kind, Kind::Right);
   EXPECT_EQ(t[11].kind, Kind::Wrong);

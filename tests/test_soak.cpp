@@ -46,7 +46,7 @@ std::vector<int> registered_codes() {
   return codes;
 }
 
-const char* const KEYS[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "y", "n", "Y", "N", "c",
+const char* const kKeyNames[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "y", "n", "Y", "N", "c",
                             "a", "s", "q", ".", "/", "-", "SPACE", "ENTER", "TAB", "BACKSPACE", "UP",
                             "DOWN", "LEFT", "RIGHT", "HOME", "END", "PGUP", "DEL", "F1", "F5", "F10", "F12"};
 
@@ -70,11 +70,11 @@ std::string random_input(std::mt19937& rng, bool keyboard) {
     } else if (r < 25) {
       s += "type y\nkey ENTER\n";
     } else if (keyboard || r < 45) {
-      s += std::string("key ") + KEYS[pick(sizeof KEYS / sizeof KEYS[0])] + "\n";
+      s += std::string("key ") + kKeyNames[pick(sizeof kKeyNames / sizeof kKeyNames[0])] + "\n";
     } else if (r < 65) {
       // A keypad key; Quit (key 12) less often than the others.
       static const int OTHER_KEYS[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
-      s += nav::click_on(BUTTON_NUM[pick(20) == 0 ? 12 : OTHER_KEYS[pick(14)]]);
+      s += nav::click_on(keypad_buttons[pick(20) == 0 ? 12 : OTHER_KEYS[pick(14)]]);
     } else if (r < 85) {
       s += "click " + std::to_string(pick(640)) + " " + std::to_string(pick(350)) + "\n";
     } else {
@@ -109,7 +109,7 @@ std::string into_submenu(std::mt19937& rng, bool keyboard) {
   return s;
 }
 
-// Every "input" line must show NO_CORRECT <= NO_PROBS.
+// Every "input" line must show problems_correct <= problems_done.
 std::string counter_fault(const e2e::Run& r) {
   static const std::regex COUNTERS("NO_CORRECT=(-?\\d+) NO_PROBS=(-?\\d+)");
   for (const auto& l : r.lines) {

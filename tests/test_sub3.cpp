@@ -156,8 +156,8 @@ TEST(Sub3Exercise, FinalAnswerRightThenWrongIsScored) {
                           "You got 1 out of 2 correct.", "50"})
       EXPECT_TRUE(has_text(r, t)) << t;
     // The double borrow written over the minuend: hundreds 0, tens 9.
-    EXPECT_TRUE(r.has(number_at(LIGHTMAGENTA, 65, 124, 0)));
-    EXPECT_TRUE(r.has(number_at(LIGHTMAGENTA, 91, 124, 9)));
+    EXPECT_TRUE(r.has(number_at(kLightMagenta, 65, 124, 0)));
+    EXPECT_TRUE(r.has(number_at(kLightMagenta, 91, 124, 9)));
     // The wrong answer is replaced by the right one in light magenta.
     EXPECT_TRUE(r.has(" 13 sans right bottom \"" + answers[1] + "\"")) << answers[1];
   }
@@ -189,24 +189,24 @@ TEST(Sub3Exercise, StepByStepBorrowPathsRightAndWrong) {
        {"Sorry, you only have ", " ones but you need to give ", " away.", "The correct action is",
         "(2)  Break a ten into ones.", "(1)  Break a hundred into tens.", "You do have enough tens.", "Try again: ",
         "Answer should be: "},
-       {number_at(LIGHTBLUE, 74, 191, 0), number_at(LIGHTMAGENTA, 65, 124, 0), number_at(LIGHTMAGENTA, 91, 124, 9)}},
+       {number_at(kLightBlue, 74, 191, 0), number_at(kLightMagenta, 65, 124, 0), number_at(kLightMagenta, 91, 124, 9)}},
       {"a ten, then a hundred", [](const N& n) { return ones_borrow(n) && tens_borrow(n); },
        {"How do you get more ones?", "How do you get more tens?", "Watch as a ten is broken into ones.",
         "Watch as a hundred is broken into tens."},
        {"But you have no tens to break into ones."},
        {" ones but you need to give ", " tens but you need to give ", "The correct action is"},
-       {number_at(LIGHTBLUE, 74, 191, 0), number_at(LIGHTMAGENTA, 65, 124, 0)}},
+       {number_at(kLightBlue, 74, 191, 0), number_at(kLightMagenta, 65, 124, 0)}},
       {"the tens borrow a hundred", [](const N& n) { return !ones_borrow(n) && tens_borrow(n); },
        {"How do you get more tens?", "Watch as a hundred is broken into tens."},
        {"How do you get more ones?"},
        {"You do have enough ones.", " tens but you need to give "},
-       {number_at(LIGHTBLUE, 74, 191, 0), number_at(LIGHTMAGENTA, 65, 124, 0)}},
+       {number_at(kLightBlue, 74, 191, 0), number_at(kLightMagenta, 65, 124, 0)}},
       {"no borrow, no ones to give away", [](const N& n) { return !ones_borrow(n) && !tens_borrow(n) && n.ONES2 == 0; },
        {"Do you have enough ones to give away?", "Do you have enough tens to give away?",
         "Watch as your tens are given away."},
        {"How do you get more ones?", "How do you get more tens?", "Watch as your ones are given away."},
        {"You do have enough ones.", "You do have enough tens.", "Answer should be: "},
-       {number_at(WHITE, 74, 191, 1)}},
+       {number_at(kWhite, 74, 191, 1)}},
   };
   const std::string leave = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
   for (const auto& c : cases)

@@ -30,13 +30,13 @@ namespace {
 using namespace swamp;
 
 void GAME_TYPE(int g_type) {
-  EX = 5000 + 10 * g_type;
+  exercise_code = 5000 + 10 * g_type;
   SETUP_SWAMP_GAME();
 }
 
 void CLEAR_BOARD() {
   for (int t = 1; t <= 36; ++t) {
-    HEX[t].COLOR = BLACK;
+    HEX[t].COLOR = kBlack;
     HEX[t].AVAILABLE = true;
   }
   for (Cloud& c : NODE) c.SELECTED = false;
@@ -273,7 +273,7 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
       GET_HEX_VALUES();
       CLEAR_BOARD();
       const int taken = plat::random(36);
-      for (int i = 0; i < taken; ++i) CLAIM({plat::random(36) + 1}, RED);
+      for (int i = 0; i < taken; ++i) CLAIM({plat::random(36) + 1}, kRed);
       int colours[37];
       for (int t = 1; t <= 36; ++t) colours[t] = HEX[t].COLOR;
       COMPUTER_CELL = 0;
@@ -287,7 +287,7 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
     }
     // A full board leaves nothing to propose.
     CLEAR_BOARD();
-    for (int t = 1; t <= 36; ++t) CLAIM({t}, GREEN);
+    for (int t = 1; t <= 36; ++t) CLAIM({t}, kGreen);
     GET_COMPUTER_CHOICES();
     int p1 = 0, p2 = 0;
     EXPECT_FALSE(CHECK_IF_SELECTED(&p1, &p2));
@@ -297,9 +297,9 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
 TEST(Swamp, BestCellExtendsTheShortestBridge) {
   GAME_TYPE(1);
   CLEAR_BOARD();
-  CLAIM({1, 7, 13, 19, 25}, RED);
+  CLAIM({1, 7, 13, 19, 25}, kRed);
   EXPECT_EQ(BEST_CELL(RED_TEAM), 31);
-  CLAIM({31}, GREEN);  // blocked: the way round through 26
+  CLAIM({31}, kGreen);  // blocked: the way round through 26
   const int t = BEST_CELL(RED_TEAM);
   EXPECT_TRUE(t == 26 || t == 32) << t;
   EXPECT_TRUE(HEX_NEIGHBOURS(2, 7));

@@ -23,7 +23,7 @@ using nav::Mode;
 // The keypad's Quit/Esc key, which also answers "leave" at the prompts.
 std::string quit(bool keyboard) {
   CONFIGURE_BUTTONS();
-  return keyboard ? "key ESC\n" : nav::click_on(BUTTON_NUM[12]);
+  return keyboard ? "key ESC\n" : nav::click_on(keypad_buttons[12]);
 }
 
 int count_text(const e2e::Run& r, const std::string& text) {

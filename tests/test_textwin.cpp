@@ -27,17 +27,17 @@ std::vector<Drawn> drawn;
 
 void record(int x, int y, int, int, int, int, const char* text) { drawn.push_back({x, y, text}); }
 
-int px(int x, int y) { return gfx::framebuffer()[y * SCREEN_W + x]; }
+int px(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x]; }
 
 // Width of a text in a window's font.
 int width_in(const Textwin& w, const std::string& s) {
-  textsettingstype ts;
+  TextSettings ts;
   gettextsettings(&ts);
-  settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  settextstyle(kTriplexFont, kHorizontal, kUserCharSize);
   setusercharsize(w.FONTX, w.FONTY, 3 * w.FONTX, 4 * w.FONTY);
   const int width = textwidth(s.c_str());
-  settextstyle(ts.font, ts.direction, ts.charsize);
-  setusercharsize(FONTmx, FONTdx, FONTmy, FONTdy);
+  settextstyle(ts.font, ts.direction, ts.char_size);
+  setusercharsize(font_mult_x, font_div_x, font_mult_y, font_div_y);
   return width;
 }
 
@@ -46,7 +46,7 @@ class TextwinTest : public ::testing::Test {
   // The dialog strip: 0, 280, 639, 349, white face, black text, scale 5/10.
   Textwin w{0, 280, 639, 349, 15, 0, 5, 10};
   void SetUp() override {
-    int d = EGA, m = EGAHI;
+    int d = kEga, m = kEgaHigh;
     initgraph(&d, &m, "");
     w.init(5, 10, 0);
     drawn.clear();
@@ -63,44 +63,44 @@ class TextwinTest : public ::testing::Test {
 };
 
 TEST_F(TextwinTest, InitMetrics) {
-  EXPECT_EQ(w.TL, 16);
-  EXPECT_EQ(w.TR, 623);
-  EXPECT_EQ(w.BoxHeight, 69);
-  EXPECT_GT(w.VSPACING, 0);
-  EXPECT_EQ(w.MAXLINES, (69 - 13) / w.VSPACING);
-  EXPECT_EQ(w.MAXCHARS, 79);
-  EXPECT_EQ(w.LINES, 1);
-  EXPECT_EQ(w.TX, w.TL);
-  EXPECT_EQ(w.TY, 280 + w.VSPACING + 4);
+  EXPECT_EQ(w.line_start_x, 16);
+  EXPECT_EQ(w.line_end_x, 623);
+  EXPECT_EQ(w.box_height, 69);
+  EXPECT_GT(w.line_pitch, 0);
+  EXPECT_EQ(w.max_lines, (69 - 13) / w.line_pitch);
+  EXPECT_EQ(w.max_chars, 79);
+  EXPECT_EQ(w.line_number, 1);
+  EXPECT_EQ(w.cursor_x, w.line_start_x);
+  EXPECT_EQ(w.cursor_y, 280 + w.line_pitch + 4);
   // The choice dialogs write a question, three choices and the prompt
   // "TYPE THE NUMBER OF YOUR CHOICE: " in the strip and read the answer on
   // that fifth line: READ refuses every key below the last line.
-  EXPECT_GE(w.MAXLINES, 5) << "VSPACING " << w.VSPACING;
+  EXPECT_GE(w.max_lines, 5) << "VSPACING " << w.line_pitch;
 }
 
 TEST_F(TextwinTest, TypContinuesTheLineAndPrtEndsIt) {
-  const int y0 = w.TY;
-  w.TYP("ab");
-  w.TYP("cd");
-  w.PRT("ef");
-  w.TYP("gh");
-  w.PRT("");
-  w.PRT("");
-  w.TYP(-42L);
+  const int y0 = w.cursor_y;
+  w.type_text("ab");
+  w.type_text("cd");
+  w.print_line("ef");
+  w.type_text("gh");
+  w.print_line("");
+  w.print_line("");
+  w.type_text(-42L);
   const auto p = pieces();  // empty texts draw nothing
   ASSERT_EQ(p.size(), 5u);
-  EXPECT_EQ(p[0].x, w.TL);
-  EXPECT_EQ(p[1].x, w.TL + width_in(w, "ab"));
+  EXPECT_EQ(p[0].x, w.line_start_x);
+  EXPECT_EQ(p[1].x, w.line_start_x + width_in(w, "ab"));
   EXPECT_EQ(p[1].y, y0);
   EXPECT_EQ(p[2].y, y0);
   EXPECT_EQ(p[3].text, "gh");
-  EXPECT_EQ(p[3].x, w.TL);
-  EXPECT_EQ(p[3].y, y0 + w.VSPACING);
-  // PRT("") ends "gh"'s line, the next one makes an empty line.
+  EXPECT_EQ(p[3].x, w.line_start_x);
+  EXPECT_EQ(p[3].y, y0 + w.line_pitch);
+  // print_line("") ends "gh"'s line, the next one makes an empty line.
   EXPECT_EQ(p[4].text, "-42");
-  EXPECT_EQ(p[4].y, y0 + 3 * w.VSPACING);
-  EXPECT_EQ(w.LINES, 4);
-  EXPECT_EQ(w.TX, w.TL + width_in(w, "-42"));
+  EXPECT_EQ(p[4].y, y0 + 3 * w.line_pitch);
+  EXPECT_EQ(w.line_number, 4);
+  EXPECT_EQ(w.cursor_x, w.line_start_x + width_in(w, "-42"));
 }
 
 TEST_F(TextwinTest, WrapsOnlyAtSpacesAndSwallowsTheSpace) {
@@ -109,22 +109,22 @@ TEST_F(TextwinTest, WrapsOnlyAtSpacesAndSwallowsTheSpace) {
       "step of the counting until the total is reached.";
   Textwin narrow{0, 0, 300, 340, 15, 0, 5, 10};
   narrow.init(5, 10, 0);
-  narrow.TYP("Look:");
-  narrow.TYP(" " + words);
+  narrow.type_text("Look:");
+  narrow.type_text(" " + words);
   const auto p = pieces();
   ASSERT_GT(p.size(), 3u);
   EXPECT_EQ(p[1].y, p[0].y);  // the first words still fit after "Look:"
   std::string joined = p[0].text;
   for (size_t i = 1; i < p.size(); ++i) {
-    EXPECT_LE(p[i].x + width_in(narrow, p[i].text), narrow.TR) << p[i].text;
+    EXPECT_LE(p[i].x + width_in(narrow, p[i].text), narrow.line_end_x) << p[i].text;
     EXPECT_NE(p[i].text.back(), ' ') << i;
     if (i == 1) {
       joined += p[i].text;
       continue;
     }
     EXPECT_NE(p[i].text.front(), ' ') << i;
-    EXPECT_EQ(p[i].x, narrow.TL);
-    EXPECT_EQ(p[i].y, p[i - 1].y + narrow.VSPACING);
+    EXPECT_EQ(p[i].x, narrow.line_start_x);
+    EXPECT_EQ(p[i].y, p[i - 1].y + narrow.line_pitch);
     joined += " " + p[i].text;
   }
   EXPECT_EQ(joined, "Look: " + words);
@@ -132,43 +132,43 @@ TEST_F(TextwinTest, WrapsOnlyAtSpacesAndSwallowsTheSpace) {
 }
 
 TEST_F(TextwinTest, LeadingSpaceIsDroppedAtALineStart) {
-  w.TX = w.TR - 2;  // almost at the right margin
-  w.TYP(" next");
+  w.cursor_x = w.line_end_x - 2;  // almost at the right margin
+  w.type_text(" next");
   const auto p = pieces();
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].text, "next");
-  EXPECT_EQ(p[0].x, w.TL);
-  EXPECT_EQ(w.LINES, 2);
+  EXPECT_EQ(p[0].x, w.line_start_x);
+  EXPECT_EQ(w.line_number, 2);
 }
 
 TEST_F(TextwinTest, LinesPastTheBottomAreCountedNotDrawn) {
   std::string many;
   for (int i = 0; i < 30; ++i) many += "counting ";
-  for (int i = 0; i < 4; ++i) w.TYP(many);
-  ASSERT_GT(w.LINES, w.MAXLINES);
-  const int last_visible_y = 280 + w.VSPACING + 4 + (w.MAXLINES - 1) * w.VSPACING;
+  for (int i = 0; i < 4; ++i) w.type_text(many);
+  ASSERT_GT(w.line_number, w.max_lines);
+  const int last_visible_y = 280 + w.line_pitch + 4 + (w.max_lines - 1) * w.line_pitch;
   std::set<int> lines_drawn;
   for (const auto& d : pieces()) {
     EXPECT_LE(d.y, last_visible_y);
     lines_drawn.insert(d.y);
   }
-  EXPECT_EQ(static_cast<int>(lines_drawn.size()), w.MAXLINES);
-  EXPECT_EQ(w.TY, 280 + w.VSPACING + 4 + (w.LINES - 1) * w.VSPACING);
+  EXPECT_EQ(static_cast<int>(lines_drawn.size()), w.max_lines);
+  EXPECT_EQ(w.cursor_y, 280 + w.line_pitch + 4 + (w.line_number - 1) * w.line_pitch);
 }
 
 TEST_F(TextwinTest, WordWiderThanALineIsBrokenAtTheLineEnd) {
   Textwin small{0, 0, 120, 340, 15, 0, 5, 10};
   small.init(5, 10, 0);
   const std::string word(60, 'm');
-  small.TYP("a " + word + " b");
+  small.type_text("a " + word + " b");
   std::string joined;
   for (const auto& d : pieces()) {
-    EXPECT_LE(d.x + width_in(small, d.text), small.TR) << d.text;
+    EXPECT_LE(d.x + width_in(small, d.text), small.line_end_x) << d.text;
     for (char c : d.text)
       if (c != ' ') joined += c;
   }
   EXPECT_EQ(joined, "a" + word + "b");
-  EXPECT_GT(small.LINES, 3);
+  EXPECT_GT(small.line_number, 3);
 }
 
 TEST_F(TextwinTest, OverlongTextIsTruncatedTo399Characters) {
@@ -176,7 +176,7 @@ TEST_F(TextwinTest, OverlongTextIsTruncatedTo399Characters) {
   big.init(5, 10, 0);
   std::string text;
   while (text.size() < 1000) text += "abc ";
-  big.TYP(text);
+  big.type_text(text);
   std::string joined;
   for (const auto& d : pieces()) joined += d.text + " ";
   EXPECT_EQ(joined.substr(0, 396), text.substr(0, 396));
@@ -192,40 +192,40 @@ TEST_F(TextwinTest, FrameClearAndRemove) {
   EXPECT_EQ(px(2, 300), 15);     // white highlight
   EXPECT_EQ(px(5, 300), 8);      // dark grey edge of the face
   EXPECT_EQ(px(320, 315), 15);   // the face
-  setcolor(RED);
-  w.TYP("text here");
+  setcolor(kRed);
+  w.type_text("text here");
   w.clear();
   EXPECT_EQ(getcolor(), 4);
-  EXPECT_EQ(w.TX, w.TL);
-  EXPECT_EQ(w.TY, 280 + w.VSPACING + 4);
-  EXPECT_EQ(w.LINES, 1);
+  EXPECT_EQ(w.cursor_x, w.line_start_x);
+  EXPECT_EQ(w.cursor_y, 280 + w.line_pitch + 4);
+  EXPECT_EQ(w.line_number, 1);
   for (int x = 7; x <= 632; ++x)
     for (int y = 285; y <= 344; ++y) ASSERT_EQ(px(x, y), 15) << x << "," << y;
   EXPECT_EQ(px(5, 300), 8);
-  w.TYP("more");
-  w.Remove(LIGHTBLUE);
+  w.type_text("more");
+  w.paint_over(kLightBlue);
   EXPECT_EQ(px(0, 280), 9);
   EXPECT_EQ(px(639, 349), 9);
-  EXPECT_EQ(w.TX, w.TL);
-  EXPECT_EQ(w.LINES, 1);
+  EXPECT_EQ(w.cursor_x, w.line_start_x);
+  EXPECT_EQ(w.line_number, 1);
 }
 
 TEST_F(TextwinTest, DrawingKeepsTheCallersTextSettings) {
-  setcolor(LIGHTMAGENTA);
-  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
-  settextjustify(RIGHT_TEXT, BOTTOM_TEXT);
-  FONTmx = 2, FONTdx = 3, FONTmy = 4, FONTdy = 5;
+  setcolor(kLightMagenta);
+  settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
+  settextjustify(kRightText, kBottomText);
+  font_mult_x = 2, font_div_x = 3, font_mult_y = 4, font_div_y = 5;
   setusercharsize(2, 3, 4, 5);
   const int before = textwidth("Numbrook");
-  w.TYP("some words");
-  w.PRT(7L);
-  textsettingstype ts;
+  w.type_text("some words");
+  w.print_line(7L);
+  TextSettings ts;
   gettextsettings(&ts);
   EXPECT_EQ(getcolor(), 13);
-  EXPECT_EQ(ts.font, SANS_SERIF_FONT);
-  EXPECT_EQ(ts.horiz, RIGHT_TEXT);
+  EXPECT_EQ(ts.font, kSansSerifFont);
+  EXPECT_EQ(ts.horiz, kRightText);
   EXPECT_EQ(textwidth("Numbrook"), before);
-  FONTmx = 4, FONTdx = 5, FONTmy = 3, FONTdy = 5;
+  font_mult_x = 4, font_div_x = 5, font_mult_y = 3, font_div_y = 5;
 }
 
 // Reading answers: keys come from a fake console backend that also records
@@ -262,7 +262,7 @@ class TextwinReadTest : public TextwinTest {
   }
   std::string read(const std::vector<int>& keys) {
     for (int k : keys) plat::deliver_key(k);
-    return w.READ();
+    return w.read_answer();
   }
   static int count(unsigned hz) {
     int n = 0;
@@ -294,68 +294,68 @@ TEST_F(TextwinReadTest, KeysClicksAndBeeps) {
     EXPECT_EQ(count(500), c.clicks) << c.answer;
     EXPECT_EQ(count(200), c.beeps) << c.answer;
     for (const auto& d : drawn) EXPECT_TRUE(d.text.size() == 1 && d.text[0] >= 32 && d.text[0] <= 126) << c.answer;
-    EXPECT_EQ(w.TX, w.TL);
-    EXPECT_EQ(w.LINES, 2);
+    EXPECT_EQ(w.cursor_x, w.line_start_x);
+    EXPECT_EQ(w.line_number, 2);
   }
 }
 
 TEST_F(TextwinReadTest, EchoAndBackspaceAcrossALineStart) {
-  const int y0 = w.TY;
-  w.TX = w.TR - 1;  // the first character fills the line
+  const int y0 = w.cursor_y;
+  w.cursor_x = w.line_end_x - 1;  // the first character fills the line
   EXPECT_EQ(read({'a', 'b', 8, 8, 'c', 13}), "c");
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0].text, "a");
-  EXPECT_EQ(drawn[0].x, w.TR - 1);
+  EXPECT_EQ(drawn[0].x, w.line_end_x - 1);
   EXPECT_EQ(drawn[0].y, y0);
   EXPECT_EQ(drawn[1].text, "b");
-  EXPECT_EQ(drawn[1].x, w.TL);
-  EXPECT_EQ(drawn[1].y, y0 + w.VSPACING);
+  EXPECT_EQ(drawn[1].x, w.line_start_x);
+  EXPECT_EQ(drawn[1].y, y0 + w.line_pitch);
   EXPECT_EQ(drawn[2].text, "c");  // back at the end of the first line
-  EXPECT_EQ(drawn[2].x, w.TR - 1);
+  EXPECT_EQ(drawn[2].x, w.line_end_x - 1);
   EXPECT_EQ(drawn[2].y, y0);
-  EXPECT_EQ(w.TY, y0 + 2 * w.VSPACING);
-  EXPECT_EQ(w.LINES, 3);
+  EXPECT_EQ(w.cursor_y, y0 + 2 * w.line_pitch);
+  EXPECT_EQ(w.line_number, 3);
 
   // Both characters are erased with the face colour.
   w.clear();
-  w.TX = w.TR - 1;
-  const int y = w.TY;
+  w.cursor_x = w.line_end_x - 1;
+  const int y = w.cursor_y;
   EXPECT_EQ(read({'W', 'W', 8, 8, 13}), "");
-  for (int yy = y - w.VSPACING + 3; yy <= y + 3; ++yy) {
-    for (int x = w.TR - 1; x < w.TR + width_in(w, "W"); ++x) ASSERT_EQ(px(x, yy), 15) << x << "," << yy;
-    for (int x = w.TL; x < w.TL + width_in(w, "W"); ++x)
-      ASSERT_EQ(px(x, yy + w.VSPACING), 15) << x << "," << yy + w.VSPACING;
+  for (int yy = y - w.line_pitch + 3; yy <= y + 3; ++yy) {
+    for (int x = w.line_end_x - 1; x < w.line_end_x + width_in(w, "W"); ++x) ASSERT_EQ(px(x, yy), 15) << x << "," << yy;
+    for (int x = w.line_start_x; x < w.line_start_x + width_in(w, "W"); ++x)
+      ASSERT_EQ(px(x, yy + w.line_pitch), 15) << x << "," << yy + w.line_pitch;
   }
-  EXPECT_EQ(w.TY, y + w.VSPACING);
-  EXPECT_EQ(w.LINES, 2);
+  EXPECT_EQ(w.cursor_y, y + w.line_pitch);
+  EXPECT_EQ(w.line_number, 2);
 }
 
 TEST_F(TextwinReadTest, NothingIsTypedBelowTheLastLine) {
-  w.LINES = w.MAXLINES + 1;
+  w.line_number = w.max_lines + 1;
   EXPECT_EQ(read({'5', 13}), "");
   EXPECT_EQ(count(200), 1);
   EXPECT_TRUE(drawn.empty());
 }
 
 TEST_F(TextwinReadTest, KeepsTheCallersTextSettings) {
-  setcolor(LIGHTRED);
-  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
-  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  setcolor(kLightRed);
+  settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
+  settextjustify(kCenterText, kCenterText);
   read({'9', 13});
-  textsettingstype ts;
+  TextSettings ts;
   gettextsettings(&ts);
   EXPECT_EQ(getcolor(), 12);
-  EXPECT_EQ(ts.font, SANS_SERIF_FONT);
-  EXPECT_EQ(ts.horiz, CENTER_TEXT);
-  EXPECT_EQ(ts.vert, CENTER_TEXT);
+  EXPECT_EQ(ts.font, kSansSerifFont);
+  EXPECT_EQ(ts.horiz, kCenterText);
+  EXPECT_EQ(ts.vert, kCenterText);
 }
 
 TEST(TextwinCopyStr, MovesTheTailTowardsTheStart) {
   char s[] = "hello world";
-  Textwin::CopyStr(s, 0, 6);
+  Textwin::move_tail(s, 0, 6);
   EXPECT_STREQ(s, "world");
   char t[] = "abcdef";
-  Textwin::CopyStr(t, 2, 3);
+  Textwin::move_tail(t, 2, 3);
   EXPECT_STREQ(t, "abdef");
 }
 

@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr int CHAR_COUNT = 95;
-constexpr int PEN_UP = -128;
+constexpr int kCharCount = 95;
+constexpr int kPenUp = -128;
 
 struct Glyph {
   int left = 0, right = 0;
-  std::vector<int> points;   // x, y pairs; x == PEN_UP lifts the pen
+  std::vector<int> points;   // x, y pairs; x == kPenUp lifts the pen
 };
 
 [[noreturn]] void fail(const std::string& message) {
@@ -41,7 +41,7 @@ Glyph decode(const std::string& pairs, int count, const std::string& where) {
   for (int i = 1; i < count; ++i) {
     char cx = pairs[2 * i], cy = pairs[2 * i + 1];
     if (cx == ' ' && cy == 'R') {
-      g.points.push_back(PEN_UP);
+      g.points.push_back(kPenUp);
       g.points.push_back(0);
     } else {
       g.points.push_back(cx - 'R');
@@ -58,7 +58,7 @@ std::vector<Glyph> read_jhf(const std::string& path) {
   std::string line, pairs;
   int count = 0, start_line = 0, line_no = 0;
   bool open = false;
-  while (glyphs.size() < CHAR_COUNT && std::getline(in, line)) {
+  while (glyphs.size() < kCharCount && std::getline(in, line)) {
     ++line_no;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!open) {
@@ -77,7 +77,7 @@ std::vector<Glyph> read_jhf(const std::string& path) {
     }
   }
   if (open) fail(path + ": file ends inside a record");
-  if (glyphs.size() < CHAR_COUNT) fail(path + ": fewer than 95 glyphs");
+  if (glyphs.size() < kCharCount) fail(path + ": fewer than 95 glyphs");
   return glyphs;
 }
 
@@ -86,7 +86,7 @@ bool stroke_extent(const Glyph& g, int& lo, int& hi) {
   lo = 127;
   hi = -128;
   for (size_t i = 0; i < g.points.size(); i += 2) {
-    if (g.points[i] == PEN_UP) continue;
+    if (g.points[i] == kPenUp) continue;
     lo = std::min(lo, g.points[i]);
     hi = std::max(hi, g.points[i]);
   }
@@ -122,7 +122,7 @@ void write_font(std::ostream& out, const std::string& name, std::vector<Glyph> g
   const Glyph& h = glyphs['H' - 32];
   int top = 127, bottom = -128;
   for (size_t i = 0; i < h.points.size(); i += 2) {
-    if (h.points[i] == PEN_UP) continue;
+    if (h.points[i] == kPenUp) continue;
     top = std::min(top, h.points[i + 1]);
     bottom = std::max(bottom, h.points[i + 1]);
   }
@@ -132,17 +132,17 @@ void write_font(std::ostream& out, const std::string& name, std::vector<Glyph> g
   for (char c : std::string("gjpqy")) {
     const Glyph& g = glyphs[c - 32];
     for (size_t i = 0; i < g.points.size(); i += 2)
-      if (g.points[i] != PEN_UP) descender = std::max(descender, g.points[i + 1]);
+      if (g.points[i] != kPenUp) descender = std::max(descender, g.points[i + 1]);
   }
 
   out << "// " << name << ": converted from " << source << "\n";
-  out << "static const int8_t " << name << "_POINTS[] = {";
+  out << "const int8_t " << name << "Points[] = {";
   size_t n = 0;
   for (const Glyph& g : glyphs)
     for (int v : g.points) out << (n++ % 24 == 0 ? "\n  " : " ") << v << ",";
   if (n == 0) out << "0";
   out << "\n};\n";
-  out << "static const Glyph " << name << "_GLYPHS[CHAR_COUNT] = {\n";
+  out << "const Glyph " << name << "Glyphs[kCharCount] = {\n";
   size_t first = 0;
   for (size_t c = 0; c < glyphs.size(); ++c) {
     const Glyph& g = glyphs[c];
@@ -153,7 +153,7 @@ void write_font(std::ostream& out, const std::string& name, std::vector<Glyph> g
     first += points;
   }
   out << "};\n";
-  out << "const StrokeFont " << name << " = {" << name << "_GLYPHS, " << name << "_POINTS, "
+  out << "const StrokeFont " << name << " = {" << name << "Glyphs, " << name << "Points, "
       << bottom << ", " << top << ", " << descender << "};\n\n";
 }
 
@@ -173,8 +173,8 @@ int main(int argc, char** argv) {
          "// at the U. S. National Bureau of Standards (see NOTICE).\n"
          "#include \"platform/fonts.h\"\n\n"
          "namespace gfx::fonts {\n\n";
-  write_font(out, "TRIPLEX", triplex, argv[2]);
-  write_font(out, "SANS", sans, argv[3]);
+  write_font(out, "kTriplex", triplex, argv[2]);
+  write_font(out, "kSans", sans, argv[3]);
   out << "}  // namespace gfx::fonts\n";
 
   std::ofstream file(argv[1], std::ios::trunc);

@@ -25,12 +25,12 @@ namespace frac {
 
 namespace {
 
-plat::AnswerVia VIA() { return (!INSTRUCTION && MOUSE) ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys; }
+plat::AnswerVia VIA() { return (!step_by_step_mode && mouse_mode) ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys; }
 
 // A fraction bar drawn again in the background colour.
 void ERASE_BAR(long n, long d) {
   const int old = getcolor();
-  setcolor(BG_COLOR);
+  setcolor(background_color);
   F_LINE(n, d);
   setcolor(old);
 }
@@ -48,8 +48,8 @@ void EQUALS(bool erase) {
 }  // namespace
 
 long GET_D_GUESS() {
-  const std::string text = GET_RESP(NUM_BUTTONS);
-  if (INSTRUCTION) ctt();
+  const std::string text = GET_RESP(keypad_key_count);
+  if (step_by_step_mode) ctt();
   const double value = ANSWER_VALUE(text);
   // A denominator is a whole number: a reply with a fraction part (40.5) is
   // no denominator and counts as 1, like an entry of 0 or less, rather than
@@ -68,11 +68,11 @@ long GET_REDUCED_DENOM(long n, long d) {
     const long guess = GET_D_GUESS();
     label(guess);
     const long factor = std::max(1L, d / guess);
-    wait(0.5f);
+    wait_seconds(0.5f);
     if (d == d_lowest) {
       // Nothing to reduce: say so and take the new fraction's place away.
-      TW.PRT(guess == d_lowest ? "CORRECT!" : "Sorry.");
-      TW.PRT("The fraction is in lowest terms.");
+      dialog_window.print_line(guess == d_lowest ? "CORRECT!" : "Sorry.");
+      dialog_window.print_line("The fraction is in lowest terms.");
       PRESS_K();
       erlabel(guess);
       MOVEREL(0, -25);
@@ -88,19 +88,19 @@ long GET_REDUCED_DENOM(long n, long d) {
       result = guess;
       exit = true;
     } else if (attempt == 0) {
-      TW.PRT("Sorry.");
-      TW.TYP("Try again: ");
-      wait(1.5f);
+      dialog_window.print_line("Sorry.");
+      dialog_window.type_text("Try again: ");
+      wait_seconds(1.5f);
       erlabel(guess);
     } else {
-      TW.PRT("Sorry.");
-      TW.TYP("Answer should be ");
-      TW.TYP(d_lowest);
-      TW.PRT(".");
-      wait(1.5f);
+      dialog_window.print_line("Sorry.");
+      dialog_window.type_text("Answer should be ");
+      dialog_window.type_text(d_lowest);
+      dialog_window.print_line(".");
+      wait_seconds(1.5f);
       erlabel(guess);
       label(d_lowest);
-      wait(0.5f);
+      wait_seconds(0.5f);
       PRESS_K();
       result = d_lowest;
       exit = true;
@@ -113,7 +113,7 @@ void ASK_FOR_REDUCED_FRACTION(long n, long d) {
   for (;;) {
     const long d_lowest = d / GET_GCF(n, d);
     const int xr = xcor(), yr = ycor(), y_screen = gety();
-    TW.PRT("Can you reduce this fraction further?");
+    dialog_window.print_line("Can you reduce this fraction further?");
     PRESS_K();
     // "=" to the right of the fraction, then the bar of the new one.
     GO_R(d > 9 ? 32 : 36);
@@ -122,23 +122,23 @@ void ASK_FOR_REDUCED_FRACTION(long n, long d) {
     const int xrn = xr + (d_lowest > 9 ? 84 : 74);
     setx(xrn);
     F_LINE(1, d_lowest);
-    wait(0.5f);
-    TW.PRT("If the fraction is in lowest terms already, type the numbers as they are.");
-    TW.TYP("Type in the denominator: ");
+    wait_seconds(0.5f);
+    dialog_window.print_line("If the fraction is in lowest terms already, type the numbers as they are.");
+    dialog_window.type_text("Type in the denominator: ");
     MOVEREL(0, 25);
     const long d_ans = GET_REDUCED_DENOM(n, d);
     if (d == d_lowest) return;
     const long factor = d / d_ans;
-    TW.TYP("Type in the numerator: ");
+    dialog_window.type_text("Type in the numerator: ");
     setpos(xrn, yr + 10);
     GET_INPUT(static_cast<double>(n / factor));
     // The factor beside the "=", then the new fraction becomes the current one.
     SETPOS_EGA(xe, y_screen - 2);
     DIV_FACTOR(factor);
-    wait(0.5f);
+    wait_seconds(0.5f);
     setpos(xrn, yr);
     if (d_ans == d_lowest) {
-      TW.PRT("The fraction is now in lowest terms.");
+      dialog_window.print_line("The fraction is now in lowest terms.");
       PRESS_K();
     }
     n /= factor;
@@ -151,30 +151,30 @@ void ASK_FOR_PROPER_FRACTION(long n, long d) {
   if (d <= 0) d = 1;  // no pieces of size 0: the fraction counts as wholes
   const int yp = ycor();
   const long wholes = n / d, left_over = n % d;
-  TW.PRT("Can you simplify this fraction?");
+  dialog_window.print_line("Can you simplify this fraction?");
   PRESS_K();
   MOVEREL((n < 10 || d < 10) ? 38 : 36, 7);
   label("=");
   MOVEREL(wholes > 9 ? 50 : 32, 0);
-  wait(0.5f);
-  TW.TYP("How many wholes will this give you: ");
+  wait_seconds(0.5f);
+  dialog_window.type_text("How many wholes will this give you: ");
   GET_INPUT(static_cast<double>(wholes));
   MOVEREL(d > 9 ? 44 : 32, -17);
-  TW.PRT("How many pieces are left over?");
-  TW.TYP("I.e., what is the numerator of the fraction: ");
+  dialog_window.print_line("How many pieces are left over?");
+  dialog_window.type_text("I.e., what is the numerator of the fraction: ");
   if (left_over != 0) {
     GET_INPUT(static_cast<double>(left_over));
     sety(yp);
     F_LINE(left_over, d);
     MOVEREL(0, 25);
-    wait(0.5f);
-    TW.PRT("What is the size of those pieces?");
-    TW.TYP("I.e., what is the denominator: ");
+    wait_seconds(0.5f);
+    dialog_window.print_line("What is the size of those pieces?");
+    dialog_window.type_text("I.e., what is the denominator: ");
     GET_INPUT(static_cast<double>(d));
   } else {
     GET_INPUT(0);
     erlabel(0);
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
   sety(yp);
 }

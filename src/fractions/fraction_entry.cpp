@@ -31,7 +31,7 @@ void INPUT_WF(const Fraction& f, JUDGE right, bool remark) {
   const std::string ans_str = F_TO_STRING(f);
   // A reply without a number is wrong, never read as 0.
   auto is_right = [&f, right](const std::string& text) { return HAS_NUMBER(text) && right(STRING_TO_F(text), f); };
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     TwoTryAnswer a;
     a.right_text = ans_str;
     a.is_right = is_right;
@@ -41,8 +41,8 @@ void INPUT_WF(const Fraction& f, JUDGE right, bool remark) {
         // Equal but written with other numbers: not in lowest terms.
         const int32_t expected_n = f.d != 0 ? f.n : 0;
         if (STRING_TO_F(text).n != expected_n) {
-          TW.TYP("Your answer can also be reduced to ");
-          TW.PRT(ans_str);
+          dialog_window.type_text("Your answer can also be reduced to ");
+          dialog_window.print_line(ans_str);
           PRESS_K();
         }
       };

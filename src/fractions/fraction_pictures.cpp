@@ -25,8 +25,8 @@ int PIXELS(int h) { return (h * 35) / 48; }
 
 // The caller's fill style and line style, given back when it goes out of scope.
 struct KEEP_STYLES {
-  fillsettingstype fill;
-  linesettingstype line;
+  FillSettings fill;
+  LineSettings line;
   KEEP_STYLES() {
     getfillsettings(&fill);
     getlinesettings(&line);
@@ -40,10 +40,10 @@ struct KEEP_STYLES {
 // A solid bar of the given screen rows in colour c (the caller's colour kept).
 void BAND(int left, int top, int right, int bottom, int c) {
   const KEEP_STYLES keep;
-  setfillstyle(SOLID_FILL, c);
-  HideMouseCursor();
+  setfillstyle(kSolidFill, c);
+  hide_cursor();
   bar(left, top, right, bottom);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // Whether a radius at this heading points within 35 degrees of straight up
@@ -97,14 +97,14 @@ void SHADE_BOX_H(int h, int w) {
     *x = x0 + std::clamp(s - high, 0, wide);
     *y = y0 - std::min(s, high);
   };
-  HideMouseCursor();
+  hide_cursor();
   for (int s = 4; wide + high - (s - 4) > 4; s += 4) {
     int ax, ay, bx, by;
     A(s, &ax, &ay);
     B(s, &bx, &by);
     line(ax, ay, bx, by);
   }
-  ShowMouseCursor();
+  show_cursor();
   moveto(x0, y0);
 }
 
@@ -133,9 +133,9 @@ void BOX_FRACTION_V(int h, int w, long n, long d, int c) {
 // ---- pies ---------------------------------------------------------------------------
 
 void DRAW_CIRCLE(int r) {
-  HideMouseCursor();
+  hide_cursor();
   circle(getx(), gety(), r);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void COLOR_PIECES(long n, long d, int r) {
@@ -144,8 +144,8 @@ void COLOR_PIECES(long n, long d, int r) {
   // The library's angles run counter-clockwise from 3 o'clock.
   int a = static_cast<int>((std::min(n, 2 * d) * 360) / d);
   const KEEP_STYLES keep;
-  setfillstyle(SOLID_FILL, getcolor());
-  HideMouseCursor();
+  setfillstyle(kSolidFill, getcolor());
+  hide_cursor();
   if (a <= 90) {
     pieslice(x, y, 90 - a, 90, r);
   } else {
@@ -153,7 +153,7 @@ void COLOR_PIECES(long n, long d, int r) {
     if (a < 180) a -= 2;
     pieslice(x, y, 450 - a, 360, r);
   }
-  ShowMouseCursor();
+  show_cursor();
   moveto(x, y);
 }
 
@@ -164,7 +164,7 @@ void MAKE_PIECES(long d, int r) {
   for (long i = 0; i < d; ++i) {
     seth(SPOKE(i, d));
     fd(r);
-    if (NEAR_VERTICAL(HEADING)) {
+    if (NEAR_VERTICAL(pen_heading)) {
       fd(4);
       if (r < 45) {
         fd(2);
@@ -182,12 +182,12 @@ void MAKE_PIECES(long d, int r) {
 void DRAW_BROKEN_PIECES(long d, int r) {
   const int x = getx(), y = gety();
   const KEEP_STYLES keep;
-  setlinestyle(DOTTED_LINE, keep.line.upattern, keep.line.thickness);
+  setlinestyle(kDottedLine, keep.line.upattern, keep.line.thickness);
   for (long i = 0; i < d; ++i) {
     seth(SPOKE(i, d));
     pd();
     fd(r);
-    const bool longer = NEAR_VERTICAL(HEADING);
+    const bool longer = NEAR_VERTICAL(pen_heading);
     if (longer) fd(4);
     // Back to the centre without drawing, so the dots keep their gaps.
     pu();
@@ -201,10 +201,10 @@ void DRAW_BROKEN_PIECES(long d, int r) {
 
 void DRAW_WHOLE(int r) {
   const KEEP_STYLES keep;
-  setfillstyle(SOLID_FILL, LIGHTMAGENTA);
-  HideMouseCursor();
+  setfillstyle(kSolidFill, kLightMagenta);
+  hide_cursor();
   pieslice(getx(), gety(), 0, 360, r);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void ILLUSTRATE_FRACTION(long n, long d, int c, int r) {
@@ -237,9 +237,9 @@ void DIV_SIGN() {
   MOVEREL(-8, -5);
   const int x = getx(), y = gety();
   LINEREL(9, 0);
-  HideMouseCursor();
+  hide_cursor();
   for (int dy : {-3, -2, 2, 3}) line(x + 4, y + dy, x + 5, y + dy);
-  ShowMouseCursor();
+  show_cursor();
   MOVEREL(7, 6);
 }
 
@@ -252,7 +252,7 @@ namespace {
 void FACTOR_MARKS(long f, int before, int after, int gap, void (*sign)()) {
   const int old = getcolor();
   CH_FONT_R(3, 1, 2, 4, 10);
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   MOVEREL(-before, -11);
   sign();
   MOVEREL(0, 31);

@@ -15,26 +15,26 @@ namespace mouse {
 
 namespace {
 
-struct MOUSE_QUEUE {
-  unsigned short Length;
-  unsigned short Read;
-  unsigned short Write;
-  MOUSE_EVENT* Queue;
+struct EventQueue {
+  unsigned short capacity;
+  unsigned short read_index;
+  unsigned short write_index;
+  MouseEventRecord* events;
 };
 
-MOUSE_QUEUE MouseQueue = {0, 0, 0, nullptr};
-bool HandlerInstalled = false;
+EventQueue event_queue = {0, 0, 0, nullptr};
+bool queue_installed = false;
 
 // The driver's state: the installed callback and its mask, and the
 // show/hide nesting count (the cursor shows when it reaches 0).
-unsigned DriverMask = 0;
-void (*DriverHandler)(unsigned, unsigned, int, int, int, int) = nullptr;
-int CursorLevel = -1;
-bool DriverPresent = false;
+unsigned driver_event_mask = 0;
+void (*driver_handler)(unsigned, unsigned, int, int, int, int) = nullptr;
+int cursor_level = -1;
+bool driver_present = false;
 
 void driver_event(unsigned cond, unsigned buttons, int x, int y, int xm, int ym) {
-  unsigned wanted = cond & DriverMask;
-  if (DriverHandler != nullptr && wanted != 0) DriverHandler(wanted, buttons, x, y, xm, ym);
+  unsigned wanted = cond & driver_event_mask;
+  if (driver_handler != nullptr && wanted != 0) driver_handler(wanted, buttons, x, y, xm, ym);
 }
 
 [[noreturn]] void assertion_failed(const char* cond, int line) {
@@ -46,93 +46,93 @@ void driver_event(unsigned cond, unsigned buttons, int x, int y, int xm, int ym)
 
 #define MOUSE_ASSERT(c) ((c) ? (void)0 : assertion_failed(#c, __LINE__))
 
-int ResetMouse() {
-  DriverPresent = plat::mouse_present();
-  DriverMask = 0;
-  DriverHandler = nullptr;
-  CursorLevel = -1;
-  if (!DriverPresent) return 0;
+int reset_driver() {
+  driver_present = plat::mouse_present();
+  driver_event_mask = 0;
+  driver_handler = nullptr;
+  cursor_level = -1;
+  if (!driver_present) return 0;
   plat::set_mouse_sink(driver_event);
   plat::set_cursor_visible(false);
   return 3;
 }
 
-void ShowMouseCursor() {
-  if (!DriverPresent) return;
-  if (CursorLevel < 0 && ++CursorLevel == 0) plat::set_cursor_visible(true);
+void show_cursor() {
+  if (!driver_present) return;
+  if (cursor_level < 0 && ++cursor_level == 0) plat::set_cursor_visible(true);
 }
 
-void HideMouseCursor() {
-  if (!DriverPresent) return;
-  if (CursorLevel-- == 0) plat::set_cursor_visible(false);
+void hide_cursor() {
+  if (!driver_present) return;
+  if (cursor_level-- == 0) plat::set_cursor_visible(false);
 }
 
-void SetMouseEventHandler(unsigned mask, void (*handler)(unsigned, unsigned, int, int, int, int)) {
-  DriverMask = mask;
-  DriverHandler = handler;
+void set_event_handler(unsigned mask, void (*handler)(unsigned, unsigned, int, int, int, int)) {
+  driver_event_mask = mask;
+  driver_handler = handler;
 }
 
-int InstallMouseEventQueue(unsigned Length, unsigned EventMask) {
-  MOUSE_ASSERT(HandlerInstalled == false);
-  MOUSE_ASSERT(Length != 0);
-  auto* slots = static_cast<MOUSE_EVENT*>(std::calloc(Length, sizeof(MOUSE_EVENT)));
+int install_event_queue(unsigned capacity, unsigned event_mask) {
+  MOUSE_ASSERT(queue_installed == false);
+  MOUSE_ASSERT(capacity != 0);
+  auto* slots = static_cast<MouseEventRecord*>(std::calloc(capacity, sizeof(MouseEventRecord)));
   if (slots == nullptr) return 0;
-  MouseQueue.Length = static_cast<unsigned short>(Length);
-  MouseQueue.Read = 0;
-  MouseQueue.Write = 0;
-  MouseQueue.Queue = slots;
-  SetMouseEventHandler(EventMask, MouseEventQueueHandler);
-  HandlerInstalled = true;
+  event_queue.capacity = static_cast<unsigned short>(capacity);
+  event_queue.read_index = 0;
+  event_queue.write_index = 0;
+  event_queue.events = slots;
+  set_event_handler(event_mask, enqueue_event);
+  queue_installed = true;
   return 1;
 }
 
-void RemoveMouseEventQueue() {
-  MOUSE_ASSERT(HandlerInstalled == true);
-  SetMouseEventHandler(0, nullptr);
-  std::free(MouseQueue.Queue);
-  MouseQueue.Queue = nullptr;
-  MouseQueue.Length = MouseQueue.Read = MouseQueue.Write = 0;
-  HandlerInstalled = false;
+void remove_event_queue() {
+  MOUSE_ASSERT(queue_installed == true);
+  set_event_handler(0, nullptr);
+  std::free(event_queue.events);
+  event_queue.events = nullptr;
+  event_queue.capacity = event_queue.read_index = event_queue.write_index = 0;
+  queue_installed = false;
 }
 
-bool QueryMouseEventWaiting() {
-  MOUSE_ASSERT(HandlerInstalled == true);
-  if (MouseQueue.Queue[MouseQueue.Read].InUse == 0) plat::idle_wait();
-  return MouseQueue.Queue[MouseQueue.Read].InUse;
+bool event_waiting() {
+  MOUSE_ASSERT(queue_installed == true);
+  if (event_queue.events[event_queue.read_index].in_use == 0) plat::idle_wait();
+  return event_queue.events[event_queue.read_index].in_use;
 }
 
-int PeekMouseEvent(MOUSE_EVENT* MouseEvent) {
-  MOUSE_ASSERT(MouseEvent != NULL);
-  MOUSE_ASSERT(HandlerInstalled == true);
-  *MouseEvent = MouseQueue.Queue[MouseQueue.Read];
-  return MouseEvent->InUse;
+int peek_event(MouseEventRecord* mouse_event) {
+  MOUSE_ASSERT(mouse_event != NULL);
+  MOUSE_ASSERT(queue_installed == true);
+  *mouse_event = event_queue.events[event_queue.read_index];
+  return mouse_event->in_use;
 }
 
-int GetMouseEvent(MOUSE_EVENT* MouseEvent) {
-  int in_use = PeekMouseEvent(MouseEvent);
+int take_event(MouseEventRecord* mouse_event) {
+  int in_use = peek_event(mouse_event);
   if (in_use) {
-    MouseQueue.Queue[MouseQueue.Read].InUse = 0;
-    if (++MouseQueue.Read == MouseQueue.Length) MouseQueue.Read = 0;
+    event_queue.events[event_queue.read_index].in_use = 0;
+    if (++event_queue.read_index == event_queue.capacity) event_queue.read_index = 0;
   }
   return in_use;
 }
 
-void MouseEventQueueHandler(unsigned cond, unsigned buttons, int x, int y, int xm, int ym) {
+void enqueue_event(unsigned cond, unsigned buttons, int x, int y, int xm, int ym) {
   for (unsigned bit = 1; bit <= 64; bit <<= 1) {
     if ((cond & bit) == 0) continue;
-    MOUSE_EVENT& slot = MouseQueue.Queue[MouseQueue.Write];
-    if (slot.InUse == 1) return;  // full: this and the remaining bits are dropped
-    slot.Event = static_cast<unsigned short>(bit);
-    slot.ButtonState = static_cast<unsigned short>(buttons);
-    slot.X = static_cast<unsigned short>(x);
-    slot.Y = static_cast<unsigned short>(y);
-    slot.XMickeys = static_cast<unsigned short>(xm);
-    slot.YMickeys = static_cast<unsigned short>(ym);
-    slot.InUse = 1;
-    if (++MouseQueue.Write == MouseQueue.Length) MouseQueue.Write = 0;
+    MouseEventRecord& slot = event_queue.events[event_queue.write_index];
+    if (slot.in_use == 1) return;  // full: this and the remaining bits are dropped
+    slot.condition = static_cast<unsigned short>(bit);
+    slot.button_state = static_cast<unsigned short>(buttons);
+    slot.pos_x = static_cast<unsigned short>(x);
+    slot.pos_y = static_cast<unsigned short>(y);
+    slot.x_mickeys = static_cast<unsigned short>(xm);
+    slot.y_mickeys = static_cast<unsigned short>(ym);
+    slot.in_use = 1;
+    if (++event_queue.write_index == event_queue.capacity) event_queue.write_index = 0;
   }
 }
 
-void SetVGAMode(int mode) { plat::set_video_mode(mode); }
+void set_display_mode(int mode) { plat::set_video_mode(mode); }
 
 }  // namespace mouse

@@ -3,27 +3,27 @@
 
 namespace mouse {
 
-struct MOUSE_EVENT {
-  unsigned short InUse;
-  unsigned short Event;
-  unsigned short ButtonState;
-  unsigned short X, Y;
-  unsigned short XMickeys, YMickeys;
+struct MouseEventRecord {
+  unsigned short in_use;
+  unsigned short condition;
+  unsigned short button_state;
+  unsigned short pos_x, pos_y;
+  unsigned short x_mickeys, y_mickeys;
 };
 
-int ResetMouse();
-void ShowMouseCursor();
-void HideMouseCursor();
-void SetMouseEventHandler(unsigned mask,
+int reset_driver();
+void show_cursor();
+void hide_cursor();
+void set_event_handler(unsigned mask,
                           void (*handler)(unsigned cond, unsigned buttons, int x, int y, int xm, int ym));
 
-int InstallMouseEventQueue(unsigned Length, unsigned EventMask);
-void RemoveMouseEventQueue();
-bool QueryMouseEventWaiting();
-int PeekMouseEvent(MOUSE_EVENT* MouseEvent);
-int GetMouseEvent(MOUSE_EVENT* MouseEvent);
-void MouseEventQueueHandler(unsigned cond, unsigned buttons, int x, int y, int xm, int ym);
+int install_event_queue(unsigned capacity, unsigned event_mask);
+void remove_event_queue();
+bool event_waiting();
+int peek_event(MouseEventRecord* mouse_event);
+int take_event(MouseEventRecord* mouse_event);
+void enqueue_event(unsigned cond, unsigned buttons, int x, int y, int xm, int ym);
 
-void SetVGAMode(int mode);
+void set_display_mode(int mode);
 
 }  // namespace mouse

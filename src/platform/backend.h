@@ -16,11 +16,11 @@ namespace plat {
 enum class WaitKind { Pause, Key, Poll, Mouse };
 
 struct Backend {
-  // Shows the framebuffer (SCREEN_W x SCREEN_H palette indices).
+  // Shows the framebuffer (kScreenWidth x kScreenHeight palette indices).
   void (*present)(const uint8_t* framebuffer, const gfx::Rgb* palette);
   // Delivers pending events; if there were none, waits until one arrives or
   // the clock reaches `deadline_us`.  May return early: callers loop.
-  void (*wait)(WaitKind kind, int64_t deadline_us);
+  void (*wait_for)(WaitKind kind, int64_t deadline_us);
   void (*tone)(unsigned hz);            // 0: silence
   int64_t (*now_us)();                  // monotonic clock in microseconds
   long (*clock_seconds)();              // calendar seconds, for seeding
@@ -43,8 +43,8 @@ const Backend* open_web_backend(const Options& opts, std::string& error);   // t
 void use_backend(const Backend* backend, const Options& opts);
 
 // Console timing constants.
-constexpr int64_t FRAME_US = 16667;         // present at most ~60 times a second
-constexpr int64_t TIMELINE_SLACK_US = 50000; // behind by more: pauses restart from now
-constexpr int64_t IDLE_WAIT_US = 1000000;    // safety timeout of input waits (an event ends them at once)
+constexpr int64_t kFrameUs = 16667;         // present at most ~60 times a second
+constexpr int64_t kTimelineSlackUs = 50000; // behind by more: pauses restart from now
+constexpr int64_t kIdleWaitUs = 1000000;    // safety timeout of input waits (an event ends them at once)
 
 }  // namespace plat

@@ -35,30 +35,30 @@ long inert_seconds() { return 1000000000L + static_cast<long>(inert_clock / 1000
 void inert_cursor(bool) {}
 void inert_mode(int) {}
 void inert_finish(int) {}
-const Backend INERT = {inert_present, inert_wait,  inert_tone, inert_now,
+const Backend kInertBackend = {inert_present, inert_wait,  inert_tone, inert_now,
                        inert_seconds, inert_cursor, inert_mode, inert_finish};
 
-const Backend* B = &INERT;
-Options OPT;
+const Backend* active_backend = &kInertBackend;
+Options run_options;
 bool started = false;
 // The key buffer holds keystrokes, as a PC's keyboard buffer did: at most
-// KEY_BUFFER_STROKES of them, the rest dropped.  An extended key is one
+// kKeyBufferStrokes of them, the rest dropped.  An extended key is one
 // keystroke that getch hands out as two bytes (0, then its scan code).
 struct Keystroke {
   uint8_t byte;   // the character; 0 for an extended key
   uint8_t scan;   // an extended key's scan code
 };
-std::deque<Keystroke> KEYS;
-int SECOND_BYTE = -1;        // an extended key's scan code, still to be read
-bool EXTENDED_OPEN = false;  // deliver_key had the 0 of an extended key, its scan code comes next
-bool EXTENDED_DROPPED = false;
-MouseSink SINK = nullptr;
+std::deque<Keystroke> key_buffer;
+int pending_scan_code = -1;        // an extended key's scan code, still to be read
+bool awaiting_scan_code = false;  // deliver_key had the 0 of an extended key, its scan code comes next
+bool extended_key_dropped = false;
+MouseSink mouse_sink = nullptr;
 
-bool keys_waiting() { return SECOND_BYTE >= 0 || !KEYS.empty(); }
+bool keys_waiting() { return pending_scan_code >= 0 || !key_buffer.empty(); }
 
 void drop_keys() {
-  KEYS.clear();
-  SECOND_BYTE = -1;
+  key_buffer.clear();
+  pending_scan_code = -1;
 }
 
 bool dirty = false;                  // framebuffer changed since the last present
@@ -70,47 +70,47 @@ bool finishing = false;
 
 void present_now() {
   dirty = false;
-  B->present(gfx::framebuffer(), gfx::palette());
-  last_present = B->now_us();
+  active_backend->present(gfx::framebuffer(), gfx::palette());
+  last_present = active_backend->now_us();
 }
 
 // Presents when the picture changed; with `limited`, not more often than ~60/s.
 void present_if_dirty(bool limited) {
   if (gfx::take_dirty()) dirty = true;
-  if (dirty && (!limited || B->now_us() - last_present >= FRAME_US)) present_now();
+  if (dirty && (!limited || active_backend->now_us() - last_present >= kFrameUs)) present_now();
 }
 
 // A wait for input: show the picture, then block until something arrives.
 void input_wait(WaitKind kind) {
   empty_kbhits = 0;
   present_if_dirty(false);
-  B->wait(kind, B->now_us() + IDLE_WAIT_US);
+  active_backend->wait_for(kind, active_backend->now_us() + kIdleWaitUs);
 }
 
 // Sleeps in the event wait until `deadline`, presenting at most ~60/s.
 void pump_until(int64_t deadline) {
   for (;;) {
     present_if_dirty(true);
-    const int64_t now = B->now_us();
+    const int64_t now = active_backend->now_us();
     if (now >= deadline) return;
     int64_t until = deadline;
-    if (dirty && last_present + FRAME_US < until) until = last_present + FRAME_US;
-    B->wait(WaitKind::Pause, until);
+    if (dirty && last_present + kFrameUs < until) until = last_present + kFrameUs;
+    active_backend->wait_for(WaitKind::Pause, until);
   }
 }
 
 // 15-bit generator: PCG (64-bit state, 32-bit output), top 15 bits used.
 uint64_t rng_state = 0x853c49e6748fea9bULL;
-const uint64_t RNG_INC = 0xda3e39cb94b95bdbULL;
+const uint64_t kRngIncrement = 0xda3e39cb94b95bdbULL;
 uint32_t pcg32() {
   const uint64_t old = rng_state;
-  rng_state = old * 6364136223846793005ULL + RNG_INC;
+  rng_state = old * 6364136223846793005ULL + kRngIncrement;
   const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
   const uint32_t rot = static_cast<uint32_t>(old >> 59u);
   return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
 }
 
-const char* USAGE =
+const char* kUsage =
     "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N]\n"
     "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--shot-size WxH]\n"
     "                [--seed N] [--keyboard]\n"
@@ -142,32 +142,32 @@ int bad_option(const std::string& what) {
 
 void deliver_key(int byte) {
   const uint8_t b = static_cast<uint8_t>(byte);
-  if (EXTENDED_OPEN) {   // the scan code of the extended key just begun
-    EXTENDED_OPEN = false;
-    if (!EXTENDED_DROPPED) KEYS.push_back({0, b});
+  if (awaiting_scan_code) {   // the scan code of the extended key just begun
+    awaiting_scan_code = false;
+    if (!extended_key_dropped) key_buffer.push_back({0, b});
     return;
   }
-  const bool full = KEYS.size() >= KEY_BUFFER_STROKES;
+  const bool full = key_buffer.size() >= kKeyBufferStrokes;
   if (b == 0) {
-    EXTENDED_OPEN = true;
-    EXTENDED_DROPPED = full;
+    awaiting_scan_code = true;
+    extended_key_dropped = full;
     return;
   }
-  if (!full) KEYS.push_back({b, 0});
+  if (!full) key_buffer.push_back({b, 0});
 }
 
 void deliver_mouse(unsigned cond, unsigned buttons, int x, int y, int xm, int ym) {
-  if (SINK && mouse_present()) SINK(cond, buttons, x, y, xm, ym);
+  if (mouse_sink && mouse_present()) mouse_sink(cond, buttons, x, y, xm, ym);
 }
 
 void deliver_quit() { finish(0); }
 
 void use_backend(const Backend* backend, const Options& opts) {
-  B = backend ? backend : &INERT;
-  OPT = opts;
+  active_backend = backend ? backend : &kInertBackend;
+  run_options = opts;
   started = backend != nullptr;
   drop_keys();
-  EXTENDED_OPEN = false;
+  awaiting_scan_code = false;
   dirty = false;
   last_present = -(1LL << 40);
   timeline_valid = false;
@@ -204,7 +204,7 @@ int parse_options(int argc, char** argv, Options& out) {
     };
     bool ok = true;
     if (arg == "--help") {
-      std::fputs(USAGE, stdout);
+      std::fputs(kUsage, stdout);
       return 0;
     } else if (arg == "--version") {
       std::puts("numbrook 4.0");
@@ -286,7 +286,7 @@ bool start(const Options& opts) {
 void finish(int status) {
   if (!finishing) {
     finishing = true;
-    B->finish(status);
+    active_backend->finish(status);
   }
   std::fflush(stdout);
   std::fflush(stderr);
@@ -294,16 +294,16 @@ void finish(int status) {
 }
 
 bool seeded_by_option(unsigned* seed) {
-  if (!OPT.has_seed) return false;
-  if (seed) *seed = OPT.seed;
+  if (!run_options.has_seed) return false;
+  if (seed) *seed = run_options.seed;
   return true;
 }
 
 // ---- mouse hardware and video ------------------------------------------------------
 
-bool mouse_present() { return started && !OPT.keyboard_only; }
-void set_mouse_sink(MouseSink sink) { SINK = sink; }
-void set_cursor_visible(bool visible) { B->set_cursor_visible(visible && mouse_present()); }
+bool mouse_present() { return started && !run_options.keyboard_only; }
+void set_mouse_sink(MouseSink sink) { mouse_sink = sink; }
+void set_cursor_visible(bool visible) { active_backend->set_cursor_visible(visible && mouse_present()); }
 // Keys typed while the program reads only the mouse are not for it: they
 // are dropped rather than kept for the next prompt that reads the keyboard.
 void idle_wait() {
@@ -311,27 +311,27 @@ void idle_wait() {
   input_wait(WaitKind::Mouse);
   drop_keys();
 }
-void set_video_mode(int mode) { B->set_video_mode(mode); }
+void set_video_mode(int mode) { active_backend->set_video_mode(mode); }
 
 
 // ---- keyboard ---------------------------------------------------------------------
 
 int getch() {
-  if (plat::SECOND_BYTE >= 0) {
-    const int c = plat::SECOND_BYTE;
-    plat::SECOND_BYTE = -1;
+  if (plat::pending_scan_code >= 0) {
+    const int c = plat::pending_scan_code;
+    plat::pending_scan_code = -1;
     return c;
   }
-  while (plat::KEYS.empty()) plat::input_wait(plat::WaitKind::Key);
-  const plat::Keystroke k = plat::KEYS.front();
-  plat::KEYS.pop_front();
-  if (k.byte == 0) plat::SECOND_BYTE = k.scan;
+  while (plat::key_buffer.empty()) plat::input_wait(plat::WaitKind::Key);
+  const plat::Keystroke k = plat::key_buffer.front();
+  plat::key_buffer.pop_front();
+  if (k.byte == 0) plat::pending_scan_code = k.scan;
   return k.byte;
 }
 
 int peek_key() {
-  if (plat::SECOND_BYTE >= 0) return plat::SECOND_BYTE;
-  return plat::KEYS.empty() ? -1 : plat::KEYS.front().byte;
+  if (plat::pending_scan_code >= 0) return plat::pending_scan_code;
+  return plat::key_buffer.empty() ? -1 : plat::key_buffer.front().byte;
 }
 
 int kbhit() {
@@ -339,20 +339,20 @@ int kbhit() {
   // A wait for input: show what changed, take what arrived.  Back-to-back
   // empty polls sleep a millisecond each so that a polling loop does not spin.
   plat::present_if_dirty(true);
-  const int64_t now = plat::B->now_us();
-  plat::B->wait(plat::WaitKind::Poll, plat::empty_kbhits++ > 0 ? now + 1000 : now);
+  const int64_t now = plat::active_backend->now_us();
+  plat::active_backend->wait_for(plat::WaitKind::Poll, plat::empty_kbhits++ > 0 ? now + 1000 : now);
   return plat::keys_waiting() ? 1 : 0;
 }
 
 // ---- speaker and pauses -----------------------------------------------------------
 
-void sound(unsigned hz) { plat::B->tone(hz); }
-void nosound() { plat::B->tone(0); }
+void sound(unsigned hz) { plat::active_backend->tone(hz); }
+void nosound() { plat::active_backend->tone(0); }
 
 void delay(unsigned ms) {
   plat::empty_kbhits = 0;
-  const int64_t now = plat::B->now_us();
-  if (!plat::timeline_valid || plat::timeline < now - plat::TIMELINE_SLACK_US) plat::timeline = now;
+  const int64_t now = plat::active_backend->now_us();
+  if (!plat::timeline_valid || plat::timeline < now - plat::kTimelineSlackUs) plat::timeline = now;
   plat::timeline_valid = true;
   plat::timeline += static_cast<int64_t>(ms) * 1000;
   plat::pump_until(plat::timeline);
@@ -372,6 +372,6 @@ void srand15(unsigned seed) {
 // Quirk: The 15-bit random generator
 int random(int n) { return static_cast<int>(static_cast<long long>(rand15()) * n / 32768); }
 
-long clock_seconds() { return plat::B->clock_seconds(); }
+long clock_seconds() { return plat::active_backend->clock_seconds(); }
 
 }  // namespace plat

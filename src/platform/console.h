@@ -12,7 +12,7 @@ namespace plat {
 // The key buffer holds at most this many keystrokes; keys typed while it is
 // full are dropped.  Keys typed while the program reads only the mouse (see
 // plat::idle_wait) are dropped too.
-constexpr size_t KEY_BUFFER_STROKES = 15;
+constexpr size_t kKeyBufferStrokes = 15;
 // getch blocks until a key byte is available.  An extended key (arrows,
 // function keys, Home, ...) arrives as two bytes: 0, then its scan code.
 int getch();
@@ -80,7 +80,7 @@ void set_video_mode(int mode);   // 16: graphics, 3: text (closes the window)
 
 // ---- announcements for scripted runs ---------------------------------------
 // How a routine that waits for an answer reads it.
-enum class AnswerVia { Keys, Keypad };
+enum class AnswerVia { kKeys, kKeypad };
 // A question whose right answer is `text`, as a pupil would type it.
 void wait_answer(const std::string& text, AnswerVia via);
 // A prompt that only waits to go on.  (x, y): centre of the button to click
@@ -98,7 +98,7 @@ void set_keypad_locator(KeypadLocator locate);
 // The locator in use (nullptr when none), so that a routine with its own
 // on-screen keys can put the previous one back.
 KeypadLocator keypad_locator();
-// Text after "input TOKEN " in the trace: "EX=.. INSTRUCTION=.. NO_CORRECT=.. NO_PROBS=..".
+// Text after "input TOKEN " in the trace: "EX=.. INSTRUCTION=.. problems_correct=.. problems_done=..".
 using StateReporter = std::string (*)();
 void set_state_reporter(StateReporter report);
 

@@ -2,6 +2,6 @@
 
 namespace gfx {
 
-int FONTmx = 4, FONTdx = 5, FONTmy = 3, FONTdy = 5;
+int font_mult_x = 4, font_div_x = 5, font_mult_y = 3, font_div_y = 5;
 
 }  // namespace gfx

@@ -5,6 +5,6 @@
 
 namespace gfx {
 
-extern int FONTmx, FONTdx, FONTmy, FONTdy;
+extern int font_mult_x, font_div_x, font_mult_y, font_div_y;
 
 }  // namespace gfx

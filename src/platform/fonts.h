@@ -6,9 +6,9 @@
 
 namespace gfx::fonts {
 
-constexpr int FIRST_CHAR = 32;       // the tables hold ASCII 32 .. 126
-constexpr int CHAR_COUNT = 95;
-constexpr int8_t PEN_UP = -128;      // an x of PEN_UP lifts the pen before the next point
+constexpr int kFirstChar = 32;       // the tables hold ASCII 32 .. 126
+constexpr int kCharCount = 95;
+constexpr int8_t kPenUp = -128;      // an x of kPenUp lifts the pen before the next point
 
 struct Glyph {
   int8_t left, right;      // side bearings: the advance is right - left
@@ -17,14 +17,14 @@ struct Glyph {
 };
 
 struct StrokeFont {
-  const Glyph* glyphs;     // CHAR_COUNT entries
+  const Glyph* glyphs;     // kCharCount entries
   const int8_t* points;    // x, y pairs
   int8_t baseline;         // y of the baseline
   int8_t cap_top;          // y of the top of a capital "H"
   int8_t descender;        // y of the lowest point of g, j, p, q and y
 };
 
-extern const StrokeFont TRIPLEX;   // Hershey Roman triplex
-extern const StrokeFont SANS;      // Hershey Futura light (simplex sans-serif)
+extern const StrokeFont kTriplex;   // Hershey Roman triplex
+extern const StrokeFont kSans;      // Hershey Futura light (simplex sans-serif)
 
 }  // namespace gfx::fonts

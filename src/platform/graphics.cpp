@@ -14,89 +14,89 @@ namespace gfx {
 
 namespace {
 
-uint8_t FB[SCREEN_W * SCREEN_H];
-bool DIRTY = false;
+uint8_t screen_pixels[kScreenWidth * kScreenHeight];
+bool framebuffer_changed = false;
 
-viewporttype VP = {0, 0, SCREEN_W - 1, SCREEN_H - 1, 1};
+ViewportSettings viewport = {0, 0, kScreenWidth - 1, kScreenHeight - 1, 1};
 // The rectangle pixels may be written to, in screen coordinates: the viewport
 // when clipping is on, else the whole screen.
-int CLIP_L = 0, CLIP_T = 0, CLIP_R = SCREEN_W - 1, CLIP_B = SCREEN_H - 1;
-int CP_X = 0, CP_Y = 0;
-int COLOR = WHITE;
-fillsettingstype FILL = {SOLID_FILL, WHITE};
-linesettingstype LINE = {SOLID_LINE, 0xFFFF, NORM_WIDTH};
+int clip_left = 0, clip_top = 0, clip_right = kScreenWidth - 1, clip_bottom = kScreenHeight - 1;
+int current_x = 0, current_y = 0;
+int current_color = kWhite;
+FillSettings fill_settings = {kSolidFill, kWhite};
+LineSettings line_settings = {kSolidLine, 0xFFFF, kNormalWidth};
 
 // 8 x 8 fill patterns, one byte a row, most significant bit leftmost.  A set
 // bit takes the fill colour, a clear one the background colour 0.
-const uint8_t PATTERNS[USER_FILL + 1][8] = {
-    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EMPTY_FILL
-    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SOLID_FILL
-    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // LINE_FILL: horizontal bands
-    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // LTSLASH_FILL: thin ///
-    {0x03, 0x06, 0x0C, 0x18, 0x30, 0x60, 0xC0, 0x81},  // SLASH_FILL: thick ///
-    {0xC0, 0x60, 0x30, 0x18, 0x0C, 0x06, 0x03, 0x81},  // BKSLASH_FILL: thick backslashes
-    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // LTBKSLASH_FILL: thin backslashes
-    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},  // HATCH_FILL: square grid
-    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // XHATCH_FILL: diagonal grid
-    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // INTERLEAVE_FILL
-    {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // WIDE_DOT_FILL
-    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // CLOSE_DOT_FILL
-    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // USER_FILL: no user pattern is set, solid
+const uint8_t kFillPatternBits[kUserFill + 1][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // kEmptyFill
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // kSolidFill
+    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // kLineFill: horizontal bands
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // kLightSlashFill: thin ///
+    {0x03, 0x06, 0x0C, 0x18, 0x30, 0x60, 0xC0, 0x81},  // kSlashFill: thick ///
+    {0xC0, 0x60, 0x30, 0x18, 0x0C, 0x06, 0x03, 0x81},  // kBackslashFill: thick backslashes
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // kLightBackslashFill: thin backslashes
+    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},  // kHatchFill: square grid
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // kCrossHatchFill: diagonal grid
+    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // kInterleaveFill
+    {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // kWideDotFill
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // kCloseDotFill
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // kUserFill: no user pattern is set, solid
 };
 
 unsigned style_pattern(int style, unsigned user) {
   switch (style) {
-    case DOTTED_LINE: return 0xCCCC;   // 2 on, 2 off
-    case CENTER_LINE: return 0xFF18;   // long dash, gap, dot, gap
-    case DASHED_LINE: return 0xF8F8;   // 5 on, 3 off
-    case USERBIT_LINE: return user & 0xFFFF;
+    case kDottedLine: return 0xCCCC;   // 2 on, 2 off
+    case kCenterLine: return 0xFF18;   // long dash, gap, dot, gap
+    case kDashedLine: return 0xF8F8;   // 5 on, 3 off
+    case kUserBitLine: return user & 0xFFFF;
     default: return 0xFFFF;
   }
 }
 
 void update_clip() {
-  if (VP.clip) {
-    CLIP_L = VP.left; CLIP_T = VP.top; CLIP_R = VP.right; CLIP_B = VP.bottom;
+  if (viewport.clip) {
+    clip_left = viewport.left; clip_top = viewport.top; clip_right = viewport.right; clip_bottom = viewport.bottom;
   } else {
-    CLIP_L = 0; CLIP_T = 0; CLIP_R = SCREEN_W - 1; CLIP_B = SCREEN_H - 1;
+    clip_left = 0; clip_top = 0; clip_right = kScreenWidth - 1; clip_bottom = kScreenHeight - 1;
   }
 }
 
 // ---- pixels, all in screen coordinates ------------------------------------
 
-inline void plot_abs(int x, int y, int c) {
-  if (x < CLIP_L || x > CLIP_R || y < CLIP_T || y > CLIP_B) return;
-  uint8_t& p = FB[y * SCREEN_W + x];
+inline void plot_screen_pixel(int x, int y, int c) {
+  if (x < clip_left || x > clip_right || y < clip_top || y > clip_bottom) return;
+  uint8_t& p = screen_pixels[y * kScreenWidth + x];
   if (p != c) {
     p = static_cast<uint8_t>(c);
-    DIRTY = true;
+    framebuffer_changed = true;
   }
 }
 
 inline int fill_colour_at(int x, int y) {
-  return (PATTERNS[FILL.pattern][y & 7] & (0x80 >> (x & 7))) ? FILL.color : BLACK;
+  return (kFillPatternBits[fill_settings.pattern][y & 7] & (0x80 >> (x & 7))) ? fill_settings.color : kBlack;
 }
 
 // A horizontal run in the fill style, clipped.
 void fill_span(int x1, int x2, int y) {
-  if (y < CLIP_T || y > CLIP_B) return;
-  x1 = std::max(x1, CLIP_L);
-  x2 = std::min(x2, CLIP_R);
-  for (int x = x1; x <= x2; ++x) plot_abs(x, y, fill_colour_at(x, y));
+  if (y < clip_top || y > clip_bottom) return;
+  x1 = std::max(x1, clip_left);
+  x2 = std::min(x2, clip_right);
+  for (int x = x1; x <= x2; ++x) plot_screen_pixel(x, y, fill_colour_at(x, y));
 }
 
 // One pixel of a stroke of the given thickness.  Thick strokes widen across
 // the major axis of the line (vertically for flat lines, horizontally for
 // steep ones).
 inline void stroke_pixel(int x, int y, int thick, bool x_major, int c) {
-  plot_abs(x, y, c);
-  if (thick == THICK_WIDTH) {
+  plot_screen_pixel(x, y, c);
+  if (thick == kThickWidth) {
     if (x_major) {
-      plot_abs(x, y - 1, c);
-      plot_abs(x, y + 1, c);
+      plot_screen_pixel(x, y - 1, c);
+      plot_screen_pixel(x, y + 1, c);
     } else {
-      plot_abs(x - 1, y, c);
-      plot_abs(x + 1, y, c);
+      plot_screen_pixel(x - 1, y, c);
+      plot_screen_pixel(x + 1, y, c);
     }
   }
 }
@@ -119,17 +119,17 @@ void raster_line(int x1, int y1, int x2, int y2, unsigned pattern, int thick, in
 
 // A line in viewport coordinates with the current colour and line settings.
 void styled_line(int x1, int y1, int x2, int y2) {
-  raster_line(x1 + VP.left, y1 + VP.top, x2 + VP.left, y2 + VP.top,
-              style_pattern(LINE.linestyle, LINE.upattern), LINE.thickness, COLOR);
+  raster_line(x1 + viewport.left, y1 + viewport.top, x2 + viewport.left, y2 + viewport.top,
+              style_pattern(line_settings.linestyle, line_settings.upattern), line_settings.thickness, current_color);
 }
 
 // Arc pixels: a thick arc gets a 3 x 3 dot at every point of the curve.
 inline void arc_pixel(int x, int y) {
-  if (LINE.thickness == THICK_WIDTH) {
+  if (line_settings.thickness == kThickWidth) {
     for (int j = -1; j <= 1; ++j)
-      for (int i = -1; i <= 1; ++i) plot_abs(x + i, y + j, COLOR);
+      for (int i = -1; i <= 1; ++i) plot_screen_pixel(x + i, y + j, current_color);
   } else {
-    plot_abs(x, y, COLOR);
+    plot_screen_pixel(x, y, current_color);
   }
 }
 
@@ -228,7 +228,7 @@ void ellipse_boundary(int rx, int ry, F f) {
 
 // Outline of an ellipse arc in viewport coordinates.
 void draw_arc(int cx, int cy, const Sweep& s, int rx, int ry) {
-  int ax = cx + VP.left, ay = cy + VP.top;
+  int ax = cx + viewport.left, ay = cy + viewport.top;
   ellipse_boundary(rx, ry, [&](int dx, int dy) {
     if (in_sweep(s, dx, dy, rx, ry)) arc_pixel(ax + dx, ay + dy);
   });
@@ -236,21 +236,21 @@ void draw_arc(int cx, int cy, const Sweep& s, int rx, int ry) {
 
 // The inside of an ellipse slice in the fill style.
 void fill_slice(int cx, int cy, const Sweep& s, int rx, int ry) {
-  int ax = cx + VP.left, ay = cy + VP.top;
+  int ax = cx + viewport.left, ay = cy + viewport.top;
   const double rx2 = double(rx) * rx, ry2 = double(ry) * ry;
   for (int dy = -ry; dy <= ry; ++dy) {
     int y = ay + dy;
-    if (y < CLIP_T || y > CLIP_B) continue;
-    int dx_from = std::max(-rx, CLIP_L - ax), dx_to = std::min(rx, CLIP_R - ax);
+    if (y < clip_top || y > clip_bottom) continue;
+    int dx_from = std::max(-rx, clip_left - ax), dx_to = std::min(rx, clip_right - ax);
     for (int dx = dx_from; dx <= dx_to; ++dx) {
       if (dx * dx * ry2 + dy * dy * rx2 > rx2 * ry2) continue;
-      if (in_sweep(s, dx, dy, rx, ry)) plot_abs(ax + dx, y, fill_colour_at(ax + dx, y));
+      if (in_sweep(s, dx, dy, rx, ry)) plot_screen_pixel(ax + dx, y, fill_colour_at(ax + dx, y));
     }
   }
 }
 
 // Filled slice with its outline: arc and, unless whole, the two radii.
-void slice(int x, int y, int stangle, int endangle, int rx, int ry) {
+void draw_slice(int x, int y, int stangle, int endangle, int rx, int ry) {
   Sweep s = make_sweep(stangle, endangle);
   rx = std::abs(rx);
   ry = std::abs(ry);
@@ -260,9 +260,9 @@ void slice(int x, int y, int stangle, int endangle, int rx, int ry) {
     int dx, dy;
     unsigned solid = 0xFFFF;
     arc_point(s.start, rx, ry, &dx, &dy);
-    raster_line(x + VP.left, y + VP.top, x + VP.left + dx, y + VP.top + dy, solid, LINE.thickness, COLOR);
+    raster_line(x + viewport.left, y + viewport.top, x + viewport.left + dx, y + viewport.top + dy, solid, line_settings.thickness, current_color);
     arc_point(s.start + s.span, rx, ry, &dx, &dy);
-    raster_line(x + VP.left, y + VP.top, x + VP.left + dx, y + VP.top + dy, solid, LINE.thickness, COLOR);
+    raster_line(x + viewport.left, y + viewport.top, x + viewport.left + dx, y + viewport.top + dy, solid, line_settings.thickness, current_color);
   }
 }
 
@@ -278,8 +278,8 @@ void fill_polygon(int n, const int* pts) {
     ymin = std::min(ymin, pts[2 * i + 1]);
     ymax = std::max(ymax, pts[2 * i + 1]);
   }
-  ymin = std::max(ymin, CLIP_T - VP.top);
-  ymax = std::min(ymax, CLIP_B - VP.top);
+  ymin = std::max(ymin, clip_top - viewport.top);
+  ymax = std::min(ymax, clip_bottom - viewport.top);
   std::vector<double> xs;
   for (int y = ymin; y <= ymax; ++y) {
     xs.clear();
@@ -294,7 +294,7 @@ void fill_polygon(int n, const int* pts) {
     for (size_t k = 0; k + 1 < xs.size(); k += 2) {
       int xa = static_cast<int>(std::ceil(xs[k] - 1e-9));
       int xb = static_cast<int>(std::floor(xs[k + 1] + 1e-9));
-      if (xa <= xb) fill_span(xa + VP.left, xb + VP.left, y + VP.top);
+      if (xa <= xb) fill_span(xa + viewport.left, xb + viewport.left, y + viewport.top);
     }
   }
 }
@@ -304,107 +304,107 @@ void fill_polygon(int n, const int* pts) {
 // ---- set-up ------------------------------------------------------------------
 
 void initgraph(int* driver, int* mode, const char*) {
-  if (driver) *driver = EGA;
-  if (mode) *mode = EGAHI;
-  VP = {0, 0, SCREEN_W - 1, SCREEN_H - 1, 1};
+  if (driver) *driver = kEga;
+  if (mode) *mode = kEgaHigh;
+  viewport = {0, 0, kScreenWidth - 1, kScreenHeight - 1, 1};
   update_clip();
-  COLOR = WHITE;
-  FILL = {SOLID_FILL, WHITE};
-  LINE = {SOLID_LINE, 0xFFFF, NORM_WIDTH};
+  current_color = kWhite;
+  fill_settings = {kSolidFill, kWhite};
+  line_settings = {kSolidLine, 0xFFFF, kNormalWidth};
   setusercharsize(1, 1, 1, 1);
-  settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  settextjustify(LEFT_TEXT, TOP_TEXT);
+  settextstyle(kDefaultFont, kHorizontal, 1);
+  settextjustify(kLeftText, kTopText);
   cleardevice();
 }
 
-int getmaxx() { return SCREEN_W - 1; }
-int getmaxy() { return SCREEN_H - 1; }
+int getmaxx() { return kScreenWidth - 1; }
+int getmaxy() { return kScreenHeight - 1; }
 
 void setviewport(int left, int top, int right, int bottom, int clip) {
-  if (left < 0 || top < 0 || right >= SCREEN_W || bottom >= SCREEN_H || left > right || top > bottom)
+  if (left < 0 || top < 0 || right >= kScreenWidth || bottom >= kScreenHeight || left > right || top > bottom)
     return;   // an invalid viewport is refused, as by the classic library
-  VP = {left, top, right, bottom, clip ? 1 : 0};
+  viewport = {left, top, right, bottom, clip ? 1 : 0};
   update_clip();
-  CP_X = CP_Y = 0;
+  current_x = current_y = 0;
 }
 
-void getviewsettings(viewporttype* vp) {
-  if (vp) *vp = VP;
+void getviewsettings(ViewportSettings* vp) {
+  if (vp) *vp = viewport;
 }
 
 void clearviewport() {
-  for (int y = VP.top; y <= VP.bottom; ++y)
-    for (int x = VP.left; x <= VP.right; ++x) {
-      uint8_t& p = FB[y * SCREEN_W + x];
+  for (int y = viewport.top; y <= viewport.bottom; ++y)
+    for (int x = viewport.left; x <= viewport.right; ++x) {
+      uint8_t& p = screen_pixels[y * kScreenWidth + x];
       if (p) {
         p = 0;
-        DIRTY = true;
+        framebuffer_changed = true;
       }
     }
-  CP_X = CP_Y = 0;
+  current_x = current_y = 0;
 }
 
 void cleardevice() {
-  std::memset(FB, 0, sizeof FB);
-  DIRTY = true;
-  CP_X = CP_Y = 0;
+  std::memset(screen_pixels, 0, sizeof screen_pixels);
+  framebuffer_changed = true;
+  current_x = current_y = 0;
 }
 
 // ---- state -------------------------------------------------------------------
 
-void setcolor(int color) { COLOR = color & 15; }
-int getcolor() { return COLOR; }
+void setcolor(int color) { current_color = color & 15; }
+int getcolor() { return current_color; }
 
 void setfillstyle(int pattern, int color) {
-  if (pattern < EMPTY_FILL || pattern > USER_FILL) return;
-  FILL = {pattern, color & 15};
+  if (pattern < kEmptyFill || pattern > kUserFill) return;
+  fill_settings = {pattern, color & 15};
 }
 
-void getfillsettings(fillsettingstype* fs) {
-  if (fs) *fs = FILL;
+void getfillsettings(FillSettings* fs) {
+  if (fs) *fs = fill_settings;
 }
 
 void setlinestyle(int style, unsigned pattern, int thickness) {
-  if (style < SOLID_LINE || style > USERBIT_LINE) return;
-  LINE = {style, pattern & 0xFFFF, thickness == THICK_WIDTH ? THICK_WIDTH : NORM_WIDTH};
+  if (style < kSolidLine || style > kUserBitLine) return;
+  line_settings = {style, pattern & 0xFFFF, thickness == kThickWidth ? kThickWidth : kNormalWidth};
 }
 
-void getlinesettings(linesettingstype* ls) {
-  if (ls) *ls = LINE;
+void getlinesettings(LineSettings* ls) {
+  if (ls) *ls = line_settings;
 }
 
 void moveto(int x, int y) {
-  CP_X = x;
-  CP_Y = y;
+  current_x = x;
+  current_y = y;
 }
 
 void moverel(int dx, int dy) {
-  CP_X += dx;
-  CP_Y += dy;
+  current_x += dx;
+  current_y += dy;
 }
 
-int getx() { return CP_X; }
-int gety() { return CP_Y; }
+int getx() { return current_x; }
+int gety() { return current_y; }
 
 // ---- drawing -------------------------------------------------------------------
 
-void putpixel(int x, int y, int color) { plot_abs(x + VP.left, y + VP.top, color & 15); }
+void putpixel(int x, int y, int color) { plot_screen_pixel(x + viewport.left, y + viewport.top, color & 15); }
 
 int getpixel(int x, int y) {
-  x += VP.left;
-  y += VP.top;
-  if (x < 0 || x >= SCREEN_W || y < 0 || y >= SCREEN_H) return 0;
-  return FB[y * SCREEN_W + x];
+  x += viewport.left;
+  y += viewport.top;
+  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return 0;
+  return screen_pixels[y * kScreenWidth + x];
 }
 
 void line(int x1, int y1, int x2, int y2) { styled_line(x1, y1, x2, y2); }
 
 void lineto(int x, int y) {
-  styled_line(CP_X, CP_Y, x, y);
+  styled_line(current_x, current_y, x, y);
   moveto(x, y);
 }
 
-void linerel(int dx, int dy) { lineto(CP_X + dx, CP_Y + dy); }
+void linerel(int dx, int dy) { lineto(current_x + dx, current_y + dy); }
 
 void rectangle(int left, int top, int right, int bottom) {
   styled_line(left, top, right, top);
@@ -416,7 +416,7 @@ void rectangle(int left, int top, int right, int bottom) {
 void bar(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  for (int y = top; y <= bottom; ++y) fill_span(left + VP.left, right + VP.left, y + VP.top);
+  for (int y = top; y <= bottom; ++y) fill_span(left + viewport.left, right + viewport.left, y + viewport.top);
 }
 
 void circle(int x, int y, int radius) {
@@ -431,14 +431,14 @@ void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) 
   draw_arc(x, y, make_sweep(stangle, endangle), std::abs(xradius), std::abs(yradius));
 }
 
-void fillellipse(int x, int y, int xradius, int yradius) { slice(x, y, 0, 360, xradius, yradius); }
+void fillellipse(int x, int y, int xradius, int yradius) { draw_slice(x, y, 0, 360, xradius, yradius); }
 
 void pieslice(int x, int y, int stangle, int endangle, int radius) {
-  slice(x, y, stangle, endangle, radius, aspect_y(radius));
+  draw_slice(x, y, stangle, endangle, radius, aspect_y(radius));
 }
 
 void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
-  slice(x, y, stangle, endangle, xradius, yradius);
+  draw_slice(x, y, stangle, endangle, xradius, yradius);
 }
 
 void drawpoly(int numpoints, const int* polypoints) {
@@ -460,19 +460,19 @@ void fillpoly(int numpoints, const int* polypoints) {
 void floodfill(int x, int y, int border) {
   // seen[i] == mark: reached by this fill.  A new mark per call saves
   // clearing the whole map every time.
-  static std::vector<uint16_t> seen(SCREEN_W * SCREEN_H);
+  static std::vector<uint16_t> seen(kScreenWidth * kScreenHeight);
   static uint16_t mark = 0;
   border &= 15;
-  x += VP.left;
-  y += VP.top;
-  if (x < CLIP_L || x > CLIP_R || y < CLIP_T || y > CLIP_B) return;
+  x += viewport.left;
+  y += viewport.top;
+  if (x < clip_left || x > clip_right || y < clip_top || y > clip_bottom) return;
   if (++mark == 0) {
     std::fill(seen.begin(), seen.end(), 0);
     mark = 1;
   }
   auto open = [&](int px, int py) {
-    int i = py * SCREEN_W + px;
-    return seen[i] != mark && FB[i] != border;
+    int i = py * kScreenWidth + px;
+    return seen[i] != mark && screen_pixels[i] != border;
   };
   if (!open(x, y)) return;
   std::vector<std::pair<int, int>> stack;
@@ -482,12 +482,12 @@ void floodfill(int x, int y, int border) {
     stack.pop_back();
     if (!open(sx, sy)) continue;
     int xl = sx, xr = sx;
-    while (xl > CLIP_L && open(xl - 1, sy)) --xl;
-    while (xr < CLIP_R && open(xr + 1, sy)) ++xr;
-    for (int px = xl; px <= xr; ++px) seen[sy * SCREEN_W + px] = mark;
+    while (xl > clip_left && open(xl - 1, sy)) --xl;
+    while (xr < clip_right && open(xr + 1, sy)) ++xr;
+    for (int px = xl; px <= xr; ++px) seen[sy * kScreenWidth + px] = mark;
     fill_span(xl, xr, sy);
     for (int ny : {sy - 1, sy + 1}) {
-      if (ny < CLIP_T || ny > CLIP_B) continue;
+      if (ny < clip_top || ny > clip_bottom) continue;
       for (int px = xl; px <= xr; ++px) {
         if (!open(px, ny)) continue;
         stack.emplace_back(px, ny);
@@ -500,27 +500,27 @@ void floodfill(int x, int y, int border) {
 // ---- backend access --------------------------------------------------------------
 
 
-const uint8_t* framebuffer() { return FB; }
+const uint8_t* framebuffer() { return screen_pixels; }
 
 uint8_t* framebuffer_mut() {
-  DIRTY = true;
-  return FB;
+  framebuffer_changed = true;
+  return screen_pixels;
 }
 
 bool take_dirty() {
-  bool d = DIRTY;
-  DIRTY = false;
+  bool d = framebuffer_changed;
+  framebuffer_changed = false;
   return d;
 }
 
 const Rgb* palette() {
-  static const Rgb EGA_PALETTE[16] = {
+  static const Rgb kEgaPalette[16] = {
       {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
       {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
       {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
       {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
   };
-  return EGA_PALETTE;
+  return kEgaPalette;
 }
 
 }  // namespace gfx

@@ -7,31 +7,31 @@
 
 namespace gfx {
 
-enum graphics_colors { BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
-                       DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED,
-                       LIGHTMAGENTA, YELLOW, WHITE };
+enum Color { kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGray,
+                       kDarkGray, kLightBlue, kLightGreen, kLightCyan, kLightRed,
+                       kLightMagenta, kYellow, kWhite };
 
-enum graphics_drivers { DETECT = 0, EGA = 3 };
-enum graphics_modes { EGAHI = 1 };
+enum GraphicsDriver { kDetect = 0, kEga = 3 };
+enum GraphicsMode { kEgaHigh = 1 };
 
-enum font_names { DEFAULT_FONT = 0, TRIPLEX_FONT = 1, SMALL_FONT = 2, SANS_SERIF_FONT = 3 };
-enum direction { HORIZ_DIR = 0, VERT_DIR = 1 };
-enum text_just { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0, TOP_TEXT = 2 };
-constexpr int USER_CHAR_SIZE = 0;
+enum FontId { kDefaultFont = 0, kTriplexFont = 1, kSmallFont = 2, kSansSerifFont = 3 };
+enum direction { kHorizontal = 0, kVertical = 1 };
+enum TextJustify { kLeftText = 0, kCenterText = 1, kRightText = 2, kBottomText = 0, kTopText = 2 };
+constexpr int kUserCharSize = 0;
 
-enum fill_patterns { EMPTY_FILL, SOLID_FILL, LINE_FILL, LTSLASH_FILL, SLASH_FILL, BKSLASH_FILL,
-                     LTBKSLASH_FILL, HATCH_FILL, XHATCH_FILL, INTERLEAVE_FILL, WIDE_DOT_FILL,
-                     CLOSE_DOT_FILL, USER_FILL };
-enum line_styles { SOLID_LINE = 0, DOTTED_LINE = 1, CENTER_LINE = 2, DASHED_LINE = 3, USERBIT_LINE = 4 };
-enum line_widths { NORM_WIDTH = 1, THICK_WIDTH = 3 };
+enum FillPattern { kEmptyFill, kSolidFill, kLineFill, kLightSlashFill, kSlashFill, kBackslashFill,
+                     kLightBackslashFill, kHatchFill, kCrossHatchFill, kInterleaveFill, kWideDotFill,
+                     kCloseDotFill, kUserFill };
+enum LineStyle { kSolidLine = 0, kDottedLine = 1, kCenterLine = 2, kDashedLine = 3, kUserBitLine = 4 };
+enum LineWidth { kNormalWidth = 1, kThickWidth = 3 };
 
-struct viewporttype { int left, top, right, bottom, clip; };
-struct fillsettingstype { int pattern, color; };
-struct linesettingstype { int linestyle; unsigned upattern; int thickness; };
-struct textsettingstype { int font, direction, charsize, horiz, vert; };
+struct ViewportSettings { int left, top, right, bottom, clip; };
+struct FillSettings { int pattern, color; };
+struct LineSettings { int linestyle; unsigned upattern; int thickness; };
+struct TextSettings { int font, direction, char_size, horiz, vert; };
 
-constexpr int SCREEN_W = 640;
-constexpr int SCREEN_H = 350;
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 350;
 
 // Set-up.  initgraph resets the whole graphics state and clears the screen.
 void initgraph(int* driver, int* mode, const char* path);
@@ -41,16 +41,16 @@ int getmaxy();
 // Viewport: coordinates of all drawing calls are relative to its corner;
 // with clip set, nothing is drawn outside it.
 void setviewport(int left, int top, int right, int bottom, int clip);
-void getviewsettings(viewporttype* vp);
+void getviewsettings(ViewportSettings* vp);
 void clearviewport();
 void cleardevice();
 
 void setcolor(int color);
 int getcolor();
 void setfillstyle(int pattern, int color);
-void getfillsettings(fillsettingstype* fs);
+void getfillsettings(FillSettings* fs);
 void setlinestyle(int style, unsigned pattern, int thickness);
-void getlinesettings(linesettingstype* ls);
+void getlinesettings(LineSettings* ls);
 
 void moveto(int x, int y);
 void moverel(int dx, int dy);
@@ -75,17 +75,17 @@ void fillpoly(int numpoints, const int* polypoints);         // fill, then outli
 void floodfill(int x, int y, int border);
 
 // Stroked text.
-void settextstyle(int font, int direction, int charsize);
+void settextstyle(int font, int direction, int char_size);
 void settextjustify(int horiz, int vert);
 void setusercharsize(int multx, int divx, int multy, int divy);
-void gettextsettings(textsettingstype* ts);
+void gettextsettings(TextSettings* ts);
 void outtext(const char* text);
 void outtextxy(int x, int y, const char* text);
 int textwidth(const char* text);
 int textheight(const char* text);
 
 // Access for the backends and for tests.
-const uint8_t* framebuffer();      // SCREEN_W * SCREEN_H palette indices, row-major
+const uint8_t* framebuffer();      // kScreenWidth * kScreenHeight palette indices, row-major
 uint8_t* framebuffer_mut();
 bool take_dirty();                 // true once after any change to the framebuffer
 struct Rgb { uint8_t r, g, b; };

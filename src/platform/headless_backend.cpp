@@ -16,13 +16,13 @@ namespace plat {
 
 namespace {
 
-constexpr long VIRTUAL_EPOCH = 1700000000L;          // calendar seconds at virtual time 0
-constexpr int64_t STALL_US = 600LL * 1000 * 1000;    // virtual time allowed without input
+constexpr long kVirtualEpoch = 1700000000L;          // calendar seconds at virtual time 0
+constexpr int64_t kStallLimitUs = 600LL * 1000 * 1000;    // virtual time allowed without input
 
 struct Pending {
-  enum Kind { None, Answer, Continue, Next } kind = None;
+  enum Kind { kNone, kAnswer, kContinue, kNext } kind = kNone;
   std::string text;
-  AnswerVia via = AnswerVia::Keys;
+  AnswerVia via = AnswerVia::kKeys;
   int x = -1, y = -1;
 };
 
@@ -51,8 +51,8 @@ struct Headless {
 };
 
 Headless H;
-KeypadLocator LOCATOR = nullptr;
-StateReporter REPORTER = nullptr;
+KeypadLocator current_keypad_locator = nullptr;
+StateReporter state_reporter = nullptr;
 
 void trace(const char* fmt, ...) {
   if (!H.trace) return;
@@ -65,9 +65,9 @@ void trace(const char* fmt, ...) {
 
 std::string describe(const Pending& p) {
   switch (p.kind) {
-    case Pending::Answer: return "wait answer \"" + p.text + "\"";
-    case Pending::Continue: return "wait continue";
-    case Pending::Next: return "wait next";
+    case Pending::kAnswer: return "wait answer \"" + p.text + "\"";
+    case Pending::kContinue: return "wait continue";
+    case Pending::kNext: return "wait next";
     default: return "none";
   }
 }
@@ -81,13 +81,13 @@ std::string describe(const Pending& p) {
 
 void write_shot(const std::string& path) {
   std::string error;
-  if (!write_png(path, gfx::framebuffer(), SCREEN_W, SCREEN_H, gfx::palette(), error, H.shot_width, H.shot_height))
+  if (!write_png(path, gfx::framebuffer(), kScreenWidth, kScreenHeight, gfx::palette(), error, H.shot_width, H.shot_height))
     std::fprintf(stderr, "numbrook: screenshot %s\n", error.c_str());
 }
 
 void log_input(const std::string& token) {
-  if (REPORTER)
-    trace("input %s %s", token.c_str(), REPORTER().c_str());
+  if (state_reporter)
+    trace("input %s %s", token.c_str(), state_reporter().c_str());
   else
     trace("input %s", token.c_str());
 }
@@ -113,10 +113,10 @@ void type_keys(const std::string& text) {
 
 void enter_answer(const Pending& p, bool right) {
   const std::string text = right ? p.text : script::wrong_answer(p.text);
-  if (p.via == AnswerVia::Keypad && mouse_present()) {
+  if (p.via == AnswerVia::kKeypad && mouse_present()) {
     for (char c : text + "\r") {
       int x = 0, y = 0;
-      if (!LOCATOR || !LOCATOR(c, &x, &y))
+      if (!current_keypad_locator || !current_keypad_locator(c, &x, &y))
         stop(4, c == '\r' ? std::string("the keypad has no Enter key")
                           : std::string("the keypad has no key for '") + c + "'");
       click(x, y);
@@ -153,12 +153,12 @@ void apply_input(WaitKind kind) {
   H.last_wait = wait_name(kind);
   for (;;) {
     if (H.play) {
-      if (H.pending.kind == Pending::Answer || H.pending.kind == Pending::Continue) {
+      if (H.pending.kind == Pending::kAnswer || H.pending.kind == Pending::kContinue) {
         H.current = H.play_token;
         H.last_input = H.now;
         log_input(H.play_token->text);
         const Pending p = take_pending();
-        if (p.kind == Pending::Answer)
+        if (p.kind == Pending::kAnswer)
           enter_answer(p, H.play == 1);
         else
           go_on(p);
@@ -189,19 +189,19 @@ void apply_input(WaitKind kind) {
       case script::Kind::Type:
         for (int b : t.keys) deliver_key(b);
         break;
-      case script::Kind::Click: click(t.x, t.y); break;
-      case script::Kind::Press: mouse(2, t.x, t.y); break;
-      case script::Kind::Release: mouse(4, t.x, t.y); break;
+      case script::Kind::click: click(t.x, t.y); break;
+      case script::Kind::press: mouse(2, t.x, t.y); break;
+      case script::Kind::release: mouse(4, t.x, t.y); break;
       case script::Kind::Move: mouse(1, t.x, t.y); break;
       case script::Kind::Right:
       case script::Kind::Wrong:
-        if (p.kind != Pending::Answer)
+        if (p.kind != Pending::kAnswer)
           stop(4, "no question is waiting for an answer (the program waits for " + std::string(H.last_wait) +
                       "; pending announcement: " + describe(p) + ")");
         enter_answer(p, t.kind == script::Kind::Right);
         break;
       case script::Kind::Go:
-        if (p.kind != Pending::Continue)
+        if (p.kind != Pending::kContinue)
           stop(4, "the program is not waiting to go on (it waits for " + std::string(H.last_wait) +
                       "; pending announcement: " + describe(p) + ")");
         go_on(p);
@@ -214,15 +214,15 @@ void apply_input(WaitKind kind) {
 
 // ---- the backend table ------------------------------------------------------------
 
-void h_present(const uint8_t*, const gfx::Rgb*) {}
+void headless_present(const uint8_t*, const gfx::Rgb*) {}
 
-void h_wait(WaitKind kind, int64_t deadline) {
+void headless_wait(WaitKind kind, int64_t deadline) {
   if (kind != WaitKind::Pause) {
     apply_input(kind);
     return;
   }
   if (deadline > H.now) H.now = deadline;
-  if (H.now - H.last_input > STALL_US) {
+  if (H.now - H.last_input > kStallLimitUs) {
     H.current = nullptr;
     stop(3, "no input was read for 600 s of virtual time; last wait for input: " + std::string(H.last_wait) +
                 "; last announcement: " + describe(H.announced));
@@ -234,18 +234,18 @@ void end_tone() {
   H.tone_hz = 0;
 }
 
-void h_tone(unsigned hz) {
+void headless_tone(unsigned hz) {
   end_tone();
   H.tone_hz = hz;
   H.tone_start = H.now;
 }
 
-int64_t h_now() { return H.now; }
-long h_seconds() { return VIRTUAL_EPOCH + static_cast<long>(H.now / 1000000); }
-void h_cursor(bool) {}
-void h_mode(int) {}
+int64_t headless_now() { return H.now; }
+long headless_seconds() { return kVirtualEpoch + static_cast<long>(H.now / 1000000); }
+void headless_cursor(bool) {}
+void headless_mode(int) {}
 
-void h_finish(int status) {
+void headless_finish(int status) {
   end_tone();
   if (!H.screenshot.empty()) write_shot(H.screenshot);
   trace("end %d", status);
@@ -259,17 +259,17 @@ void h_finish(int status) {
   H.active = false;
 }
 
-const Backend HEADLESS = {h_present, h_wait, h_tone, h_now, h_seconds, h_cursor, h_mode, h_finish};
+const Backend kHeadlessBackend = {headless_present, headless_wait, headless_tone, headless_now, headless_seconds, headless_cursor, headless_mode, headless_finish};
 
 const char* font_name(int font) {
-  return font == TRIPLEX_FONT ? "triplex" : font == SANS_SERIF_FONT ? "sans" : "default";
+  return font == kTriplexFont ? "triplex" : font == kSansSerifFont ? "sans" : "default";
 }
 
 void trace_text(int x, int y, int color, int font, int hjust, int vjust, const char* text) {
-  static const char* const H_NAMES[] = {"left", "center", "right"};
-  static const char* const V_NAMES[] = {"bottom", "center", "top"};
-  trace("text %d %d %d %s %s %s \"%s\"", x, y, color, font_name(font), H_NAMES[hjust >= 0 && hjust <= 2 ? hjust : 0],
-        V_NAMES[vjust >= 0 && vjust <= 2 ? vjust : 0], text);
+  static const char* const kHorizontalNames[] = {"left", "center", "right"};
+  static const char* const kVerticalNames[] = {"bottom", "center", "top"};
+  trace("text %d %d %d %s %s %s \"%s\"", x, y, color, font_name(font), kHorizontalNames[hjust >= 0 && hjust <= 2 ? hjust : 0],
+        kVerticalNames[vjust >= 0 && vjust <= 2 ? vjust : 0], text);
 }
 
 bool read_file(const std::string& path, std::string& out) {
@@ -321,7 +321,7 @@ const Backend* open_headless_backend(const Options& opts, std::string& error) {
   H.shot_width = opts.shot_width;
   H.shot_height = opts.shot_height;
   gfx::set_text_hook(trace_text);
-  return &HEADLESS;
+  return &kHeadlessBackend;
 }
 
 // ---- announcements (meaningful in headless runs only) ----------------------------------
@@ -337,7 +337,7 @@ void announce(const Pending& p) {
 
 void wait_answer(const std::string& text, AnswerVia via) {
   Pending p;
-  p.kind = Pending::Answer;
+  p.kind = Pending::kAnswer;
   p.text = text;
   p.via = via;
   announce(p);
@@ -345,7 +345,7 @@ void wait_answer(const std::string& text, AnswerVia via) {
 
 void wait_continue(int x, int y) {
   Pending p;
-  p.kind = Pending::Continue;
+  p.kind = Pending::kContinue;
   p.x = x;
   p.y = y;
   announce(p);
@@ -353,7 +353,7 @@ void wait_continue(int x, int y) {
 
 void wait_next() {
   Pending p;
-  p.kind = Pending::Next;
+  p.kind = Pending::kNext;
   announce(p);
 }
 
@@ -361,8 +361,8 @@ void note_problem(int code, const std::string& text) {
   if (H.active) trace("problem %d \"%s\"", code, text.c_str());
 }
 
-void set_keypad_locator(KeypadLocator locate) { LOCATOR = locate; }
-KeypadLocator keypad_locator() { return LOCATOR; }
-void set_state_reporter(StateReporter report) { REPORTER = report; }
+void set_keypad_locator(KeypadLocator locate) { current_keypad_locator = locate; }
+KeypadLocator keypad_locator() { return current_keypad_locator; }
+void set_state_reporter(StateReporter report) { state_reporter = report; }
 
 }  // namespace plat

@@ -16,14 +16,14 @@ namespace plat {
 namespace {
 
 // The drawing on the 256-pixel grid.
-constexpr int CORNER = 40;                  // radius of the square's corners
-constexpr int RING_OUT = 12, RING_IN = 18;  // the light frame inside the edge
-constexpr int PEN = 7;                      // the letter's strokes are 2 * PEN + 1 wide
-constexpr int SHADOW = 6;                   // offset of the letter's dark shadow
-constexpr int CAP_TOP = 62, BASELINE = 194; // where the capital stands
-constexpr double WIDTH_FACTOR = 0.95;       // across, against the height scale
-constexpr int KEY = MAGENTA;                // drawn where the icon is transparent
-constexpr int FACE = BLUE, RING = LIGHTBLUE, INK = YELLOW, SHADE = BLACK;
+constexpr int kCornerRadius = 40;                  // radius of the square's corners
+constexpr int kRingOuterInset = 12, kRingInnerInset = 18;  // the light frame inside the edge
+constexpr int kPenRadius = 7;                      // the letter's strokes are 2 * PEN + 1 wide
+constexpr int kShadowOffset = 6;                   // offset of the letter's dark shadow
+constexpr int kCapTop = 62, kBaseline = 194; // where the capital stands
+constexpr double kWidthFactor = 0.95;       // across, against the height scale
+constexpr int kTransparentColor = kMagenta;                // drawn where the icon is transparent
+constexpr int kFaceColor = kBlue, kRingColor = kLightBlue, kInkColor = kYellow, kShadowColor = kBlack;
 
 struct Point {
   double x, y;
@@ -32,31 +32,31 @@ using Stroke = std::vector<Point>;
 
 // The strokes of the triplex capital N, placed on the grid.
 std::vector<Stroke> letter() {
-  const gfx::fonts::StrokeFont& f = gfx::fonts::TRIPLEX;
-  const gfx::fonts::Glyph& g = f.glyphs['N' - gfx::fonts::FIRST_CHAR];
+  const gfx::fonts::StrokeFont& f = gfx::fonts::kTriplex;
+  const gfx::fonts::Glyph& g = f.glyphs['N' - gfx::fonts::kFirstChar];
   const int8_t* p = f.points + 2 * g.first;
   int lo = 127, hi = -128;
   for (int i = 0; i < g.count; ++i)
-    if (p[2 * i] != gfx::fonts::PEN_UP) lo = std::min<int>(lo, p[2 * i]), hi = std::max<int>(hi, p[2 * i]);
-  const double sy = static_cast<double>(BASELINE - CAP_TOP) / (f.baseline - f.cap_top);
-  const double sx = sy * WIDTH_FACTOR;
-  const double left = ICON_GRID / 2.0 - (hi - lo) * sx / 2;
+    if (p[2 * i] != gfx::fonts::kPenUp) lo = std::min<int>(lo, p[2 * i]), hi = std::max<int>(hi, p[2 * i]);
+  const double sy = static_cast<double>(kBaseline - kCapTop) / (f.baseline - f.cap_top);
+  const double sx = sy * kWidthFactor;
+  const double left = kIconGridSize / 2.0 - (hi - lo) * sx / 2;
   std::vector<Stroke> out(1);
   for (int i = 0; i < g.count; ++i) {
-    if (p[2 * i] == gfx::fonts::PEN_UP) {
+    if (p[2 * i] == gfx::fonts::kPenUp) {
       if (!out.back().empty()) out.emplace_back();
       continue;
     }
-    out.back().push_back({left + (p[2 * i] - lo) * sx, BASELINE + (p[2 * i + 1] - f.baseline) * sy});
+    out.back().push_back({left + (p[2 * i] - lo) * sx, kBaseline + (p[2 * i + 1] - f.baseline) * sy});
   }
   if (out.back().empty()) out.pop_back();
   return out;
 }
 
 void rounded_square(int inset, int colour) {
-  const int r = CORNER - inset, a = inset, b = ICON_GRID - 1 - inset;
+  const int r = kCornerRadius - inset, a = inset, b = kIconGridSize - 1 - inset;
   setcolor(colour);
-  setfillstyle(SOLID_FILL, colour);
+  setfillstyle(kSolidFill, colour);
   bar(a + r, a, b - r, b);
   bar(a, a + r, b, b - r);
   for (int cx : {a + r, b - r})
@@ -67,9 +67,9 @@ void thick_strokes(const std::vector<Stroke>& strokes, int dx, int dy, int colou
   setcolor(colour);
   for (const Stroke& s : strokes)
     for (size_t i = 0; i + 1 < s.size(); ++i)
-      for (int oy = -PEN; oy <= PEN; ++oy)
-        for (int ox = -PEN; ox <= PEN; ++ox) {
-          if (ox * ox + oy * oy > PEN * PEN) continue;
+      for (int oy = -kPenRadius; oy <= kPenRadius; ++oy)
+        for (int ox = -kPenRadius; ox <= kPenRadius; ++ox) {
+          if (ox * ox + oy * oy > kPenRadius * kPenRadius) continue;
           const int x1 = static_cast<int>(s[i].x + 0.5) + ox + dx, y1 = static_cast<int>(s[i].y + 0.5) + oy + dy;
           const int x2 = static_cast<int>(s[i + 1].x + 0.5) + ox + dx, y2 = static_cast<int>(s[i + 1].y + 0.5) + oy + dy;
           line(x1, y1, x2, y2);
@@ -78,19 +78,19 @@ void thick_strokes(const std::vector<Stroke>& strokes, int dx, int dy, int colou
 
 // Draws the icon into the framebuffer's top-left 256 x 256 pixels.
 void draw_icon() {
-  int driver = EGA, mode = EGAHI;
+  int driver = kEga, mode = kEgaHigh;
   initgraph(&driver, &mode, "");
-  setfillstyle(SOLID_FILL, KEY);
-  bar(0, 0, ICON_GRID - 1, ICON_GRID - 1);
-  rounded_square(0, FACE);
-  rounded_square(RING_OUT, RING);
-  rounded_square(RING_IN, FACE);
+  setfillstyle(kSolidFill, kTransparentColor);
+  bar(0, 0, kIconGridSize - 1, kIconGridSize - 1);
+  rounded_square(0, kFaceColor);
+  rounded_square(kRingOuterInset, kRingColor);
+  rounded_square(kRingInnerInset, kFaceColor);
   const std::vector<Stroke> n = letter();
-  thick_strokes(n, SHADOW, SHADOW, SHADE);
-  thick_strokes(n, 0, 0, INK);
+  thick_strokes(n, kShadowOffset, kShadowOffset, kShadowColor);
+  thick_strokes(n, 0, 0, kInkColor);
 }
 
-std::string hex(int colour) {
+std::string hex_color(int colour) {
   const gfx::Rgb& c = gfx::palette()[colour];
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.r, c.g, c.b);
@@ -102,26 +102,26 @@ std::string icon_svg() {
   std::string s;
   char buf[160];
   auto square = [&](int inset, int colour) {
-    const int r = CORNER - inset, w = ICON_GRID - 2 * inset;
+    const int r = kCornerRadius - inset, w = kIconGridSize - 2 * inset;
     std::snprintf(buf, sizeof buf, "  <rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" rx=\"%d\" fill=\"%s\"/>\n", inset,
-                  inset, w, w, r, hex(colour).c_str());
+                  inset, w, w, r, hex_color(colour).c_str());
     s += buf;
   };
   std::snprintf(buf, sizeof buf,
                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">\n",
-                ICON_GRID, ICON_GRID, ICON_GRID, ICON_GRID);
+                kIconGridSize, kIconGridSize, kIconGridSize, kIconGridSize);
   s += buf;
   s += "  <title>Numbrook</title>\n";
-  square(0, FACE);
-  square(RING_OUT, RING);
-  square(RING_IN, FACE);
+  square(0, kFaceColor);
+  square(kRingOuterInset, kRingColor);
+  square(kRingInnerInset, kFaceColor);
   const std::vector<Stroke> n = letter();
   for (int layer = 0; layer < 2; ++layer) {
-    const int shift = layer == 0 ? SHADOW : 0;
+    const int shift = layer == 0 ? kShadowOffset : 0;
     std::snprintf(buf, sizeof buf,
                   "  <g fill=\"none\" stroke=\"%s\" stroke-width=\"%d\" stroke-linecap=\"round\" "
                   "stroke-linejoin=\"round\">\n",
-                  hex(layer == 0 ? SHADE : INK).c_str(), 2 * PEN + 1);
+                  hex_color(layer == 0 ? kShadowColor : kInkColor).c_str(), 2 * kPenRadius + 1);
     s += buf;
     for (const Stroke& st : n) {
       s += "    <polyline points=\"";
@@ -145,10 +145,10 @@ bool ends_with(const std::string& s, const std::string& tail) {
 
 std::vector<uint8_t> icon_rgba(int size) {
   draw_icon();
-  const std::vector<uint8_t> full = to_rgba(gfx::framebuffer(), ICON_GRID, ICON_GRID, SCREEN_W, gfx::palette(), KEY);
-  int driver = EGA, mode = EGAHI;
+  const std::vector<uint8_t> full = to_rgba(gfx::framebuffer(), kIconGridSize, kIconGridSize, kScreenWidth, gfx::palette(), kTransparentColor);
+  int driver = kEga, mode = kEgaHigh;
   initgraph(&driver, &mode, "");
-  return resample_rgba(full, ICON_GRID, ICON_GRID, size, size);
+  return resample_rgba(full, kIconGridSize, kIconGridSize, size, size);
 }
 
 bool write_icon(const std::string& path, int size, std::string& error) {

@@ -8,7 +8,7 @@
 
 namespace plat {
 
-constexpr int ICON_GRID = 256;   // the icon is drawn at this size and averaged down
+constexpr int kIconGridSize = 256;   // the icon is drawn at this size and averaged down
 
 // The icon as size x size RGBA pixels (straight alpha, transparent corners).
 // It is drawn in the framebuffer, whose picture is lost: call it before the

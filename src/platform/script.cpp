@@ -14,7 +14,7 @@ struct NamedKey {
   int first, second;   // second < 0: a single byte
 };
 
-const NamedKey NAMED_KEYS[] = {
+const NamedKey kNamedKeys[] = {
     {"ENTER", 13, -1}, {"ESC", 27, -1},  {"TAB", 9, -1},   {"SPACE", 32, -1}, {"BACKSPACE", 8, -1},
     {"UP", 0, 72},     {"DOWN", 0, 80},  {"LEFT", 0, 75},  {"RIGHT", 0, 77},  {"HOME", 0, 71},
     {"END", 0, 79},    {"PGUP", 0, 73},  {"PGDN", 0, 81},  {"INS", 0, 82},    {"DEL", 0, 83},
@@ -73,7 +73,7 @@ bool key_bytes(const std::string& name, std::vector<int>& out) {
     return true;
   }
   const std::string u = upper(name);
-  for (const auto& k : NAMED_KEYS)
+  for (const auto& k : kNamedKeys)
     if (u == k.name) {
       out.push_back(k.first);
       if (k.second >= 0) out.push_back(k.second);
@@ -138,8 +138,8 @@ bool parse(const std::string& source, std::vector<Token>& out, std::string& erro
       if (args.size() != 2) return fail("'" + cmd + "' needs X and Y");
       if (!parse_int(args[0], 0, 639, t.x)) return fail("X must be a whole number from 0 to 639");
       if (!parse_int(args[1], 0, 349, t.y)) return fail("Y must be a whole number from 0 to 349");
-      t.kind = lcmd == "CLICK" ? Kind::Click : lcmd == "PRESS" ? Kind::Press
-             : lcmd == "RELEASE" ? Kind::Release : Kind::Move;
+      t.kind = lcmd == "CLICK" ? Kind::click : lcmd == "PRESS" ? Kind::press
+             : lcmd == "RELEASE" ? Kind::release : Kind::Move;
     } else if (lcmd == "RIGHT" || lcmd == "WRONG" || lcmd == "GO") {
       if (!args.empty()) return fail("'" + cmd + "' takes no argument");
       t.kind = lcmd == "RIGHT" ? Kind::Right : lcmd == "WRONG" ? Kind::Wrong : Kind::Go;

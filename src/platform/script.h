@@ -8,7 +8,7 @@ namespace plat {
 
 namespace script {
 
-enum class Kind { Key, Type, Click, Press, Release, Move, Right, Wrong, Go, PlayRight, PlayWrong, Shot };
+enum class Kind { Key, Type, click, press, release, Move, Right, Wrong, Go, PlayRight, PlayWrong, Shot };
 
 struct Token {
   Kind kind = Kind::Key;

@@ -36,19 +36,19 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 
 namespace {
 
-constexpr int AUDIO_RATE = 22050;
-constexpr int16_t AUDIO_AMPLITUDE = 2400;          // about 7 % of full scale
-constexpr int64_t AUDIO_PAUSE_US = 300000;         // silent this long: pause the device
-constexpr int64_t AUDIO_CLOSE_US = 3000000;        // and this long: close it (no audio thread at all)
+constexpr int kAudioSampleRate = 22050;
+constexpr int16_t kAudioAmplitude = 2400;          // about 7 % of full scale
+constexpr int64_t kAudioPauseUs = 300000;         // silent this long: pause the device
+constexpr int64_t kAudioCloseUs = 3000000;        // and this long: close it (no audio thread at all)
 
-constexpr int WINDOW_ICON_SIZE = 64;
-constexpr int TITLE_BAR_ALLOWANCE = 40;   // room kept for a window manager's title bar and frame
+constexpr int kWindowIconSize = 64;
+constexpr int kTitleBarAllowance = 40;   // room kept for a window manager's title bar and frame
 
 struct Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  std::vector<uint8_t> icon;         // WINDOW_ICON_SIZE squared, RGBA
+  std::vector<uint8_t> icon;         // kWindowIconSize squared, RGBA
   bool mute = false;
   bool fullscreen = false;
   bool own_fullscreen = false;       // full screen done by hand: no window manager to ask
@@ -70,7 +70,7 @@ struct Sdl {
   int64_t tone_start = 0;
   int64_t silent_since = 0;
 };
-Sdl S;
+Sdl sdl;
 
 // Some libraries the SDL drivers load (the sound server's and the sound
 // card's, the display protocols') print their own messages on stderr when a
@@ -101,9 +101,9 @@ class QuietStderr {
 
 // ---- audio: the callback plays the current tone for as long as it lasted on
 // the main thread's clock, so short clicks are neither lost nor stretched.
-std::atomic<unsigned> A_HZ{0};
-std::atomic<unsigned> A_SERIAL{0};
-std::atomic<int64_t> A_STOP{INT64_MAX};      // samples the current tone lasts
+std::atomic<unsigned> audio_tone_hz{0};
+std::atomic<unsigned> audio_tone_serial{0};
+std::atomic<int64_t> audio_tone_samples{INT64_MAX};      // samples the current tone lasts
 
 void audio_callback(void*, Uint8* stream, int len) {
   static unsigned serial = 0;
@@ -111,18 +111,18 @@ void audio_callback(void*, Uint8* stream, int len) {
   static double phase = 0;
   int16_t* out = reinterpret_cast<int16_t*>(stream);
   const int n = len / 2;
-  const unsigned now_serial = A_SERIAL.load();
+  const unsigned now_serial = audio_tone_serial.load();
   if (now_serial != serial) {
     serial = now_serial;
     produced = 0;
     phase = 0;
   }
-  const unsigned hz = A_HZ.load();
-  const int64_t stop = A_STOP.load();
-  const double step = static_cast<double>(hz) / AUDIO_RATE;
+  const unsigned hz = audio_tone_hz.load();
+  const int64_t stop = audio_tone_samples.load();
+  const double step = static_cast<double>(hz) / kAudioSampleRate;
   for (int i = 0; i < n; ++i) {
     if (hz && produced < stop) {
-      out[i] = phase < 0.5 ? AUDIO_AMPLITUDE : static_cast<int16_t>(-AUDIO_AMPLITUDE);
+      out[i] = phase < 0.5 ? kAudioAmplitude : static_cast<int16_t>(-kAudioAmplitude);
       phase += step;
       if (phase >= 1) phase -= std::floor(phase);
       ++produced;
@@ -132,7 +132,7 @@ void audio_callback(void*, Uint8* stream, int len) {
   }
 }
 
-int64_t s_now() {
+int64_t sdl_now() {
   static const uint64_t freq = SDL_GetPerformanceFrequency();
   static const uint64_t base = SDL_GetPerformanceCounter();
   const uint64_t t = SDL_GetPerformanceCounter() - base;
@@ -142,34 +142,34 @@ int64_t s_now() {
 // Closes the device and the audio subsystem with it: some drivers keep a
 // device-watching thread running as long as the subsystem is up.
 void close_audio() {
-  if (S.audio) SDL_CloseAudioDevice(S.audio);
-  S.audio = 0;
-  S.audio_running = false;
-  if (S.audio_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  S.audio_subsystem = false;
+  if (sdl.audio) SDL_CloseAudioDevice(sdl.audio);
+  sdl.audio = 0;
+  sdl.audio_running = false;
+  if (sdl.audio_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl.audio_subsystem = false;
 }
 
 bool open_audio_device() {
-  if (!S.audio_subsystem) {
+  if (!sdl.audio_subsystem) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    S.audio_subsystem = true;
+    sdl.audio_subsystem = true;
   }
   SDL_AudioSpec want{}, have{};
-  want.freq = AUDIO_RATE;
+  want.freq = kAudioSampleRate;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
   want.samples = 256;
   want.callback = audio_callback;
-  S.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  return S.audio != 0;
+  sdl.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  return sdl.audio != 0;
 }
 
 // Opens the device at the first tone (and again after a long silence).  No
 // sound device: said once, then the beeps are silent for the rest of the
 // run, and no subsystem threads are kept for nothing.
 bool open_audio() {
-  if (S.audio) return true;
-  if (S.audio_failed || S.mute) return false;
+  if (sdl.audio) return true;
+  if (sdl.audio_failed || sdl.mute) return false;
   bool ok;
   {
     const QuietStderr quiet;
@@ -177,29 +177,29 @@ bool open_audio() {
     if (!ok) close_audio();
   }
   if (!ok) {
-    S.audio_failed = true;
+    sdl.audio_failed = true;
     std::fprintf(stderr, "numbrook: no sound device; the beeps are off\n");
   }
   return ok;
 }
 
-void s_tone(unsigned hz) {
-  const int64_t now = s_now();
-  if (S.tone_hz) {
+void sdl_tone(unsigned hz) {
+  const int64_t now = sdl_now();
+  if (sdl.tone_hz) {
     // The tone that ends now lasts exactly as long as it did here.
-    A_STOP.store((now - S.tone_start) * AUDIO_RATE / 1000000);
-    S.tone_hz = 0;
-    S.silent_since = now;
+    audio_tone_samples.store((now - sdl.tone_start) * kAudioSampleRate / 1000000);
+    sdl.tone_hz = 0;
+    sdl.silent_since = now;
   }
   if (!hz || !open_audio()) return;
-  S.tone_hz = hz;
-  S.tone_start = now;
-  A_STOP.store(INT64_MAX);
-  A_HZ.store(hz);
-  A_SERIAL.fetch_add(1);
-  if (!S.audio_running) {
-    SDL_PauseAudioDevice(S.audio, 0);
-    S.audio_running = true;
+  sdl.tone_hz = hz;
+  sdl.tone_start = now;
+  audio_tone_samples.store(INT64_MAX);
+  audio_tone_hz.store(hz);
+  audio_tone_serial.fetch_add(1);
+  if (!sdl.audio_running) {
+    SDL_PauseAudioDevice(sdl.audio, 0);
+    sdl.audio_running = true;
   }
 }
 
@@ -207,13 +207,13 @@ void s_tone(unsigned hz) {
 // after a longer silence close it, since even a paused device's thread keeps
 // feeding silence.  The next tone opens it again (a few milliseconds).
 void audio_idle_check() {
-  if (!S.audio || S.tone_hz) return;
-  const int64_t silent = s_now() - S.silent_since;
-  if (S.audio_running && silent > AUDIO_PAUSE_US) {
-    SDL_PauseAudioDevice(S.audio, 1);
-    S.audio_running = false;
+  if (!sdl.audio || sdl.tone_hz) return;
+  const int64_t silent = sdl_now() - sdl.silent_since;
+  if (sdl.audio_running && silent > kAudioPauseUs) {
+    SDL_PauseAudioDevice(sdl.audio, 1);
+    sdl.audio_running = false;
   }
-  if (!S.audio_running && silent > AUDIO_CLOSE_US) close_audio();
+  if (!sdl.audio_running && silent > kAudioCloseUs) close_audio();
 }
 
 // ---- picture ----------------------------------------------------------------------
@@ -234,42 +234,42 @@ SDL_Rect fit(int w, int h) {
 }
 
 void redraw() {
-  if (!S.renderer) return;
+  if (!sdl.renderer) return;
   int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(S.renderer, &ow, &oh);
+  SDL_GetRendererOutputSize(sdl.renderer, &ow, &oh);
   const SDL_Rect dst = fit(ow, oh);
   if (dst.w != ow || dst.h != oh) {   // black bars beside or above the picture
-    SDL_SetRenderDrawColor(S.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(S.renderer);
+    SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdl.renderer);
   }
-  SDL_RenderCopy(S.renderer, S.texture, nullptr, &dst);
-  SDL_RenderPresent(S.renderer);
+  SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dst);
+  SDL_RenderPresent(sdl.renderer);
 }
 
 void apply_cursor() {
-  if (S.want_cursor != S.shown_cursor) {
-    SDL_ShowCursor(S.want_cursor ? SDL_ENABLE : SDL_DISABLE);
-    S.shown_cursor = S.want_cursor;
+  if (sdl.want_cursor != sdl.shown_cursor) {
+    SDL_ShowCursor(sdl.want_cursor ? SDL_ENABLE : SDL_DISABLE);
+    sdl.shown_cursor = sdl.want_cursor;
   }
 }
 
-void s_present(const uint8_t* fb, const gfx::Rgb* pal) {
-  if (!S.texture) return;
+void sdl_present(const uint8_t* fb, const gfx::Rgb* pal) {
+  if (!sdl.texture) return;
   uint32_t lut[16];
   for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | pal[i].r << 16 | pal[i].g << 8 | pal[i].b;   // XRGB
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(S.texture, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < SCREEN_H; ++y) {
+  if (SDL_LockTexture(sdl.texture, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < kScreenHeight; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    const uint8_t* src = fb + y * SCREEN_W;
-    for (int x = 0; x < SCREEN_W; ++x) row[x] = lut[src[x] & 15];
+    const uint8_t* src = fb + y * kScreenWidth;
+    for (int x = 0; x < kScreenWidth; ++x) row[x] = lut[src[x] & 15];
   }
-  SDL_UnlockTexture(S.texture);
+  SDL_UnlockTexture(sdl.texture);
   redraw();
   apply_cursor();
-  if (S.first_frame_pending) {
-    S.first_frame_pending = false;
+  if (sdl.first_frame_pending) {
+    sdl.first_frame_pending = false;
     timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     std::fprintf(stderr, "first-frame %lld.%09ld\n", static_cast<long long>(ts.tv_sec), ts.tv_nsec);
@@ -304,7 +304,7 @@ bool window_manager_running() {
 #if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!S.window || !SDL_GetWindowWMInfo(S.window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  if (!sdl.window || !SDL_GetWindowWMInfo(sdl.window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
   Display* d = info.info.x11.display;
   const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return false;
@@ -322,76 +322,76 @@ bool window_manager_running() {
 
 // The display the window is on: all of it, and the part panels leave free.
 void display_area(SDL_Rect& bounds, SDL_Rect& usable) {
-  int index = S.window ? SDL_GetWindowDisplayIndex(S.window) : 0;
+  int index = sdl.window ? SDL_GetWindowDisplayIndex(sdl.window) : 0;
   if (index < 0) index = 0;
-  if (SDL_GetDisplayBounds(index, &bounds) != 0) bounds = SDL_Rect{0, 0, 4 * SCREEN_H / 3, SCREEN_H};
+  if (SDL_GetDisplayBounds(index, &bounds) != 0) bounds = SDL_Rect{0, 0, 4 * kScreenHeight / 3, kScreenHeight};
   if (SDL_GetDisplayUsableBounds(index, &usable) != 0) usable = bounds;
 }
 
 void set_fullscreen(bool on) {
-  if (!S.window) return;
-  if (on && !S.fullscreen && !window_manager_running()) {
+  if (!sdl.window) return;
+  if (on && !sdl.fullscreen && !window_manager_running()) {
     // By hand: the window itself covers the display; the old place is kept.
-    SDL_GetWindowPosition(S.window, &S.windowed.x, &S.windowed.y);
-    SDL_GetWindowSize(S.window, &S.windowed.w, &S.windowed.h);
+    SDL_GetWindowPosition(sdl.window, &sdl.windowed.x, &sdl.windowed.y);
+    SDL_GetWindowSize(sdl.window, &sdl.windowed.w, &sdl.windowed.h);
     SDL_Rect bounds, usable;
     display_area(bounds, usable);
-    SDL_SetWindowPosition(S.window, bounds.x, bounds.y);
-    SDL_SetWindowSize(S.window, bounds.w, bounds.h);
-    SDL_RaiseWindow(S.window);
-    S.own_fullscreen = true;
-  } else if (!on && S.own_fullscreen) {
-    SDL_SetWindowSize(S.window, S.windowed.w, S.windowed.h);
-    SDL_SetWindowPosition(S.window, S.windowed.x, S.windowed.y);
-    S.own_fullscreen = false;
-  } else if (on != S.fullscreen) {
-    SDL_SetWindowFullscreen(S.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowPosition(sdl.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(sdl.window, bounds.w, bounds.h);
+    SDL_RaiseWindow(sdl.window);
+    sdl.own_fullscreen = true;
+  } else if (!on && sdl.own_fullscreen) {
+    SDL_SetWindowSize(sdl.window, sdl.windowed.w, sdl.windowed.h);
+    SDL_SetWindowPosition(sdl.window, sdl.windowed.x, sdl.windowed.y);
+    sdl.own_fullscreen = false;
+  } else if (on != sdl.fullscreen) {
+    SDL_SetWindowFullscreen(sdl.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
-  S.fullscreen = on;
+  sdl.fullscreen = on;
   redraw();
 }
 
-void toggle_fullscreen() { set_fullscreen(!S.fullscreen); }
+void toggle_fullscreen() { set_fullscreen(!sdl.fullscreen); }
 
 // ---- input ------------------------------------------------------------------------
 
 // Window coordinates -> screen pixel, through the rectangle the picture fills.
 void to_picture(int wx, int wy, int& x, int& y) {
   int w = 1, h = 1;
-  if (S.window) SDL_GetWindowSize(S.window, &w, &h);
+  if (sdl.window) SDL_GetWindowSize(sdl.window, &w, &h);
   const SDL_Rect r = fit(w, h);
-  x = r.w > 0 ? static_cast<int>(static_cast<int64_t>(wx - r.x) * SCREEN_W / r.w) : 0;
-  y = r.h > 0 ? static_cast<int>(static_cast<int64_t>(wy - r.y) * SCREEN_H / r.h) : 0;
-  x = x < 0 ? 0 : x > SCREEN_W - 1 ? SCREEN_W - 1 : x;
-  y = y < 0 ? 0 : y > SCREEN_H - 1 ? SCREEN_H - 1 : y;
+  x = r.w > 0 ? static_cast<int>(static_cast<int64_t>(wx - r.x) * kScreenWidth / r.w) : 0;
+  y = r.h > 0 ? static_cast<int>(static_cast<int64_t>(wy - r.y) * kScreenHeight / r.h) : 0;
+  x = x < 0 ? 0 : x > kScreenWidth - 1 ? kScreenWidth - 1 : x;
+  y = y < 0 ? 0 : y > kScreenHeight - 1 ? kScreenHeight - 1 : y;
 }
 
 void send_mouse(unsigned cond, int x, int y) {
-  deliver_mouse(cond, S.buttons, x, y, static_cast<int>(S.mickeys_x), static_cast<int>(S.mickeys_y));
+  deliver_mouse(cond, sdl.buttons, x, y, static_cast<int>(sdl.mickeys_x), static_cast<int>(sdl.mickeys_y));
 }
 
 void flush_motion() {
-  if (!S.motion_pending) return;
-  S.motion_pending = false;
-  send_mouse(1, S.motion_x, S.motion_y);
+  if (!sdl.motion_pending) return;
+  sdl.motion_pending = false;
+  send_mouse(1, sdl.motion_x, sdl.motion_y);
 }
 
 void on_motion(const SDL_MouseMotionEvent& m) {
   int w = 1, h = 1;
-  if (S.window) SDL_GetWindowSize(S.window, &w, &h);
+  if (sdl.window) SDL_GetWindowSize(sdl.window, &w, &h);
   const SDL_Rect r = fit(w, h);
   if (r.w > 0 && r.h > 0) {
-    S.mickeys_x += m.xrel * 8.0 * SCREEN_W / r.w;
-    S.mickeys_y += m.yrel * 8.0 * SCREEN_H / r.h;
+    sdl.mickeys_x += m.xrel * 8.0 * kScreenWidth / r.w;
+    sdl.mickeys_y += m.yrel * 8.0 * kScreenHeight / r.h;
   }
   int x, y;
   to_picture(m.x, m.y, x, y);
-  if (x == S.last_x && y == S.last_y) return;
-  S.last_x = x;
-  S.last_y = y;
-  S.motion_pending = true;
-  S.motion_x = x;
-  S.motion_y = y;
+  if (x == sdl.last_x && y == sdl.last_y) return;
+  sdl.last_x = x;
+  sdl.last_y = y;
+  sdl.motion_pending = true;
+  sdl.motion_x = x;
+  sdl.motion_y = y;
 }
 
 void on_button(const SDL_MouseButtonEvent& b) {
@@ -405,16 +405,16 @@ void on_button(const SDL_MouseButtonEvent& b) {
   flush_motion();
   int x, y;
   to_picture(b.x, b.y, x, y);
-  S.last_x = x;
-  S.last_y = y;
+  sdl.last_x = x;
+  sdl.last_y = y;
   if (b.type == SDL_MOUSEBUTTONDOWN)
-    S.buttons |= bit;
+    sdl.buttons |= bit;
   else
-    S.buttons &= ~bit;
+    sdl.buttons &= ~bit;
   send_mouse(b.type == SDL_MOUSEBUTTONDOWN ? down : up, x, y);
 }
 
-void extended(int scan) {
+void deliver_extended_key(int scan) {
   deliver_key(0);
   deliver_key(scan);
 }
@@ -433,34 +433,34 @@ void on_key(const SDL_KeyboardEvent& k) {
     case SDLK_ESCAPE: deliver_key(27); return;
     case SDLK_TAB:   // Shift+Tab is an extended key on a PC (scan code 15)
       if (k.keysym.mod & KMOD_SHIFT)
-        extended(15);
+        deliver_extended_key(15);
       else
         deliver_key(9);
       return;
     case SDLK_BACKSPACE: deliver_key(8); return;
-    case SDLK_UP: extended(72); return;
-    case SDLK_DOWN: extended(80); return;
-    case SDLK_LEFT: extended(75); return;
-    case SDLK_RIGHT: extended(77); return;
-    case SDLK_HOME: extended(71); return;
-    case SDLK_END: extended(79); return;
-    case SDLK_PAGEUP: extended(73); return;
-    case SDLK_PAGEDOWN: extended(81); return;
-    case SDLK_INSERT: extended(82); return;
-    case SDLK_DELETE: extended(83); return;
-    case SDLK_F12: extended(134); return;
+    case SDLK_UP: deliver_extended_key(72); return;
+    case SDLK_DOWN: deliver_extended_key(80); return;
+    case SDLK_LEFT: deliver_extended_key(75); return;
+    case SDLK_RIGHT: deliver_extended_key(77); return;
+    case SDLK_HOME: deliver_extended_key(71); return;
+    case SDLK_END: deliver_extended_key(79); return;
+    case SDLK_PAGEUP: deliver_extended_key(73); return;
+    case SDLK_PAGEDOWN: deliver_extended_key(81); return;
+    case SDLK_INSERT: deliver_extended_key(82); return;
+    case SDLK_DELETE: deliver_extended_key(83); return;
+    case SDLK_F12: deliver_extended_key(134); return;
     default: break;
   }
   if (sym >= SDLK_F1 && sym <= SDLK_F10) {
-    extended(59 + static_cast<int>(sym - SDLK_F1));
+    deliver_extended_key(59 + static_cast<int>(sym - SDLK_F1));
     return;
   }
   if (!numlock) {   // the keypad's navigation keys (with Num Lock, its digits come as text)
-    static const struct { SDL_Keycode sym; int scan; } KP[] = {
+    static const struct { SDL_Keycode sym; int scan; } kKeypadScanCodes[] = {
         {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77}, {SDLK_KP_7, 71},
         {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}};
-    for (const auto& kp : KP)
-      if (sym == kp.sym) extended(kp.scan);
+    for (const auto& kp : kKeypadScanCodes)
+      if (sym == kp.sym) deliver_extended_key(kp.scan);
   }
 }
 
@@ -469,7 +469,7 @@ void on_text(const char* text) {
     if (*p >= 32 && *p <= 126) deliver_key(*p);
 }
 
-void handle(const SDL_Event& e) {
+void handle_event(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: deliver_quit();
     case SDL_KEYDOWN: on_key(e.key); break;
@@ -484,66 +484,66 @@ void handle(const SDL_Event& e) {
   }
 }
 
-void s_wait(WaitKind, int64_t deadline) {
+void sdl_wait(WaitKind, int64_t deadline) {
   apply_cursor();
   audio_idle_check();
   SDL_Event e;
   bool any = false;
   while (SDL_PollEvent(&e)) {
-    handle(e);
+    handle_event(e);
     any = true;
   }
   if (!any) {
-    const int64_t left = deadline - s_now();
+    const int64_t left = deadline - sdl_now();
     if (left > 0 && SDL_WaitEventTimeout(&e, static_cast<int>((left + 999) / 1000))) {
-      handle(e);
-      while (SDL_PollEvent(&e)) handle(e);
+      handle_event(e);
+      while (SDL_PollEvent(&e)) handle_event(e);
     }
   }
   flush_motion();
 }
 
-long s_seconds() { return static_cast<long>(std::time(nullptr)); }
+long sdl_seconds() { return static_cast<long>(std::time(nullptr)); }
 
-void s_cursor(bool visible) { S.want_cursor = visible; }
+void sdl_cursor(bool visible) { sdl.want_cursor = visible; }
 
 void destroy_window() {
-  if (S.texture) SDL_DestroyTexture(S.texture);
-  if (S.renderer) SDL_DestroyRenderer(S.renderer);
-  if (S.window) SDL_DestroyWindow(S.window);
-  S.texture = nullptr;
-  S.renderer = nullptr;
-  S.window = nullptr;
+  if (sdl.texture) SDL_DestroyTexture(sdl.texture);
+  if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
+  if (sdl.window) SDL_DestroyWindow(sdl.window);
+  sdl.texture = nullptr;
+  sdl.renderer = nullptr;
+  sdl.window = nullptr;
 }
 
 // The largest whole multiple of 350 lines, at 4:3, that fits `width` x `height`.
 SDL_Rect fitting_window(int width, int height) {
-  int k = std::min(height / SCREEN_H, width * 3 / (SCREEN_H * 4));
+  int k = std::min(height / kScreenHeight, width * 3 / (kScreenHeight * 4));
   if (k < 1) k = 1;
-  const int h = k * SCREEN_H, w = (h * 4 + 2) / 3;
+  const int h = k * kScreenHeight, w = (h * 4 + 2) / 3;
   return SDL_Rect{0, 0, w, h};
 }
 
 void set_window_icon() {
-  if (S.icon.empty()) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(S.icon.data(), WINDOW_ICON_SIZE, WINDOW_ICON_SIZE, 32,
-                                                         WINDOW_ICON_SIZE * 4, SDL_PIXELFORMAT_RGBA32);
+  if (sdl.icon.empty()) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(sdl.icon.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                         kWindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
   if (!icon) return;
-  SDL_SetWindowIcon(S.window, icon);
+  SDL_SetWindowIcon(sdl.window, icon);
   SDL_FreeSurface(icon);
 }
 
 bool create_window(std::string& error) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  S.window = SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 4 * SCREEN_H / 3, SCREEN_H,
+  sdl.window = SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 4 * kScreenHeight / 3, kScreenHeight,
                               flags);
-  if (S.window) S.renderer = SDL_CreateRenderer(S.window, -1, 0);
+  if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
   // Opaque XRGB, the usual format of the window surface: the software
   // renderer then scales without converting or blending.
-  if (S.renderer)
-    S.texture = SDL_CreateTexture(S.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
-  if (S.texture) SDL_SetTextureBlendMode(S.texture, SDL_BLENDMODE_NONE);
-  if (!S.texture) {
+  if (sdl.renderer)
+    sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+  if (sdl.texture) SDL_SetTextureBlendMode(sdl.texture, SDL_BLENDMODE_NONE);
+  if (!sdl.texture) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     destroy_window();
     return false;
@@ -555,36 +555,36 @@ bool create_window(std::string& error) {
   SDL_Rect bounds, usable;
   display_area(bounds, usable);
   const bool managed = window_manager_running();
-  const int title = managed ? TITLE_BAR_ALLOWANCE : 0;
+  const int title = managed ? kTitleBarAllowance : 0;
   SDL_Rect r = fitting_window(usable.w, usable.h - title);
   r.x = usable.x + (usable.w - r.w) / 2;
   r.y = usable.y + title + (usable.h - title - r.h) / 2;
-  SDL_SetWindowSize(S.window, r.w, r.h);
-  SDL_SetWindowPosition(S.window, r.x, r.y);
-  S.windowed = r;
-  const bool start_fullscreen = S.fullscreen;
-  S.fullscreen = false;
+  SDL_SetWindowSize(sdl.window, r.w, r.h);
+  SDL_SetWindowPosition(sdl.window, r.x, r.y);
+  sdl.windowed = r;
+  const bool start_fullscreen = sdl.fullscreen;
+  sdl.fullscreen = false;
   if (start_fullscreen) set_fullscreen(true);
-  SDL_ShowWindow(S.window);
+  SDL_ShowWindow(sdl.window);
   if (managed && !start_fullscreen) {
     // The real frame, once the manager has put one around the window: if it
     // is taller than allowed for, the window takes the next size down.
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(S.window, &top, &left, &bottom, &right) == 0 && r.h + top + bottom > usable.h) {
+    if (SDL_GetWindowBordersSize(sdl.window, &top, &left, &bottom, &right) == 0 && r.h + top + bottom > usable.h) {
       const SDL_Rect smaller = fitting_window(usable.w - left - right, usable.h - top - bottom);
-      SDL_SetWindowSize(S.window, smaller.w, smaller.h);
-      SDL_SetWindowPosition(S.window, usable.x + left + (usable.w - left - right - smaller.w) / 2,
+      SDL_SetWindowSize(sdl.window, smaller.w, smaller.h);
+      SDL_SetWindowPosition(sdl.window, usable.x + left + (usable.w - left - right - smaller.w) / 2,
                             usable.y + top + (usable.h - top - bottom - smaller.h) / 2);
     }
   }
-  S.want_cursor = false;   // hidden until the program shows it (applied at the next present or wait)
+  sdl.want_cursor = false;   // hidden until the program shows it (applied at the next present or wait)
   return true;
 }
 
-void s_mode(int mode) {
+void sdl_mode(int mode) {
   if (mode == 3) {
     destroy_window();
-  } else if (!S.window) {
+  } else if (!sdl.window) {
     std::string error;
     if (!create_window(error)) {
       std::fprintf(stderr, "numbrook: %s\n", error.c_str());
@@ -593,13 +593,13 @@ void s_mode(int mode) {
   }
 }
 
-void s_finish(int) {
+void sdl_finish(int) {
   close_audio();
   destroy_window();
   SDL_Quit();
 }
 
-const Backend SDL_BACKEND = {s_present, s_wait, s_tone, s_now, s_seconds, s_cursor, s_mode, s_finish};
+const Backend kSdlBackend = {sdl_present, sdl_wait, sdl_tone, sdl_now, sdl_seconds, sdl_cursor, sdl_mode, sdl_finish};
 
 // Why no window could be opened when SDL found no display of its own and
 // fell back to a driver that draws nowhere.
@@ -640,17 +640,17 @@ const Backend* open_sdl_backend(const Options& opts, std::string& error) {
     SDL_Quit();
     return nullptr;
   }
-  S = Sdl{};
-  S.mute = opts.mute;
-  S.fullscreen = opts.fullscreen;
-  S.icon = icon_rgba(WINDOW_ICON_SIZE);   // drawn before the program draws anything
+  sdl = Sdl{};
+  sdl.mute = opts.mute;
+  sdl.fullscreen = opts.fullscreen;
+  sdl.icon = icon_rgba(kWindowIconSize);   // drawn before the program draws anything
   const char* bench = std::getenv("NUMBROOK_BENCH_FIRST_FRAME");
-  S.first_frame_pending = bench && std::strcmp(bench, "1") == 0;
+  sdl.first_frame_pending = bench && std::strcmp(bench, "1") == 0;
   if (!create_window(error)) {
     SDL_Quit();
     return nullptr;
   }
-  return &SDL_BACKEND;
+  return &kSdlBackend;
 }
 
 }  // namespace plat

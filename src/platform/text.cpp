@@ -31,73 +31,73 @@ namespace {
 
 using gfx::fonts::StrokeFont;
 
-textsettingstype TS = {DEFAULT_FONT, HORIZ_DIR, 1, LEFT_TEXT, TOP_TEXT};
-int USER_MX = 1, USER_DX = 1, USER_MY = 1, USER_DY = 1;
-gfx::TextHook HOOK = nullptr;
+TextSettings text_settings = {kDefaultFont, kHorizontal, 1, kLeftText, kTopText};
+int user_mult_x = 1, user_div_x = 1, user_mult_y = 1, user_div_y = 1;
+gfx::TextHook text_hook = nullptr;
 
 // Native size of each scalable font at 1:1: capital height in pixels and the
 // horizontal compression of the Hershey shapes.
 struct Native { double cap_px, compression; };
-constexpr Native TRIPLEX_NATIVE = {22, 0.81};
-constexpr Native SANS_NATIVE = {22, 0.68};
-constexpr Native SMALL_NATIVE = {12, 0.68};
+constexpr Native kTriplexNative = {22, 0.81};
+constexpr Native kSansNative = {22, 0.68};
+constexpr Native kSmallNative = {12, 0.68};
 
 // Classic size steps, relative to size 4 = 1:1.
-const int SIZE_NUM[11] = {1, 3, 2, 3, 1, 4, 5, 2, 8, 3, 10};
-const int SIZE_DEN[11] = {1, 5, 3, 4, 1, 3, 3, 1, 3, 1, 3};
+const int kSizeStepNumerators[11] = {1, 3, 2, 3, 1, 4, 5, 2, 8, 3, 10};
+const int kSizeStepDenominators[11] = {1, 5, 3, 4, 1, 3, 3, 1, 3, 1, 3};
 
 // How to lay out text in the current settings: the strokes, the pixels per
 // font unit across and down, and for the default font its cell size.
 struct Layout {
   const StrokeFont* font;
-  double ux, uy;
+  double px_per_unit_x, px_per_unit_y;
   int cell;   // 0 for the scalable fonts, else the default font's cell in pixels
 };
 
 int cap_units(const StrokeFont& f) { return f.baseline - f.cap_top; }
 int line_units(const StrokeFont& f) { return f.descender - f.cap_top; }
-int cap_of(const Layout& l) { return static_cast<int>(std::lround(cap_units(*l.font) * l.uy)); }
+int cap_of(const Layout& l) { return static_cast<int>(std::lround(cap_units(*l.font) * l.px_per_unit_y)); }
 
 Layout current_layout() {
-  if (TS.font == DEFAULT_FONT) {
-    int n = TS.charsize < 1 ? 1 : TS.charsize;
-    double uy = (7.0 * n - 1) / cap_units(gfx::fonts::SANS);
-    return {&gfx::fonts::SANS, uy * 1.15, uy, 8 * n};
+  if (text_settings.font == kDefaultFont) {
+    int n = text_settings.char_size < 1 ? 1 : text_settings.char_size;
+    double px_per_unit_y = (7.0 * n - 1) / cap_units(gfx::fonts::kSans);
+    return {&gfx::fonts::kSans, px_per_unit_y * 1.15, px_per_unit_y, 8 * n};
   }
-  const StrokeFont* f = TS.font == TRIPLEX_FONT ? &gfx::fonts::TRIPLEX : &gfx::fonts::SANS;
-  const Native& native = TS.font == TRIPLEX_FONT ? TRIPLEX_NATIVE
-                         : TS.font == SMALL_FONT  ? SMALL_NATIVE
-                                                  : SANS_NATIVE;
+  const StrokeFont* f = text_settings.font == kTriplexFont ? &gfx::fonts::kTriplex : &gfx::fonts::kSans;
+  const Native& native = text_settings.font == kTriplexFont ? kTriplexNative
+                         : text_settings.font == kSmallFont  ? kSmallNative
+                                                  : kSansNative;
   double base = native.cap_px / cap_units(*f);
   double rx, ry;
-  if (TS.charsize == USER_CHAR_SIZE) {
-    rx = double(USER_MX) / USER_DX;
-    ry = double(USER_MY) / USER_DY;
+  if (text_settings.char_size == kUserCharSize) {
+    rx = double(user_mult_x) / user_div_x;
+    ry = double(user_mult_y) / user_div_y;
   } else {
-    rx = ry = double(SIZE_NUM[TS.charsize]) / SIZE_DEN[TS.charsize];
+    rx = ry = double(kSizeStepNumerators[text_settings.char_size]) / kSizeStepDenominators[text_settings.char_size];
   }
   return {f, base * native.compression * rx, base * ry, 0};
 }
 
 // The glyph of a character; characters the font lacks are drawn as a blank.
-const gfx::fonts::Glyph& glyph(const StrokeFont& f, unsigned char c) {
-  if (c < gfx::fonts::FIRST_CHAR || c >= gfx::fonts::FIRST_CHAR + gfx::fonts::CHAR_COUNT) c = ' ';
-  return f.glyphs[c - gfx::fonts::FIRST_CHAR];
+const gfx::fonts::Glyph& glyph_of(const StrokeFont& f, unsigned char c) {
+  if (c < gfx::fonts::kFirstChar || c >= gfx::fonts::kFirstChar + gfx::fonts::kCharCount) c = ' ';
+  return f.glyphs[c - gfx::fonts::kFirstChar];
 }
 
 // The sans-serif digits are tabular figures: each stands in a cell of the
 // same width, 18 pixels at the exercises' lesson size (4/5 across), so that
 // numbers line up in the columns the exercises lay out, and each is drawn a
 // little wider than the Hershey shape, centred in its cell.
-constexpr double FIGURE_CELL_UNITS = 31.6;
-constexpr double FIGURE_WIDEN = 1.25;
+constexpr double kFigureCellUnits = 31.6;
+constexpr double kFigureWiden = 1.25;
 
 // Only numbers stand in columns: the digits of a word such as "1-Player" or
 // "2-digit" (a digit run followed by a hyphen and a letter) are set like
 // letters, their strokes with the usual gap of the font's letters on each
 // side, so that no gap opens after them (the data's digits are all as wide
 // as the widest).
-constexpr int WORD_DIGIT_GAP_UNITS = 3;
+constexpr int kWordDigitGapUnits = 3;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool in_word(const char* p) {
@@ -105,10 +105,10 @@ bool in_word(const char* p) {
   return p[0] == '-' && is_letter(p[1]);
 }
 bool is_figure(const Layout& l, const char* p) {
-  return l.font == &gfx::fonts::SANS && is_digit(*p) && !in_word(p);
+  return l.font == &gfx::fonts::kSans && is_digit(*p) && !in_word(p);
 }
 bool is_word_digit(const Layout& l, const char* p) {
-  return l.font == &gfx::fonts::SANS && is_digit(*p) && in_word(p);
+  return l.font == &gfx::fonts::kSans && is_digit(*p) && in_word(p);
 }
 
 // Where a character starts and ends in font units: its side bearings, or for
@@ -117,20 +117,20 @@ struct Span {
   int left, right;
 };
 Span span_of(const Layout& l, const char* p) {
-  const auto& g = glyph(*l.font, static_cast<unsigned char>(*p));
+  const auto& g = glyph_of(*l.font, static_cast<unsigned char>(*p));
   if (!is_word_digit(l, p)) return {g.left, g.right};
   int lo = g.right, hi = g.left;
   for (int i = 0; i < g.count; ++i) {
     const int x = l.font->points[2 * (g.first + i)];
-    if (x == gfx::fonts::PEN_UP) continue;
+    if (x == gfx::fonts::kPenUp) continue;
     lo = std::min(lo, x);
     hi = std::max(hi, x);
   }
-  return {lo - WORD_DIGIT_GAP_UNITS, hi + WORD_DIGIT_GAP_UNITS};
+  return {lo - kWordDigitGapUnits, hi + kWordDigitGapUnits};
 }
 
 double advance_units(const Layout& l, const char* p) {
-  if (is_figure(l, p)) return FIGURE_CELL_UNITS;
+  if (is_figure(l, p)) return kFigureCellUnits;
   const Span s = span_of(l, p);
   return s.right - s.left;
 }
@@ -140,12 +140,12 @@ int width_of(const Layout& l, const char* text) {
   if (l.cell) return n * l.cell;
   double units = 0;
   for (const char* p = text; *p; ++p) units += advance_units(l, p);
-  return static_cast<int>(std::lround(units * l.ux));
+  return static_cast<int>(std::lround(units * l.px_per_unit_x));
 }
 
 int height_of(const Layout& l) {
   if (l.cell) return l.cell;
-  return static_cast<int>(std::lround(line_units(*l.font) * l.uy));
+  return static_cast<int>(std::lround(line_units(*l.font) * l.px_per_unit_y));
 }
 
 int round_px(double v) { return static_cast<int>(std::floor(v + 0.5)); }
@@ -156,19 +156,19 @@ int round_px(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 // counter-clockwise.
 void draw_glyph(const Layout& l, unsigned char c, double ox, double oy, double anchor, int rx, int ry) {
   const StrokeFont& f = *l.font;
-  const auto& g = glyph(f, c);
+  const auto& g = glyph_of(f, c);
   const int8_t* p = f.points + 2 * g.first;
   int last_x = 0, last_y = 0, stroke_points = 0;
   for (int i = 0; i <= g.count; ++i) {
-    bool up = i == g.count || p[2 * i] == gfx::fonts::PEN_UP;
+    bool up = i == g.count || p[2 * i] == gfx::fonts::kPenUp;
     if (up) {
       if (stroke_points == 1) line(last_x, last_y, last_x, last_y);
       stroke_points = 0;
       continue;
     }
-    double x = ox + (p[2 * i] - anchor) * l.ux;
-    double y = oy + (p[2 * i + 1] - f.baseline) * l.uy;
-    if (TS.direction == VERT_DIR) {
+    double x = ox + (p[2 * i] - anchor) * l.px_per_unit_x;
+    double y = oy + (p[2 * i + 1] - f.baseline) * l.px_per_unit_y;
+    if (text_settings.direction == kVertical) {
       double t = x;
       x = y;
       y = -t;
@@ -183,44 +183,44 @@ void draw_glyph(const Layout& l, unsigned char c, double ox, double oy, double a
 
 // Draws text at the reference point (x, y) in viewport coordinates with the
 // current justification; returns its width.
-int draw_text(int x, int y, const char* text) {
+int stroke_text(int x, int y, const char* text) {
   Layout l = current_layout();
   int width = width_of(l, text);
   if (!*text) return width;
 
-  viewporttype vp;
+  ViewportSettings vp;
   getviewsettings(&vp);
-  if (HOOK) HOOK(x + vp.left, y + vp.top, getcolor(), TS.font, TS.horiz, TS.vert, text);
+  if (text_hook) text_hook(x + vp.left, y + vp.top, getcolor(), text_settings.font, text_settings.horiz, text_settings.vert, text);
 
-  linesettingstype saved;
+  LineSettings saved;
   getlinesettings(&saved);
-  setlinestyle(SOLID_LINE, 0xFFFF, NORM_WIDTH);
+  setlinestyle(kSolidLine, 0xFFFF, kNormalWidth);
 
   int height = height_of(l);
-  double start = TS.horiz == CENTER_TEXT ? -(width / 2) : TS.horiz == RIGHT_TEXT ? -width : 0;
+  double start = text_settings.horiz == kCenterText ? -(width / 2) : text_settings.horiz == kRightText ? -width : 0;
   if (l.cell) {
     // Cell top relative to the reference point; capitals fill the top seven
     // eighths of the cell, descenders reach into the last row.
-    double top = TS.vert == TOP_TEXT ? 0 : TS.vert == CENTER_TEXT ? -(height / 2) : -(height - 1);
+    double top = text_settings.vert == kTopText ? 0 : text_settings.vert == kCenterText ? -(height / 2) : -(height - 1);
     double base = top + l.cell * 7.0 / 8 - 1;
     for (int i = 0; text[i]; ++i) {
-      const auto& g = glyph(*l.font, static_cast<unsigned char>(text[i]));
+      const auto& g = glyph_of(*l.font, static_cast<unsigned char>(text[i]));
       draw_glyph(l, static_cast<unsigned char>(text[i]), start + i * l.cell + l.cell / 2.0, base,
                  (g.left + g.right) / 2.0, x, y);
     }
   } else {
     int cap = cap_of(l);
-    double base = TS.vert == TOP_TEXT ? cap : TS.vert == CENTER_TEXT ? cap / 2 : 0;
+    double base = text_settings.vert == kTopText ? cap : text_settings.vert == kCenterText ? cap / 2 : 0;
     double units = 0;
     for (const char* p = text; *p; ++p) {
       const unsigned char c = static_cast<unsigned char>(*p);
-      const auto& g = glyph(*l.font, c);
+      const auto& g = glyph_of(*l.font, c);
       if (is_figure(l, p)) {
         Layout wide = l;
-        wide.ux = l.ux * FIGURE_WIDEN;
-        draw_glyph(wide, c, start + (units + FIGURE_CELL_UNITS / 2) * l.ux, base, (g.left + g.right) / 2.0, x, y);
+        wide.px_per_unit_x = l.px_per_unit_x * kFigureWiden;
+        draw_glyph(wide, c, start + (units + kFigureCellUnits / 2) * l.px_per_unit_x, base, (g.left + g.right) / 2.0, x, y);
       } else {
-        draw_glyph(l, c, start + units * l.ux, base, span_of(l, p).left, x, y);
+        draw_glyph(l, c, start + units * l.px_per_unit_x, base, span_of(l, p).left, x, y);
       }
       units += advance_units(l, p);
     }
@@ -231,43 +231,43 @@ int draw_text(int x, int y, const char* text) {
 
 }  // namespace
 
-void settextstyle(int font, int direction, int charsize) {
-  TS.font = font >= DEFAULT_FONT && font <= SANS_SERIF_FONT ? font : DEFAULT_FONT;
-  TS.direction = direction == VERT_DIR ? VERT_DIR : HORIZ_DIR;
-  TS.charsize = charsize < 0 ? 1 : charsize > 10 ? 10 : charsize;
+void settextstyle(int font, int direction, int char_size) {
+  text_settings.font = font >= kDefaultFont && font <= kSansSerifFont ? font : kDefaultFont;
+  text_settings.direction = direction == kVertical ? kVertical : kHorizontal;
+  text_settings.char_size = char_size < 0 ? 1 : char_size > 10 ? 10 : char_size;
 }
 
 void settextjustify(int horiz, int vert) {
-  if (horiz >= LEFT_TEXT && horiz <= RIGHT_TEXT) TS.horiz = horiz;
-  if (vert >= BOTTOM_TEXT && vert <= TOP_TEXT) TS.vert = vert;
+  if (horiz >= kLeftText && horiz <= kRightText) text_settings.horiz = horiz;
+  if (vert >= kBottomText && vert <= kTopText) text_settings.vert = vert;
 }
 
-// Takes effect while the character size is USER_CHAR_SIZE.
+// Takes effect while the character size is kUserCharSize.
 void setusercharsize(int multx, int divx, int multy, int divy) {
-  USER_MX = std::abs(multx);
-  USER_DX = divx == 0 ? 1 : std::abs(divx);
-  USER_MY = std::abs(multy);
-  USER_DY = divy == 0 ? 1 : std::abs(divy);
+  user_mult_x = std::abs(multx);
+  user_div_x = divx == 0 ? 1 : std::abs(divx);
+  user_mult_y = std::abs(multy);
+  user_div_y = divy == 0 ? 1 : std::abs(divy);
 }
 
-void gettextsettings(textsettingstype* ts) {
-  if (ts) *ts = TS;
+void gettextsettings(TextSettings* ts) {
+  if (ts) *ts = text_settings;
 }
 
 void outtext(const char* text) {
   if (!text) return;
-  int width = draw_text(getx(), gety(), text);
-  if (TS.horiz == LEFT_TEXT && TS.direction == HORIZ_DIR) moverel(width, 0);
+  int width = stroke_text(getx(), gety(), text);
+  if (text_settings.horiz == kLeftText && text_settings.direction == kHorizontal) moverel(width, 0);
 }
 
 void outtextxy(int x, int y, const char* text) {
-  if (text) draw_text(x, y, text);
+  if (text) stroke_text(x, y, text);
 }
 
 int textwidth(const char* text) { return text ? width_of(current_layout(), text) : 0; }
 
 int textheight(const char*) { return height_of(current_layout()); }
 
-void set_text_hook(TextHook hook) { HOOK = hook; }
+void set_text_hook(TextHook hook) { text_hook = hook; }
 
 }  // namespace gfx

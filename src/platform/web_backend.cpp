@@ -19,10 +19,10 @@ namespace {
 
 // A browser timer sleeps at least about this long, however short the
 // request: a pause that is due sooner is not slept but counted as done.
-constexpr int64_t TIMER_FLOOR_US = 4000;
+constexpr int64_t kTimerFloorUs = 4000;
 // A run of pauses that never sleep (heavy drawing) still hands the browser
 // its event loop this often, so that frames appear and input arrives.
-constexpr int64_t YIELD_EVERY_US = 50000;
+constexpr int64_t kYieldEveryUs = 50000;
 
 // ---- the page's side (web/glue.js) ---------------------------------------------------
 
@@ -40,26 +40,26 @@ EM_JS(void, nb_state, (int state), { Module.nbState(state); });
 EM_JS(void, nb_open, (int mute, int fullscreen), { Module.nbOpen(mute, fullscreen); });
 
 // What the program is doing, for the page (web/glue.js has the same list).
-enum State { BUSY = 0, PAUSING = 1, WAITING_INPUT = 2, ENDED = 3 };
+enum State { kBusy = 0, kPausing = 1, kWaitingInput = 2, kEnded = 3 };
 
 struct Web {
   bool mute = false;
-  int64_t lead = 0;          // pauses counted as done ahead of the real clock (see w_now)
+  int64_t lead = 0;          // pauses counted as done ahead of the real clock (see web_now)
   int64_t last_yield = 0;
   unsigned tone_hz = 0;
   int64_t tone_start = 0;
-  uint8_t rgba[gfx::SCREEN_W * gfx::SCREEN_H * 4];
+  uint8_t rgba[gfx::kScreenWidth * gfx::kScreenHeight * 4];
 };
-Web W;
+Web web;
 
 int64_t real_now() { return static_cast<int64_t>(emscripten_get_now() * 1000.0); }
 
 // The clock never runs behind a pause that was counted as done without a
 // sleep; it leads the real clock by less than one timer floor, and the next
 // pause that sleeps makes up for it.
-int64_t w_now() {
+int64_t web_now() {
   const int64_t real = real_now();
-  return real > W.lead ? real : W.lead;
+  return real > web.lead ? real : web.lead;
 }
 
 void deliver_events() {
@@ -74,68 +74,68 @@ void deliver_events() {
 
 void sleep_ms(double ms) {
   nb_sleep(ms);
-  W.last_yield = real_now();
+  web.last_yield = real_now();
 }
 
-void w_wait(WaitKind kind, int64_t deadline) {
+void web_wait(WaitKind kind, int64_t deadline) {
   const int64_t real = real_now();
   if (kind == WaitKind::Key || kind == WaitKind::Mouse) {
     // Idle: no timer at all; the next event ends the wait.
-    nb_state(WAITING_INPUT);
+    nb_state(kWaitingInput);
     sleep_ms(-1);
   } else {
     const int64_t ahead = deadline - real;
-    nb_state(kind == WaitKind::Pause ? PAUSING : WAITING_INPUT);
-    if (ahead >= TIMER_FLOOR_US) {
+    nb_state(kind == WaitKind::Pause ? kPausing : kWaitingInput);
+    if (ahead >= kTimerFloorUs) {
       sleep_ms(ahead / 1000.0);
     } else {
-      if (kind == WaitKind::Pause && deadline > W.lead) W.lead = deadline;
-      if (real - W.last_yield >= YIELD_EVERY_US || kind == WaitKind::Poll) sleep_ms(0);
+      if (kind == WaitKind::Pause && deadline > web.lead) web.lead = deadline;
+      if (real - web.last_yield >= kYieldEveryUs || kind == WaitKind::Poll) sleep_ms(0);
     }
   }
-  nb_state(BUSY);
+  nb_state(kBusy);
   deliver_events();
 }
 
-void w_present(const uint8_t* fb, const gfx::Rgb* pal) {
+void web_present(const uint8_t* fb, const gfx::Rgb* pal) {
   uint32_t lut[16];
   for (int i = 0; i < 16; ++i)   // RGBA bytes in memory order (little-endian words)
     lut[i] = 0xFF000000u | static_cast<uint32_t>(pal[i].b) << 16 | static_cast<uint32_t>(pal[i].g) << 8 | pal[i].r;
-  uint32_t* out = reinterpret_cast<uint32_t*>(W.rgba);
-  for (int i = 0; i < gfx::SCREEN_W * gfx::SCREEN_H; ++i) out[i] = lut[fb[i] & 15];
-  nb_present(W.rgba);
+  uint32_t* out = reinterpret_cast<uint32_t*>(web.rgba);
+  for (int i = 0; i < gfx::kScreenWidth * gfx::kScreenHeight; ++i) out[i] = lut[fb[i] & 15];
+  nb_present(web.rgba);
 }
 
 // A tone that ends lasts as long as it did on the program's clock, however
 // late the browser gets to play it (the same rule as the desktop's audio).
-void w_tone(unsigned hz) {
-  if (W.mute) return;
-  const int64_t now = w_now();
-  const double last_ms = W.tone_hz ? (now - W.tone_start) / 1000.0 : 0;
-  W.tone_hz = hz;
-  W.tone_start = now;
+void web_tone(unsigned hz) {
+  if (web.mute) return;
+  const int64_t now = web_now();
+  const double last_ms = web.tone_hz ? (now - web.tone_start) / 1000.0 : 0;
+  web.tone_hz = hz;
+  web.tone_start = now;
   nb_tone(hz, last_ms);
 }
 
-long w_seconds() { return static_cast<long>(std::time(nullptr)); }
-void w_cursor(bool visible) { nb_cursor(visible ? 1 : 0); }
-void w_mode(int mode) { nb_screen(mode == 3 ? 0 : 1); }
+long web_seconds() { return static_cast<long>(std::time(nullptr)); }
+void web_cursor(bool visible) { nb_cursor(visible ? 1 : 0); }
+void web_mode(int mode) { nb_screen(mode == 3 ? 0 : 1); }
 
-void w_finish(int) {
-  if (W.tone_hz) w_tone(0);
-  nb_state(ENDED);
+void web_finish(int) {
+  if (web.tone_hz) web_tone(0);
+  nb_state(kEnded);
 }
 
-const Backend WEB_BACKEND = {w_present, w_wait, w_tone, w_now, w_seconds, w_cursor, w_mode, w_finish};
+const Backend kWebBackend = {web_present, web_wait, web_tone, web_now, web_seconds, web_cursor, web_mode, web_finish};
 
 }  // namespace
 
 const Backend* open_web_backend(const Options& opts, std::string&) {
-  W.mute = opts.mute;
-  W.lead = 0;
-  W.last_yield = real_now();
+  web.mute = opts.mute;
+  web.lead = 0;
+  web.last_yield = real_now();
   nb_open(opts.mute ? 1 : 0, opts.fullscreen ? 1 : 0);
-  return &WEB_BACKEND;
+  return &kWebBackend;
 }
 
 }  // namespace plat

@@ -71,7 +71,7 @@ bool EDIT(AnswerText& a, char c, int numbt) {
   if (ok)
     ECHO(a, before);
   else
-    ERROR_BEEP();
+    error_beep();
   return ok;
 }
 
@@ -82,7 +82,7 @@ char KEY_CHAR(int i) {
     case KEY_ENTER: return '\r';
     case KEY_CLEAR: return 'C';
     case KEY_QUIT: return 27;
-    case KEY_POINT: return BUTTON_NUM[KEY_POINT].text[0];
+    case KEY_POINT: return keypad_buttons[KEY_POINT].text[0];
     default: return ' ';
   }
 }
@@ -93,12 +93,12 @@ int ACTIVE_KEYS = 0;
 // Where a scripted run clicks to type `c` on the keypad in use.
 bool LOCATE_KEY(char c, int* x, int* y) {
   if (c == 'c') c = 'C';
-  const int keys = ACTIVE_KEYS > 0 ? ACTIVE_KEYS : NUM_BUTTONS;
+  const int keys = ACTIVE_KEYS > 0 ? ACTIVE_KEYS : keypad_key_count;
   const int n = keys < 15 ? keys : 15;
   for (int i = 0; i < n; ++i)
     if (KEY_CHAR(i) == c) {
-      *x = BUTTON_NUM[i].CenterX();
-      *y = BUTTON_NUM[i].CenterY();
+      *x = keypad_buttons[i].center_x();
+      *y = keypad_buttons[i].center_y();
       return true;
     }
   return false;
@@ -117,7 +117,7 @@ AnswerText START_ANSWER() {
   AnswerText a;
   a.pen_x = getx();
   a.pen_y = gety();
-  ENTER = false;
+  answer_finished = false;
   return a;
 }
 
@@ -217,15 +217,15 @@ std::string FIRST(const std::string& str) {
 
 void SHOW_KEYPAD(int numbt) {
   REGISTER_LOCATOR();
-  BUTTON_NUM[KEY_POINT].init(SCREEN, 148, 315, 48, 27, numbt == 15 ? "/" : ".", 9, 9, 15);
-  SHOW_TEXT_WINDOW(0, 280, 639, 349, 0);
-  for (int i = 0; i < 10; ++i) BUTTON_NUM[i].Display(5, 8, 1, 15, 8);
-  BUTTON_NUM[KEY_ENTER].Display(5, 10, 1, 15, 8);
-  BUTTON_NUM[KEY_CLEAR].Display(5, 8, 1, 15, 8);
-  BUTTON_NUM[KEY_QUIT].Display(5, 10, 1, 15, 8);
-  if (numbt > 13) BUTTON_NUM[KEY_POINT].Display(5, 10, 1, 15, 8);
-  if (numbt == 15) BUTTON_NUM[KEY_SPACE].Display(5, 11, 1, 15, 8);
-  setcolor(WHITE);
+  keypad_buttons[KEY_POINT].init(SCREEN, 148, 315, 48, 27, numbt == 15 ? "/" : ".", 9, 9, 15);
+  draw_text_window_frame(0, 280, 639, 349, 0);
+  for (int i = 0; i < 10; ++i) keypad_buttons[i].Display(5, 8, 1, 15, 8);
+  keypad_buttons[KEY_ENTER].Display(5, 10, 1, 15, 8);
+  keypad_buttons[KEY_CLEAR].Display(5, 8, 1, 15, 8);
+  keypad_buttons[KEY_QUIT].Display(5, 10, 1, 15, 8);
+  if (numbt > 13) keypad_buttons[KEY_POINT].Display(5, 10, 1, 15, 8);
+  if (numbt == 15) keypad_buttons[KEY_SPACE].Display(5, 11, 1, 15, 8);
+  setcolor(kWhite);
 }
 
 std::string GET_M_INPUT(int numbt) {
@@ -233,13 +233,13 @@ std::string GET_M_INPUT(int numbt) {
   const int keys = numbt < 15 ? numbt : 15;
   const int outer_keys = ACTIVE_KEYS;
   ACTIVE_KEYS = keys;
-  while (!ENTER) {
-    const int key = MOUSE_BUTTON_CHOICE(BUTTON_NUM, keys);
+  while (!answer_finished) {
+    const int key = MOUSE_BUTTON_CHOICE(keypad_buttons, keys);
     if (key == KEY_ENTER) {
-      ENTER = true;
+      answer_finished = true;
     } else if (key == KEY_QUIT) {
-      EX = 0;
-      ENTER = true;
+      exercise_code = 0;
+      answer_finished = true;
     } else {
       EDIT(a, KEY_CHAR(key), numbt);
     }
@@ -251,28 +251,28 @@ std::string GET_M_INPUT(int numbt) {
 
 std::string GET_KB_INPUT(int numbt) {
   AnswerText a = START_ANSWER();
-  while (!ENTER) {
+  while (!answer_finished) {
     const int key = plat::getch();
     if (key == 0) {  // extended key: its second byte, then refused
       plat::getch();
-      ERROR_BEEP();
+      error_beep();
     } else if (key == '\r') {
-      BUTTON_NUM[KEY_ENTER].Click();
-      ENTER = true;
+      keypad_buttons[KEY_ENTER].click();
+      answer_finished = true;
     } else if (key == 27) {
-      BUTTON_NUM[KEY_QUIT].Click();
-      EX = 0;
-      ENTER = true;
+      keypad_buttons[KEY_QUIT].click();
+      exercise_code = 0;
+      answer_finished = true;
     } else if (key >= '0' && key <= '9') {
       EDIT(a, static_cast<char>(key), numbt);
-      BUTTON_NUM[key - '0'].Click();  // the key flashes even when refused
+      keypad_buttons[key - '0'].click();  // the key flashes even when refused
     } else if (key == ' ' || key == '.' || key == '/') {
-      if (EDIT(a, static_cast<char>(key), numbt)) BUTTON_NUM[key == ' ' ? KEY_SPACE : KEY_POINT].Click();
+      if (EDIT(a, static_cast<char>(key), numbt)) keypad_buttons[key == ' ' ? KEY_SPACE : KEY_POINT].click();
     } else if (key == 'C' || key == 'c') {
       EDIT(a, 'C', numbt);
-      BUTTON_NUM[KEY_CLEAR].Click();
+      keypad_buttons[KEY_CLEAR].click();
     } else {
-      ERROR_BEEP();
+      error_beep();
     }
   }
   moveto(a.pen_x, a.pen_y);
@@ -283,9 +283,9 @@ std::string GET_RESP(int numbt) {
   REGISTER_LOCATOR();
   const int color = getcolor();
   std::string text;
-  if (INSTRUCTION)
-    text = TW.READ();
-  else if (MOUSE)
+  if (step_by_step_mode)
+    text = dialog_window.read_answer();
+  else if (mouse_mode)
     text = GET_M_INPUT(numbt);
   else
     text = GET_KB_INPUT(numbt);
@@ -296,9 +296,9 @@ std::string GET_RESP(int numbt) {
 void GET_INPUT(double n) {
   REGISTER_LOCATOR();
   const int x = getx(), y = gety(), color = getcolor();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     GET_INSTR_INPUT(n);
-    wait(0.3f);
+    wait_seconds(0.3f);
   } else {
     COUNTED_ANSWER(
         SHORT_DECIMAL(n, 10), [n](const std::string& text) { return IS_RIGHT_NUMBER(text, n) == true; }, 0.3f,

@@ -35,20 +35,20 @@ struct AnswerPlace {
 
 }  // namespace
 
-void PROBLEM_LINE(const std::string& text) { plat::note_problem(EX, text); }
+void PROBLEM_LINE(const std::string& text) { plat::note_problem(exercise_code, text); }
 
 void BEGIN_PROBLEM() {
-  if (!INSTRUCTION) return;
-  HideMouseCursor();
+  if (!step_by_step_mode) return;
+  hide_cursor();
   ctt();
 }
 
 long READ_CHOICE(int right) {
-  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
-  plat::wait_answer(std::to_string(right), plat::AnswerVia::Keys);
+  dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
+  plat::wait_answer(std::to_string(right), plat::AnswerVia::kKeys);
   const std::string reply = GET_RESP(13);
   ctt();
-  wait(0.5f);
+  wait_seconds(0.5f);
   return CHOICE_VALUE(reply);
 }
 
@@ -57,17 +57,17 @@ bool NUMBERED_CHOICE(int right, const std::string& action) {
     SHOW_CORRECT();
     return true;
   }
-  TW.PRT("Sorry.");
+  dialog_window.print_line("Sorry.");
   if (!action.empty()) {
-    TW.PRT("The correct action is");
-    TW.PRT(action);
+    dialog_window.print_line("The correct action is");
+    dialog_window.print_line(action);
     PRESS_K();
   }
   return false;
 }
 
 bool NUMBERED_CHOICE(const char* const* lines, int n, int right, const std::string& action) {
-  for (int i = 0; i < n; ++i) TW.PRT(lines[i]);
+  for (int i = 0; i < n; ++i) dialog_window.print_line(lines[i]);
   return NUMBERED_CHOICE(right, action);
 }
 
@@ -80,10 +80,10 @@ bool YES_NO_MATCHES(const std::string& reply, bool yes, YesNoRule rule) {
 }
 
 bool ASK_YES_NO(bool yes_is_right, YesNoRule rule) {
-  plat::wait_answer(yes_is_right ? "y" : "n", plat::AnswerVia::Keys);
+  plat::wait_answer(yes_is_right ? "y" : "n", plat::AnswerVia::kKeys);
   const std::string reply = GET_RESP(13);
   ctt();
-  wait(0.5f);
+  wait_seconds(0.5f);
   return YES_NO_MATCHES(reply, yes_is_right, rule);
 }
 
@@ -92,22 +92,22 @@ bool JUDGE_YES_NO(bool yes_is_right, YesNoRule rule) {
     SHOW_CORRECT();
     return true;
   }
-  TW.PRT("Sorry.");
-  wait(1);
+  dialog_window.print_line("Sorry.");
+  wait_seconds(1);
   ctt();
-  wait(0.5f);
+  wait_seconds(0.5f);
   return false;
 }
 
 void ASK_NUMBER_AT(const std::string& question, int x, int y, double n) {
-  TW.TYP(question);
+  dialog_window.type_text(question);
   setpos(x, y);
   GET_INPUT(n);
 }
 
 void ASK_UNSEEN(const std::string& question, int x, int y, double answer) {
   const int px = getx(), py = gety(), color = getcolor();
-  setcolor(BG_COLOR);
+  setcolor(background_color);
   ASK_NUMBER_AT(question, x, y, answer);
   setcolor(color);
   moveto(px, py);
@@ -117,34 +117,34 @@ void ASK_UNSEEN(const std::string& question, int x, int y, double answer) {
 void TWO_TRY_DIALOG(const TwoTryAnswer& a) {
   const AnswerPlace place;
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    plat::wait_answer(a.right_text, plat::AnswerVia::Keys);
-    const std::string text = TW.READ();
+    plat::wait_answer(a.right_text, plat::AnswerVia::kKeys);
+    const std::string text = dialog_window.read_answer();
     place.back();
     if (!text.empty()) label(text);
     if (a.is_right(text)) {
       ctt();
-      wait(0.5f);
+      wait_seconds(0.5f);
       SHOW_CORRECT();
       if (a.on_right) a.on_right(text);
       break;
     }
     if (attempt == 1) {
-      wait(0.5f);
-      TW.PRT("Sorry.");
-      TW.TYP("Try again: ");
-      wait(1);
+      wait_seconds(0.5f);
+      dialog_window.print_line("Sorry.");
+      dialog_window.type_text("Try again: ");
+      wait_seconds(1);
       place.erase(text);
     } else {
       ctt();
-      wait(0.5f);
-      TW.PRT("Sorry.");
-      TW.TYP("Answer should be: ");
-      TW.PRT(a.shown_text.empty() ? a.right_text : a.shown_text);
-      wait(a.show_s);
+      wait_seconds(0.5f);
+      dialog_window.print_line("Sorry.");
+      dialog_window.type_text("Answer should be: ");
+      dialog_window.print_line(a.shown_text.empty() ? a.right_text : a.shown_text);
+      wait_seconds(a.show_s);
       ctt();
       place.erase(text);
-      BLINK_N(a.right_text, BG_COLOR);
-      wait(0.5f);
+      BLINK_N(a.right_text, background_color);
+      wait_seconds(0.5f);
     }
   }
   ctt();
@@ -154,23 +154,23 @@ void TWO_TRY_DIALOG(const TwoTryAnswer& a) {
 void COUNTED_ANSWER(const std::string& right_text, const std::function<bool(const std::string&)>& is_right,
                     float settle_s, unsigned blink_delay_ms) {
   const AnswerPlace place;
-  plat::wait_answer(right_text, MOUSE ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
-  const std::string text = MOUSE ? GET_M_INPUT(NUM_BUTTONS) : GET_KB_INPUT(NUM_BUTTONS);
-  if (settle_s > 0) wait(settle_s);
-  if (EX != 0) {
+  plat::wait_answer(right_text, mouse_mode ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
+  const std::string text = mouse_mode ? GET_M_INPUT(keypad_key_count) : GET_KB_INPUT(keypad_key_count);
+  if (settle_s > 0) wait_seconds(settle_s);
+  if (exercise_code != 0) {
     if (is_right(text)) {
-      ++NO_CORRECT;
-      OUTPUT_CORRECT.Text("CORRECT!", RED, 1);
-      wait(2);
-      OUTPUT_CORRECT.Remove(LIGHTBLUE);
+      ++problems_correct;
+      correct_box.show_text("CORRECT!", kRed, 1);
+      wait_seconds(2);
+      correct_box.paint_over(kLightBlue);
     } else {
       place.erase(text);
       plat::delay(blink_delay_ms);
-      setcolor(LIGHTMAGENTA);
-      BLINK_N(right_text, BG_COLOR);
+      setcolor(kLightMagenta);
+      BLINK_N(right_text, background_color);
     }
     // Quirk: Only Final Answer Only answers are counted
-    ++NO_PROBS;
+    ++problems_done;
   }
   place.back();
 }
@@ -179,20 +179,20 @@ namespace {
 // The entry with the prompt window up, then the working if the pupil stayed.
 void ANSWER_THEN_WORKING(Textwin& win, const std::function<void()>& entry, const std::function<void()>& working) {
   entry();
-  win.Remove(LIGHTBLUE);
-  if (EX != 0 && working) working();
+  win.paint_over(kLightBlue);
+  if (exercise_code != 0 && working) working();
 }
 }  // namespace
 
 void FINAL_ANSWER(Textwin& win, std::initializer_list<const char*> lines, const std::function<void()>& entry,
                   const std::function<void()>& working) {
   win.Display();
-  for (const char* line : lines) win.PRT(line);
+  for (const char* line : lines) win.print_line(line);
   ANSWER_THEN_WORKING(win, entry, working);
 }
 
 void FINAL_ANSWER(AnswerPrompt prompt, const std::function<void()>& entry, const std::function<void()>& working) {
-  Textwin& win = prompt == AnswerPrompt::CW1_ANSWER ? CW1 : CW2;
+  Textwin& win = prompt == AnswerPrompt::CW1_ANSWER ? small_prompt_window : large_prompt_window;
   win.Display();
   if (prompt == AnswerPrompt::CW1_ANSWER)
     CW1_ANS_PROMPT();
@@ -203,18 +203,18 @@ void FINAL_ANSWER(AnswerPrompt prompt, const std::function<void()>& entry, const
 
 // Quirk: Player names
 std::string READ_NAME(Textwin& win, const char* fallback) {
-  win.TYP("Type in your first name: ");
-  plat::wait_answer("", plat::AnswerVia::Keys);
-  std::string name = FIRST(win.READ());
+  win.type_text("Type in your first name: ");
+  plat::wait_answer("", plat::AnswerVia::kKeys);
+  std::string name = FIRST(win.read_answer());
   if (name.empty()) name = fallback;
   win.clear();
-  wait(0.5f);
+  wait_seconds(0.5f);
   return name;
 }
 
 void INIT_PLAYER_BUTTONS(int left1, int left2, int y) {
-  BUTTON_X[0].init(SCREEN, left1, y, 120, 30, "1-Player", 14, 14, 0);
-  BUTTON_X[1].init(SCREEN, left2, y, 120, 30, "2-Player", 14, 14, 0);
+  choice_buttons[0].init(SCREEN, left1, y, 120, 30, "1-Player", 14, 14, 0);
+  choice_buttons[1].init(SCREEN, left2, y, 120, 30, "2-Player", 14, 14, 0);
 }
 
 int PLAYERS_DIALOG(const char* const* intro, int n, const char* computer, int y, std::string& name1,
@@ -222,32 +222,32 @@ int PLAYERS_DIALOG(const char* const* intro, int n, const char* computer, int y,
   name1.clear();
   name2.clear();
   INIT_PLAYER_BUTTONS(175, 345, y);
-  CMTW.Display();
-  for (int i = 0; i < n; ++i) CMTW.PRT(intro[i]);
-  CMTW.TYP(std::string("If you want the computer to ") + computer);
-  if (MOUSE) {
-    CMTW.PRT("choose 1-Player below.");
-    CMTW.PRT("If you have an opponent, click 2-Player.");
+  comment_window.Display();
+  for (int i = 0; i < n; ++i) comment_window.print_line(intro[i]);
+  comment_window.type_text(std::string("If you want the computer to ") + computer);
+  if (mouse_mode) {
+    comment_window.print_line("choose 1-Player below.");
+    comment_window.print_line("If you have an opponent, click 2-Player.");
   } else {
-    CMTW.PRT("press '1'.");
-    CMTW.PRT("Press '2' for a 2-player game.");
+    comment_window.print_line("press '1'.");
+    comment_window.print_line("Press '2' for a 2-player game.");
   }
   // The buttons come after the text; the window is cleared before they go.
-  BUTTON_X[0].Display(5, 8, 1, 15, 8);
-  BUTTON_X[1].Display(5, 8, 1, 15, 8);
-  if (MOUSE) plat::wait_continue(BUTTON_X[0].CenterX(), BUTTON_X[0].CenterY());
+  choice_buttons[0].Display(5, 8, 1, 15, 8);
+  choice_buttons[1].Display(5, 8, 1, 15, 8);
+  if (mouse_mode) plat::wait_continue(choice_buttons[0].center_x(), choice_buttons[0].center_y());
   const int players = POLL_BUTTON_X_STATUS(2, "12") + 1;
-  CMTW.clear();
-  BUTTON_X[0].Remove(LIGHTBLUE);
-  BUTTON_X[1].Remove(LIGHTBLUE);
+  comment_window.clear();
+  choice_buttons[0].paint_over(kLightBlue);
+  choice_buttons[1].paint_over(kLightBlue);
 
   name1 = "Player 1";
   if (players == 2) {
-    CMTW.PRT("PLAYER 1,");
-    name1 = READ_NAME(CMTW, "Player 1");
-    CMTW.PRT("PLAYER 2,");
+    comment_window.print_line("PLAYER 1,");
+    name1 = READ_NAME(comment_window, "Player 1");
+    comment_window.print_line("PLAYER 2,");
   }
-  name2 = READ_NAME(CMTW, "Player 2");
+  name2 = READ_NAME(comment_window, "Player 2");
   return players;
 }
 

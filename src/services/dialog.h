@@ -105,7 +105,7 @@ void FINAL_ANSWER(ui::Textwin& win, std::initializer_list<const char*> lines, co
 // "Player 1" / "Player 2".  Returns 1 or 2.
 int PLAYERS_DIALOG(const char* const* intro, int n, const char* computer, int y, std::string& name1,
                    std::string& name2);
-// The "1-Player" / "2-Player" buttons in BUTTON_X[0] and [1], 120 x 30, at
+// The "1-Player" / "2-Player" buttons in choice_buttons[0] and [1], 120 x 30, at
 // (left1, y) and (left2, y).
 void INIT_PLAYER_BUTTONS(int left1, int left2, int y);
 // A first name read in `win` after "Type in your first name: "; `fallback`

@@ -19,90 +19,90 @@ namespace kit {
 
 namespace {
 
-// Keys standing for BUTTON_X[0] (space) and BUTTON_X[1] (Esc).
+// Keys standing for choice_buttons[0] (space) and choice_buttons[1] (Esc).
 const char GO_ON_KEYS[] = {' ', 27, 0};
 
 }  // namespace
 
 // Quirk: Waits are keys or clicks
 int OFFER_BUTTON(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem) {
-  if (MOUSE)
-    BUTTON_X[0].init(SCREEN, 246, 250, 149, 29, mouse_label, 14, 14, 0);
+  if (mouse_mode)
+    choice_buttons[0].init(SCREEN, 246, 250, 149, 29, mouse_label, 14, 14, 0);
   else
-    BUTTON_X[0].init(SCREEN, key_left, 250, key_width, 29, key_label, 14, 14, 0);
-  BUTTON_X[1] = BUTTON_NUM[12];
-  BUTTON_X[0].Display(5, 8, 1, 15, 8);
+    choice_buttons[0].init(SCREEN, key_left, 250, key_width, 29, key_label, 14, 14, 0);
+  choice_buttons[1] = keypad_buttons[12];
+  choice_buttons[0].Display(5, 8, 1, 15, 8);
   if (next_problem)
     plat::wait_next();
-  else if (MOUSE)
-    plat::wait_continue(BUTTON_X[0].CenterX(), BUTTON_X[0].CenterY());
+  else if (mouse_mode)
+    plat::wait_continue(choice_buttons[0].center_x(), choice_buttons[0].center_y());
   else
     plat::wait_continue();
   const int choice = POLL_BUTTON_X_STATUS(2, GO_ON_KEYS);
-  BUTTON_X[0].Remove(LIGHTBLUE);
+  choice_buttons[0].paint_over(kLightBlue);
   return choice;
 }
 
 int MOUSE_BUTTON_CHOICE(Button* buttons, int n) {
   int held = -1;
   for (;;) {
-    while (!QueryMouseEventWaiting()) {
+    while (!event_waiting()) {
       // the query itself waits for the next event when the queue is empty
     }
-    HideMouseCursor();
-    GetMouseEvent(&MouseEvent);
-    const int x = MouseEvent.X, y = MouseEvent.Y;
+    hide_cursor();
+    take_event(&mouse_event);
+    const int x = mouse_event.pos_x, y = mouse_event.pos_y;
     int chosen = -1;
-    if (MouseEvent.Event & 2) {
-      if (held >= 0) buttons[held].Release();
+    if (mouse_event.condition & 2) {
+      if (held >= 0) buttons[held].release();
       held = -1;
       for (int i = 0; i < n && held < 0; ++i)
         if (buttons[i].INRECT(x, y)) held = i;
-      if (held >= 0) buttons[held].Press();
-    } else if ((MouseEvent.Event & 4) && held >= 0) {
+      if (held >= 0) buttons[held].press();
+    } else if ((mouse_event.condition & 4) && held >= 0) {
       if (buttons[held].INRECT(x, y)) chosen = held;
-      buttons[held].Release();
+      buttons[held].release();
       held = -1;
     }
-    ShowMouseCursor();
+    show_cursor();
     if (chosen >= 0) return chosen;
   }
 }
 
 int POLL_BUTTON_X_STATUS(int numbt, const char* Chars) {
-  if (numbt > 5) numbt = 5;  // BUTTON_X holds five buttons
-  CHOSEN = false;
+  if (numbt > 5) numbt = 5;  // choice_buttons holds five buttons
+  choice_made = false;
   int choice = 0;
-  while (!CHOSEN) {
-    if (MOUSE) {
-      choice = MOUSE_BUTTON_CHOICE(BUTTON_X, numbt);
-      CHOSEN = true;
+  while (!choice_made) {
+    if (mouse_mode) {
+      choice = MOUSE_BUTTON_CHOICE(choice_buttons, numbt);
+      choice_made = true;
       continue;
     }
     const int key = plat::getch();
     if (key == 0) {  // an extended key stands for no button
       plat::getch();
-      ERROR_BEEP();
+      error_beep();
       continue;
     }
-    for (int i = 0; i < numbt && Chars[i] != 0 && !CHOSEN; ++i)
+    for (int i = 0; i < numbt && Chars[i] != 0 && !choice_made; ++i)
       if (key == static_cast<unsigned char>(Chars[i])) {
-        BUTTON_X[i].Click();
+        choice_buttons[i].click();
         choice = i;
-        CHOSEN = true;
+        choice_made = true;
       }
-    if (!CHOSEN) ERROR_BEEP();
+    if (!choice_made) error_beep();
   }
   return choice;
 }
 
 // Quirk: Waits are keys or clicks
 void OK() {
-  if (OFFER_BUTTON("Continue", "Press Spacebar to Continue", 170, 300, false) == 1) EX = 0;
+  if (OFFER_BUTTON("Continue", "Press Spacebar to Continue", 170, 300, false) == 1) exercise_code = 0;
 }
 
 void GET_NEXT_PROB() {
-  if (INSTRUCTION)
+  if (step_by_step_mode)
     GET_NXPROB_INSTR();
   else
     GET_NXPROB_MK();
@@ -110,25 +110,25 @@ void GET_NEXT_PROB() {
 
 // Quirk: The new-problem question
 void GET_NXPROB_INSTR() {
-  static const char* const QUESTION[] = {"DO YOU WANT A NEW PROBLEM?", "IF YOU DO, TYPE \"Y\" ",
+  static const char* const kNewProblemQuestion[] = {"DO YOU WANT A NEW PROBLEM?", "IF YOU DO, TYPE \"Y\" ",
                                          "IF NOT,     TYPE \"N\" "};
-  ASK_FOR_ANOTHER(QUESTION);
+  ASK_FOR_ANOTHER(kNewProblemQuestion);
 }
 
 void ASK_FOR_ANOTHER(const char* const* lines) {
   plat::delay(300);
-  for (int i = 0; i < 3; ++i) TW.PRT(lines[i]);
-  TW.TYP("Type your choice here: ");
+  for (int i = 0; i < 3; ++i) dialog_window.print_line(lines[i]);
+  dialog_window.type_text("Type your choice here: ");
   plat::wait_next();
-  const std::string answer = FIRST(TW.READ());
+  const std::string answer = FIRST(dialog_window.read_answer());
   // Quirk: The new-problem question
-  if (answer != "y" && answer != "Y") EX = 0;
+  if (answer != "y" && answer != "Y") exercise_code = 0;
   ctt();
 }
 
 void GET_NXPROB_MK() {
   if (OFFER_BUTTON("Next Problem", "Press Spacebar for New Problem", 150, 340, true) == 1) {
-    EX = 0;
+    exercise_code = 0;
     SHOW_SCORES();
   }
 }
@@ -143,55 +143,55 @@ int SCORE_PERCENT(int correct, int probs) {
 }
 
 void SHOW_SCORES() {
-  PAINT_BG(WORK_AREA, BG_COLOR, 5);
+  PAINT_BG(work_area_polygon, background_color, 5);
   // Quirk: Scores only after a counted answer
-  if (NO_PROBS == 0) return;
-  const int ipct = SCORE_PERCENT(NO_CORRECT, NO_PROBS);
-  SHOW_TEXT_WINDOW(170, 75, 470, 190, 15);
+  if (problems_done == 0) return;
+  const int ipct = SCORE_PERCENT(problems_correct, problems_done);
+  draw_text_window_frame(170, 75, 470, 190, 15);
 
-  HideMouseCursor();
+  hide_cursor();
   const int color = getcolor();
   SAVE_FONT_SETTINGS();
-  textsettingstype ts;
+  TextSettings ts;
   gettextsettings(&ts);
-  settextstyle(ts.font, HORIZ_DIR, USER_CHAR_SIZE);
-  settextjustify(CENTER_TEXT, BOTTOM_TEXT);
+  settextstyle(ts.font, kHorizontal, kUserCharSize);
+  settextjustify(kCenterText, kBottomText);
   setusercharsize(3, 5, 3, 6);
-  setcolor(BLACK);
+  setcolor(kBlack);
   const std::string sentence =
-      "You got " + std::to_string(NO_CORRECT) + " out of " + std::to_string(NO_PROBS) + " correct.";
+      "You got " + std::to_string(problems_correct) + " out of " + std::to_string(problems_done) + " correct.";
   outtextxy(325, 120, sentence.c_str());
   setusercharsize(1, 1, 3, 4);
-  setcolor(RED);
+  setcolor(kRed);
   outtextxy(320, 160, std::to_string(ipct).c_str());
   outtextxy(360, 160, "%");
   RESTORE_FONT_SETTINGS();
   setcolor(color);
-  ShowMouseCursor();
+  show_cursor();
 
-  NO_PROBS = 0;
-  NO_CORRECT = 0;
+  problems_done = 0;
+  problems_correct = 0;
   OK();
 }
 
 void SHOW_CORRECT() {
-  HideMouseCursor();
+  hide_cursor();
   const int color = getcolor();
-  textsettingstype ts;
+  TextSettings ts;
   gettextsettings(&ts);
-  if (INSTRUCTION) {
-    settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  if (step_by_step_mode) {
+    settextstyle(kTriplexFont, kHorizontal, kUserCharSize);
     setusercharsize(16, 10, 12, 10);
-    settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(RED);
+    settextjustify(kCenterText, kCenterText);
+    setcolor(kRed);
     outtextxy(320, 305, "CORRECT!");
   }
-  settextstyle(ts.font, ts.direction, ts.charsize);
+  settextstyle(ts.font, ts.direction, ts.char_size);
   settextjustify(ts.horiz, ts.vert);
-  setusercharsize(FONTmx, FONTdx, FONTmy, FONTdy);
+  setusercharsize(font_mult_x, font_div_x, font_mult_y, font_div_y);
   setcolor(color);
-  ShowMouseCursor();
-  wait(1.8f);
+  show_cursor();
+  wait_seconds(1.8f);
   ctt();
 }
 
@@ -217,36 +217,36 @@ double ROUND_DEC(double dec, int places) {
 }
 
 void CW1_ANS_PROMPT() {
-  CW1.PRT(" Type in answer");
-  CW1.PRT(" and click ENTER");
+  small_prompt_window.print_line(" Type in answer");
+  small_prompt_window.print_line(" and click ENTER");
 }
 
 void CW2_FANS_PROMPT() {
-  CW2.PRT("");
-  CW2.PRT("Type answer in reduced form");
-  CW2.PRT("      and click ENTER");
+  large_prompt_window.print_line("");
+  large_prompt_window.print_line("Type answer in reduced form");
+  large_prompt_window.print_line("      and click ENTER");
 }
 
 void RUN_EXERCISE(void (*problem)()) {
-  const int code = EX, menu_code = (EX / 1000) * 1000;
-  const bool instruction = INSTRUCTION;
-  while (EX == code) {
+  const int code = exercise_code, menu_code = (exercise_code / 1000) * 1000;
+  const bool instruction = step_by_step_mode;
+  while (exercise_code == code) {
     setviewport(0, 0, 639, 279, 1);
     DEMO_SPI(320, 140, 750);
-    PAINT_BG(WORK_AREA, BG_COLOR, 5);
+    PAINT_BG(work_area_polygon, background_color, 5);
     setviewport(0, 0, 639, 349, 1);
     problem();
-    if (EX == 0) EX = menu_code;
+    if (exercise_code == 0) exercise_code = menu_code;
   }
-  INSTRUCTION = instruction;
+  step_by_step_mode = instruction;
 }
 
 void END_PROBLEM() {
-  if (EX != 0)
+  if (exercise_code != 0)
     GET_NEXT_PROB();
   else
     SHOW_SCORES();
-  if (INSTRUCTION) ShowMouseCursor();
+  if (step_by_step_mode) show_cursor();
 }
 
 }  // namespace kit

@@ -21,9 +21,9 @@ void GET_NXPROB_MK();
 // question and the two ways of answering): "Type your choice here: ", then a
 // reply whose first word is not exactly y or Y sets EX to 0.
 void ASK_FOR_ANOTHER(const char* const* lines);
-// Offers BUTTON_X[0] (`mouse_label` at x 246, 149 wide with a mouse, else
+// Offers choice_buttons[0] (`mouse_label` at x 246, 149 wide with a mouse, else
 // `key_label` at key_left, key_width wide; y 250, 29 high) beside a copy of
-// the keypad's Quit/Esc key as BUTTON_X[1], announces the wait (the
+// the keypad's Quit/Esc key as choice_buttons[1], announces the wait (the
 // new-problem wait when `next_problem`) and returns 1 when the pupil chose
 // to leave, 0 to go on (the space bar or the offered button).
 int OFFER_BUTTON(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem);

@@ -20,15 +20,15 @@ namespace {
 int item_code(int i, int level) {
   switch (level) {
     case 0: return (i + 1) * 1000;
-    case 1: return (EX / 1000) * 1000 + (i + 1) * 10;
-    default: return (EX / 10) * 10 + i + 1;
+    case 1: return (exercise_code / 1000) * 1000 + (i + 1) * 10;
+    default: return (exercise_code / 10) * 10 + i + 1;
   }
 }
 
 void set_mode(bool step_by_step) {
-  BUTTON_INSTR.Click();
-  if (INSTRUCTION != step_by_step) {
-    INSTRUCTION = step_by_step;
+  mode_switch_button.click();
+  if (step_by_step_mode != step_by_step) {
+    step_by_step_mode = step_by_step;
     SHOW_MODE_SWITCH();
   }
 }
@@ -38,14 +38,14 @@ constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_SHIFT_TAB = 15;
 
 void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed) {
   int current = 0;
-  ANYPRESSED = true;
-  buttons[0].Press();
+  button_held = true;
+  buttons[0].press();
   const auto move_to = [&](int next) {
-    buttons[current].Release();
+    buttons[current].release();
     current = next;
-    buttons[current].Press();
+    buttons[current].press();
   };
-  while (!CHOSEN) {
+  while (!choice_made) {
     int key = plat::getch();
     if (key == 0) {   // extended keys: the arrows and Shift+Tab move too
       switch (plat::getch()) {
@@ -64,16 +64,16 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
         move_to((current + n - 1) % n);
         break;
       case 13:
-        EX = item_code(current, level);
-        CHOSEN = true;
-        buttons[current].Release();
-        CLICK_SOUND();
+        exercise_code = item_code(current, level);
+        choice_made = true;
+        buttons[current].release();
+        click_sound();
         plat::delay(200);
         break;
       case 27:
-        EX = 0;
-        CHOSEN = true;
-        BUTTON_Q.Click();
+        exercise_code = 0;
+        choice_made = true;
+        quit_button.click();
         break;
       case 'A':
       case 'a':
@@ -86,116 +86,116 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
         if (switch_allowed) set_mode(true);
         break;
       default:
-        ERROR_BEEP();
+        error_beep();
         break;
     }
   }
 }
 
 void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
-  while (!CHOSEN) {
-    if (!QueryMouseEventWaiting()) continue;
-    HideMouseCursor();
-    GetMouseEvent(&MouseEvent);
-    const int x = MouseEvent.X, y = MouseEvent.Y;
+  while (!choice_made) {
+    if (!event_waiting()) continue;
+    hide_cursor();
+    take_event(&mouse_event);
+    const int x = mouse_event.pos_x, y = mouse_event.pos_y;
     bool chosen_now = false;
-    switch (MouseEvent.Event) {
+    switch (mouse_event.condition) {
       case 2:
         for (int i = 0; i < n; ++i)
           if (buttons[i].INRECT(x, y)) {
-            buttons[i].Press();
+            buttons[i].press();
             break;
           }
-        if (BUTTON_Q.INRECT(x, y)) BUTTON_Q.Press();
-        if (switch_allowed && BUTTON_INSTR.INRECT(x, y)) BUTTON_INSTR.Press();
-        ANYPRESSED = true;
+        if (quit_button.INRECT(x, y)) quit_button.press();
+        if (switch_allowed && mode_switch_button.INRECT(x, y)) mode_switch_button.press();
+        button_held = true;
         break;
       case 1:
-        if (ANYPRESSED) {
-          for (int i = 0; i < n; ++i) buttons[i].Change(x, y);
-          BUTTON_Q.Change(x, y);
-          if (switch_allowed) BUTTON_INSTR.Change(x, y);
+        if (button_held) {
+          for (int i = 0; i < n; ++i) buttons[i].track_drag(x, y);
+          quit_button.track_drag(x, y);
+          if (switch_allowed) mode_switch_button.track_drag(x, y);
         }
         break;
       case 4:
         for (int i = 0; i < n; ++i)
           if (buttons[i].INRECT(x, y)) {
-            EX = item_code(i, level);
-            CHOSEN = true;
-            buttons[i].Release();
+            exercise_code = item_code(i, level);
+            choice_made = true;
+            buttons[i].release();
             chosen_now = true;
             break;
           }
-        if (BUTTON_Q.INRECT(x, y)) {
-          EX = 0;
-          CHOSEN = true;
-          BUTTON_Q.Release();
+        if (quit_button.INRECT(x, y)) {
+          exercise_code = 0;
+          choice_made = true;
+          quit_button.release();
           chosen_now = true;
         }
-        if (switch_allowed && BUTTON_INSTR.INRECT(x, y)) {
-          INSTRUCTION = !INSTRUCTION;
+        if (switch_allowed && mode_switch_button.INRECT(x, y)) {
+          step_by_step_mode = !step_by_step_mode;
           SHOW_MODE_SWITCH();
         }
-        ANYPRESSED = false;
+        button_held = false;
         if (chosen_now) {
-          CLICK_SOUND();
+          click_sound();
           plat::delay(200);
         }
         break;
       default:
         break;
     }
-    ShowMouseCursor();
+    show_cursor();
   }
 }
 
 }  // namespace
 
 void PAINT_SCREEN(int color) {
-  HideMouseCursor();
+  hide_cursor();
   setviewport(0, 0, 639, 349, 1);
-  PAINT_BG(ENTIRE_SCREEN, color, 5);
+  PAINT_BG(whole_screen_polygon, color, 5);
 }
 
 void SHOW_MODE_SWITCH() {
-  if (INSTRUCTION)
-    BUTTON_INSTR.Display2(8, 15);
+  if (step_by_step_mode)
+    mode_switch_button.display_mode_switch(8, 15);
   else
-    BUTTON_INSTR.Display2(15, 8);
+    mode_switch_button.display_mode_switch(15, 8);
 }
 
 // Colour 15 and the standard text style of the menus; the cursor back on.
 void FINISH_MENU_SCREEN() {
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void ShowMenu(int n, Button* buttons, const char* title) {
-  PAINT_SCREEN(BLUE);
-  setcolor(YELLOW);
+  PAINT_SCREEN(kBlue);
+  setcolor(kYellow);
   CH_FONT_C(1, 5, 4, 5, 5);
   outtextxy(320, 35, title);
-  if (EX == 5000) {
-    setcolor(LIGHTMAGENTA);
+  if (exercise_code == 5000) {
+    setcolor(kLightMagenta);
     CH_FONT_C(1, 1, 1, 3, 4);
     outtextxy(120, 82, "Wholes");
     outtextxy(320, 82, "Fractions");
     outtextxy(515, 82, "Decimals");
   }
   for (int i = 0; i < n; ++i) buttons[i].Display(5, 9, 1, 15, 8);
-  BUTTON_Q.Display(5, 10, 1, 15, 8);
+  quit_button.Display(5, 10, 1, 15, 8);
   // Quirk: The board game's menu has no mode switch
-  if (EX != 5000) SHOW_MODE_SWITCH();
+  if (exercise_code != 5000) SHOW_MODE_SWITCH();
   FINISH_MENU_SCREEN();
 }
 
 void GetMenuChoice(int n, Button* buttons, int level) {
   // Quirk: The board game's menu has no mode switch
-  const bool switch_allowed = EX != 5000;
-  ANYPRESSED = false;
-  CHOSEN = false;
-  if (MOUSE)
+  const bool switch_allowed = exercise_code != 5000;
+  button_held = false;
+  choice_made = false;
+  if (mouse_mode)
     menu_choice_mouse(n, buttons, level, switch_allowed);
   else
     menu_choice_keyboard(n, buttons, level, switch_allowed);
@@ -206,57 +206,57 @@ namespace {
 // `area` in the work-area colour, then the dialog strip (Step by Step) or
 // the keypad (Final Answer Only) below it.
 void PAINT_EXERCISE_SCREEN(const int* area) {
-  HideMouseCursor();
+  hide_cursor();
   setviewport(0, 0, 639, 349, 1);
-  PAINT_BG(area, BG_COLOR, 5);
-  ShowMouseCursor();
-  if (INSTRUCTION)
-    TW.Display();
+  PAINT_BG(area, background_color, 5);
+  show_cursor();
+  if (step_by_step_mode)
+    dialog_window.Display();
   else
-    SHOW_KEYPAD(NUM_BUTTONS);
+    SHOW_KEYPAD(keypad_key_count);
 }
 }  // namespace
 
 void PREPARE_EXERCISE_SCREEN(const ExerciseInfo& item) {
   const int category = item.code / 1000;
-  NUM_BUTTONS = category == 1 ? 13 : category == 3 ? 14 : 15;
-  if (!item.own_screen) PAINT_EXERCISE_SCREEN(ENTIRE_SCREEN);
+  keypad_key_count = category == 1 ? 13 : category == 3 ? 14 : 15;
+  if (!item.own_screen) PAINT_EXERCISE_SCREEN(whole_screen_polygon);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n) {
-  const int code = EX;
-  while (EX / 10 == code / 10) {
-    if (EX == code) {
-      for (int i = 0; i < n; ++i) BUTTON_X[i].init(SCREEN, 150, items[i].top, 340, 30, items[i].label, 8, 7, 15);
-      ShowMenu(n, BUTTON_X, title);
-      GetMenuChoice(n, BUTTON_X, 2);
-      if (EX == 0) {
-        EX = (code / 1000) * 1000;
+  const int code = exercise_code;
+  while (exercise_code / 10 == code / 10) {
+    if (exercise_code == code) {
+      for (int i = 0; i < n; ++i) choice_buttons[i].init(SCREEN, 150, items[i].top, 340, 30, items[i].label, 8, 7, 15);
+      ShowMenu(n, choice_buttons, title);
+      GetMenuChoice(n, choice_buttons, 2);
+      if (exercise_code == 0) {
+        exercise_code = (code / 1000) * 1000;
         return;
       }
-      PAINT_EXERCISE_SCREEN(WORK_AREA);
+      PAINT_EXERCISE_SCREEN(work_area_polygon);
       CH_FONT_R(3, 4, 5, 3, 5);
-      setcolor(WHITE);
+      setcolor(kWhite);
     }
-    const int item = EX % 10 - 1;
+    const int item = exercise_code % 10 - 1;
     if (item < 0 || item >= n) {  // not one of the sub-menu's items
-      EX = code;
+      exercise_code = code;
       continue;
     }
     const SubMenuItem& it = items[item];
     if (it.spiral) {
       setviewport(0, 0, 639, 279, 1);
       DEMO_SPI(320, 140, 750);
-      PAINT_BG(WORK_AREA, BG_COLOR, 5);
+      PAINT_BG(work_area_polygon, background_color, 5);
       setviewport(0, 0, 639, 349, 1);
     }
-    if (INSTRUCTION) HideMouseCursor();
+    if (step_by_step_mode) hide_cursor();
     it.run();
-    if (INSTRUCTION) ShowMouseCursor();
+    if (step_by_step_mode) show_cursor();
     // Quirk: Explanations count nothing
-    if (EX == 0 || it.lesson) EX = code;
+    if (exercise_code == 0 || it.lesson) exercise_code = code;
   }
 }
 

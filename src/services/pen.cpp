@@ -31,9 +31,9 @@ int16_t I16(long v) { return static_cast<int16_t>(v); }
 int16_t SCALE_Y(int dy) { return I16(I16(long(dy) * 35) / 48); }
 
 void DRAW_TEXT(const char* txt) {
-  HideMouseCursor();
+  hide_cursor();
   outtextxy(getx(), gety(), txt);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void DRAW_TEXT_IN(const char* txt, int color) {
@@ -44,13 +44,13 @@ void DRAW_TEXT_IN(const char* txt, int color) {
 }
 
 void SET_FONT(int font, int wn, int wd, int htn, int htd, int horiz) {
-  settextstyle(font, HORIZ_DIR, USER_CHAR_SIZE);
+  settextstyle(font, kHorizontal, kUserCharSize);
   setusercharsize(wn, wd, htn, htd);
-  settextjustify(horiz, BOTTOM_TEXT);
-  FONTmx = wn;
-  FONTdx = wd;
-  FONTmy = htn;
-  FONTdy = htd;
+  settextjustify(horiz, kBottomText);
+  font_mult_x = wn;
+  font_div_x = wd;
+  font_mult_y = htn;
+  font_div_y = htd;
 }
 
 }  // namespace
@@ -73,41 +73,41 @@ void GO_R(int dx) { MOVEREL(dx, 0); }
 // ---- drawing -----------------------------------------------------------------
 
 void LINEREL(int dx, int dy) {
-  HideMouseCursor();
+  hide_cursor();
   linerel(dx, SCALE_Y(dy));
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void movedxdy(int dx, int dy) {
   const int16_t down = I16(I16(-35L * dy) / 48);
-  if (PENDOWN)
+  if (pen_is_down)
     LINEREL(dx, down);
   else
     MOVEREL(dx, down);
 }
 
-void pd() { PENDOWN = true; }
-void pu() { PENDOWN = false; }
+void pd() { pen_is_down = true; }
+void pu() { pen_is_down = false; }
 
 void seth(double h) {
-  HEADING = std::fmod(h, 360.0);
-  if (HEADING < 0) HEADING += 360.0;
+  pen_heading = std::fmod(h, 360.0);
+  if (pen_heading < 0) pen_heading += 360.0;
 }
 
-void rt(double h) { HEADING = std::fmod(HEADING + h, 360.0); }
+void rt(double h) { pen_heading = std::fmod(pen_heading + h, 360.0); }
 
 void lt(double h) {
-  HEADING = std::fmod(HEADING - h, 360.0);
-  if (HEADING < 0) HEADING += 360.0;
+  pen_heading = std::fmod(pen_heading - h, 360.0);
+  if (pen_heading < 0) pen_heading += 360.0;
 }
 
 void fd(int r) {
   // Compass heading to the mathematical angle, in single precision with the
   // program's own PI, so that the axis directions come out exact.
-  const float theta = static_cast<float>(HEADING <= 90 ? 90 - HEADING : 450 - HEADING) * RADIANS;
+  const float theta = static_cast<float>(pen_heading <= 90 ? 90 - pen_heading : 450 - pen_heading) * kRadiansPerDegree;
   const int dx = static_cast<int>(std::cos(theta) * static_cast<float>(r));
   const int dy = static_cast<int>(std::sin(theta) * static_cast<float>(r));
-  if (PENDOWN)
+  if (pen_is_down)
     LINEREL(dx, I16(-long(dy)));
   else
     MOVEREL(dx, I16(-long(dy)));
@@ -124,12 +124,12 @@ void DRAW_BOX(int h, int w) {
 
 void COLOR_BOX(int h, int w) {
   const int x = getx(), y = gety();
-  fillsettingstype fs;
+  FillSettings fs;
   getfillsettings(&fs);
-  HideMouseCursor();
-  setfillstyle(SOLID_FILL, getcolor());
+  hide_cursor();
+  setfillstyle(kSolidFill, getcolor());
   bar(x, y - SCALE_Y(h), x + w, y);
-  ShowMouseCursor();
+  show_cursor();
   setfillstyle(fs.pattern, fs.color);
 }
 
@@ -139,15 +139,15 @@ void FILL_BOX(int h, int w, int color) {
   setcolor(color);
   COLOR_BOX(h, w);
   setcolor(old);
-  HideMouseCursor();
+  hide_cursor();
   rectangle(x, y - SCALE_Y(h), x + w, y);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void X_OUT(int r) {
-  linesettingstype ls;
+  LineSettings ls;
   getlinesettings(&ls);
-  setlinestyle(ls.linestyle, ls.upattern, THICK_WIDTH);
+  setlinestyle(ls.linestyle, ls.upattern, kThickWidth);
   const int r2 = I16(2L * r), mr = I16(-long(r)), mr2 = I16(-2L * r);
   LINEREL(r, r);
   LINEREL(mr2, mr2);
@@ -155,24 +155,24 @@ void X_OUT(int r) {
   LINEREL(r, mr);
   LINEREL(mr2, r2);
   LINEREL(r, mr);
-  setlinestyle(ls.linestyle, ls.upattern, NORM_WIDTH);
+  setlinestyle(ls.linestyle, ls.upattern, kNormalWidth);
 }
 
 void PAINT_BG(const int* p, int c, int n) {
   const int old = getcolor();
-  fillsettingstype fs;
+  FillSettings fs;
   getfillsettings(&fs);
-  HideMouseCursor();
+  hide_cursor();
   setcolor(c);
-  setfillstyle(SOLID_FILL, c);
+  setfillstyle(kSolidFill, c);
   fillpoly(n, p);
-  ShowMouseCursor();
+  show_cursor();
   setfillstyle(fs.pattern, fs.color);
   setcolor(old);
 }
 
-void cs() { PAINT_BG(WORK_AREA, BG_COLOR, 5); }
-void ctt() { TW.clear(); }
+void cs() { PAINT_BG(work_area_polygon, background_color, 5); }
+void ctt() { dialog_window.clear(); }
 
 // ---- labels --------------------------------------------------------------------
 
@@ -191,7 +191,7 @@ void label(int n) { label(INT_TEXT(n)); }
 void label(long n) { label(INT_TEXT(n)); }
 void label(double n) { label(DOUBLE_TEXT(n)); }
 
-void erlabel(const char* txt) { DRAW_TEXT_IN(txt ? txt : "", BG_COLOR); }
+void erlabel(const char* txt) { DRAW_TEXT_IN(txt ? txt : "", background_color); }
 void erlabel(const std::string& txt) { erlabel(txt.c_str()); }
 void erlabel(int n) { erlabel(INT_TEXT(n)); }
 void erlabel(long n) { erlabel(INT_TEXT(n)); }
@@ -229,46 +229,46 @@ void BLINK_N(long n, int BG) { BLINK_N(INT_TEXT(n), BG); }
 
 // ---- fonts -----------------------------------------------------------------------
 
-void CH_FONT_L(int font, int wn, int wd, int htn, int htd) { SET_FONT(font, wn, wd, htn, htd, LEFT_TEXT); }
-void CH_FONT_R(int font, int wn, int wd, int htn, int htd) { SET_FONT(font, wn, wd, htn, htd, RIGHT_TEXT); }
-void CH_FONT_C(int font, int wn, int wd, int htn, int htd) { SET_FONT(font, wn, wd, htn, htd, CENTER_TEXT); }
+void CH_FONT_L(int font, int wn, int wd, int htn, int htd) { SET_FONT(font, wn, wd, htn, htd, kLeftText); }
+void CH_FONT_R(int font, int wn, int wd, int htn, int htd) { SET_FONT(font, wn, wd, htn, htd, kRightText); }
+void CH_FONT_C(int font, int wn, int wd, int htn, int htd) { SET_FONT(font, wn, wd, htn, htd, kCenterText); }
 
 void SAVE_FONT_SETTINGS() {
-  gettextsettings(&OldFont);
-  OLDFONTmx = FONTmx;
-  OLDFONTdx = FONTdx;
-  OLDFONTmy = FONTmy;
-  OLDFONTdy = FONTdy;
+  gettextsettings(&saved_text_settings);
+  saved_font_mult_x = font_mult_x;
+  saved_font_div_x = font_div_x;
+  saved_font_mult_y = font_mult_y;
+  saved_font_div_y = font_div_y;
 }
 
 void RESTORE_FONT_SETTINGS() {
-  settextstyle(OldFont.font, OldFont.direction, OldFont.charsize);
-  if (OldFont.charsize == USER_CHAR_SIZE) setusercharsize(OLDFONTmx, OLDFONTdx, OLDFONTmy, OLDFONTdy);
-  FONTmx = OLDFONTmx;
-  FONTdx = OLDFONTdx;
-  FONTmy = OLDFONTmy;
-  FONTdy = OLDFONTdy;
-  settextjustify(OldFont.horiz, OldFont.vert);
+  settextstyle(saved_text_settings.font, saved_text_settings.direction, saved_text_settings.char_size);
+  if (saved_text_settings.char_size == kUserCharSize) setusercharsize(saved_font_mult_x, saved_font_div_x, saved_font_mult_y, saved_font_div_y);
+  font_mult_x = saved_font_mult_x;
+  font_div_x = saved_font_div_x;
+  font_mult_y = saved_font_mult_y;
+  font_div_y = saved_font_div_y;
+  settextjustify(saved_text_settings.horiz, saved_text_settings.vert);
 }
 
 // ---- timing and pauses -----------------------------------------------------------
 
-void wait(float n) {
+void wait_seconds(float n) {
   const float ms = 1000.0f * n;
   plat::delay(ms > 0 ? static_cast<unsigned>(ms) : 0);
 }
 
 // Quirk: Lessons in Final Answer Only
 void PRESS_K() {
-  if (!INSTRUCTION) {
+  if (!step_by_step_mode) {
     OK();
     return;
   }
-  TW.TYP("PRESS ANY KEY TO GO ON: ");
+  dialog_window.type_text("PRESS ANY KEY TO GO ON: ");
   READ_ANY_KEY();
-  CLICK_SOUND();
+  click_sound();
   ctt();
-  wait(0.5f);
+  wait_seconds(0.5f);
 }
 
 void READ_ANY_KEY() {
@@ -277,7 +277,7 @@ void READ_ANY_KEY() {
 }
 
 void WAIT_ANY_KEY(const char* prompt) {
-  TW.TYP(prompt);
+  dialog_window.type_text(prompt);
   READ_ANY_KEY();
   ctt();
 }
@@ -305,10 +305,10 @@ std::string STRING(int dim, const char* const* str) { return JOIN(dim, str); }
 void DEMO_SPI(int wx, int wy, int limit) {
   const int old = getcolor();
   int d = plat::random(16);
-  if (d == BG_COLOR) d = 14;
-  HideMouseCursor();
+  if (d == background_color) d = 14;
+  hide_cursor();
   for (int spiral = 0; spiral < 3; ++spiral) {
-    PAINT_BG(ENTIRE_SCREEN, d, 5);
+    PAINT_BG(whole_screen_polygon, d, 5);
     const long e = plat::rand15();
     const int angle = static_cast<int>(e * 220 / 32768 + 40);
     moveto(wx, wy);
@@ -326,11 +326,11 @@ void DEMO_SPI(int wx, int wy, int limit) {
       }
     }
     pu();
-    wait(0.8f);
+    wait_seconds(0.8f);
   }
   seth(0);
   setcolor(old);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 }  // namespace kit

@@ -10,7 +10,7 @@ namespace kit {
 
 // The colour of the marks that point at the part of the working being
 // explained: crossings-out, arrows, the digit being moved.
-constexpr int MARK_COLOR = gfx::LIGHTMAGENTA;
+constexpr int MARK_COLOR = gfx::kLightMagenta;
 
 // Positioning.
 void setpos(int x, int y);
@@ -75,7 +75,7 @@ void SAVE_FONT_SETTINGS();
 void RESTORE_FONT_SETTINGS();
 
 // Timing and pauses.
-void wait(float n);
+void wait_seconds(float n);
 void PRESS_K();
 // One key read (both codes of an extended key), announced as a continue wait.
 void READ_ANY_KEY();

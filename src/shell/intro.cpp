@@ -20,8 +20,8 @@ namespace {
 // The welcome page's continue button; only the space bar (or a click on
 // the button) goes on.
 void wait_for_continue() {
-  if (MOUSE)
-    plat::wait_continue(BUTTON_X[0].CenterX(), BUTTON_X[0].CenterY());
+  if (mouse_mode)
+    plat::wait_continue(choice_buttons[0].center_x(), choice_buttons[0].center_y());
   else
     plat::wait_continue();
   POLL_BUTTON_X_STATUS(1, " ");
@@ -32,43 +32,43 @@ void wait_for_continue() {
 void INTRO_MSG() {
   Textwin page(70, 70, 570, 300, 15, 0, 5, 10);
   page.init(55, 100, 3);
-  if (MOUSE)
-    BUTTON_X[0].init(SCREEN, 246, 312, 149, 28, "Continue", 14, 14, 0);
+  if (mouse_mode)
+    choice_buttons[0].init(SCREEN, 246, 312, 149, 28, "Continue", 14, 14, 0);
   else
-    BUTTON_X[0].init(SCREEN, 170, 312, 300, 28, "Press Spacebar to Continue", 14, 14, 0);
+    choice_buttons[0].init(SCREEN, 170, 312, 300, 28, "Press Spacebar to Continue", 14, 14, 0);
 
-  HideMouseCursor();
+  hide_cursor();
   setviewport(0, 0, 639, 349, 1);
-  PAINT_BG(ENTIRE_SCREEN, 1, 5);
+  PAINT_BG(whole_screen_polygon, 1, 5);
   CH_FONT_C(1, 5, 3, 5, 4);
-  setcolor(YELLOW);
+  setcolor(kYellow);
   outtextxy(320, 45, "Numbrook");
   CH_FONT_C(3, 3, 5, 2, 5);
-  setcolor(MAGENTA);
+  setcolor(kMagenta);
   outtextxy(320, 62, "v4.0");
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
-  ShowMouseCursor();
+  show_cursor();
 
   page.Display();
-  BUTTON_X[0].Display(5, 8, 1, 15, 8);
+  choice_buttons[0].Display(5, 8, 1, 15, 8);
 
-  page.TYP("After the video games and simple math facts of most math software there is still much math to be learned.");
-  page.PRT(" This program fills in the gaps with exercises that connect basic concepts to familiar experiences.");
-  page.PRT("");
-  page.TYP("There are 50 exercises that cover K-8 math including WHOLE NUMBERS, FRACTIONS,");
-  page.PRT("DECIMALS & PERCENTS, WORD PROBLEMS, 1 & 2-STEP ALGEBRA problems and a math-based board game called VIVADE RUZ ARARU.");
-  page.PRT("");
-  page.PRT("Numbers are generated randomly for each problem so you have an unlimited supply of problems.");
+  page.type_text("After the video games and simple math facts of most math software there is still much math to be learned.");
+  page.print_line(" This program fills in the gaps with exercises that connect basic concepts to familiar experiences.");
+  page.print_line("");
+  page.type_text("There are 50 exercises that cover K-8 math including WHOLE NUMBERS, FRACTIONS,");
+  page.print_line("DECIMALS & PERCENTS, WORD PROBLEMS, 1 & 2-STEP ALGEBRA problems and a math-based board game called VIVADE RUZ ARARU.");
+  page.print_line("");
+  page.print_line("Numbers are generated randomly for each problem so you have an unlimited supply of problems.");
   wait_for_continue();
 
   page.clear();
-  page.TYP("You have the choice of doing them STEP BY STEP or ");
-  page.PRT("just supplying the FINAL ANSWER ONLY.");
-  page.TYP("A button at the bottom of the menus allows you to switch between the two modes.");
-  page.PRT("You should try both since the STEP BY STEP mode includes more explanations but FINAL ANSWER ONLY is faster.");
+  page.type_text("You have the choice of doing them STEP BY STEP or ");
+  page.print_line("just supplying the FINAL ANSWER ONLY.");
+  page.type_text("A button at the bottom of the menus allows you to switch between the two modes.");
+  page.print_line("You should try both since the STEP BY STEP mode includes more explanations but FINAL ANSWER ONLY is faster.");
   wait_for_continue();
-  page.Remove(BLUE);
+  page.paint_over(kBlue);
 }
 
 }  // namespace shell

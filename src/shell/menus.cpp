@@ -45,56 +45,56 @@ struct TopicMenu {
   const char* title;
   int width, height;
 };
-const TopicMenu TOPIC_MENUS[5] = {{1000, BUTTON_WW, "Whole Numbers", 200, 27},
-                                  {2000, BUTTON_FF, "Fractions", 200, 30},
-                                  {3000, BUTTON_DD, "Decimals and Percents", 240, 27},
-                                  {4000, BUTTON_ALG, "Algebra", 340, 30},
-                                  {5000, BUTTON_SWP, "Vivade ruz Araru", 150, 30}};
+const TopicMenu TOPIC_MENUS[5] = {{1000, whole_numbers_menu_buttons, "Whole Numbers", 200, 27},
+                                  {2000, fractions_menu_buttons, "Fractions", 200, 30},
+                                  {3000, decimals_menu_buttons, "Decimals and Percents", 240, 27},
+                                  {4000, algebra_menu_buttons, "Algebra", 340, 30},
+                                  {5000, swamp_menu_buttons, "Vivade ruz Araru", 150, 30}};
 
 // The keypad: digits, Enter, C, Quit/Esc, "." (or "/"), Space.
 void setup_keypad() {
-  static const char* const DIGITS[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-  BUTTON_NUM[0].init(SCREEN, 396, 315, 48, 27, DIGITS[0], 8, 7, 15);
-  for (int i = 1; i <= 5; ++i) BUTTON_NUM[i].init(SCREEN, 196 + 50 * (i - 1), 287, 48, 27, DIGITS[i], 8, 7, 15);
-  for (int i = 6; i <= 9; ++i) BUTTON_NUM[i].init(SCREEN, 196 + 50 * (i - 6), 315, 48, 27, DIGITS[i], 8, 7, 15);
-  BUTTON_NUM[10].init(SCREEN, 446, 315, 48, 27, "Enter", 1, 1, 15);
-  BUTTON_NUM[11].init(SCREEN, 446, 287, 48, 27, "C", 2, 2, 15);
-  BUTTON_NUM[12].init(SCREEN, 541, 315, 48, 27, MOUSE ? "Quit" : "Esc", 4, 4, 15);
-  BUTTON_NUM[13].init(SCREEN, 148, 315, 48, 27, ".", 8, 7, 15);
-  BUTTON_NUM[14].init(SCREEN, 148, 287, 48, 27, "Space", 9, 9, 15);
+  static const char* const kDigitLabels[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  keypad_buttons[0].init(SCREEN, 396, 315, 48, 27, kDigitLabels[0], 8, 7, 15);
+  for (int i = 1; i <= 5; ++i) keypad_buttons[i].init(SCREEN, 196 + 50 * (i - 1), 287, 48, 27, kDigitLabels[i], 8, 7, 15);
+  for (int i = 6; i <= 9; ++i) keypad_buttons[i].init(SCREEN, 196 + 50 * (i - 6), 315, 48, 27, kDigitLabels[i], 8, 7, 15);
+  keypad_buttons[10].init(SCREEN, 446, 315, 48, 27, "Enter", 1, 1, 15);
+  keypad_buttons[11].init(SCREEN, 446, 287, 48, 27, "C", 2, 2, 15);
+  keypad_buttons[12].init(SCREEN, 541, 315, 48, 27, mouse_mode ? "Quit" : "Esc", 4, 4, 15);
+  keypad_buttons[13].init(SCREEN, 148, 315, 48, 27, ".", 8, 7, 15);
+  keypad_buttons[14].init(SCREEN, 148, 287, 48, 27, "Space", 9, 9, 15);
 }
 
 }  // namespace
 
 void CONFIGURE_BUTTONS() {
-  setup_menu(BUTTON_MM, MAIN_ITEMS, 5, 340, 30);
+  setup_menu(main_menu_buttons, MAIN_ITEMS, 5, 340, 30);
   for (const TopicMenu& m : TOPIC_MENUS) {
     int n = 0;
     const ExerciseInfo* items = TOPIC_ITEMS(m.code / 1000, &n);
     for (int i = 0; i < n; ++i)
       m.buttons[i].init(SCREEN, items[i].left, items[i].top, m.width, m.height, items[i].label, 8, 7, 15);
   }
-  if (MOUSE)
-    BUTTON_Q.init(SCREEN, 540, 305, 40, 30, "Quit", 4, 4, 15);
+  if (mouse_mode)
+    quit_button.init(SCREEN, 540, 305, 40, 30, "Quit", 4, 4, 15);
   else
-    BUTTON_Q.init(SCREEN, 540, 304, 40, 30, "Esc", 4, 4, 15);
-  BUTTON_INSTR.init(SCREEN, 150, 304, 340, 30, "", 3, 3, 15);
+    quit_button.init(SCREEN, 540, 304, 40, 30, "Esc", 4, 4, 15);
+  mode_switch_button.init(SCREEN, 150, 304, 340, 30, "", 3, 3, 15);
   setup_keypad();
 }
 
 void ShowMainMenu() {
-  PAINT_SCREEN(BLUE);
+  PAINT_SCREEN(kBlue);
   CH_FONT_C(1, 5, 3, 5, 4);
-  settextjustify(CENTER_TEXT, BOTTOM_TEXT);
-  setcolor(YELLOW);
+  settextjustify(kCenterText, kBottomText);
+  setcolor(kYellow);
   outtextxy(320, 45, "Numbrook");
-  for (Button& b : BUTTON_MM) b.Display(5, 9, 1, 15, 8);
-  BUTTON_Q.Display(5, 10, 1, 15, 8);
+  for (Button& b : main_menu_buttons) b.Display(5, 9, 1, 15, 8);
+  quit_button.Display(5, 10, 1, 15, 8);
   SHOW_MODE_SWITCH();
-  if (!MOUSE) {
-    setcolor(YELLOW);
+  if (!mouse_mode) {
+    setcolor(kYellow);
     CH_FONT_C(3, 2, 5, 32, 100);
-    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    settextjustify(kCenterText, kCenterText);
     outtextxy(333, 282, "Use TAB or the SPACEBAR to highlight a topic and press ENTER.");
     outtextxy(326, 340, "Press A or S to switch between Final Answer Only and Step by Step modes.");
   }
@@ -102,25 +102,25 @@ void ShowMainMenu() {
 }
 
 void GetSubTopic() {
-  while (EX != 0) {
+  while (exercise_code != 0) {
     for (const TopicMenu& m : TOPIC_MENUS)
-      if (EX == m.code) {
+      if (exercise_code == m.code) {
         int n = 0;
         TOPIC_ITEMS(m.code / 1000, &n);
         ShowMenu(n, m.buttons, m.title);
         GetMenuChoice(n, m.buttons, 1);
         break;
       }
-    if (EX == 0) return;
-    const ExerciseInfo* item = FIND_EXERCISE(EX);
+    if (exercise_code == 0) return;
+    const ExerciseInfo* item = FIND_EXERCISE(exercise_code);
     if (item == nullptr || item->startup == nullptr) {
       // Not available: back to its topic menu.
-      EX = (EX / 1000) * 1000;
+      exercise_code = (exercise_code / 1000) * 1000;
       continue;
     }
     PREPARE_EXERCISE_SCREEN(*item);
-    NO_CORRECT = 0;
-    NO_PROBS = 0;
+    problems_correct = 0;
+    problems_done = 0;
     item->startup();
   }
 }
@@ -128,53 +128,53 @@ void GetSubTopic() {
 namespace {
 std::string report_state() {
   char buf[96];
-  std::snprintf(buf, sizeof buf, "EX=%d INSTRUCTION=%d NO_CORRECT=%d NO_PROBS=%d", EX, int(INSTRUCTION), NO_CORRECT,
-                NO_PROBS);
+  std::snprintf(buf, sizeof buf, "EX=%d INSTRUCTION=%d NO_CORRECT=%d NO_PROBS=%d", exercise_code, int(step_by_step_mode), problems_correct,
+                problems_done);
   return buf;
 }
 }  // namespace
 
 int RUN_PROGRAM() {
   plat::set_state_reporter(report_state);
-  int driver = EGA, mode = EGAHI;
+  int driver = kEga, mode = kEgaHigh;
   initgraph(&driver, &mode, "");
-  SetVGAMode(16);
+  set_display_mode(16);
 
-  MOUSE = ResetMouse() != 0;
-  if (MOUSE && !InstallMouseEventQueue(100, 7)) MOUSE = false;  // no queue: keyboard only
+  mouse_mode = reset_driver() != 0;
+  if (mouse_mode && !install_event_queue(100, 7)) mouse_mode = false;  // no queue: keyboard only
 
   unsigned seed;
   // Quirk: The 15-bit random generator
   if (!plat::seeded_by_option(&seed)) seed = static_cast<unsigned>(plat::clock_seconds() & 0xFFFF);
   plat::srand15(seed);
 
-  INSTRUCTION = false;
-  ANYPRESSED = CHOSEN = ENTER = PENDOWN = false;
+  step_by_step_mode = false;
+  button_held = choice_made = answer_finished = pen_is_down = false;
 
-  TW.init(5, 10, 0);
-  GW.init(3, 4, 6);
-  CMTW.init(3, 5, 3);
-  CW1.init(45, 100, 2);
-  CW2.init(45, 100, 1);
-  CWP.init(45, 100, 1);
+  dialog_window.init(5, 10, 0);
+  word_problem_window.init(3, 4, 6);
+  comment_window.init(3, 5, 3);
+  small_prompt_window.init(45, 100, 2);
+  large_prompt_window.init(45, 100, 1);
+  rounding_prompt_window.init(45, 100, 1);
 
   CONFIGURE_BUTTONS();
 
-  ShowMouseCursor();
+  show_cursor();
   INTRO_MSG();
 
   for (;;) {
     ShowMainMenu();
-    GetMenuChoice(5, BUTTON_MM, 0);
-    if (EX == 0) break;
+    GetMenuChoice(5, main_menu_buttons, 0);
+    if (exercise_code == 0) break;
     GetSubTopic();
   }
 
-  if (MOUSE) {
-    HideMouseCursor();
-    RemoveMouseEventQueue();
+  if (mouse_mode) {
+    hide_cursor();
+    remove_event_queue();
   }
-  SetVGAMode(3);
+  set_display_mode(3);
   return 0;
 }
 

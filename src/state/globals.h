@@ -9,34 +9,34 @@
 
 namespace state {
 
-extern bool MOUSE;
-extern bool INSTRUCTION;
-extern bool ANYPRESSED;
-extern bool CHOSEN;
-extern bool ENTER;
-extern bool PENDOWN;
-extern int EX;
-extern int NUM_BUTTONS;
-extern int NO_CORRECT, NO_PROBS;
-extern int BG_COLOR;
-extern int OLDFONTmx, OLDFONTdx, OLDFONTmy, OLDFONTdy;
-extern gfx::textsettingstype OldFont;
-extern double HEADING;
-extern mouse::MOUSE_EVENT MouseEvent;
-extern int ENTIRE_SCREEN[10];
-extern int WORK_AREA[10];
+extern bool mouse_mode;
+extern bool step_by_step_mode;
+extern bool button_held;
+extern bool choice_made;
+extern bool answer_finished;
+extern bool pen_is_down;
+extern int exercise_code;
+extern int keypad_key_count;
+extern int problems_correct, problems_done;
+extern int background_color;
+extern int saved_font_mult_x, saved_font_div_x, saved_font_mult_y, saved_font_div_y;
+extern gfx::TextSettings saved_text_settings;
+extern double pen_heading;
+extern mouse::MouseEventRecord mouse_event;
+extern int whole_screen_polygon[10];
+extern int work_area_polygon[10];
 
-extern ui::Textwin TW, GW, CMTW, CW1, CW2, CWP;
+extern ui::Textwin dialog_window, word_problem_window, comment_window, small_prompt_window, large_prompt_window, rounding_prompt_window;
 
-extern ui::Button BUTTON_MM[5], BUTTON_WW[13], BUTTON_FF[8], BUTTON_DD[12], BUTTON_ALG[2], BUTTON_SWP[13];
-extern ui::Button BUTTON_Q;
-extern ui::Button BUTTON_INSTR;
-extern ui::Button BUTTON_NUM[15];
-extern ui::Button BUTTON_X[5];
-extern ui::Output OUTPUT_CORRECT;
+extern ui::Button main_menu_buttons[5], whole_numbers_menu_buttons[13], fractions_menu_buttons[8], decimals_menu_buttons[12], algebra_menu_buttons[2], swamp_menu_buttons[13];
+extern ui::Button quit_button;
+extern ui::Button mode_switch_button;
+extern ui::Button keypad_buttons[15];
+extern ui::Button choice_buttons[5];
+extern ui::Output correct_box;
 
 // Degrees to radians for the pictures drawn with sin and cos.
-inline constexpr float PI = 3.1416f;
-inline constexpr float RADIANS = PI / 180;
+inline constexpr float kPi = 3.1416f;
+inline constexpr float kRadiansPerDegree = kPi / 180;
 
 }  // namespace state

@@ -19,52 +19,52 @@ namespace ui {
 namespace {
 
 // Longest text TYP works on (its working buffer holds one more for the end).
-constexpr int TEXT_LIMIT = 399;
+constexpr int kTextLimit = 399;
 // Longest answer READ accepts.
-constexpr int ANSWER_LIMIT = 10;
+constexpr int kAnswerLimit = 10;
 
 // The caller's colour and text settings, put back by restore(); the user
 // character size comes back from the shell's current scale.
 struct SavedText {
-  textsettingstype ts;
+  TextSettings ts;
   int color;
   SavedText() {
     gettextsettings(&ts);
     color = getcolor();
   }
   void restore() const {
-    settextstyle(ts.font, ts.direction, ts.charsize);
+    settextstyle(ts.font, ts.direction, ts.char_size);
     settextjustify(ts.horiz, ts.vert);
-    setusercharsize(FONTmx, FONTdx, FONTmy, FONTdy);
+    setusercharsize(font_mult_x, font_div_x, font_mult_y, font_div_y);
     setcolor(color);
   }
 };
 
 struct SavedFill {
-  fillsettingstype fs;
+  FillSettings fs;
   SavedFill() { getfillsettings(&fs); }
   ~SavedFill() { setfillstyle(fs.pattern, fs.color); }
 };
 
 // The window's font: triplex, horizontal, width fx/fy, height 3fx/4fy,
 // left and bottom justified.
-void SELECT_WINDOW_FONT(int fx, int fy) {
-  settextstyle(TRIPLEX_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+void select_window_font(int fx, int fy) {
+  settextstyle(kTriplexFont, kHorizontal, kUserCharSize);
   setusercharsize(fx, fy, 3 * fx, 4 * fy);
-  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  settextjustify(kLeftText, kBottomText);
 }
 
-int CHAR_WIDTH(char c) {
+int char_width(char c) {
   const char s[2] = {c, 0};
   return textwidth(s);
 }
 
 // Fills the rectangle in colour c (face and outline alike).
-void FILL_RECT(int l, int t, int r, int b, int c) {
+void fill_rect(int l, int t, int r, int b, int c) {
   SavedFill fill;
   const int old = getcolor();
   setcolor(c);
-  setfillstyle(SOLID_FILL, c);
+  setfillstyle(kSolidFill, c);
   bar(l, t, r, b);
   setcolor(old);
 }
@@ -73,9 +73,9 @@ void FILL_RECT(int l, int t, int r, int b, int c) {
 // is wider than `room` pixels (or than the estimate of characters per line):
 // after the last whole word that fits, else in the middle of the word at the
 // line end, always taking at least one character.
-int LINE_END_BREAK(const char* buf, int room) {
+int line_end_break(const char* buf, int room) {
   const int len = static_cast<int>(std::strlen(buf));
-  char part[TEXT_LIMIT + 1];
+  char part[kTextLimit + 1];
   int k = 1;
   while (k < len) {
     std::memcpy(part, buf, k + 1);
@@ -90,96 +90,96 @@ int LINE_END_BREAK(const char* buf, int room) {
 
 }  // namespace
 
-Textwin::Textwin(int L, int T, int R, int B, int bc, int tc, int fx, int fy)
-    : LEFT(L), TOP(T), RIGHT(R), BOTTOM(B),
-      TX(L + 16), TY(T), TL(L + 16), TR(R - 16),
-      LINES(1), MAXLINES(0), MAXCHARS(79), VSPACING(0),
-      BoxWidth(R - L), BoxHeight(B - T),
-      BACK_COLOR(bc), TEXT_COLOR(tc), FONTX(fx), FONTY(fy) {}
+Textwin::Textwin(int l, int T, int r, int B, int bc, int tc, int fx, int fy)
+    : LEFT(l), TOP(T), RIGHT(r), BOTTOM(B),
+      cursor_x(l + 16), cursor_y(T), line_start_x(l + 16), line_end_x(r - 16),
+      line_number(1), max_lines(0), max_chars(79), line_pitch(0),
+      box_width(r - l), box_height(B - T),
+      paper_color(bc), text_color(tc), FONTX(fx), FONTY(fy) {}
 
 void Textwin::init(int fx, int fy, int vspacing) {
   FONTX = fx;
   FONTY = fy;
   const SavedText saved;
-  SELECT_WINDOW_FONT(FONTX, FONTY);
-  VSPACING = std::max(1, textheight("X") + vspacing);
+  select_window_font(FONTX, FONTY);
+  line_pitch = std::max(1, textheight("X") + vspacing);
   saved.restore();
-  MAXCHARS = 79;
-  MAXLINES = (BoxHeight - 13) / VSPACING;
-  LINES = 1;
-  TX = TL;
-  TY = TOP + VSPACING + 4;
+  max_chars = 79;
+  max_lines = (box_height - 13) / line_pitch;
+  line_number = 1;
+  cursor_x = line_start_x;
+  cursor_y = TOP + line_pitch + 4;
 }
 
-void Textwin::Display() { SHOW_TEXT_WINDOW(LEFT, TOP, RIGHT, BOTTOM, BACK_COLOR); }
+void Textwin::Display() { draw_text_window_frame(LEFT, TOP, RIGHT, BOTTOM, paper_color); }
 
-void Textwin::TYP(const char* txt) {
-  char BUF[TEXT_LIMIT + 1];
-  std::strncpy(BUF, txt ? txt : "", TEXT_LIMIT);
-  BUF[TEXT_LIMIT] = 0;
+void Textwin::type_text(const char* txt) {
+  char remaining_text[kTextLimit + 1];
+  std::strncpy(remaining_text, txt ? txt : "", kTextLimit);
+  remaining_text[kTextLimit] = 0;
 
-  HideMouseCursor();
+  hide_cursor();
   const SavedText saved;
-  SELECT_WINDOW_FONT(FONTX, FONTY);
-  setcolor(TEXT_COLOR);
+  select_window_font(FONTX, FONTY);
+  setcolor(text_color);
   const int width_a = std::max(1, textwidth("a"));
-  int ROOM = TR - TX;
-  int ROOM_CH = ROOM / width_a;
+  int room_px = line_end_x - cursor_x;
+  int room_chars = room_px / width_a;
   for (;;) {
-    const int len = static_cast<int>(std::strlen(BUF));
-    const int w = textwidth(BUF);
-    if (w <= ROOM || (len == 0 && TX <= TL)) {
-      if (LINES <= MAXLINES) outtextxy(TX, TY, BUF);
-      TX += w;
+    const int len = static_cast<int>(std::strlen(remaining_text));
+    const int w = textwidth(remaining_text);
+    if (w <= room_px || (len == 0 && cursor_x <= line_start_x)) {
+      if (line_number <= max_lines) outtextxy(cursor_x, cursor_y, remaining_text);
+      cursor_x += w;
       break;
     }
-    int END = std::min(ROOM_CH, len - 1);
-    while (END >= 1 && BUF[END] != ' ') --END;
-    if (END < 1) END = 0;
+    int break_at = std::min(room_chars, len - 1);
+    while (break_at >= 1 && remaining_text[break_at] != ' ') --break_at;
+    if (break_at < 1) break_at = 0;
     // A word that does not fit even a whole line would travel from line to
     // line for ever: break it at the line end instead.
     // Quirk: Long words cut at the line's end
-    if (END == 0 && BUF[0] != ' ' && TX <= TL) END = LINE_END_BREAK(BUF, ROOM);
+    if (break_at == 0 && remaining_text[0] != ' ' && cursor_x <= line_start_x) break_at = line_end_break(remaining_text, room_px);
 
-    const char kept = BUF[END];
-    BUF[END] = 0;
-    if (LINES <= MAXLINES) outtextxy(TX, TY, BUF);
-    BUF[END] = kept;
+    const char kept = remaining_text[break_at];
+    remaining_text[break_at] = 0;
+    if (line_number <= max_lines) outtextxy(cursor_x, cursor_y, remaining_text);
+    remaining_text[break_at] = kept;
     if (kept == ' ')
-      CopyStr(BUF, 0, END + 1);  // the space at the break is swallowed
-    else if (END > 0)
-      CopyStr(BUF, 0, END);      // a long word goes on on the next line
+      move_tail(remaining_text, 0, break_at + 1);  // the space at the break is swallowed
+    else if (break_at > 0)
+      move_tail(remaining_text, 0, break_at);      // a long word goes on on the next line
 
-    TX = TL;
-    TY += VSPACING;
-    LINES += 1;
-    ROOM = TR - TL;
-    ROOM_CH = ROOM / width_a;
+    cursor_x = line_start_x;
+    cursor_y += line_pitch;
+    line_number += 1;
+    room_px = line_end_x - line_start_x;
+    room_chars = room_px / width_a;
   }
   saved.restore();
-  ShowMouseCursor();
+  show_cursor();
 }
 
-void Textwin::TYP(long n) { TYP(std::to_string(n).c_str()); }
+void Textwin::type_text(long n) { type_text(std::to_string(n).c_str()); }
 
-void Textwin::PRT(const char* txt) {
-  TYP(txt);
-  TX = TL;
-  TY += VSPACING;
-  LINES += 1;
+void Textwin::print_line(const char* txt) {
+  type_text(txt);
+  cursor_x = line_start_x;
+  cursor_y += line_pitch;
+  line_number += 1;
 }
 
-void Textwin::PRT(long n) { PRT(std::to_string(n).c_str()); }
+void Textwin::print_line(long n) { print_line(std::to_string(n).c_str()); }
 
-std::string Textwin::READ() {
+std::string Textwin::read_answer() {
   std::string answer;
-  int NUMCHARS = 0;
+  int char_count = 0;
   // x of the last character drawn on each line the answer has left behind.
-  int TR_LAST_LINE[ANSWER_LIMIT];
+  int wrapped_line_ends[kAnswerLimit];
   int wraps = 0;
 
   const SavedText saved;
-  SELECT_WINDOW_FONT(FONTX, FONTY);
+  select_window_font(FONTX, FONTY);
   for (;;) {
     const int key = plat::getch();
     if (key == 13) break;
@@ -187,98 +187,98 @@ std::string Textwin::READ() {
       plat::getch();
       continue;
     }
-    CLICK_SOUND();
+    click_sound();
     if (key == 8) {
-      if (NUMCHARS == 0) continue;
-      const int w = CHAR_WIDTH(answer.back());
+      if (char_count == 0) continue;
+      const int w = char_width(answer.back());
       answer.pop_back();
-      --NUMCHARS;
-      if (TX > TL || wraps == 0) {
-        TX -= w;
+      --char_count;
+      if (cursor_x > line_start_x || wraps == 0) {
+        cursor_x -= w;
       } else {
-        TX = TR_LAST_LINE[--wraps];
-        TY -= VSPACING;
-        LINES -= 1;
+        cursor_x = wrapped_line_ends[--wraps];
+        cursor_y -= line_pitch;
+        line_number -= 1;
       }
-      HideMouseCursor();
-      FILL_RECT(TX, TY + 3 - VSPACING, TX + w, TY + 3, BACK_COLOR);
-      ShowMouseCursor();
+      hide_cursor();
+      fill_rect(cursor_x, cursor_y + 3 - line_pitch, cursor_x + w, cursor_y + 3, paper_color);
+      show_cursor();
       continue;
     }
     // Only printable characters become part of the answer: ESC, TAB and the
     // other control keys click and are otherwise ignored.
     if (key < 32 || key > 126) continue;
-    if (NUMCHARS >= ANSWER_LIMIT || LINES > MAXLINES) {
-      ERROR_BEEP();
+    if (char_count >= kAnswerLimit || line_number > max_lines) {
+      error_beep();
       continue;
     }
     const char c = static_cast<char>(key);
     const char s[2] = {c, 0};
-    const int w = CHAR_WIDTH(c);
+    const int w = char_width(c);
     answer.push_back(c);
-    ++NUMCHARS;
-    HideMouseCursor();
-    setcolor(TEXT_COLOR);
-    outtextxy(TX, TY, s);
-    ShowMouseCursor();
-    if (TX + w < TR) {
-      TX += w;
+    ++char_count;
+    hide_cursor();
+    setcolor(text_color);
+    outtextxy(cursor_x, cursor_y, s);
+    show_cursor();
+    if (cursor_x + w < line_end_x) {
+      cursor_x += w;
     } else {
-      TR_LAST_LINE[wraps++] = TX;
-      TX = TL;
-      TY += VSPACING;
-      LINES += 1;
+      wrapped_line_ends[wraps++] = cursor_x;
+      cursor_x = line_start_x;
+      cursor_y += line_pitch;
+      line_number += 1;
     }
   }
-  CLICK_SOUND();
+  click_sound();
   saved.restore();
-  TX = TL;
-  TY += VSPACING;
-  LINES += 1;
+  cursor_x = line_start_x;
+  cursor_y += line_pitch;
+  line_number += 1;
   return answer;
 }
 
 void Textwin::clear() {
-  HideMouseCursor();
-  FILL_RECT(LEFT + 7, TOP + 5, RIGHT - 7, BOTTOM - 5, BACK_COLOR);
-  ShowMouseCursor();
-  TX = TL;
-  TY = TOP + VSPACING + 4;
-  LINES = 1;
+  hide_cursor();
+  fill_rect(LEFT + 7, TOP + 5, RIGHT - 7, BOTTOM - 5, paper_color);
+  show_cursor();
+  cursor_x = line_start_x;
+  cursor_y = TOP + line_pitch + 4;
+  line_number = 1;
 }
 
-void Textwin::Remove(int color) {
-  HideMouseCursor();
-  FILL_RECT(LEFT, TOP, RIGHT, BOTTOM, color);
-  ShowMouseCursor();
-  TX = TL;
-  TY = TOP + VSPACING + 4;
-  LINES = 1;
+void Textwin::paint_over(int color) {
+  hide_cursor();
+  fill_rect(LEFT, TOP, RIGHT, BOTTOM, color);
+  show_cursor();
+  cursor_x = line_start_x;
+  cursor_y = TOP + line_pitch + 4;
+  line_number = 1;
 }
 
-void Textwin::SetColor(int color) { TEXT_COLOR = color; }
+void Textwin::set_text_color(int color) { text_color = color; }
 
-void Textwin::CopyStr(char* str, int dest, int source) {
+void Textwin::move_tail(char* str, int dest, int source) {
   std::memmove(str + dest, str + source, std::strlen(str + source) + 1);
 }
 
-void SHOW_TEXT_WINDOW(int l, int t, int r, int b, int c) {
-  HideMouseCursor();
+void draw_text_window_frame(int l, int t, int r, int b, int c) {
+  hide_cursor();
   const SavedFill fill;
   const int old = getcolor();
-  setcolor(BLACK);
-  setfillstyle(SOLID_FILL, LIGHTGRAY);
+  setcolor(kBlack);
+  setfillstyle(kSolidFill, kLightGray);
   bar(l, t, r, b);
   rectangle(l, t, r, b);
   rectangle(l + 6, t + 4, r - 6, b - 4);
-  setfillstyle(SOLID_FILL, c);
-  floodfill(l + 7, t + 5, BLACK);
-  setcolor(WHITE);
+  setfillstyle(kSolidFill, c);
+  floodfill(l + 7, t + 5, kBlack);
+  setcolor(kWhite);
   rectangle(l + 2, t + 1, r - 2, b - 1);
-  setcolor(DARKGRAY);
+  setcolor(kDarkGray);
   rectangle(l + 5, t + 4, r - 5, b - 4);
   setcolor(old);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 }  // namespace ui

@@ -7,32 +7,32 @@ namespace ui {
 class Textwin {
  public:
   int LEFT, TOP, RIGHT, BOTTOM;
-  int TX, TY;
-  int TL, TR;
-  int LINES, MAXLINES, MAXCHARS, VSPACING;
-  int BoxWidth, BoxHeight;
-  int BACK_COLOR, TEXT_COLOR;
+  int cursor_x, cursor_y;
+  int line_start_x, line_end_x;
+  int line_number, max_lines, max_chars, line_pitch;
+  int box_width, box_height;
+  int paper_color, text_color;
   int FONTX, FONTY;
 
-  Textwin(int L, int T, int R, int B, int bc, int tc, int fx, int fy);
+  Textwin(int l, int T, int r, int B, int bc, int tc, int fx, int fy);
   void init(int fx, int fy, int vspacing);
   void Display();
-  void TYP(const char* txt);
-  void TYP(const std::string& txt) { TYP(txt.c_str()); }
-  void TYP(long n);
-  void TYP(int n) { TYP(static_cast<long>(n)); }
-  void PRT(const char* txt);
-  void PRT(const std::string& txt) { PRT(txt.c_str()); }
-  void PRT(long n);
-  void PRT(int n) { PRT(static_cast<long>(n)); }
-  std::string READ();
+  void type_text(const char* txt);
+  void type_text(const std::string& txt) { type_text(txt.c_str()); }
+  void type_text(long n);
+  void type_text(int n) { type_text(static_cast<long>(n)); }
+  void print_line(const char* txt);
+  void print_line(const std::string& txt) { print_line(txt.c_str()); }
+  void print_line(long n);
+  void print_line(int n) { print_line(static_cast<long>(n)); }
+  std::string read_answer();
   void clear();
-  void Remove(int color);
-  void SetColor(int color);
-  static void CopyStr(char* str, int dest, int source);
+  void paint_over(int color);
+  void set_text_color(int color);
+  static void move_tail(char* str, int dest, int source);
 };
 
 // The standard frame of a text window (also used behind the keypad).
-void SHOW_TEXT_WINDOW(int l, int t, int r, int b, int c);
+void draw_text_window_frame(int l, int t, int r, int b, int c);
 
 }  // namespace ui

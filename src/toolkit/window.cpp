@@ -13,13 +13,13 @@ using namespace mouse;
 
 namespace ui {
 
-void CLICK_SOUND() {
+void click_sound() {
   plat::sound(500);
   plat::delay(10);
   plat::nosound();
 }
 
-void ERROR_BEEP() {
+void error_beep() {
   plat::delay(100);
   plat::sound(200);
   plat::delay(300);
@@ -34,8 +34,8 @@ namespace {
 // scale back; all others leave it alone.
 struct SavedState {
   int x, y, color;
-  textsettingstype text;
-  fillsettingstype fill;
+  TextSettings text;
+  FillSettings fill;
   bool sets_char_size;
   explicit SavedState(bool sets_size = false) : x(getx()), y(gety()), color(getcolor()), sets_char_size(sets_size) {
     gettextsettings(&text);
@@ -43,8 +43,8 @@ struct SavedState {
   }
   ~SavedState() {
     moveto(x, y);
-    settextstyle(text.font, text.direction, text.charsize);
-    if (sets_char_size) setusercharsize(FONTmx, FONTdx, FONTmy, FONTdy);
+    settextstyle(text.font, text.direction, text.char_size);
+    if (sets_char_size) setusercharsize(font_mult_x, font_div_x, font_mult_y, font_div_y);
     settextjustify(text.horiz, text.vert);
     setfillstyle(fill.pattern, fill.color);
     setcolor(color);
@@ -53,13 +53,13 @@ struct SavedState {
 
 // Hides the cursor for the lifetime of a drawing operation.
 struct CursorHidden {
-  CursorHidden() { HideMouseCursor(); }
-  ~CursorHidden() { ShowMouseCursor(); }
+  CursorHidden() { hide_cursor(); }
+  ~CursorHidden() { show_cursor(); }
 };
 
 void fill_polygon(int n, const int* pts, int color) {
   setcolor(color);
-  setfillstyle(SOLID_FILL, color);
+  setfillstyle(kSolidFill, color);
   fillpoly(n, pts);
 }
 
@@ -67,45 +67,45 @@ void fill_polygon(int n, const int* pts, int color) {
 
 // ---- Window ------------------------------------------------------------------
 
-Window::Window(Window* ptro, int l, int t, int w, int h, int dc, int cc) { Place(ptro, l, t, w, h, dc, cc); }
+Window::Window(Window* ptro, int l, int t, int w, int h, int dc, int cc) { place(ptro, l, t, w, h, dc, cc); }
 
-void Window::Place(Window* ptro, int l, int t, int w, int h, int dc, int cc) {
-  ptrOwner = ptro;
+void Window::place(Window* ptro, int l, int t, int w, int h, int dc, int cc) {
+  owner_window = ptro;
   left = l;
   top = t;
   width = w;
   height = h;
   right = l + w;
-  bot = t + h;
+  bottom = t + h;
   if (ptro != SCREEN) {
     left += ptro->left;
     right += ptro->left;
     top += ptro->top;
-    bot += ptro->top;
+    bottom += ptro->top;
   }
-  delta = (w + h) / 150 + 3;
-  deltacolor = dc;
-  centercolor = cc;
+  bevel_width = (w + h) / 150 + 3;
+  bevel_color = dc;
+  face_color = cc;
 }
 
 void Window::Display() {
   CursorHidden hidden;
   SavedState saved;
-  const int d = delta;
+  const int d = bevel_width;
   const int f = (d * 35) / 48;
-  const int frame[10] = {left, top, right, top, right, bot, left, bot, left, top};
-  fill_polygon(5, frame, deltacolor);
-  setcolor(centercolor);
-  rectangle(left + d, top + f, right - d, bot - f);
-  setfillstyle(SOLID_FILL, centercolor);
-  floodfill(left + width / 2, top + d + 1, centercolor);
+  const int frame[10] = {left, top, right, top, right, bottom, left, bottom, left, top};
+  fill_polygon(5, frame, bevel_color);
+  setcolor(face_color);
+  rectangle(left + d, top + f, right - d, bottom - f);
+  setfillstyle(kSolidFill, face_color);
+  floodfill(left + width / 2, top + d + 1, face_color);
 }
 
-void Window::Remove(int c) {
+void Window::paint_over(int c) {
   CursorHidden hidden;
   SavedState saved;
-  setfillstyle(SOLID_FILL, c);
-  bar(left, top, right, bot);
+  setfillstyle(kSolidFill, c);
+  bar(left, top, right, bottom);
 }
 
 // ---- Button ------------------------------------------------------------------
@@ -118,99 +118,99 @@ Button::Button(Window* ptro, int l, int t, int w, int h, const char* tx, int dc,
 void Button::init(Window* ptro, int l, int t, int w, int h, const char* tx, int dc, int cc, int tc) {
   std::strncpy(text, tx, sizeof text - 1);
   text[sizeof text - 1] = '\0';
-  bstatus = unpushed;
-  textcolor = tc;
-  Place(ptro, l, t, w, h, dc, cc);
+  push_state = kUnpushed;
+  label_color = tc;
+  place(ptro, l, t, w, h, dc, cc);
 }
 
-void Button::ColorDelta(int c1, int c2) {
+void Button::paint_bevel(int c1, int c2) {
   CursorHidden hidden;
   SavedState saved;
-  const int d = delta;
+  const int d = bevel_width;
   const int e = (3 * d) / 4;
-  const int upper[14] = {left, bot, left, top, right, top, right - d, top + e,
-                         left + d, top + e, left + d, bot - e, left, bot};
-  const int lower[14] = {left, bot, left + d, bot - e, right - d, bot - e, right - d, top + e,
-                         right, top, right, bot, left, bot};
+  const int upper[14] = {left, bottom, left, top, right, top, right - d, top + e,
+                         left + d, top + e, left + d, bottom - e, left, bottom};
+  const int lower[14] = {left, bottom, left + d, bottom - e, right - d, bottom - e, right - d, top + e,
+                         right, top, right, bottom, left, bottom};
   fill_polygon(7, upper, c1);
   fill_polygon(7, lower, c2);
   if (c1 != 8) {
-    setcolor(LIGHTGRAY);
+    setcolor(kLightGray);
     line(left, top, left + d, top + e);
-    setcolor(BLACK);
-    line(right - d, bot - e, right, bot);
+    setcolor(kBlack);
+    line(right - d, bottom - e, right, bottom);
   }
 }
 
-void Button::Display(int wn, int wd, int pos, int dcLeft, int dcRight) {
+void Button::Display(int wn, int wd, int pos, int upper_bevel_color, int lower_bevel_color) {
   CursorHidden hidden;
   SavedState saved(true);
   Window::Display();
-  ColorDelta(dcLeft, dcRight);
+  paint_bevel(upper_bevel_color, lower_bevel_color);
   if (pos == 0)
     moveto(left + 5, top + height / 2 - 3);
   else
     moveto(left + width / 2 + 1, top + height / 2 - 3);
-  settextjustify(pos, CENTER_TEXT);
-  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  settextjustify(pos, kCenterText);
+  settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
   setusercharsize(wn, wd, wn, wd + 2);
-  setcolor(textcolor);
+  setcolor(label_color);
   outtext(text);
 }
 
-void Button::Display2(int c1, int c2) {
+void Button::display_mode_switch(int c1, int c2) {
   CursorHidden hidden;
   SavedState saved(true);
   Window::Display();
-  ColorDelta(15, 8);
+  paint_bevel(15, 8);
   moveto(left + width / 2, top + height / 2 - 3);
-  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+  settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
   setusercharsize(5, 10, 4, 10);
-  settextjustify(RIGHT_TEXT, CENTER_TEXT);
+  settextjustify(kRightText, kCenterText);
   setcolor(c1);
   outtext("Final Answer Only");
   moverel(12, 0);
-  setcolor(DARKGRAY);
+  setcolor(kDarkGray);
   outtext("/");
   moverel(5, 0);
-  settextjustify(LEFT_TEXT, CENTER_TEXT);
+  settextjustify(kLeftText, kCenterText);
   setcolor(c2);
   outtext("Step by Step");
 }
 
-void Button::Press() {
-  bstatus = pushed;
-  ColorDelta(14, 14);
-  CLICK_SOUND();
+void Button::press() {
+  push_state = kPushed;
+  paint_bevel(14, 14);
+  click_sound();
   plat::delay(150);
 }
 
-void Button::Release() {
-  bstatus = unpushed;
-  ColorDelta(15, 8);
+void Button::release() {
+  push_state = kUnpushed;
+  paint_bevel(15, 8);
 }
 
-void Button::Change(int x, int y) {
+void Button::track_drag(int x, int y) {
   if (INRECT(x, y)) {
-    if (bstatus == pushed) return;
-    ColorDelta(14, 14);
-    CLICK_SOUND();
+    if (push_state == kPushed) return;
+    paint_bevel(14, 14);
+    click_sound();
     plat::delay(150);
-    bstatus = pushed;
-  } else if (bstatus == pushed) {
-    ColorDelta(15, 8);
-    bstatus = unpushed;
+    push_state = kPushed;
+  } else if (push_state == kPushed) {
+    paint_bevel(15, 8);
+    push_state = kUnpushed;
   }
 }
 
 bool Button::INRECT(int x, int y) const {
-  return (left <= x && x <= right && top <= y && y <= bot);
+  return (left <= x && x <= right && top <= y && y <= bottom);
 }
 
-void Button::Click() {
-  Press();
-  Release();
-  CLICK_SOUND();
+void Button::click() {
+  press();
+  release();
+  click_sound();
 }
 
 // ---- Border and Output -------------------------------------------------------
@@ -221,18 +221,18 @@ Output::Output(Window* ptro, int l, int t, int w, int h, int dc, int cc) : Borde
   text[0] = '\0';
 }
 
-void Output::Text(const char* ptrstring, int color, int pos) {
+void Output::show_text(const char* ptrstring, int color, int pos) {
   CursorHidden hidden;
   SavedState saved;
   Window::Display();
-  const int d = delta;
-  setcolor(centercolor);
-  rectangle(left + d - 1, top + d - 1, right - d + 1, bot - d + 1);
+  const int d = bevel_width;
+  setcolor(face_color);
+  rectangle(left + d - 1, top + d - 1, right - d + 1, bottom - d + 1);
   if (pos == 1)
     moveto(left + width / 2, top + height / 2 - 3);
   else
     moveto(right - d, top + height / 2 - 3);
-  settextjustify(pos, CENTER_TEXT);
+  settextjustify(pos, kCenterText);
   setcolor(color);
   outtext(ptrstring);
 }

@@ -3,22 +3,22 @@
 
 namespace ui {
 
-enum buttonstatus { unpushed = 0, pushed = 1 };
+enum PushState { kUnpushed = 0, kPushed = 1 };
 
 class Window {
  public:
-  Window* ptrOwner;
-  int left, top, right, bot;
+  Window* owner_window;
+  int left, top, right, bottom;
   int width, height;
-  int delta;
-  int deltacolor, centercolor;
+  int bevel_width;
+  int bevel_color, face_color;
 
   Window(Window* ptro, int l, int t, int w, int h, int dc, int cc);
   void Display();
-  void Remove(int c);
+  void paint_over(int c);
 
  protected:
-  void Place(Window* ptro, int l, int t, int w, int h, int dc, int cc);
+  void place(Window* ptro, int l, int t, int w, int h, int dc, int cc);
 };
 
 // The whole screen as owner: windows owned by it use absolute coordinates.
@@ -27,23 +27,23 @@ class Window {
 class Button : public Window {
  public:
   char text[50];
-  buttonstatus bstatus;
-  int textcolor;
+  PushState push_state;
+  int label_color;
 
   Button(Window* ptro = SCREEN, int l = 160, int t = 40, int w = 40, int h = 30,
          const char* tx = "", int dc = 8, int cc = 7, int tc = 15);
   void init(Window* ptro, int l, int t, int w, int h, const char* tx, int dc, int cc, int tc);
-  void Display(int wn, int wd, int pos, int dcLeft, int dcRight);
-  void Display2(int c1, int c2);
-  void ColorDelta(int c1, int c2);
-  void Press();
-  void Release();
-  void Change(int x, int y);
+  void Display(int wn, int wd, int pos, int upper_bevel_color, int lower_bevel_color);
+  void display_mode_switch(int c1, int c2);
+  void paint_bevel(int c1, int c2);
+  void press();
+  void release();
+  void track_drag(int x, int y);
   bool INRECT(int x, int y) const;
-  void Click();
+  void click();
   // Centre of the face, where a scripted click lands.
-  int CenterX() const { return left + width / 2; }
-  int CenterY() const { return top + height / 2; }
+  int center_x() const { return left + width / 2; }
+  int center_y() const { return top + height / 2; }
 };
 
 class Border : public Window {
@@ -55,12 +55,12 @@ class Output : public Border {
  public:
   char text[80];
   Output(Window* ptro, int l, int t, int w, int h, int dc, int cc);
-  void Text(const char* ptrstring, int color, int pos);
+  void show_text(const char* ptrstring, int color, int pos);
 };
 
 // The click every accepted key and button makes: 500 Hz for 10 ms.
-void CLICK_SOUND();
+void click_sound();
 // The refusal: a 100 ms pause, then 200 Hz for 300 ms.
-void ERROR_BEEP();
+void error_beep();
 
 }  // namespace ui

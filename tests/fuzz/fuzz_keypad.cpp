@@ -44,22 +44,22 @@ const plat::Backend BACKEND = {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  int d = EGA, m = EGAHI;
+  int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
   plat::Options opts;
   opts.keyboard_only = true;
   plat::use_backend(&BACKEND, opts);
-  MOUSE = false;
+  mouse_mode = false;
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const int numbt = 13 + data[0] % 3;  // the whole-number, decimal or fraction keypad
-  NUM_BUTTONS = numbt;
+  keypad_key_count = numbt;
   for (size_t i = 1; i < size && i < 200; ++i) plat::deliver_key(data[i]);
   plat::deliver_key('\r');
-  EX = 1010;
+  exercise_code = 1010;
   moveto(300, 100);
   const std::string text = GET_KB_INPUT(numbt);
   const char* allowed = numbt == 13 ? "0123456789" : numbt == 14 ? "0123456789." : "0123456789/ ";

@@ -191,11 +191,11 @@ std::string STR(long n) { return std::to_string(n); }
 
 // The reply to a question in the dialog, read as the number it begins with.
 long READ_NUMBER(long right) {
-  plat::wait_answer(STR(right), plat::AnswerVia::Keys);
-  return CHOICE_VALUE(TW.READ());
+  plat::wait_answer(STR(right), plat::AnswerVia::kKeys);
+  return CHOICE_VALUE(dialog_window.read_answer());
 }
 
-void SAY(const std::string& line) { TW.PRT(line); }
+void SAY(const std::string& line) { dialog_window.print_line(line); }
 
 // ---- players --------------------------------------------------------------------------------
 
@@ -203,10 +203,10 @@ void GET_ALGEBRA_PLAYERS() {
   static const char* const INTRO[] = {"This is a game for 2 players.", "The 1st player selects a value for \"X\"",
                                       "and then adds, subtracts, multiplies or divides it.",
                                       "The second player then tries to guess the number by reversing the changes."};
-  CMTW.init(3, 5, 1);
+  comment_window.init(3, 5, 1);
   PLAYERS = PLAYERS_DIALOG(INTRO, 4, "be the 1st player,", 220, NAME1, NAME2);
-  CMTW.init(3, 5, 3);
-  CMTW.Remove(LIGHTBLUE);
+  comment_window.init(3, 5, 3);
+  comment_window.paint_over(kLightBlue);
 }
 
 // ---- the both-sides question ------------------------------------------------------------
@@ -214,25 +214,25 @@ void GET_ALGEBRA_PLAYERS() {
 // Asks which operation undoes the COMMENT of v on both sides; true when the
 // reply is `right`.
 bool GET_ROPN(long v, int right) {
-  TW.TYP("To undo the ");
-  TW.TYP(COMMENT);
-  TW.TYP(" ");
-  TW.TYP(v);
-  TW.PRT(" you need to do what?");
+  dialog_window.type_text("To undo the ");
+  dialog_window.type_text(COMMENT);
+  dialog_window.type_text(" ");
+  dialog_window.type_text(v);
+  dialog_window.print_line(" you need to do what?");
   PRESS_K();
-  TW.PRT("TO BOTH SIDES: ");
-  TW.TYP("(1)  Add ");
-  TW.TYP(v);
-  TW.TYP("            (3)  Multiply by ");
-  TW.PRT(v);
-  TW.TYP("(2)  Subtract ");
-  TW.TYP(v);
-  TW.TYP("       (4)  Divide by ");
-  TW.PRT(v);
-  TW.TYP("TYPE YOUR CHOICE HERE: ");
+  dialog_window.print_line("TO BOTH SIDES: ");
+  dialog_window.type_text("(1)  Add ");
+  dialog_window.type_text(v);
+  dialog_window.type_text("            (3)  Multiply by ");
+  dialog_window.print_line(v);
+  dialog_window.type_text("(2)  Subtract ");
+  dialog_window.type_text(v);
+  dialog_window.type_text("       (4)  Divide by ");
+  dialog_window.print_line(v);
+  dialog_window.type_text("TYPE YOUR CHOICE HERE: ");
   const long ropn = READ_NUMBER(right);
   ctt();
-  wait(0.5f);
+  wait_seconds(0.5f);
   return ropn == right;
 }
 
@@ -258,22 +258,22 @@ std::string UNDO_ADD_SUB(int opn, long v) {
 // ---- the last step (the only one of one-step problems) -------------------------------
 
 void GET_2ND_SOLUTION() {
-  long v = P.A;
+  long v = problem.A;
   int soln2 = 0;
-  if (P.OPN2 == 33) {
-    COMMENT = "multiplication by", v = P.B, soln2 = 4;
-  } else if (P.OPN1 == 1) {
+  if (problem.OPN2 == 33) {
+    COMMENT = "multiplication by", v = problem.B, soln2 = 4;
+  } else if (problem.OPN1 == 1) {
     COMMENT = "addition of", soln2 = 2;
-  } else if (P.OPN1 == 2) {
+  } else if (problem.OPN1 == 2) {
     COMMENT = "subtraction of", soln2 = 1;
-  } else if (P.OPN1 == 3) {
+  } else if (problem.OPN1 == 3) {
     COMMENT = "multiplication by", soln2 = 4;
   } else if (SOLN1 == 3) {
-    COMMENT = "multiplication by", v = P.B, soln2 = 4;
+    COMMENT = "multiplication by", v = problem.B, soln2 = 4;
   } else if (SOLN1 == 44) {
-    COMMENT = P.OPN2 == 1 ? "addition of" : "subtraction of";
-    v = long(P.A) * P.B;
-    soln2 = P.OPN2 == 1 ? 2 : 1;
+    COMMENT = problem.OPN2 == 1 ? "addition of" : "subtraction of";
+    v = long(problem.A) * problem.B;
+    soln2 = problem.OPN2 == 1 ? 2 : 1;
   } else {
     COMMENT = "division by", soln2 = 3;
   }
@@ -293,30 +293,30 @@ void GET_2ND_SOLUTION() {
   }
   JUDGE_ROPN(v, soln2, correction);
   MARK_LAST_STEP();
-  wait(0.5f);
+  wait_seconds(0.5f);
   ANSWER_LINE();
-  wait(0.5f);
+  wait_seconds(0.5f);
   SAY("You have returned the left side to 1 box and treated both sides equally.");
-  TW.TYP("WHAT QUANTITY IS NOW ON THE RIGHT: ");
+  dialog_window.type_text("WHAT QUANTITY IS NOW ON THE RIGHT: ");
   setpos(RHS_X, Y1);
-  GET_INPUT_WF(Fraction(P.UNK, 0, 1));
+  GET_INPUT_WF(Fraction(problem.UNK, 0, 1));
 }
 
 // ---- the first step of a two-step problem -------------------------------------------
 
 void GET_3A_SOLUTION() {
-  const long ba = long(P.B) * P.A;
+  const long ba = long(problem.B) * problem.A;
   SAY("What do you want to do next?");
-  TW.TYP("(1)  Eliminate the multiplier ");
-  TW.PRT(P.B);
-  COMMENT = P.OPN1 == 1 ? "addition of" : "subtraction of";
-  TW.TYP("(2)  Undo the " + COMMENT + " ");
-  TW.PRT(ba);
+  dialog_window.type_text("(1)  Eliminate the multiplier ");
+  dialog_window.print_line(problem.B);
+  COMMENT = problem.OPN1 == 1 ? "addition of" : "subtraction of";
+  dialog_window.type_text("(2)  Undo the " + COMMENT + " ");
+  dialog_window.print_line(ba);
   SAY("(3)  Eliminate the right-hand side");
-  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
+  dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
   const long choice = READ_NUMBER(2);
   ctt();
-  wait(0.5f);
+  wait_seconds(0.5f);
   if (choice == 2) {
     SAY("GOOD CHOICE.");
   } else {
@@ -330,14 +330,14 @@ void GET_3A_SOLUTION() {
     PRESS_K();
   }
   const std::string correction =
-      P.OPN1 == 1 ? "To remove the added amount and still keep the equation in balance, you need to subtract " +
+      problem.OPN1 == 1 ? "To remove the added amount and still keep the equation in balance, you need to subtract " +
                         STR(ba) + " from both sides."
                   : "To undo the subtraction, you need to add " + STR(ba) + " to both sides.";
-  if (GET_ROPN(ba, P.OPN1 == 1 ? 2 : 1)) {
+  if (GET_ROPN(ba, problem.OPN1 == 1 ? 2 : 1)) {
     SHOW_CORRECT();
   } else {
     SAY("Sorry.");
-    if (P.OPN1 == 1) {
+    if (problem.OPN1 == 1) {
       SAY("To remove the added amount and still keep the equation in balance,");
       SAY("you need to subtract " + STR(ba) + " from both sides.");
     } else {
@@ -351,44 +351,44 @@ void GET_3A_SOLUTION() {
 // B(X +- A) multiplied out by the pupil: the number of X's and the second term.
 void MULTIPLY_OUT() {
   const int y = MULT_OUT_Y();
-  const long ba = long(P.B) * P.A;
-  TW.TYP("Type in the number of X's that gives you: ");
+  const long ba = long(problem.B) * problem.A;
+  dialog_window.type_text("Type in the number of X's that gives you: ");
   setpos(-275, y);
-  GET_INPUT_WF(Fraction(P.B, 0, 1));
+  GET_INPUT_WF(Fraction(problem.B, 0, 1));
   WRITE_MULTIPLIED_OUT(0);
-  TW.TYP("Type in the second term: ");
+  dialog_window.type_text("Type in the second term: ");
   setpos(ba >= 100 ? -132 : -150, y);
   GET_INPUT_WF(Fraction(ba, 0, 1));
   WRITE_MULTIPLIED_OUT(1);
-  P.OPN2 = 33;
+  problem.OPN2 = 33;
 }
 
 // The option numbers of the two eliminations: the first is B's unless B and
 // A are equal in A*X +- B or X/A +- B, where "the 1st" is A.
-int OPTION_FOR_B() { return P.B == P.A && P.OPN1 >= 3 && P.OPN2 != 3 ? 2 : 1; }
+int OPTION_FOR_B() { return problem.B == problem.A && problem.OPN1 >= 3 && problem.OPN2 != 3 ? 2 : 1; }
 
 void SHOW_FIRST_OPTIONS() {
-  if (P.B == P.A) {
-    TW.TYP(P.OPN2 == 4 ? "(1)  Eliminate the bottom " : "(1)  Simplify by eliminating the 1st ");
-    TW.PRT(P.B);
-    TW.TYP(P.OPN2 == 4 ? "(2)  Eliminate the top " : "(2)  Simplify by eliminating the 2nd ");
-    TW.PRT(P.A);
+  if (problem.B == problem.A) {
+    dialog_window.type_text(problem.OPN2 == 4 ? "(1)  Eliminate the bottom " : "(1)  Simplify by eliminating the 1st ");
+    dialog_window.print_line(problem.B);
+    dialog_window.type_text(problem.OPN2 == 4 ? "(2)  Eliminate the top " : "(2)  Simplify by eliminating the 2nd ");
+    dialog_window.print_line(problem.A);
   } else {
-    TW.TYP("(1)  Simplify by eliminating the ");
-    TW.PRT(P.B);
-    TW.TYP("(2)  Simplify by eliminating the ");
-    TW.PRT(P.A);
+    dialog_window.type_text("(1)  Simplify by eliminating the ");
+    dialog_window.print_line(problem.B);
+    dialog_window.type_text("(2)  Simplify by eliminating the ");
+    dialog_window.print_line(problem.A);
   }
-  if (P.OPN1 <= 2)
-    SAY(P.OPN2 == 3 ? "(3)  Simplify the left side by multiplying." : "(3)  Simplify the left side by dividing.");
+  if (problem.OPN1 <= 2)
+    SAY(problem.OPN2 == 3 ? "(3)  Simplify the left side by multiplying." : "(3)  Simplify the left side by dividing.");
   else
     SAY("(3)  Simplify the right-hand side.");
 }
 
 // The choice the dialog praises first.
 int GOOD_FIRST_CHOICE() {
-  if (P.OPN1 <= 2) return 1;
-  if (P.OPN1 == 4 && P.OPN2 == 3) return 2;
+  if (problem.OPN1 <= 2) return 1;
+  if (problem.OPN1 == 4 && problem.OPN2 == 3) return 2;
   return OPTION_FOR_B();
 }
 
@@ -398,19 +398,19 @@ void GET_1ST_SOLUTION() {
     PRESS_K();
   }
   static const char* const COMMENTS[] = {"addition of", "subtraction of", "multiplication by", "division by"};
-  COMMENT = COMMENTS[P.OPN2 - 1];
-  TW.TYP(NAME2);
+  COMMENT = COMMENTS[problem.OPN2 - 1];
+  dialog_window.type_text(NAME2);
   SAY(",");
   SAY("what do you want to do first?");
   PRESS_K();
   SHOW_FIRST_OPTIONS();
-  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
+  dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
   const long choice = READ_NUMBER(GOOD_FIRST_CHOICE());
   ctt();
-  wait(0.5f);
-  const std::string a = STR(P.A), b = STR(P.B);
+  wait_seconds(0.5f);
+  const std::string a = STR(problem.A), b = STR(problem.B);
 
-  if (P.OPN1 <= 2 && P.OPN2 == 3) {  // B(X +- A)
+  if (problem.OPN1 <= 2 && problem.OPN2 == 3) {  // B(X +- A)
     SOLN1 = 4;
     if (choice == 3) {
       MULTIPLY_OUT();
@@ -418,7 +418,7 @@ void GET_1ST_SOLUTION() {
     }
     if (choice == 1) {
       SAY("GOOD CHOICE.");
-      JUDGE_ROPN(P.B, 4,
+      JUDGE_ROPN(problem.B, 4,
                  "To make the left side " + b +
                      " times smaller and still keep the equation in balance, you need to divide both sides by " + b +
                      ".");
@@ -429,15 +429,15 @@ void GET_1ST_SOLUTION() {
       SAY("Let's eliminate the " + b + " by dividing both sides of the equation by it.");
       PRESS_K();
     }
-  } else if (P.OPN1 <= 2) {  // (X +- A)/B
+  } else if (problem.OPN1 <= 2) {  // (X +- A)/B
     SOLN1 = 3;
     if (choice == 1) {
       SAY("GOOD CHOICE.");
-      JUDGE_ROPN(P.B, 3,
+      JUDGE_ROPN(problem.B, 3,
                  "To make the left side " + b +
                      " times larger and still keep the equation in balance, you multiply both sides by " + b + ".");
     } else if (choice == 3) {
-      SAY("That would give you X/" + b + (P.OPN1 == 1 ? " + " : " - ") + a + "/" + b +
+      SAY("That would give you X/" + b + (problem.OPN1 == 1 ? " + " : " - ") + a + "/" + b +
           ", which doesn't simplify much.");
       SAY("Let's undo the division by " + b + ".");
       PRESS_K();
@@ -447,44 +447,44 @@ void GET_1ST_SOLUTION() {
           "equation by it.");
       PRESS_K();
     }
-  } else if (P.OPN2 != 3) {  // A*X +- B and X/A +- B
+  } else if (problem.OPN2 != 3) {  // A*X +- B and X/A +- B
     const int for_b = OPTION_FOR_B(), for_a = 3 - for_b;
-    SOLN1 = P.OPN2 == 1 ? 2 : 1;
-    if (P.OPN1 == 4 && choice == for_a) {
+    SOLN1 = problem.OPN2 == 1 ? 2 : 1;
+    if (problem.OPN1 == 4 && choice == for_a) {
       SAY("GOOD CHOICE.");
       COMMENT = "division by";
       SOLN1 = 44;
-      JUDGE_ROPN(P.A, 3,
+      JUDGE_ROPN(problem.A, 3,
                  "To undo the division by " + a + ", you need to multiply everything on both sides by " + a + ".");
       MARK_FIRST_STEP();
       return;
     }
     if (choice == for_b) {
       SAY("GOOD CHOICE.");
-    } else if (P.OPN1 == 3 && choice == for_a) {
+    } else if (problem.OPN1 == 3 && choice == for_a) {
       SAY("You could divide everything on both sides by " + a + ", but it is easier to undo the " + COMMENT + " " + b +
           " first.");
       SAY("Let's do that.");
       PRESS_K();
     } else {
       SAY("Sorry.");
-      SAY(P.OPN1 == 3 ? "The best way to simplify the equation is to eliminate the " + b + " first."
+      SAY(problem.OPN1 == 3 ? "The best way to simplify the equation is to eliminate the " + b + " first."
                       : "The best way to simplify this is to eliminate the " + b + ".");
       PRESS_K();
     }
-    JUDGE_ROPN(P.B, SOLN1, UNDO_ADD_SUB(P.OPN2, P.B));
+    JUDGE_ROPN(problem.B, SOLN1, UNDO_ADD_SUB(problem.OPN2, problem.B));
   } else {  // (B/A)X
-    if (choice == 1 && P.B > 1) {
+    if (choice == 1 && problem.B > 1) {
       SAY("GOOD CHOICE.");
       COMMENT = "multiplication by";
       SOLN1 = 4;
-      JUDGE_ROPN(P.B, 4, "To undo the multiplication by " + b + " you need to divide both sides by " + b + ".");
+      JUDGE_ROPN(problem.B, 4, "To undo the multiplication by " + b + " you need to divide both sides by " + b + ".");
     } else {
       if (choice == 2) {
         SAY("GOOD CHOICE.");
       } else {
         SAY("Sorry.");
-        if (P.B < 2) {
+        if (problem.B < 2) {
           SAY("You need to eliminate the divisor.");
         } else {
           SAY("You can either eliminate the multiplier " + b + " or the divisor " + a + " first.");
@@ -494,7 +494,7 @@ void GET_1ST_SOLUTION() {
       }
       COMMENT = "division by";
       SOLN1 = 3;
-      JUDGE_ROPN(P.A, 3, "To undo the division by " + a + " you need to multiply both sides by " + a + ".");
+      JUDGE_ROPN(problem.A, 3, "To undo the division by " + a + " you need to multiply both sides by " + a + ".");
     }
   }
   MARK_FIRST_STEP();
@@ -502,12 +502,12 @@ void GET_1ST_SOLUTION() {
 
 // The middle right side once the first step is done.
 void MIDDLE_AFTER_FIRST_STEP() {
-  if (P.OPN2 == 33 || (P.OPN1 == 4 && SOLN1 == 3))
-    P.M_RHS = Fraction(long(P.B) * P.UNK, 0, 1);
+  if (problem.OPN2 == 33 || (problem.OPN1 == 4 && SOLN1 == 3))
+    problem.M_RHS = Fraction(long(problem.B) * problem.UNK, 0, 1);
   else if (SOLN1 == 44)
-    P.M_RHS = Fraction(long(P.T_RHS.w) * P.A + P.T_RHS.n, 0, 1);
+    problem.M_RHS = Fraction(long(problem.T_RHS.w) * problem.A + problem.T_RHS.n, 0, 1);
   else
-    P.M_RHS = MIDDLE_RHS(P.UNK, P.A, P.OPN1);
+    problem.M_RHS = MIDDLE_RHS(problem.UNK, problem.A, problem.OPN1);
 }
 
 // ---- the player's problem --------------------------------------------------------------
@@ -520,12 +520,12 @@ int GET_NUM(int type) {
   if (type == 1) {
     prompt = "Type in a number to be added, from 1 to 99: ";
   } else if (type == 2) {
-    high = P.OPN1 == 3 ? P.A * P.UNK : P.OPN1 == 4 ? P.UNK / P.A : P.UNK;
+    high = problem.OPN1 == 3 ? problem.A * problem.UNK : problem.OPN1 == 4 ? problem.UNK / problem.A : problem.UNK;
     if (high == 0) low = 0;
     prompt = "Type in a number to be subtracted, from " + STR(low) + " to " + STR(high) + ": ";
   } else if (type == 3) {
     low = 2;
-    high = P.OPN1 == 4 && 2 * P.A <= 9 ? 2 * P.A : 9;
+    high = problem.OPN1 == 4 && 2 * problem.A <= 9 ? 2 * problem.A : 9;
     prompt = "Type in a multiplier from " + STR(low) + " to " + STR(high) + ": ";
   } else {
     low = 2, high = 9;
@@ -534,7 +534,7 @@ int GET_NUM(int type) {
   const long suggested = low + (SUGGESTION++ * 7) % (high - low + 1);
   for (;;) {
     ctt();
-    TW.TYP(prompt);
+    dialog_window.type_text(prompt);
     const long v = READ_NUMBER(suggested);
     if (v >= low && v <= high) {
       ctt();
@@ -544,7 +544,7 @@ int GET_NUM(int type) {
 }
 
 int READ_OPERATION(int count, int suggested) {
-  TW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
+  dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
   const long v = READ_NUMBER(suggested);
   ctt();
   return v >= 1 && v <= count ? static_cast<int>(v) : 0;
@@ -552,45 +552,45 @@ int READ_OPERATION(int count, int suggested) {
 
 void GET_2D_OPN() {
   SAY("DO YOU WANT TO CHANGE THE EQUATION BY:");
-  if (P.OPN1 <= 2) {
+  if (problem.OPN1 <= 2) {
     SAY("(1)  Multiplication");
     SAY("(2)  Division");
-  } else if (P.OPN1 == 3) {
+  } else if (problem.OPN1 == 3) {
     SAY("(1)  Addition");
     SAY("(2)  Subtraction");
   } else {
     SAY("(1)  Addition              (3)  Multiplication");
     SAY("(2)  Subtraction");
   }
-  const int choice = READ_OPERATION(P.OPN1 == 4 ? 3 : 2, 1 + SUGGESTION % (P.OPN1 == 4 ? 3 : 2));
-  if (P.OPN1 <= 2)
-    P.OPN2 = choice == 2 ? 4 : 3;
-  else if (P.OPN1 == 3)
-    P.OPN2 = choice == 2 ? 2 : 1;
+  const int choice = READ_OPERATION(problem.OPN1 == 4 ? 3 : 2, 1 + SUGGESTION % (problem.OPN1 == 4 ? 3 : 2));
+  if (problem.OPN1 <= 2)
+    problem.OPN2 = choice == 2 ? 4 : 3;
+  else if (problem.OPN1 == 3)
+    problem.OPN2 = choice == 2 ? 2 : 1;
   else
-    P.OPN2 = choice == 0 ? 1 : choice;
+    problem.OPN2 = choice == 0 ? 1 : choice;
 }
 
 void GET_UNK_FROM_PLAYER_1(bool two_step) {
-  P = Problem();
+  problem = Problem();
   RHS_X = -32;
   SHOW_BOTTOM_EQN_AND_SCALE(true);
-  TW.TYP(NAME1);
+  dialog_window.type_text(NAME1);
   SAY(",");
-  TW.TYP("Make sure ");
-  TW.TYP(NAME2);
-  TW.TYP(" is not looking and type in a number from 2 to 99: ");
+  dialog_window.type_text("Make sure ");
+  dialog_window.type_text(NAME2);
+  dialog_window.type_text(" is not looking and type in a number from 2 to 99: ");
   static const int OFFERED_X[] = {24, 17, 45, 9, 60, 33};
   const long offered = OFFERED_X[SUGGESTION % 6];
   for (;;) {
     const long v = READ_NUMBER(offered);
     if (v >= 2 && v <= 99) {
-      P.UNK = static_cast<int>(v);
+      problem.UNK = static_cast<int>(v);
       break;
     }
     ctt();
     SAY("You need to type in a number between 2 and 99.");
-    TW.TYP("Try again: ");
+    dialog_window.type_text("Try again: ");
   }
   ctt();
   REVEAL_X();
@@ -599,25 +599,25 @@ void GET_UNK_FROM_PLAYER_1(bool two_step) {
   SAY("(1)  Addition              (3)  Multiplication");
   SAY("(2)  Subtraction           (4)  Division");
   const int opn1 = READ_OPERATION(4, 1 + SUGGESTION % 4);
-  P.OPN1 = opn1 == 0 ? 1 : opn1;
-  if (P.OPN1 == 2 || P.OPN1 == 4) REDRAW_BOTTOM_WTS();
-  P.A = GET_NUM(P.OPN1);
-  P.OPN2 = P.OPN1 <= 2 ? 3 : 1;
-  if (P.OPN1 == 4) SOLN1 = 2;
-  P.T_RHS = Fraction(1, 0, 1);
-  P.M_RHS = MIDDLE_RHS(P.UNK, P.A, P.OPN1);
+  problem.OPN1 = opn1 == 0 ? 1 : opn1;
+  if (problem.OPN1 == 2 || problem.OPN1 == 4) REDRAW_BOTTOM_WTS();
+  problem.A = GET_NUM(problem.OPN1);
+  problem.OPN2 = problem.OPN1 <= 2 ? 3 : 1;
+  if (problem.OPN1 == 4) SOLN1 = 2;
+  problem.T_RHS = Fraction(1, 0, 1);
+  problem.M_RHS = MIDDLE_RHS(problem.UNK, problem.A, problem.OPN1);
   const int rhs_x = RHS_X;
   LAYOUT(two_step);
   RHS_X = rhs_x;
   SHOW_MIDDLE_EQN_AND_SCALE();
   if (two_step) {
     GET_2D_OPN();
-    P.B = GET_NUM(P.OPN2);
-    P.T_RHS = PLAYER_T_RHS(P.UNK, P.A, P.B, P.OPN1, P.OPN2);
+    problem.B = GET_NUM(problem.OPN2);
+    problem.T_RHS = PLAYER_T_RHS(problem.UNK, problem.A, problem.B, problem.OPN1, problem.OPN2);
     SHOW_TOP_EQN_AND_SCALE();
   }
-  PROBLEM_LINE(EQUATION_TEXT(P, two_step));
-  TW.TYP("PRESS ANY KEY TO HIDE YOUR NUMBER: ");
+  PROBLEM_LINE(EQUATION_TEXT(problem, two_step));
+  dialog_window.type_text("PRESS ANY KEY TO HIDE YOUR NUMBER: ");
   plat::wait_continue();
   if (plat::getch() == 0) plat::getch();
   ctt();
@@ -625,13 +625,13 @@ void GET_UNK_FROM_PLAYER_1(bool two_step) {
 }
 
 void COMPUTER_MAKES_PROBLEM(bool two_step) {
-  P = COMPUTER_PROBLEM();
+  problem = COMPUTER_PROBLEM();
   LAYOUT(two_step);
-  PROBLEM_LINE(EQUATION_TEXT(P, two_step));
+  PROBLEM_LINE(EQUATION_TEXT(problem, two_step));
 }
 
 void CHECK_BY_SUBSTITUTING() {
-  wait(0.5f);
+  wait_seconds(0.5f);
   SAY("You can check the answer by substituting the value of \"X\" into the original equation.");
   PRESS_K();
 }
@@ -645,9 +645,9 @@ void ASK_X(long rhs, const std::function<void()>& working) {
   FINAL_ANSWER(
       AnswerPrompt::CW1_ANSWER,
       [rhs] {
-        setpos(P.UNK > 9 && rhs < 100 ? -86 : -68, Y1);
+        setpos(problem.UNK > 9 && rhs < 100 ? -86 : -68, Y1);
         CH_FONT_L(3, 4, 5, 3, 5);
-        GET_INPUT(P.UNK);
+        GET_INPUT(problem.UNK);
         CH_FONT_R(3, 4, 5, 3, 5);
       },
       working);
@@ -658,7 +658,7 @@ void ALGEBRA1_AO() {
   STEP_BY_STEP_NOTES = false;
   COMPUTER_MAKES_PROBLEM(false);
   SHOW_MIDDLE_EQN_AND_SCALE();
-  ASK_X(P.M_RHS.w, [] {
+  ASK_X(problem.M_RHS.w, [] {
     MARK_LAST_STEP();
     DRAW_BOTTOM_BB();
   });
@@ -678,7 +678,7 @@ void ALGEBRA1() {
     SAY(NAME2 + " can now look at the screen.");
     PRESS_K();
   }
-  TW.TYP(NAME2);
+  dialog_window.type_text(NAME2);
   SAY(",");
   GET_2ND_SOLUTION();
   DRAW_BOTTOM_BB();
@@ -688,19 +688,19 @@ void ALGEBRA1() {
 
 // The first inverse step the Final Answer Only working shows.
 int FIRST_STEP_SHOWN() {
-  if (P.OPN1 <= 2) return P.OPN2 == 3 ? 4 : 3;
-  if (P.OPN2 == 3) return P.B > 1 ? 4 : 3;
-  return P.OPN2 == 1 ? 2 : 1;
+  if (problem.OPN1 <= 2) return problem.OPN2 == 3 ? 4 : 3;
+  if (problem.OPN2 == 3) return problem.B > 1 ? 4 : 3;
+  return problem.OPN2 == 1 ? 2 : 1;
 }
 
-bool SOLVED_BY_FIRST_STEP() { return P.OPN1 == 4 && P.OPN2 == 3 && P.B == 1; }
+bool SOLVED_BY_FIRST_STEP() { return problem.OPN1 == 4 && problem.OPN2 == 3 && problem.B == 1; }
 
 void ALGEBRA2_AO() {
   SOLN1 = 0;
   STEP_BY_STEP_NOTES = false;
   COMPUTER_MAKES_PROBLEM(true);
   SHOW_TOP_EQN_AND_SCALE();
-  ASK_X(P.T_RHS.w, [] {
+  ASK_X(problem.T_RHS.w, [] {
     SOLN1 = FIRST_STEP_SHOWN();
     MARK_FIRST_STEP();
     MIDDLE_AFTER_FIRST_STEP();
@@ -716,19 +716,19 @@ void ALGEBRA2_AO() {
 // The right side of the middle equation asked for where it belongs; a mixed
 // number is typed out of sight and then written with its bar.
 void ASK_MIDDLE_RHS() {
-  TW.TYP("What is the quantity now on the right-hand side: ");
-  if (P.M_RHS.n == 0) {
+  dialog_window.type_text("What is the quantity now on the right-hand side: ");
+  if (problem.M_RHS.n == 0) {
     setpos(RHS_X, Y2);
-    GET_INPUT_WF(P.M_RHS);
+    GET_INPUT_WF(problem.M_RHS);
     return;
   }
   const int color = getcolor();
-  setcolor(BG_COLOR);
+  setcolor(background_color);
   moveto(700, 400);
-  GET_INPUT_WF(P.M_RHS);
+  GET_INPUT_WF(problem.M_RHS);
   setcolor(color);
   setpos(RHS_X, Y2);
-  WRITE_MN(P.M_RHS);
+  WRITE_MN(problem.M_RHS);
 }
 
 void ALGEBRA2() {
@@ -743,26 +743,26 @@ void ALGEBRA2() {
     GET_UNK_FROM_PLAYER_1(true);
   }
   GET_1ST_SOLUTION();
-  if (P.OPN2 == 33) GET_3A_SOLUTION();
+  if (problem.OPN2 == 33) GET_3A_SOLUTION();
   MIDDLE_AFTER_FIRST_STEP();
   if (SOLN1 == 44) {
     SHOW_MID_LHS(true);
-    TW.TYP("Type in the second term on the left: ");
-    const long ab = long(P.A) * P.B;
+    dialog_window.type_text("Type in the second term on the left: ");
+    const long ab = long(problem.A) * problem.B;
     setpos(ab >= 100 ? -132 : -150, Y2);
     GET_INPUT_WF(Fraction(ab, 0, 1));
   } else {
     SHOW_MID_LHS(false);
   }
   LABEL_AT(XE, Y2, "=");
-  wait(0.5f);
+  wait_seconds(0.5f);
   ASK_MIDDLE_RHS();
-  if (P.OPN2 == 33 || P.OPN1 == 3)
+  if (problem.OPN2 == 33 || problem.OPN1 == 3)
     CHANGE_TOP_BB();
   else
     DRAW_MIDDLE_BB();
   if (!SOLVED_BY_FIRST_STEP()) {
-    wait(0.5f);
+    wait_seconds(0.5f);
     GET_2ND_SOLUTION();
     DRAW_BOTTOM_BB();
   }
@@ -772,8 +772,8 @@ void ALGEBRA2() {
 
 // Quirk: Algebra against the computer
 void ALGEBRA_PROBLEM() {
-  const bool two_step = EX == 4020;
-  if (!INSTRUCTION)
+  const bool two_step = exercise_code == 4020;
+  if (!step_by_step_mode)
     two_step ? ALGEBRA2_AO() : ALGEBRA1_AO();
   else
     two_step ? ALGEBRA2() : ALGEBRA1();
@@ -786,7 +786,7 @@ void ALGEBRA_STARTUP() {
   NAME1 = "Player 1";
   NAME2 = "Player 2";
   // Quirk: Algebra against the computer
-  if (INSTRUCTION) GET_ALGEBRA_PLAYERS();
+  if (step_by_step_mode) GET_ALGEBRA_PLAYERS();
   RUN_EXERCISE(ALGEBRA_PROBLEM);
 }
 

@@ -50,7 +50,7 @@ double MINUS_SHARE(int unk, int a, int b);
 
 // ---- the module state the drawing reads ------------------------------------------------------
 
-extern Problem P;
+extern Problem problem;
 extern int SOLN1;                // the expected first inverse operation (44: X/A +- B times A)
 extern int Y1, Y2, Y3, XE;       // equation lines and the "=" sign, pen units
 extern int YC1, YC2, YC3;        // beam centres, pen y (x 140)

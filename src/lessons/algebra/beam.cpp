@@ -27,7 +27,7 @@ namespace lesson {
 
 namespace alg {
 
-Problem P;
+Problem problem;
 int SOLN1 = 0;
 int Y1 = -80, Y2 = 50, Y3 = 80, XE = -106;
 int YC1 = -85, YC2 = 45, YC3 = 80;
@@ -40,7 +40,7 @@ namespace {
 
 using namespace alg;
 
-const int LMAG = LIGHTMAGENTA, LGREEN = LIGHTGREEN;
+const int LMAG = kLightMagenta, LGREEN = kLightGreen;
 const int XC_EGA = 460;  // every beam's centre, screen x (pen x 140)
 
 int DIGITS(long n) {
@@ -60,19 +60,19 @@ void SMALL_TEXT(int x, int y, const std::string& text, int color) {
   const int c = getcolor();
   CH_FONT_C(3, 5, 8, 45, 100);
   setcolor(color);
-  HideMouseCursor();
+  hide_cursor();
   outtextxy(x, y, text.c_str());
-  ShowMouseCursor();
+  show_cursor();
   setcolor(c);
   RESTORE_FONT_SETTINGS();
 }
 
 // A filled rectangle in screen pixels, outlined in `outline` unless negative.
-void RECT(int l, int t, int r, int b, int color, int outline = WHITE, int pattern = SOLID_FILL) {
-  fillsettingstype fs;
+void RECT(int l, int t, int r, int b, int color, int outline = kWhite, int pattern = kSolidFill) {
+  FillSettings fs;
   getfillsettings(&fs);
   const int c = getcolor();
-  HideMouseCursor();
+  hide_cursor();
   if (color >= 0) {
     setfillstyle(pattern, color);
     bar(l, t, r, b);
@@ -81,20 +81,20 @@ void RECT(int l, int t, int r, int b, int color, int outline = WHITE, int patter
     setcolor(outline);
     rectangle(l, t, r, b);
   }
-  ShowMouseCursor();
+  show_cursor();
   setfillstyle(fs.pattern, fs.color);
   setcolor(c);
 }
 
 void THICK_LINE(int x0, int y0, int x1, int y1, int color) {
-  linesettingstype ls;
+  LineSettings ls;
   getlinesettings(&ls);
   const int c = getcolor();
   setcolor(color);
-  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
-  HideMouseCursor();
+  setlinestyle(kSolidLine, 0, kThickWidth);
+  hide_cursor();
   line(x0, y0, x1, y1);
-  ShowMouseCursor();
+  show_cursor();
   setlinestyle(ls.linestyle, ls.upattern, ls.thickness);
   setcolor(c);
 }
@@ -102,9 +102,9 @@ void THICK_LINE(int x0, int y0, int x1, int y1, int color) {
 void THIN_LINE(int x0, int y0, int x1, int y1, int color) {
   const int c = getcolor();
   setcolor(color);
-  HideMouseCursor();
+  hide_cursor();
   line(x0, y0, x1, y1);
-  ShowMouseCursor();
+  show_cursor();
   setcolor(c);
 }
 
@@ -158,51 +158,51 @@ Lhs WRITE_X_PLUS(int y, int opn, long v, bool with_term = true) {
 
 // The left side of the stage's equation, at pen line y, in the current colour.
 Lhs WRITE_TOP_LHS(int y) {
-  const int o1 = P.OPN1, o2 = P.OPN2;
+  const int o1 = problem.OPN1, o2 = problem.OPN2;
   if (o1 <= 2 && o2 == 3) {  // B(X +- A)
-    LABEL_AT(-292, y, P.B);
+    LABEL_AT(-292, y, problem.B);
     BOX_X(-250, y);
     LABEL_AT(-200, y, SIGN(o1));
-    LABEL_AT(-150, y, P.A);
+    LABEL_AT(-150, y, problem.A);
     PARENS(-285, -140, y);
-    return {-310, -135, -292 - 18 * DIGITS(P.B), -292, y + 8};
+    return {-310, -135, -292 - 18 * DIGITS(problem.B), -292, y + 8};
   }
   if (o1 <= 2) {  // (X +- A)/B
-    Lhs l = WRITE_X_PLUS(y, o1, P.A);
-    BAR_UNDER(-285, -150, y, P.B);
-    l.strike_x0 = -228 - 9 * DIGITS(P.B);
+    Lhs l = WRITE_X_PLUS(y, o1, problem.A);
+    BAR_UNDER(-285, -150, y, problem.B);
+    l.strike_x0 = -228 - 9 * DIGITS(problem.B);
     l.strike_x1 = -208;
     l.strike_y = y - 30;
     return l;
   }
   if (o1 == 3) {  // AX +- B
-    LABEL_AT(-275, y, P.A);
-    Lhs l = WRITE_X_PLUS(y, o2, P.B);
+    LABEL_AT(-275, y, problem.A);
+    Lhs l = WRITE_X_PLUS(y, o2, problem.B);
     l.left = -300;
     return l;
   }
   if (o2 <= 2) {  // X/A +- B
-    Lhs l = WRITE_X_PLUS(y, o2, P.B);
-    BAR_UNDER(-280, -245, y, P.A);
+    Lhs l = WRITE_X_PLUS(y, o2, problem.B);
+    BAR_UNDER(-280, -245, y, problem.A);
     return l;
   }
   // (B/A)X
   setpos(-185, y + 4);
-  WRITE_F(P.B, P.A);
+  WRITE_F(problem.B, problem.A);
   BOX_X(-150, y);
-  return {-215, -150, -185 - 18 * DIGITS(P.B), -185, y + 14};
+  return {-215, -150, -185 - 18 * DIGITS(problem.B), -185, y + 14};
 }
 
 // The form of the middle equation: what is left to undo.
 enum class Mid { ADD, MUL, DIV };
 Mid MID_FORM(long* v, int* sign) {
-  *sign = P.OPN1;
-  if (P.OPN2 == 33) return *v = P.B, Mid::MUL;
-  if (P.OPN1 == 4 && SOLN1 == 44) return *sign = P.OPN2, *v = long(P.A) * P.B, Mid::ADD;
-  if (P.OPN1 == 4 && SOLN1 == 3) return *v = P.B, Mid::MUL;
-  *v = P.A;
-  if (P.OPN1 <= 2) return Mid::ADD;
-  return P.OPN1 == 3 ? Mid::MUL : Mid::DIV;
+  *sign = problem.OPN1;
+  if (problem.OPN2 == 33) return *v = problem.B, Mid::MUL;
+  if (problem.OPN1 == 4 && SOLN1 == 44) return *sign = problem.OPN2, *v = long(problem.A) * problem.B, Mid::ADD;
+  if (problem.OPN1 == 4 && SOLN1 == 3) return *v = problem.B, Mid::MUL;
+  *v = problem.A;
+  if (problem.OPN1 <= 2) return Mid::ADD;
+  return problem.OPN1 == 3 ? Mid::MUL : Mid::DIV;
 }
 
 Lhs WRITE_MID_LHS(int y, bool without_term) {
@@ -282,22 +282,22 @@ struct Beam {
   int lside = 0;  // the left weight's side
   int lx = 0;     // the left weight's left edge
 };
-Beam TOP, MIDB, BOT;
+Beam top_beam, MIDB, BOT;
 
 int LEFT_PAN() { return XC_EGA - 100; }
 int RIGHT_PAN() { return XC_EGA + 100; }
 
 void DRAW_BALANCE_BEAM(int yc) {
   const int c = getcolor();
-  THIN_LINE(XC_EGA - 100, yc, XC_EGA + 100, yc, WHITE);
+  THIN_LINE(XC_EGA - 100, yc, XC_EGA + 100, yc, kWhite);
   const int tri[8] = {XC_EGA, yc, XC_EGA - 10, yc + 12, XC_EGA + 10, yc + 12, XC_EGA, yc};
-  fillsettingstype fs;
+  FillSettings fs;
   getfillsettings(&fs);
-  setfillstyle(SOLID_FILL, LGREEN);
+  setfillstyle(kSolidFill, LGREEN);
   setcolor(LGREEN);
-  HideMouseCursor();
+  hide_cursor();
   fillpoly(4, tri);
-  ShowMouseCursor();
+  show_cursor();
   setfillstyle(fs.pattern, fs.color);
   setcolor(c);
 }
@@ -307,8 +307,8 @@ void DRAW_BALANCE_BEAM(int yc) {
 void X_BOX(int x, int y, int size, int fill = -1, const char* mark = "x") {
   if (fill < 0) fill = size;
   if (fill > 0) RECT(x, y - UY(fill), x + size, y, LMAG, -1);
-  RECT(x, y - UY(size), x + size, y, -1, WHITE);
-  if (*mark) SMALL_TEXT(x + size / 2, y - 2, mark, BLACK);
+  RECT(x, y - UY(size), x + size, y, -1, kWhite);
+  if (*mark) SMALL_TEXT(x + size / 2, y - 2, mark, kBlack);
 }
 
 // count X boxes stacked upwards n per column from the left pan.
@@ -324,20 +324,20 @@ void CUT_BOX(int x, int y, int cut, int solid) {
   const int h = UY(30), c = UY(cut);
   const int below = h - c;
   const int s = std::max(1, UY(solid));
-  if (below > s) RECT(x, y - below, x + 30, y - s, LMAG, -1, CLOSE_DOT_FILL);
+  if (below > s) RECT(x, y - below, x + 30, y - s, LMAG, -1, kCloseDotFill);
   RECT(x, y - std::min(s, below), x + 30, y, LMAG, -1);
-  RECT(x, y - h, x + 30, y, -1, WHITE);
+  RECT(x, y - h, x + 30, y, -1, kWhite);
   // The curved cut: a shallow arc across the box.
   const int yy = y - below;
   for (int i = 0; i < 30; ++i) {
-    const int dy = static_cast<int>(2.0 * std::sin(i * PI / 30));
-    putpixel(x + i, yy - dy, WHITE);
+    const int dy = static_cast<int>(2.0 * std::sin(i * kPi / 30));
+    putpixel(x + i, yy - dy, kWhite);
   }
-  SMALL_TEXT(x + 15, y - 2, "x", BLACK);
+  SMALL_TEXT(x + 15, y - 2, "x", kBlack);
 }
 
 void DRAW_SUB_BOXES(Beam& b, int count, int per_column, int solid_units = -1) {
-  const int cut = CUT_FROM_TOP(P.UNK, P.A);
+  const int cut = CUT_FROM_TOP(problem.UNK, problem.A);
   const int solid = solid_units < 0 ? 30 - cut : solid_units;
   for (int i = 0; i < count; ++i)
     CUT_BOX(LEFT_PAN() + (i / per_column) * 30, b.yc - 1 - (i % per_column) * UY(30), cut, solid);
@@ -351,9 +351,9 @@ void WEIGHT_NUMBER(const Beam& b, int side, const Fraction& f) {
   const int digits = DIGITS(f.w);
   const bool below = side < 20 || (side <= 24 && digits >= 3) || (side < 30 && f.n > 0);
   if (below)
-    SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, t, WHITE);
+    SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, t, kWhite);
   else
-    SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc - 1 - UY(side) / 2 + 4, t, BLACK);
+    SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc - 1 - UY(side) / 2 + 4, t, kBlack);
 }
 
 void DRAW_RHS_WEIGHTS(Beam& b, const Fraction& f, int side) {
@@ -365,16 +365,16 @@ void DRAW_RHS_WEIGHTS(Beam& b, const Fraction& f, int side) {
 // A left-pan weight for v beside the boxes; with a short leader line to its
 // number when it is small.
 void DRAW_LHS_WEIGHTS(Beam& b, int v) {
-  const int side = LHS_SIDE(P, v);
+  const int side = LHS_SIDE(problem, v);
   b.lside = side;
   b.lx = b.xl + 4;
   const int top = b.yc - 1 - UY(side);
   RECT(b.lx, top, b.lx + side, b.yc - 1, LMAG);
   if (side > 20) {
-    SMALL_TEXT(b.lx + side / 2, b.yc - 1 - UY(side) / 2 + 4, INT_TEXT(v), BLACK);
+    SMALL_TEXT(b.lx + side / 2, b.yc - 1 - UY(side) / 2 + 4, INT_TEXT(v), kBlack);
   } else {
-    THIN_LINE(b.lx + side / 2, top, b.lx + side / 2 + 10, top - 20, WHITE);
-    SMALL_TEXT(b.lx + side / 2 + 16, top - 20, INT_TEXT(v), WHITE);
+    THIN_LINE(b.lx + side / 2, top, b.lx + side / 2 + 10, top - 20, kWhite);
+    SMALL_TEXT(b.lx + side / 2 + 16, top - 20, INT_TEXT(v), kWhite);
   }
 }
 
@@ -382,22 +382,22 @@ void DRAW_LHS_WEIGHTS(Beam& b, int v) {
 void DRAW_BOTTOM_WTS(int h, int w, bool hidden) {
   X_BOX(LEFT_PAN(), BOT.yc - 1, h);
   if (hidden) {
-    RECT(RIGHT_PAN() - 20, BOT.yc - 1 - UY(20), RIGHT_PAN(), BOT.yc - 1, BLACK);
+    RECT(RIGHT_PAN() - 20, BOT.yc - 1 - UY(20), RIGHT_PAN(), BOT.yc - 1, kBlack);
   } else {
     RECT(RIGHT_PAN() - w, BOT.yc - 1 - UY(h), RIGHT_PAN(), BOT.yc - 1, LMAG);
-    SMALL_TEXT(RIGHT_PAN() - w / 2, BOT.yc - 1 - UY(h) / 2 + 4, INT_TEXT(P.UNK), BLACK);
+    SMALL_TEXT(RIGHT_PAN() - w / 2, BOT.yc - 1 - UY(h) / 2 + 4, INT_TEXT(problem.UNK), kBlack);
   }
 }
 
 // Both bottom pans painted over.
 void CLEAR_B_WTS() {
-  RECT(LEFT_PAN(), BOT.yc - 2 - UY(50), LEFT_PAN() + 50, BOT.yc - 2, BG_COLOR, -1);
-  RECT(RIGHT_PAN() - 50, BOT.yc - 2 - UY(50), RIGHT_PAN(), BOT.yc - 2, BG_COLOR, -1);
+  RECT(LEFT_PAN(), BOT.yc - 2 - UY(50), LEFT_PAN() + 50, BOT.yc - 2, background_color, -1);
+  RECT(RIGHT_PAN() - 50, BOT.yc - 2 - UY(50), RIGHT_PAN(), BOT.yc - 2, background_color, -1);
 }
 
 int BOTTOM_BOX() {
-  if (P.OPN1 == 4) return 40;
-  if (P.OPN1 == 2 || (P.OPN1 == 1 && P.OPN2 == 4)) return 30;
+  if (problem.OPN1 == 4) return 40;
+  if (problem.OPN1 == 2 || (problem.OPN1 == 1 && problem.OPN2 == 4)) return 30;
   return 20;
 }
 
@@ -406,68 +406,68 @@ void DIV_BOX(Beam& b, int filled_units, double width_share = 1.0) {
   const int x = LEFT_PAN(), y = b.yc - 1;
   const int w = std::max(1, static_cast<int>(40 * width_share));
   RECT(x, y - UY(filled_units), x + w, y, LMAG, -1);
-  RECT(x, y - UY(40), x + 40, y, -1, WHITE);
-  SMALL_TEXT(x + 48, y - 2, "x", WHITE);
+  RECT(x, y - UY(40), x + 40, y, -1, kWhite);
+  SMALL_TEXT(x + 48, y - 2, "x", kWhite);
   b.xl = x + 56;
 }
 
 void DRAW_TOP_BB() {
-  Beam& b = TOP;
-  const bool lowered = (P.OPN1 <= 2 && P.OPN2 == 3) || P.OPN1 == 3;
+  Beam& b = top_beam;
+  const bool lowered = (problem.OPN1 <= 2 && problem.OPN2 == 3) || problem.OPN1 == 3;
   b.yc = WINY(YC3) + (lowered ? 40 : 0);
   DRAW_BALANCE_BEAM(b.yc);
-  const int o1 = P.OPN1, o2 = P.OPN2;
+  const int o1 = problem.OPN1, o2 = problem.OPN2;
   if (o1 == 1 && o2 == 3) {
-    DRAW_UNK_BOXES(b, P.B, 5);
-    for (int i = 0; i < P.B; ++i) {
+    DRAW_UNK_BOXES(b, problem.B, 5);
+    for (int i = 0; i < problem.B; ++i) {
       const int y = b.yc - 1 - i * UY(17);
       RECT(b.xl + 2, y - UY(17), b.xl + 32, y, LMAG);
-      SMALL_TEXT(b.xl + 17, y - 1, INT_TEXT(P.A), BLACK);
+      SMALL_TEXT(b.xl + 17, y - 1, INT_TEXT(problem.A), kBlack);
     }
     b.lx = b.xl + 2;
   } else if (o1 == 1) {
-    const int fill = std::max(1, 30 / P.B);
+    const int fill = std::max(1, 30 / problem.B);
     X_BOX(LEFT_PAN(), b.yc - 1, 30, fill);
     X_BOX(LEFT_PAN() + 32, b.yc - 1, 30, fill, "");
-    SMALL_TEXT(LEFT_PAN() + 47, b.yc - 2, INT_TEXT(P.A), BLACK);
+    SMALL_TEXT(LEFT_PAN() + 47, b.yc - 2, INT_TEXT(problem.A), kBlack);
     b.xl = LEFT_PAN() + 62;
   } else if (o1 == 2 && o2 == 3) {
-    DRAW_SUB_BOXES(b, P.B, 3);
+    DRAW_SUB_BOXES(b, problem.B, 3);
   } else if (o1 == 2) {
-    DRAW_SUB_BOXES(b, 1, 1, std::max(1, (30 - CUT_FROM_TOP(P.UNK, P.A)) / P.B));
+    DRAW_SUB_BOXES(b, 1, 1, std::max(1, (30 - CUT_FROM_TOP(problem.UNK, problem.A)) / problem.B));
   } else if (o1 == 3 && o2 == 1) {
-    DRAW_UNK_BOXES(b, P.A, 5);
-    DRAW_LHS_WEIGHTS(b, P.B);
+    DRAW_UNK_BOXES(b, problem.A, 5);
+    DRAW_LHS_WEIGHTS(b, problem.B);
   } else if (o1 == 3) {
     // A - B/X boxes: whole ones filled, one filled in part, the rest outlines.
-    const double boxes = std::round((P.A - double(P.B) / P.UNK) * 100000) / 100000;
+    const double boxes = std::round((problem.A - double(problem.B) / problem.UNK) * 100000) / 100000;
     const int whole = static_cast<int>(boxes);
     const double part = std::min(0.9, boxes - whole);
-    for (int i = 0; i < P.A; ++i) {
+    for (int i = 0; i < problem.A; ++i) {
       const int x = LEFT_PAN() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * UY(20);
       const int fill = i < whole ? 20 : i == whole ? static_cast<int>(20 * part) : 0;
       X_BOX(x, y, 20, fill);
     }
-    b.xl = LEFT_PAN() + ((P.A + 4) / 5) * 20;
+    b.xl = LEFT_PAN() + ((problem.A + 4) / 5) * 20;
   } else if (o2 == 1) {
-    DIV_BOX(b, 40 / P.A);
-    DRAW_LHS_WEIGHTS(b, P.B);
+    DIV_BOX(b, 40 / problem.A);
+    DRAW_LHS_WEIGHTS(b, problem.B);
   } else if (o2 == 2) {
-    DIV_BOX(b, 40 / P.A, MINUS_SHARE(P.UNK, P.A, P.B));
+    DIV_BOX(b, 40 / problem.A, MINUS_SHARE(problem.UNK, problem.A, problem.B));
   } else {
     // (B/A)X: A strips to a box, B strips filled over one box or two.
     const int x = LEFT_PAN(), y = b.yc - 1;
-    for (int k = 0; k < (P.B > P.A ? 2 : 1); ++k) {
-      const int strips = k == 0 ? std::min(P.A, P.B) : P.B - P.A;
+    for (int k = 0; k < (problem.B > problem.A ? 2 : 1); ++k) {
+      const int strips = k == 0 ? std::min(problem.A, problem.B) : problem.B - problem.A;
       const int bx = x + 40 * k;
-      RECT(bx, y - UY(40 * strips / P.A), bx + 40, y, LMAG, -1);
-      for (int s = 1; s <= strips; ++s) THIN_LINE(bx, y - UY(40 * s / P.A), bx + 40, y - UY(40 * s / P.A), WHITE);
-      RECT(bx, y - UY(40), bx + 40, y, -1, WHITE);
-      SMALL_TEXT(bx + 20, y - UY(40) - 2, "x", WHITE);
+      RECT(bx, y - UY(40 * strips / problem.A), bx + 40, y, LMAG, -1);
+      for (int s = 1; s <= strips; ++s) THIN_LINE(bx, y - UY(40 * s / problem.A), bx + 40, y - UY(40 * s / problem.A), kWhite);
+      RECT(bx, y - UY(40), bx + 40, y, -1, kWhite);
+      SMALL_TEXT(bx + 20, y - UY(40) - 2, "x", kWhite);
     }
-    b.xl = x + (P.B > P.A ? 80 : 40);
+    b.xl = x + (problem.B > problem.A ? 80 : 40);
   }
-  DRAW_RHS_WEIGHTS(b, P.T_RHS, RHS_SIDE(P, P.T_RHS, true));
+  DRAW_RHS_WEIGHTS(b, problem.T_RHS, RHS_SIDE(problem, problem.T_RHS, true));
 }
 
 }  // namespace
@@ -519,22 +519,22 @@ double MINUS_SHARE(int unk, int a, int b) {
 
 void LAYOUT(bool two_step) {
   EQ_FONT();
-  setcolor(WHITE);
+  setcolor(kWhite);
   if (two_step) {
     Y3 = 80, Y2 = -20, Y1 = -120, YC3 = 80, YC1 = -120;
-    YC2 = P.OPN1 == 3 ? -60 : -35;
+    YC2 = problem.OPN1 == 3 ? -60 : -35;
   } else {
     Y2 = 50, Y1 = -80, YC2 = 45, YC1 = -85;
   }
   XE = -106;
   // Every right side the problem may show, the middle one as each first
   // step leaves it.
-  long most = P.M_RHS.w;
+  long most = problem.M_RHS.w;
   if (two_step) {
-    most = std::max<long>(most, P.T_RHS.w);
-    if (P.OPN1 == 4 && P.OPN2 <= 2) most = std::max<long>(most, long(P.T_RHS.w) * P.A + P.T_RHS.n);
+    most = std::max<long>(most, problem.T_RHS.w);
+    if (problem.OPN1 == 4 && problem.OPN2 <= 2) most = std::max<long>(most, long(problem.T_RHS.w) * problem.A + problem.T_RHS.n);
     // B*X after eliminating the divisor of (B/A)X or multiplying B(X +- A) out.
-    if ((P.OPN1 == 4 && P.OPN2 == 3) || (P.OPN1 <= 2 && P.OPN2 == 3)) most = std::max<long>(most, long(P.B) * P.UNK);
+    if ((problem.OPN1 == 4 && problem.OPN2 == 3) || (problem.OPN1 <= 2 && problem.OPN2 == 3)) most = std::max<long>(most, long(problem.B) * problem.UNK);
   }
   const bool wide = most >= 100;
   RHS_X = wide ? -32 : -50;
@@ -557,19 +557,19 @@ void WRITE_RHS(int y, const Fraction& f) {
 }
 
 void SHOW_TOP_EQN_AND_SCALE() {
-  HideMouseCursor();
+  hide_cursor();
   LAST_TOP = WRITE_TOP_LHS(Y3);
-  WRITE_RHS(Y3, P.T_RHS);
+  WRITE_RHS(Y3, problem.T_RHS);
   DRAW_TOP_BB();
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void SHOW_MID_LHS(bool without_term) { LAST_MID = WRITE_MID_LHS(Y2, without_term); }
 
 void SHOW_MIDDLE_EQN_AND_SCALE() {
-  HideMouseCursor();
+  hide_cursor();
   SHOW_MID_LHS(false);
-  WRITE_RHS(Y2, P.M_RHS);
+  WRITE_RHS(Y2, problem.M_RHS);
   // With X +- A or X/A on the line, what is left is a one-step problem: the
   // second operation and the first inverse step are set as for one, and
   // they choose the box sizes of this beam and the bottom one (X + A in
@@ -577,17 +577,17 @@ void SHOW_MIDDLE_EQN_AND_SCALE() {
   long v;
   int sign;
   const Mid form = MID_FORM(&v, &sign);
-  if (form == Mid::ADD && P.OPN1 <= 2) {
-    P.OPN2 = P.OPN1 == 1 ? 3 : 4;
+  if (form == Mid::ADD && problem.OPN1 <= 2) {
+    problem.OPN2 = problem.OPN1 == 1 ? 3 : 4;
   } else if (form == Mid::DIV) {
-    P.OPN2 = 3, SOLN1 = 4, P.B = 1;
+    problem.OPN2 = 3, SOLN1 = 4, problem.B = 1;
   }
   DRAW_MIDDLE_BB();
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void DRAW_MIDDLE_BB() {
-  HideMouseCursor();
+  hide_cursor();
   Beam& b = MIDB;
   b.yc = WINY(YC2);
   DRAW_BALANCE_BEAM(b.yc);
@@ -598,110 +598,110 @@ void DRAW_MIDDLE_BB() {
   if (form == Mid::ADD && SOLN1 == 44) {
     // X + AB: the full box and a weight; X - AB: the box short of AB.
     after_44 = true;
-    const int left = sign == 1 ? 40 : std::max(1L, 40 * (P.UNK - v) / P.UNK);
+    const int left = sign == 1 ? 40 : std::max(1L, 40 * (problem.UNK - v) / problem.UNK);
     X_BOX(LEFT_PAN(), b.yc - 1, 40, left);
     b.xl = LEFT_PAN() + 40;
     if (sign == 1) DRAW_LHS_WEIGHTS(b, static_cast<int>(v));
   } else if (form == Mid::ADD && sign == 1) {
-    const bool big = P.OPN2 == 4;
+    const bool big = problem.OPN2 == 4;
     const int box = big ? 30 : 20;
     X_BOX(LEFT_PAN(), b.yc - 1, box);
     const int w = v > 9 ? 30 : box, h = big ? 30 : 17;
     RECT(LEFT_PAN() + box + 2, b.yc - 1 - UY(h), LEFT_PAN() + box + 2 + w, b.yc - 1, LMAG);
-    SMALL_TEXT(LEFT_PAN() + box + 2 + w / 2, b.yc - 2, INT_TEXT(v), BLACK);
+    SMALL_TEXT(LEFT_PAN() + box + 2 + w / 2, b.yc - 2, INT_TEXT(v), kBlack);
     b.xl = LEFT_PAN() + box + 2 + w;
   } else if (form == Mid::ADD) {
     DRAW_SUB_BOXES(b, 1, 1);
   } else if (form == Mid::MUL) {
     DRAW_UNK_BOXES(b, static_cast<int>(v), 3);
-    after_div_a = P.OPN1 == 4;
+    after_div_a = problem.OPN1 == 4;
   } else {
-    DIV_BOX(b, 40 / P.A);
+    DIV_BOX(b, 40 / problem.A);
   }
-  DRAW_RHS_WEIGHTS(b, P.M_RHS, RHS_SIDE(P, P.M_RHS, false, after_44, after_div_a));
-  ShowMouseCursor();
-  if (after_div_a && P.B > 1 && STEP_BY_STEP_NOTES) {
-    TW.PRT("Note that the boxes have been scaled down so they could fit in.");
+  DRAW_RHS_WEIGHTS(b, problem.M_RHS, RHS_SIDE(problem, problem.M_RHS, false, after_44, after_div_a));
+  show_cursor();
+  if (after_div_a && problem.B > 1 && STEP_BY_STEP_NOTES) {
+    dialog_window.print_line("Note that the boxes have been scaled down so they could fit in.");
     PRESS_K();
   }
 }
 
 void SHOW_BOTTOM_EQN_AND_SCALE(bool hidden) {
-  HideMouseCursor();
+  hide_cursor();
   BOX_X(-150, Y1);
   LABEL_AT(XE, Y1, "=");
   LABEL_AT(RHS_X, Y1, "?", LMAG);
   BOT.yc = WINY(YC1);
   DRAW_BALANCE_BEAM(BOT.yc);
   DRAW_BOTTOM_WTS(20, 20, hidden);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void REVEAL_X() {
-  HideMouseCursor();
+  hide_cursor();
   setpos(RHS_X, Y1);
   erlabel("?");
-  LABEL_AT(RHS_X, Y1, P.UNK);
+  LABEL_AT(RHS_X, Y1, problem.UNK);
   CLEAR_B_WTS();
-  DRAW_BOTTOM_WTS(20, P.UNK > 9 ? 30 : 20, false);
-  ShowMouseCursor();
+  DRAW_BOTTOM_WTS(20, problem.UNK > 9 ? 30 : 20, false);
+  show_cursor();
 }
 
 void REDRAW_BOTTOM_WTS() {
-  HideMouseCursor();
+  hide_cursor();
   CLEAR_B_WTS();
   const int h = BOTTOM_BOX();
-  DRAW_BOTTOM_WTS(h, h < 30 && P.UNK > 9 ? 30 : h, false);
-  ShowMouseCursor();
+  DRAW_BOTTOM_WTS(h, h < 30 && problem.UNK > 9 ? 30 : h, false);
+  show_cursor();
 }
 
 void ANSWER_LINE() {
-  HideMouseCursor();
+  hide_cursor();
   BOX_X(-150, Y1);
   LABEL_AT(XE, Y1, "=");
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void DRAW_BOTTOM_BB() {
-  HideMouseCursor();
+  hide_cursor();
   BOT.yc = WINY(YC1);
   DRAW_BALANCE_BEAM(BOT.yc);
   CLEAR_B_WTS();
   const int h = BOTTOM_BOX();
-  DRAW_BOTTOM_WTS(h, h < 30 && P.UNK > 9 ? 30 : h, false);
-  ShowMouseCursor();
+  DRAW_BOTTOM_WTS(h, h < 30 && problem.UNK > 9 ? 30 : h, false);
+  show_cursor();
 }
 
 void MARK_FIRST_STEP() {
-  HideMouseCursor();
-  RHS_DIGITS = DIGITS(P.T_RHS.w) + (P.T_RHS.n > 0 ? 1 : 0);
-  RHS_EXTRA = P.T_RHS.n > 0 ? 18 * DIGITS(P.T_RHS.d) + 8 : 0;
-  const int y = Y3, o1 = P.OPN1, o2 = P.OPN2;
+  hide_cursor();
+  RHS_DIGITS = DIGITS(problem.T_RHS.w) + (problem.T_RHS.n > 0 ? 1 : 0);
+  RHS_EXTRA = problem.T_RHS.n > 0 ? 18 * DIGITS(problem.T_RHS.d) + 8 : 0;
+  const int y = Y3, o1 = problem.OPN1, o2 = problem.OPN2;
   const Lhs& l = LAST_TOP;
   if (o1 <= 2 && o2 == 3) {
-    DIV_MARK(l, y, P.B);
+    DIV_MARK(l, y, problem.B);
   } else if (o1 <= 2) {
-    MULT_MARK(l, y, P.B);
+    MULT_MARK(l, y, problem.B);
   } else if (o1 == 3 || (o2 <= 2 && SOLN1 != 44)) {
-    ADD_SUB_MARK(l, y, o2 == 1 ? "-" : "+", P.B);
+    ADD_SUB_MARK(l, y, o2 == 1 ? "-" : "+", problem.B);
   } else if (o2 <= 2) {
     Lhs d = l;  // the divisor under X struck through
     d.strike_x0 = -272, d.strike_x1 = -250, d.strike_y = y - 30;
-    MULT_MARK(d, y, P.A);
+    MULT_MARK(d, y, problem.A);
   } else if (SOLN1 == 4) {
-    DIV_MARK(l, y, P.B);
+    DIV_MARK(l, y, problem.B);
   } else {
     Lhs d = l;
-    d.strike_x0 = -203 - 9 * DIGITS(P.A), d.strike_x1 = -185, d.strike_y = y - 20;
-    MULT_MARK(d, y, P.A);
+    d.strike_x0 = -203 - 9 * DIGITS(problem.A), d.strike_x1 = -185, d.strike_y = y - 20;
+    MULT_MARK(d, y, problem.A);
   }
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void MARK_LAST_STEP() {
-  HideMouseCursor();
-  RHS_DIGITS = DIGITS(P.M_RHS.w) + (P.M_RHS.n > 0 ? 1 : 0);
-  RHS_EXTRA = P.M_RHS.n > 0 ? 18 * DIGITS(P.M_RHS.d) + 8 : 0;
+  hide_cursor();
+  RHS_DIGITS = DIGITS(problem.M_RHS.w) + (problem.M_RHS.n > 0 ? 1 : 0);
+  RHS_EXTRA = problem.M_RHS.n > 0 ? 18 * DIGITS(problem.M_RHS.d) + 8 : 0;
   long v;
   int sign;
   const Mid form = MID_FORM(&v, &sign);
@@ -711,113 +711,113 @@ void MARK_LAST_STEP() {
     DIV_MARK(LAST_MID, Y2, v);
   else
     MULT_MARK(LAST_MID, Y2, v);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // B(X +- A) = T written out as BX +- BA = T between the top and the middle line.
 void WRITE_MULTIPLIED_OUT(int part) {
   const int y = MULT_OUT_Y();
-  HideMouseCursor();
+  hide_cursor();
   if (part == 0) {
     BOX_X(-250, y);
-    LABEL_AT(-200, y, SIGN(P.OPN1));
+    LABEL_AT(-200, y, SIGN(problem.OPN1));
   } else {
-    WRITE_RHS(y, P.T_RHS);
+    WRITE_RHS(y, problem.T_RHS);
   }
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void MARK_MULTIPLIED_OUT() {
   const int y = MULT_OUT_Y();
-  const long ba = long(P.A) * P.B;
+  const long ba = long(problem.A) * problem.B;
   const int end = ba >= 100 ? -132 : -150;
   Lhs l{-300, end, end - 18 * DIGITS(ba), end, y + 8};
-  HideMouseCursor();
+  hide_cursor();
   const int c = getcolor();
   setcolor(LMAG);
-  const std::string t = std::string(P.OPN1 == 1 ? "-" : "+") + " " + INT_TEXT(ba);
+  const std::string t = std::string(problem.OPN1 == 1 ? "-" : "+") + " " + INT_TEXT(ba);
   LABEL_AT(l.right, y - 27, t);
   LABEL_AT(RHS_X, y - 27, t);
   STRIKE(l);
   setcolor(c);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // The weight taken away (+) or the boxes completed with light green (-) on
 // the top beam, the right weight changed to the middle right side.
 void CHANGE_TOP_BB() {
-  HideMouseCursor();
-  Beam& b = TOP;
-  const bool plus = (P.OPN2 == 33 ? P.OPN1 : P.OPN2) == 1;
-  const long amount = P.OPN2 == 33 ? long(P.A) * P.B : P.B;
+  hide_cursor();
+  Beam& b = top_beam;
+  const bool plus = (problem.OPN2 == 33 ? problem.OPN1 : problem.OPN2) == 1;
+  const long amount = problem.OPN2 == 33 ? long(problem.A) * problem.B : problem.B;
   if (plus) {
     // The added weights painted over.
-    if (P.OPN2 == 33)
-      RECT(b.lx - 1, b.yc - 2 - P.B * UY(17), b.lx + 31, b.yc - 2, BG_COLOR, -1);
+    if (problem.OPN2 == 33)
+      RECT(b.lx - 1, b.yc - 2 - problem.B * UY(17), b.lx + 31, b.yc - 2, background_color, -1);
     else
-      RECT(b.lx - 1, b.yc - 2 - UY(b.lside) - 30, b.lx + b.lside + 40, b.yc - 2, BG_COLOR, -1);
-  } else if (P.OPN2 == 33) {
+      RECT(b.lx - 1, b.yc - 2 - UY(b.lside) - 30, b.lx + b.lside + 40, b.yc - 2, background_color, -1);
+  } else if (problem.OPN2 == 33) {
     // The cut-away tops of the boxes made whole in light green.
-    const int cut = CUT_FROM_TOP(P.UNK, P.A);
-    for (int i = 0; i < P.B; ++i) {
+    const int cut = CUT_FROM_TOP(problem.UNK, problem.A);
+    for (int i = 0; i < problem.B; ++i) {
       const int x = LEFT_PAN() + (i / 3) * 30, y = b.yc - 1 - (i % 3) * UY(30);
-      RECT(x, y - UY(30), x + 30, y - UY(30) + UY(cut), LGREEN, WHITE);
+      RECT(x, y - UY(30), x + 30, y - UY(30) + UY(cut), LGREEN, kWhite);
     }
   } else {
-    for (int i = 0; i < P.A; ++i) {
+    for (int i = 0; i < problem.A; ++i) {
       const int x = LEFT_PAN() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * UY(20);
       X_BOX(x, y, 20);
     }
-    const double boxes = P.A - double(P.B) / P.UNK;
+    const double boxes = problem.A - double(problem.B) / problem.UNK;
     const int whole = static_cast<int>(boxes + 1e-9);
-    for (int i = whole; i < P.A; ++i) {
+    for (int i = whole; i < problem.A; ++i) {
       const int x = LEFT_PAN() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * UY(20);
       const int fill = i == whole ? static_cast<int>(20 * std::min(0.9, boxes - whole)) : 0;
-      RECT(x, y - UY(20), x + 20, y - UY(fill), LGREEN, WHITE);
+      RECT(x, y - UY(20), x + 20, y - UY(fill), LGREEN, kWhite);
     }
   }
   // The right side: the old number crossed out, the new weight and value.
   const int old_side = b.side;
-  RECT(RIGHT_PAN() - old_side - 1, b.yc - 2 - UY(old_side), RIGHT_PAN(), b.yc - 2, BG_COLOR, -1);
-  RECT(RIGHT_PAN() - old_side - 1, b.yc + 2, RIGHT_PAN() + 12, b.yc + 16, BG_COLOR, -1);
-  Problem mid = P;
-  if (P.OPN2 == 33) mid.OPN1 = 3, mid.A = P.B;
-  const int side = RHS_SIDE(mid, P.M_RHS, false);
+  RECT(RIGHT_PAN() - old_side - 1, b.yc - 2 - UY(old_side), RIGHT_PAN(), b.yc - 2, background_color, -1);
+  RECT(RIGHT_PAN() - old_side - 1, b.yc + 2, RIGHT_PAN() + 12, b.yc + 16, background_color, -1);
+  Problem mid = problem;
+  if (problem.OPN2 == 33) mid.OPN1 = 3, mid.A = problem.B;
+  const int side = RHS_SIDE(mid, problem.M_RHS, false);
   int top = b.yc - 1 - UY(side);
   RECT(RIGHT_PAN() - side, top, RIGHT_PAN(), b.yc - 1, LMAG);
   if (!plus) {
     // The added amount in light green above the weight, kept in the picture.
-    const int g = std::max(4, std::min(side, static_cast<int>(std::sqrt(400.0 * amount / P.UNK))));
+    const int g = std::max(4, std::min(side, static_cast<int>(std::sqrt(400.0 * amount / problem.UNK))));
     const int gtop = std::max(WINY(170), top - UY(g));
-    RECT(RIGHT_PAN() - side, gtop, RIGHT_PAN() - side + g, top, LGREEN, WHITE);
-    SMALL_TEXT(RIGHT_PAN() - side - 14, top - 2, "+" + INT_TEXT(amount), WHITE);
+    RECT(RIGHT_PAN() - side, gtop, RIGHT_PAN() - side + g, top, LGREEN, kWhite);
+    SMALL_TEXT(RIGHT_PAN() - side - 14, top - 2, "+" + INT_TEXT(amount), kWhite);
     top = gtop;
   }
-  const std::string old_text = F_TO_STRING(P.T_RHS);
+  const std::string old_text = F_TO_STRING(problem.T_RHS);
   const int ox = RIGHT_PAN() + 20, oy = top - 4;
-  SMALL_TEXT(ox, oy, old_text, WHITE);
+  SMALL_TEXT(ox, oy, old_text, kWhite);
   const int n = static_cast<int>(old_text.size());
   for (int i = 0; i < n; ++i) {
     moveto(ox - 3 * n + 6 * i + 3, oy - 4);
     setcolor(LMAG);
     X_OUT(3);
   }
-  setcolor(WHITE);
-  SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, F_TO_STRING(P.M_RHS), LMAG);
-  ShowMouseCursor();
+  setcolor(kWhite);
+  SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, F_TO_STRING(problem.M_RHS), LMAG);
+  show_cursor();
 }
 
 void HIDE_LOWER_LEVELS() {
-  HideMouseCursor();
-  const bool two = EX == 4020;
+  hide_cursor();
+  const bool two = exercise_code == 4020;
   if (two) {
     // Below the top equation on the left, below the top beam on the right.
-    RECT(WINX(-300), WINY(Y3 - 48), WINX(0), WINY(-150), BG_COLOR, -1);
-    RECT(WINX(0), TOP.yc + 14, WINX(300), WINY(-150), BG_COLOR, -1);
+    RECT(WINX(-300), WINY(Y3 - 48), WINX(0), WINY(-150), background_color, -1);
+    RECT(WINX(0), top_beam.yc + 14, WINX(300), WINY(-150), background_color, -1);
   } else {
-    RECT(WINX(-300), WINY(0), WINX(300), WINY(-150), BG_COLOR, -1);
+    RECT(WINX(-300), WINY(0), WINX(300), WINY(-150), background_color, -1);
   }
-  ShowMouseCursor();
+  show_cursor();
 }
 
 }  // namespace alg

@@ -36,9 +36,9 @@ void ASK_DIGIT(bool first, int x, int y, long digit) {
 
 // A carry asked in magenta above the top factor.
 void ASK_CARRY(int x, int y, long carry) {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   ASK_NUMBER_AT("Type in the carry forward: ", x, y, static_cast<double>(carry));
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void ERASE_AT(int x, int y, long n) {
@@ -130,14 +130,14 @@ void ASK_ROW_PRODUCT(long a, long n, int x0, int y0, const CarryPlaces& carries,
       ASK_DIGIT(false, x0 - 2 * COLUMN, y0, c2);
     }
   }
-  HideMouseCursor();
+  hide_cursor();
   if (carry1_asked) ERASE_AT(carries.x1, carries.y, c1);
   if (n >= 100) ERASE_AT(carries.x2, carries.y, c2);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void ASK_PRODUCT_DIGITS(long product, int x0, int y0) {
-  TW.PRT("Now type in the final answer, starting from the right.");
+  dialog_window.print_line("Now type in the final answer, starting from the right.");
   const int digits = std::max(DIGIT_COUNT(product), 2);
   long rest = product;
   for (int k = 0; k < digits; ++k, rest /= 10) ASK_DIGIT(k == 0, x0 - COLUMN * k, y0, rest % 10);
@@ -148,60 +148,60 @@ void ASK_POINT_PLACES(int n, int y) {
 }
 
 void BLINK_POINT_AT(int x, int y) {
-  HideMouseCursor();
-  setcolor(WHITE);
+  hide_cursor();
+  setcolor(kWhite);
   setpos(x, y);
-  BLINK_N(".", BG_COLOR);
-  ShowMouseCursor();
+  BLINK_N(".", background_color);
+  show_cursor();
 }
 
 void MARK_DECIMAL_PLACES(int xr, int y_top, int places_top, int y_bottom, int places_bottom, int y_ans, int n,
                          long product) {
-  HideMouseCursor();
-  setcolor(LIGHTMAGENTA);
+  hide_cursor();
+  setcolor(kLightMagenta);
   for (const auto& [y, places] : {std::pair{y_top, places_top}, std::pair{y_bottom, places_bottom}})
     for (int k = 0; k < places; ++k) {
       LABEL_AT(xr - 2 - COLUMN * k, y - 5, "_");
-      wait(0.25f);
+      wait_seconds(0.25f);
     }
-  wait(0.5f);
+  wait_seconds(0.5f);
   for (int k = 0; k < n; ++k) {
     LABEL_AT(xr - 2 - COLUMN * k, y_ans - 5, "_");
-    wait(0.25f);
+    wait_seconds(0.25f);
   }
   BLINK_POINT_AT(xr - COLUMN * n + 5, y_ans);
-  wait(0.5f);
-  HideMouseCursor();
-  setcolor(YELLOW);
+  wait_seconds(0.5f);
+  hide_cursor();
+  setcolor(kYellow);
   for (int k = DIGIT_COUNT(product); k < n; ++k) LABEL_AT(xr - COLUMN * k, y_ans, "0");
-  setcolor(WHITE);
-  ShowMouseCursor();
-  wait(0.5f);
+  setcolor(kWhite);
+  show_cursor();
+  wait_seconds(0.5f);
 }
 
 void SHOW_PRODUCT_NUMERATOR(long nf, long df, int x, int y) {
-  HideMouseCursor();
+  hide_cursor();
   setpos(x, y);
   F_LINE(nf, df);
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   setpos(x, y + 10);
-  BLINK_N(nf, BG_COLOR);
-  setcolor(WHITE);
-  ShowMouseCursor();
+  BLINK_N(nf, background_color);
+  setcolor(kWhite);
+  show_cursor();
 }
 
 void SHOW_PRODUCT_DENOMINATOR(long df, int xr, int x1, long d1, int x2, long d2, int y) {
-  HideMouseCursor();
-  setcolor(LIGHTGREEN);
+  hide_cursor();
+  setcolor(kLightGreen);
   setpos(xr, y - 25);
-  BLINK_N(df, BG_COLOR);
-  setcolor(LIGHTMAGENTA);
+  BLINK_N(df, background_color);
+  setcolor(kLightMagenta);
   for (const auto& [x, d] : {std::pair{x2, d2}, std::pair{x1, d1}, std::pair{xr, df}}) {
     setpos(x - 2, y - 30);
-    BLINK_N(ZEROS_LINE(d), BG_COLOR);
+    BLINK_N(ZEROS_LINE(d), background_color);
   }
-  setcolor(WHITE);
-  ShowMouseCursor();
+  setcolor(kWhite);
+  show_cursor();
 }
 
 }  // namespace lesson

@@ -48,7 +48,7 @@ std::string NEW_SIZE = "tenths";
 int SIZE_NO = -1;
 long NEW_AMOUNT = 0;
 // The leftover of the last sharing step.
-long R = 0;
+long r = 0;
 // Quotient digits since the first non-zero one; whether that one stands.
 int Q_DIGITS = 0, SIG_DIGIT = 0;
 int STOPMARK = 0;
@@ -58,7 +58,7 @@ int XD = -25, YD = 85, DD = 20, XP = -25;
 int USED_YCOR = 110;
 double ANS = 0;
 
-const int ZERO_COLOR = LIGHTMAGENTA, APPENDED_COLOR = LIGHTGREEN, ANSWER_COLOR = LIGHTGREEN;
+const int ZERO_COLOR = kLightMagenta, APPENDED_COLOR = kLightGreen, ANSWER_COLOR = kLightGreen;
 
 void EXERCISE_FONT() { CH_FONT_R(3, 3, 4, 3, 5); }
 void LEFT_FONT() { CH_FONT_L(3, 3, 4, 3, 5); }
@@ -101,13 +101,13 @@ void CREATE_DECDIV1_NUMBERS() {
 }
 
 void DISPLAY_DECDIV1_PROBLEM() {
-  HideMouseCursor();
+  hide_cursor();
   // The problem as a fraction at the left: total over sharers.
   setcolor(ZERO_COLOR);
   CH_FONT_C(1, 3, 5, 50, 100);
   LABEL_AT(-225, 150, "Total to be shared");
   LABEL_AT(-225, 65, "Sharers");
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_C(3, 3, 4, 3, 5);
   setpos(-225, 120);
   label(B);
@@ -146,7 +146,7 @@ void DISPLAY_DECDIV1_PROBLEM() {
   if (B_THOUTHS > 0) LABEL_AT(x, YD, B_THOUTHS);
   // The quotient's point above the dividend's.
   LABEL_AT(XP, YD + 30, ".");
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // The step from one column to the next: one column, and the room of the
@@ -154,35 +154,35 @@ void DISPLAY_DECDIV1_PROBLEM() {
 int NEXT_COLUMN(const std::string& size, int extra) { return DD + extra + (size == "ones" ? 4 : 0); }
 
 void DECDIV1_ASK_ABOUT_R(std::string size) {
-  if (!INSTRUCTION) {
+  if (!step_by_step_mode) {
     GO_R(NEXT_COLUMN(size, 1));
     if (SIZE_NO < SM_SIZE_NO) label("0");
     return;
   }
-  TW.TYP("What do you want to do with the ");
-  TW.TYP(size);
-  TW.PRT(" left over?");
-  TW.PRT("(1)  Keep them for yourself.");
-  TW.PRT("(2)  Forget them.");
-  TW.PRT("(3)  Convert them to next smaller size.");
+  dialog_window.type_text("What do you want to do with the ");
+  dialog_window.type_text(size);
+  dialog_window.print_line(" left over?");
+  dialog_window.print_line("(1)  Keep them for yourself.");
+  dialog_window.print_line("(2)  Forget them.");
+  dialog_window.print_line("(3)  Convert them to next smaller size.");
   NUMBERED_CHOICE(3, "(3)  Convert them to next smaller size.");
-  TW.TYP("Those ");
-  TW.TYP(R);
-  TW.TYP(" ");
-  TW.TYP(size);
-  TW.TYP(" become ");
-  TW.TYP(10 * R);
-  TW.TYP(" ");
-  TW.TYP(NEW_SIZE);
-  TW.PRT(".");
+  dialog_window.type_text("Those ");
+  dialog_window.type_text(r);
+  dialog_window.type_text(" ");
+  dialog_window.type_text(size);
+  dialog_window.type_text(" become ");
+  dialog_window.type_text(10 * r);
+  dialog_window.type_text(" ");
+  dialog_window.type_text(NEW_SIZE);
+  dialog_window.print_line(".");
   PRESS_K();
   // A "0" beside the leftover: it now reads ten times as many.
   GO_R(NEXT_COLUMN(size, 0));
-  BLINK_N("0", BG_COLOR);
-  TW.TYP("How many other ");
-  TW.TYP(NEW_SIZE);
-  TW.PRT(" do you have?");
-  TW.TYP("Type in the number: ");
+  BLINK_N("0", background_color);
+  dialog_window.type_text("How many other ");
+  dialog_window.type_text(NEW_SIZE);
+  dialog_window.print_line(" do you have?");
+  dialog_window.type_text("Type in the number: ");
 }
 
 // `size` is taken by value: it is usually NEW_SIZE itself, which changes here.
@@ -205,38 +205,38 @@ void DECDIV1_CONVERT_REMAINDER(std::string size) {
   } else {
     NEW_SIZE = "millionths", SIZE_NO = -6;
   }
-  if (R > 0) {
+  if (r > 0) {
     DECDIV1_ASK_ABOUT_R(size);
   } else {
     GO_R(NEXT_COLUMN(size, 0));
-    if (INSTRUCTION) {
-      TW.TYP("Type in the number of ");
-      TW.TYP(NEW_SIZE);
-      TW.TYP(" you have: ");
+    if (step_by_step_mode) {
+      dialog_window.type_text("Type in the number of ");
+      dialog_window.type_text(NEW_SIZE);
+      dialog_window.type_text(" you have: ");
     }
   }
   // Beyond the total's last digit the new pieces are a 0 appended to the
   // dividend; otherwise the dividend's digit comes down beside the leftover.
-  int color = WHITE;
+  int color = kWhite;
   if (SIZE_NO < SM_SIZE_NO) {
     p = 0;
     sety(YD);
     color = APPENDED_COLOR;
   }
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     // Typed out of sight: only the program's own digit goes on the picture.
     const int x = xcor();
     setx(400);
-    setcolor(BG_COLOR);
+    setcolor(background_color);
     GET_INPUT(static_cast<double>(p));
     setx(x);
   }
   erlabel("0");
   setcolor(color);
   label(p);
-  setcolor(WHITE);
+  setcolor(kWhite);
   sety(USED_YCOR - 25);
-  NEW_AMOUNT = 10 * R + p;
+  NEW_AMOUNT = 10 * r + p;
 }
 
 // The subtraction line under the amount used, two columns wide when the
@@ -254,39 +254,39 @@ void DECDIV1_UNDERLINE(long b, const std::string& size) {
 }
 
 void DECDIV1_Q_R(long a, long b, std::string size) {
-  if (INSTRUCTION) {
-    TW.TYP("How many of these ");
-    TW.TYP(b);
-    TW.TYP(" ");
-    TW.TYP(size);
-    TW.TYP(" can you give to each of ");
-    TW.TYP(a);
-    TW.TYP(" people if you share equally: ");
+  if (step_by_step_mode) {
+    dialog_window.type_text("How many of these ");
+    dialog_window.type_text(b);
+    dialog_window.type_text(" ");
+    dialog_window.type_text(size);
+    dialog_window.type_text(" can you give to each of ");
+    dialog_window.type_text(a);
+    dialog_window.type_text(" people if you share equally: ");
   }
   const long c = b / a;
   LEFT_FONT();
   GO_L(16);
-  if (INSTRUCTION)
+  if (step_by_step_mode)
     GET_INPUT(static_cast<double>(c));
   else
     label(c);
   GO_R(16);
   EXERCISE_FONT();
-  setcolor(WHITE);
+  setcolor(kWhite);
   if (c > 0) SIG_DIGIT = 1;
   if (SIG_DIGIT == 1) Q_DIGITS += 1;
 
-  if (INSTRUCTION) {
-    TW.TYP("How many ");
-    TW.TYP(size);
-    TW.TYP(" does that use up: ");
+  if (step_by_step_mode) {
+    dialog_window.type_text("How many ");
+    dialog_window.type_text(size);
+    dialog_window.type_text(" does that use up: ");
   }
   sety(USED_YCOR);
   const long d = a * c;
-  if (INSTRUCTION) {
-    setcolor(BG_COLOR);
+  if (step_by_step_mode) {
+    setcolor(background_color);
     GET_INPUT(static_cast<double>(d));
-    setcolor(WHITE);
+    setcolor(kWhite);
   }
   label(d % 10);
   if (d >= 10) {
@@ -304,20 +304,20 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
   }
   DECDIV1_UNDERLINE(b, size);
 
-  if (INSTRUCTION) {
-    TW.TYP("How many ");
-    TW.TYP(size);
-    TW.TYP(" are left over: ");
+  if (step_by_step_mode) {
+    dialog_window.type_text("How many ");
+    dialog_window.type_text(size);
+    dialog_window.type_text(" are left over: ");
   }
   sety(USED_YCOR - 25);
-  R = b % a;
-  if (INSTRUCTION)
-    GET_INPUT(static_cast<double>(R));
+  r = b % a;
+  if (step_by_step_mode)
+    GET_INPUT(static_cast<double>(r));
   else
-    label(R);
-  NEW_AMOUNT = R;
+    label(r);
+  NEW_AMOUNT = r;
 
-  if ((SIZE_NO <= SM_SIZE_NO && SIZE_NO < 0 && Q_DIGITS > 2) || (R == 0 && SIZE_NO <= SM_SIZE_NO) ||
+  if ((SIZE_NO <= SM_SIZE_NO && SIZE_NO < 0 && Q_DIGITS > 2) || (r == 0 && SIZE_NO <= SM_SIZE_NO) ||
       SIZE_NO <= -6)
     STOPMARK = 1;
   else
@@ -363,40 +363,40 @@ void DECDIV1() {
   BEGIN_PROBLEM();
   XD = -25;
   YD = 85;
-  DD = INSTRUCTION ? 20 : 16;
+  DD = step_by_step_mode ? 20 : 16;
   USED_YCOR = YD + 25;
   Q_DIGITS = STOPMARK = SIG_DIGIT = 0;
   CREATE_DECDIV1_NUMBERS();
   PROBLEM_LINE(SHORT_DECIMAL(B, 10) + " ÷ " + std::to_string(A));
   DISPLAY_DECDIV1_PROBLEM();
   DECDIV1_FIRST_SIZE();
-  if (INSTRUCTION) {
-    TW.PRT("Dividing a decimal by a whole number involves sharing pieces that are smaller than wholes.");
-    TW.TYP("Let's start by sharing the ");
-    TW.TYP(NEW_SIZE);
-    TW.PRT(".");
+  if (step_by_step_mode) {
+    dialog_window.print_line("Dividing a decimal by a whole number involves sharing pieces that are smaller than wholes.");
+    dialog_window.type_text("Let's start by sharing the ");
+    dialog_window.type_text(NEW_SIZE);
+    dialog_window.print_line(".");
     PRESS_K();
     DECDIV1_START_QUOTIENT();
     DECDIV1_NEXT_QUOTIENT();
-    wait(0.25f);
-    if (NEW_AMOUNT > 0) TW.PRT("Let's stop there.");
-    TW.PRT("The answer shows how much each person gets.");
+    wait_seconds(0.25f);
+    if (NEW_AMOUNT > 0) dialog_window.print_line("Let's stop there.");
+    dialog_window.print_line("The answer shows how much each person gets.");
     PRESS_K();
   } else {
-    FINAL_ANSWER(CWP, {"", "Type answer to 3 decimal", " places and click ENTER"}, [] {
-      setcolor(WHITE);
+    FINAL_ANSWER(rounding_prompt_window, {"", "Type answer to 3 decimal", " places and click ENTER"}, [] {
+      setcolor(kWhite);
       setpos(DECDIV1_ANSWER_X(), YD + 60);
       ANS = DECDIV1_ANSWER(B, A);
       setcolor(ANSWER_COLOR);
       LEFT_FONT();
       GET_INPUT(ANS);
       EXERCISE_FONT();
-      setcolor(WHITE);
+      setcolor(kWhite);
     }, [] {
-      HideMouseCursor();
+      hide_cursor();
       DECDIV1_START_QUOTIENT();
       DECDIV1_NEXT_QUOTIENT();
-      ShowMouseCursor();
+      show_cursor();
     });
   }
   END_PROBLEM();

@@ -49,7 +49,7 @@ int EXTRA_0s = 0, B_0s_REMOVED = 0;
 int SZ = 0;
 long REST_OF_DIVIDEND = 0, CURRENT_DIVIDEND = 0;
 long Q_DIGIT = 0, REMAINDER = 0;
-int VALUE_Q = 0, STEPS = 0, Q_DEC_PL = 0;
+int VALUE_Q = 0, quotient_steps = 0, Q_DEC_PL = 0;
 int X_MARK = -30, Y_MARK = 85;
 int DD = 20;
 int ONES_POS = 0, XP = 0;
@@ -81,12 +81,12 @@ void POINT_AT(int x, int y) {
 // A digit in green at the pen point (x, y), with a short pause around it in
 // Step by Step.
 void GREEN_DIGIT(int x, int y, long d) {
-  if (INSTRUCTION) wait(0.3f);
-  setcolor(LIGHTGREEN);
+  if (step_by_step_mode) wait_seconds(0.3f);
+  setcolor(kLightGreen);
   setpos(x, y);
   label(d);
-  setcolor(WHITE);
-  if (INSTRUCTION) wait(0.3f);
+  setcolor(kWhite);
+  if (step_by_step_mode) wait_seconds(0.3f);
 }
 
 void CREATE_DECDIV2_NUMBERS() {
@@ -113,7 +113,7 @@ void CREATE_DECDIV2_NUMBERS() {
 }
 
 void DISPLAY_DECDIV2_PROBLEM() {
-  HideMouseCursor();
+  hide_cursor();
   X_MARK = xcor();
   Y_MARK = ycor();
   SIZE_B = DIGITS(B);
@@ -122,19 +122,19 @@ void DISPLAY_DECDIV2_PROBLEM() {
 
   // The problem as a fraction at the left.
   CH_FONT_R(3, 3, 4, 3, 5);
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   setpos(-248 + 8 * c, 120);
   WRITE_DECN_WIDE(static_cast<double>(B), DEC_B, 18);
-  setcolor(WHITE);
+  setcolor(kWhite);
   setpos(-248 - 9 * c, 110);
   LINEREL(18 * c, 0);
   XEQUAL = -248 + 9 * c + 30;
   setpos(XEQUAL, 103);
   label("=");
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   setpos(-248 + 9 * (DEC_A > SIZE_A ? DEC_A : SIZE_A), 85);
   WRITE_DECN_WIDE(static_cast<double>(A), DEC_A, 18);
-  setcolor(WHITE);
+  setcolor(kWhite);
   EXERCISE_FONT();
 
   // The dividend under the bracket, without trailing zeros after its point.
@@ -157,7 +157,7 @@ void DISPLAY_DECDIV2_PROBLEM() {
   LINEREL(DD * (c + 2), 0);
   setpos(X_MARK - 15, Y_MARK);
   WRITE_DECN_WIDE(static_cast<double>(A), DEC_A, DD);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // The factor beside the left fraction's divisor (y 86) or dividend (y 121).
@@ -168,30 +168,30 @@ void TIMES_BESIDE(int y, long m) {
   label("x");
   CH_FONT_L(3, 3, 5, 45, 100);
   label(m);
-  setcolor(WHITE);
+  setcolor(kWhite);
   EXERCISE_FONT();
 }
 
 void MAKE_DECDIV2_DIVISOR_WHOLE() {
   const long m = TEN_TO(DEC_A);
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     static const char* const HOW[] = {"How do you make the divisor a whole number?", "(1)  Multiply it by  10",
                                       "(2)  Multiply it by  100", "(3)  Multiply it by  1000"};
     if (!NUMBERED_CHOICE(HOW, 4, DEC_A)) {
-      TW.TYP("To make it a whole number you need to multiply it by ");
-      TW.TYP(m);
-      TW.PRT(".");
+      dialog_window.type_text("To make it a whole number you need to multiply it by ");
+      dialog_window.type_text(m);
+      dialog_window.print_line(".");
       PRESS_K();
     }
   }
   TIMES_BESIDE(86, m);
-  wait(0.5f);
+  wait_seconds(0.5f);
   setpos(X_MARK - 15 - DD * DEC_A, Y_MARK);
   MOVE_DEC_R(DEC_A, DD);
   DIFF = DEC_A - SIZE_A;
   if (DIFF > 0) {
     // Zeros right after the old point are leading zeros now.
-    wait(0.5f);
+    wait_seconds(0.5f);
     GO_L(DD * (SIZE_A + DIFF));
     MOVEREL(8, -8);
     setcolor(MARK_COLOR);
@@ -200,49 +200,49 @@ void MAKE_DECDIV2_DIVISOR_WHOLE() {
       GO_R(DD);
       X_OUT(8);
     }
-    setcolor(WHITE);
+    setcolor(kWhite);
   }
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     static const char* const ELSE[] = {"What else do you need to do to keep the value of the answer unchanged?",
                                        "(1)  Multiply dividend by that amount.",
                                        "(2)  Divide dividend by that amount.", "(3)  Nothing."};
     NUMBERED_CHOICE(ELSE, 4, 1, ELSE[1]);
   } else {
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
   TIMES_BESIDE(121, m);
   setpos(XP, Y_MARK);
   MOVE_DEC_R(DEC_A, DD);
-  wait(0.5f);
+  wait_seconds(0.5f);
   POINT_AT(XP + DD * DEC_A, Y_MARK + 30);
   XP += DD * DEC_A;
-  wait(0.5f);
+  wait_seconds(0.5f);
   // Columns between the dividend's last shown digit and the new point.
   const int z = DEC_A + B_0s_REMOVED - DEC_B;
   if (z >= 1) {
-    wait(0.5f);
-    setcolor(LIGHTGREEN);
+    wait_seconds(0.5f);
+    setcolor(kLightGreen);
     setpos(XP, Y_MARK);
     for (int k = 0; k < z; ++k) {
       label("0");
       GO_L(DD);
-      wait(0.25f);
+      wait_seconds(0.25f);
     }
-    setcolor(WHITE);
-    wait(0.5f);
+    setcolor(kWhite);
+    wait_seconds(0.5f);
   }
 }
 
 void GET_DECDIV2_Q() {
-  if (INSTRUCTION) {
-    TW.TYP("How many times will it go into ");
-    TW.TYP(CURRENT_DIVIDEND);
-    TW.TYP(": ");
+  if (step_by_step_mode) {
+    dialog_window.type_text("How many times will it go into ");
+    dialog_window.type_text(CURRENT_DIVIDEND);
+    dialog_window.type_text(": ");
   }
   setpos(Q_X - DD + 2, Q_Y);
   CH_FONT_L(3, 4, 5, 3, 5);
   Q_DIGIT = CURRENT_DIVIDEND / A;
-  if (INSTRUCTION)
+  if (step_by_step_mode)
     GET_INPUT(static_cast<double>(Q_DIGIT));
   else
     label(Q_DIGIT);
@@ -253,7 +253,7 @@ void GET_DECDIV2_Q() {
 // An amount of the working read out of sight in Step by Step (the program
 // writes the right value itself).
 void ASK_INVISIBLY(const char* question, long answer) {
-  if (INSTRUCTION) ASK_UNSEEN(question, 400, 0, static_cast<double>(answer));
+  if (step_by_step_mode) ASK_UNSEEN(question, 400, 0, static_cast<double>(answer));
 }
 
 void GET_DECDIV2_R() {
@@ -280,18 +280,18 @@ void GET_DECDIV2_R() {
   Q_X += DD;
   setpos(Q_X, Q_Y);
   CURRENT_DIVIDEND = REMAINDER;
-  STEPS += 1;
+  quotient_steps += 1;
 }
 
 void ASK_ABOUT_DECDIV2_DIVIDEND() {
   const bool can = CURRENT_DIVIDEND >= A;
-  if (INSTRUCTION) {
-    TW.TYP("Can you divide ");
-    TW.TYP(A);
-    TW.TYP(" into ");
-    TW.TYP(CURRENT_DIVIDEND);
-    TW.PRT("?");
-    TW.TYP("Type \"Y\" or \"N\": ");
+  if (step_by_step_mode) {
+    dialog_window.type_text("Can you divide ");
+    dialog_window.type_text(A);
+    dialog_window.type_text(" into ");
+    dialog_window.type_text(CURRENT_DIVIDEND);
+    dialog_window.print_line("?");
+    dialog_window.type_text("Type \"Y\" or \"N\": ");
     JUDGE_YES_NO(can, YesNoRule::FIRST_LETTER);
   }
   if (can) {
@@ -303,9 +303,9 @@ void ASK_ABOUT_DECDIV2_DIVIDEND() {
   if (VALUE_Q == 1 || XP < Q_X) {
     setpos(Q_X, Q_Y);
     label("0");
-    if (INSTRUCTION) wait(0.5f);
+    if (step_by_step_mode) wait_seconds(0.5f);
   }
-  if (VALUE_Q == 1) STEPS += 1;
+  if (VALUE_Q == 1) quotient_steps += 1;
   Q_X += DD;
   setpos(Q_X, Q_Y);
 }
@@ -315,7 +315,7 @@ void DECDIV2_NEXT_DIVIDEND() {
     SZ -= 1;
     long a = 0;
     if (SZ < 0) {
-      if (STEPS > 2 || CURRENT_DIVIDEND == 0) return;
+      if (quotient_steps > 2 || CURRENT_DIVIDEND == 0) return;
       GREEN_DIGIT(Q_X, Y_MARK, 0);
     } else {
       a = REST_OF_DIVIDEND / TEN_TO(SZ);
@@ -326,12 +326,12 @@ void DECDIV2_NEXT_DIVIDEND() {
     if (SZ >= 0 && SZ < B_0s_REMOVED) GREEN_DIGIT(Q_X, Y_MARK, 0);
     if (VALUE_Q == 1) {
       // The digit comes down beside the last remainder.
-      if (INSTRUCTION) wait(0.3f);
-      setcolor(LIGHTGREEN);
+      if (step_by_step_mode) wait_seconds(0.3f);
+      setcolor(kLightGreen);
       SETPOS_EGA(Q_X, SUB_POS_EGA - 16);
       label(a);
-      setcolor(WHITE);
-      if (INSTRUCTION) wait(0.3f);
+      setcolor(kWhite);
+      if (step_by_step_mode) wait_seconds(0.3f);
       setpos(Q_X, Q_Y);
     }
     if (CURRENT_DIVIDEND != 0 || SZ < Q_DEC_PL || VALUE_Q == 1) {
@@ -368,7 +368,7 @@ void DECDIV2() {
                SHORT_DECIMAL(static_cast<double>(A) / TEN_TO(DEC_A), 12));
   setpos(-30, 85);
   DISPLAY_DECDIV2_PROBLEM();
-  STEPS = 0;
+  quotient_steps = 0;
   CURRENT_DIVIDEND = 0;
   REST_OF_DIVIDEND = B;
   SZ = SIZE_B + EXTRA_0s;
@@ -379,37 +379,37 @@ void DECDIV2() {
   Q_X = X_MARK + 2 * DD;
   Q_Y = Y_MARK + 30;
   ANS = DECDIV2_ANSWER(B, DEC_B, A, DEC_A);
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     static const char* const FIRST_STEP[] = {"What should you do first?", "(1)  Make the divisor a whole number.",
                                              "(2)  Make the dividend a whole number.", "(3)  Start dividing."};
     const int right = DEC_A > 0 ? 1 : 3;
     NUMBERED_CHOICE(FIRST_STEP, 4, right, FIRST_STEP[right]);
     DECDIV2_SOLUTION_START();
     if (DEC_A > 0) {
-      TW.PRT("Now that the divisor is a whole number, you can start dividing.");
+      dialog_window.print_line("Now that the divisor is a whole number, you can start dividing.");
       WAIT_ANY_KEY("PRESS ANY KEY TO GO ON: ");
     }
-    wait(0.5f);
+    wait_seconds(0.5f);
     DECDIV2_NEXT_DIVIDEND();
-    wait(0.25f);
-    TW.PRT(CURRENT_DIVIDEND == 0 ? "That is the final answer." : "Let's stop there.");
+    wait_seconds(0.25f);
+    dialog_window.print_line(CURRENT_DIVIDEND == 0 ? "That is the final answer." : "Let's stop there.");
     PRESS_K();
   } else {
     FINAL_ANSWER(
-        CW2, {" Type answer to 3 significant", "    digits  (not 3 places)", "   e.g.,  10.3  or  .00708", "      and click ENTER"},
+        large_prompt_window, {" Type answer to 3 significant", "    digits  (not 3 places)", "   e.g.,  10.3  or  .00708", "      and click ENTER"},
         [] {
           setpos(DECDIV2_ANSWER_X(), Q_Y + 30);
-          setcolor(LIGHTGREEN);
+          setcolor(kLightGreen);
           CH_FONT_L(3, 4, 5, 3, 5);
           GET_INPUT(ANS);
-          setcolor(WHITE);
+          setcolor(kWhite);
           EXERCISE_FONT();
         },
         [] {
-          HideMouseCursor();
+          hide_cursor();
           DECDIV2_SOLUTION_START();
           DECDIV2_NEXT_DIVIDEND();
-          ShowMouseCursor();
+          show_cursor();
         });
   }
   END_PROBLEM();

@@ -21,7 +21,7 @@ namespace lesson {
 
 namespace {
 
-const int PIECE_COLOR = LIGHTMAGENTA, TAKEN = 0;
+const int PIECE_COLOR = kLightMagenta, TAKEN = 0;
 const float TAKE_PAUSE = 0.1f;  // between two pieces taken away
 
 int SUM_OF(const PlaceDigits* d, int n, int PlaceDigits::*digit) {
@@ -32,47 +32,47 @@ int SUM_OF(const PlaceDigits* d, int n, int PlaceDigits::*digit) {
 
 struct SumState {
   const DecimalSum& p;
-  const DecimalSumLayout& L;
+  const DecimalSumLayout& l;
   int h_sum, t_sum, w_sum;
   int H_CARRY = 0, T_CARRY = 0;
   SumState(const DecimalSum& problem, const DecimalSumLayout& layout)
       : p(problem),
-        L(layout),
+        l(layout),
         h_sum(SUM_OF(problem.d, layout.n, &PlaceDigits::hundredths)),
         t_sum(SUM_OF(problem.d, layout.n, &PlaceDigits::tenths)),
         w_sum(SUM_OF(problem.d, layout.n, &PlaceDigits::whole)) {}
 };
 
 void DISPLAY_DECIMAL_SUM_SCREEN(const SumState& s) {
-  HideMouseCursor();
+  hide_cursor();
   PLACE_VALUE_HEADINGS();
-  setcolor(WHITE);
-  for (int i = 0; i < s.L.n; ++i) {
-    WRITE_PLACE_NUMBER(s.p.d[i], s.L.rows[i], true);
-    SHOW_PLACE_ROW(s.p.d[i], s.L.picture_rows[i], PIECE_COLOR);
+  setcolor(kWhite);
+  for (int i = 0; i < s.l.n; ++i) {
+    WRITE_PLACE_NUMBER(s.p.d[i], s.l.rows[i], true);
+    SHOW_PLACE_ROW(s.p.d[i], s.l.picture_rows[i], PIECE_COLOR);
   }
-  const int last = s.L.rows[s.L.n - 1];
+  const int last = s.l.rows[s.l.n - 1];
   LABEL_AT(-240, last, "+");
   setpos(-235, last - 12);
   LINEREL(70, 0);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // Every `units` ten hundredth squares are taken, the last number's first,
 // and a tenth strip appears above the tenths for each ten.
 void HUNDREDTHS_TO_TENTHS(const SumState& s, int units) {
   PieceRun runs[3];
-  for (int i = 0; i < s.L.n; ++i)
-    runs[i] = {PV_HUNDREDTHS_DX, s.L.picture_rows[s.L.n - 1 - i], s.p.d[s.L.n - 1 - i].hundredths};
-  PieceTaker taker(runs, s.L.n, HUNDREDTH_SQUARE);
+  for (int i = 0; i < s.l.n; ++i)
+    runs[i] = {PV_HUNDREDTHS_DX, s.l.picture_rows[s.l.n - 1 - i], s.p.d[s.l.n - 1 - i].hundredths};
+  PieceTaker taker(runs, s.l.n, HUNDREDTH_SQUARE);
   for (int u = 0; u < units; ++u) {
     taker.take(10, TAKEN, TAKE_PAUSE);
-    wait(0.5f);
-    HideMouseCursor();
-    setcolor(WHITE);
-    TENTH_STRIP(PV_TENTHS_DX, s.L.carried_row, u, PIECE_COLOR);
-    ShowMouseCursor();
-    if (s.L.unit_pause > 0) wait(s.L.unit_pause);
+    wait_seconds(0.5f);
+    hide_cursor();
+    setcolor(kWhite);
+    TENTH_STRIP(PV_TENTHS_DX, s.l.carried_row, u, PIECE_COLOR);
+    show_cursor();
+    if (s.l.unit_pause > 0) wait_seconds(s.l.unit_pause);
   }
 }
 
@@ -81,41 +81,41 @@ void HUNDREDTHS_TO_TENTHS(const SumState& s, int units) {
 // the next one further left.
 void TENTHS_TO_ONES(const SumState& s, int units) {
   PieceRun runs[4];
-  for (int i = 0; i < s.L.n; ++i)
-    runs[i] = {PV_TENTHS_DX, s.L.picture_rows[s.L.n - 1 - i], s.p.d[s.L.n - 1 - i].tenths};
-  runs[s.L.n] = {PV_TENTHS_DX, s.L.carried_row, s.H_CARRY};
-  PieceTaker taker(runs, s.L.n + 1, TENTH_STRIP);
+  for (int i = 0; i < s.l.n; ++i)
+    runs[i] = {PV_TENTHS_DX, s.l.picture_rows[s.l.n - 1 - i], s.p.d[s.l.n - 1 - i].tenths};
+  runs[s.l.n] = {PV_TENTHS_DX, s.l.carried_row, s.H_CARRY};
+  PieceTaker taker(runs, s.l.n + 1, TENTH_STRIP);
   for (int u = 0; u < units; ++u) {
     taker.take(10, TAKEN, TAKE_PAUSE);
-    wait(0.5f);
-    HideMouseCursor();
-    setcolor(WHITE);
-    WHOLE_SQUARE(PV_WHOLE_DX - 75 * u, s.L.carried_row, PIECE_COLOR);
-    ShowMouseCursor();
-    if (s.L.unit_pause > 0) wait(s.L.unit_pause);
+    wait_seconds(0.5f);
+    hide_cursor();
+    setcolor(kWhite);
+    WHOLE_SQUARE(PV_WHOLE_DX - 75 * u, s.l.carried_row, PIECE_COLOR);
+    show_cursor();
+    if (s.l.unit_pause > 0) wait_seconds(s.l.unit_pause);
   }
 }
 
 // "Type in the carry forward: " at (x, carry row): light magenta, or the
 // background colour for a carry of 0 so that a typed 0 stays out of sight.
 void ASK_CARRY(const SumState& s, int x, int carry) {
-  setcolor(carry > 0 ? PIECE_COLOR : BG_COLOR);
-  ASK_NUMBER_AT("Type in the carry forward: ", x, s.L.carry_row, carry);
-  setcolor(WHITE);
+  setcolor(carry > 0 ? PIECE_COLOR : background_color);
+  ASK_NUMBER_AT("Type in the carry forward: ", x, s.l.carry_row, carry);
+  setcolor(kWhite);
 }
 
 void SUM_DIALOG(SumState& s) {
-  const int ya = s.L.answer_row;
+  const int ya = s.l.answer_row;
   // Quirk: Adding decimals
   if (s.h_sum != 0) {
     ASK_NUMBER_AT("Type in the hundredths digit: ", PV_HUNDREDTHS_X, ya, s.h_sum % 10);
     s.H_CARRY = s.h_sum / 10;
     ASK_CARRY(s, PV_TENTHS_X, s.H_CARRY);
     if (s.H_CARRY > 0) {
-      TW.PRT("Watch as the hundredths are combined into tenths.");
+      dialog_window.print_line("Watch as the hundredths are combined into tenths.");
       PRESS_K();
       HUNDREDTHS_TO_TENTHS(s, s.H_CARRY);
-      wait(s.L.after_pictures);
+      wait_seconds(s.l.after_pictures);
     }
   }
   const int tenths = s.t_sum + s.H_CARRY;
@@ -123,14 +123,14 @@ void SUM_DIALOG(SumState& s) {
   s.T_CARRY = tenths / 10;
   ASK_CARRY(s, PV_ONES_X, s.T_CARRY);
   if (s.T_CARRY > 0) {
-    TW.PRT("Watch as the tenths are combined into ones.");
+    dialog_window.print_line("Watch as the tenths are combined into ones.");
     PRESS_K();
     TENTHS_TO_ONES(s, s.T_CARRY);
-    wait(s.L.after_pictures);
+    wait_seconds(s.l.after_pictures);
   }
-  LABEL_AT(s.L.point_x, ya, ".");
-  wait(0.5f);
-  ASK_NUMBER_AT("Type in the ones digit: ", s.L.ones_x, ya, s.w_sum + s.T_CARRY);
+  LABEL_AT(s.l.point_x, ya, ".");
+  wait_seconds(0.5f);
+  ASK_NUMBER_AT("Type in the ones digit: ", s.l.ones_x, ya, s.w_sum + s.T_CARRY);
 }
 
 // After the final answer: the regroupings that happened, then the carries
@@ -139,19 +139,19 @@ void SUM_WORKING(SumState& s) {
   s.H_CARRY = s.h_sum / 10;
   s.T_CARRY = (s.t_sum + s.H_CARRY) / 10;
   if (s.H_CARRY > 0) {
-    wait(0.3f);
+    wait_seconds(0.3f);
     HUNDREDTHS_TO_TENTHS(s, s.H_CARRY);
-    wait(0.3f);
+    wait_seconds(0.3f);
   }
   if (s.T_CARRY > 0) {
-    if (s.H_CARRY == 0) wait(0.3f);
+    if (s.H_CARRY == 0) wait_seconds(0.3f);
     TENTHS_TO_ONES(s, s.T_CARRY);
-    wait(0.3f);
+    wait_seconds(0.3f);
   }
-  HideMouseCursor();
-  if (s.H_CARRY > 0) LABEL_AT(PV_TENTHS_X, s.L.carry_row, INT_TEXT(s.H_CARRY), PIECE_COLOR);
-  if (s.T_CARRY > 0) LABEL_AT(PV_ONES_X, s.L.carry_row, INT_TEXT(s.T_CARRY), PIECE_COLOR);
-  ShowMouseCursor();
+  hide_cursor();
+  if (s.H_CARRY > 0) LABEL_AT(PV_TENTHS_X, s.l.carry_row, INT_TEXT(s.H_CARRY), PIECE_COLOR);
+  if (s.T_CARRY > 0) LABEL_AT(PV_ONES_X, s.l.carry_row, INT_TEXT(s.T_CARRY), PIECE_COLOR);
+  show_cursor();
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void RUN_DECIMAL_SUM(const DecimalSum& p, const DecimalSumLayout& layout) {
   for (int i = 1; i < layout.n; ++i) text += " + " + PLACE_NUMBER_TEXT(p.d[i]);
   PROBLEM_LINE(text);
   DISPLAY_DECIMAL_SUM_SCREEN(s);
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SUM_DIALOG(s);
   } else {
     FINAL_ANSWER(

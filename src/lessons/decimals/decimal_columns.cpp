@@ -24,11 +24,11 @@ namespace lesson {
 
 namespace {
 
-const int OLD_POINT_COLOR = LIGHTMAGENTA, POINT_COLOR = WHITE;
+const int OLD_POINT_COLOR = kLightMagenta, POINT_COLOR = kWhite;
 
 // Moves the point `n` columns of width `w`; `dir` 1 to the right, -1 left.
 void MOVE_DEC(int n, int w, int dir) {
-  HideMouseCursor();
+  hide_cursor();
   const int color = getcolor();
   const int x = getx(), y = gety();
   const int span = n * w;
@@ -38,18 +38,18 @@ void MOVE_DEC(int n, int w, int dir) {
   GO_L(3);
   COLOR_BOX(2, 2);
   GO_R(3);
-  wait(0.5f);
+  wait_seconds(0.5f);
   // The hop under the line, from the old point to the new one.
   moveto(x - 2, y + 2);
   LINEREL(5 * dir, 5);
   LINEREL((span - 10) * dir, 0);
   LINEREL(5 * dir, -5);
-  wait(0.5f);
+  wait_seconds(0.5f);
   setcolor(POINT_COLOR);
   moveto(x + span * dir, y);
   DECIMAL_POINT_DOT();
   setcolor(color);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 }  // namespace
@@ -128,21 +128,21 @@ std::string DECIMAL_TEXT(long n, int places) {
 }
 
 void SAY(std::initializer_list<const char*> lines) {
-  if (!INSTRUCTION) return;
-  for (const char* l : lines) TW.PRT(l);
+  if (!step_by_step_mode) return;
+  for (const char* l : lines) dialog_window.print_line(l);
 }
 
 bool ASK_LEFT_OR_RIGHT(char right, std::initializer_list<const char*> sorry) {
-  TW.TYP("Type \"L\" or \"R\": ");
-  plat::wait_answer(std::string(1, right), plat::AnswerVia::Keys);
+  dialog_window.type_text("Type \"L\" or \"R\": ");
+  plat::wait_answer(std::string(1, right), plat::AnswerVia::kKeys);
   const std::string word = FIRST(GET_RESP(14));
   ctt();
-  wait(0.5f);
+  wait_seconds(0.5f);
   if (!word.empty() && (word[0] == right || word[0] == right - 'A' + 'a')) {
     SHOW_CORRECT();
     return true;
   }
-  for (const char* l : sorry) TW.PRT(l);
+  for (const char* l : sorry) dialog_window.print_line(l);
   PRESS_K();
   return false;
 }

@@ -67,15 +67,15 @@ void UNDER_LINE_AT(int x, int y, int n) {
 void BLINK_MARK(int x, int y, const std::string& txt, int color = MARK) {
   setpos(x, y);
   setcolor(color);
-  BLINK_N(txt, BG_COLOR);
+  BLINK_N(txt, background_color);
   setcolor(WHITE_TEXT);
 }
 
 // The thousandth as the size strip draws it: a thick stroke 13 units tall.
 void THICK_STROKE() {
-  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  setlinestyle(kSolidLine, 0, kThickWidth);
   LINEREL(0, -13);
-  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  setlinestyle(kSolidLine, 0, kNormalWidth);
 }
 
 // The whole: a 140 x 140 outline with its lower-left corner at (-70, 0).
@@ -93,8 +93,8 @@ void GET_2D_SCREEN() {
   setpos(-70, 0);
   PARTITION_BOX_V(140, 140, 10);
   PARTITION_BOX_H(140, 140, 10);
-  wait(0.5f);
-  if (INSTRUCTION) {
+  wait_seconds(0.5f);
+  if (step_by_step_mode) {
     SAY({"If wholes are divided into hundredths,",
          "the number of hundredths is written 2 places to the right of the decimal point."});
     PRESS_K();
@@ -104,49 +104,49 @@ void GET_2D_SCREEN() {
   LABEL_AT(-50, -95, 100);
   LABEL_AT(9, -77, "=");
   LABEL_AT(52, -77, ".");
-  wait(0.25f);
+  wait_seconds(0.25f);
   BLINK_MARK(-52, -100, "__");
-  wait(0.25f);
+  wait_seconds(0.25f);
   BLINK_MARK(88, -82, "__");
   const long c = plat::random(20) + 1;
-  wait(0.25f);
-  if (INSTRUCTION) {
-    TW.TYP("For example, ");
-    TW.TYP(c);
-    TW.PRT(" hundredths are written this way: ");
+  wait_seconds(0.25f);
+  if (step_by_step_mode) {
+    dialog_window.type_text("For example, ");
+    dialog_window.type_text(c);
+    dialog_window.print_line(" hundredths are written this way: ");
     PRESS_K();
   }
   // Square k of a column stands k x 102 / 10 pixels above the grid's bottom;
   // squares 4 and 9 are drawn taller so that the column closes.
-  HideMouseCursor();
+  hide_cursor();
   for (long i = 0; i < c; ++i) {
     const long col = i / 10, k = i % 10;
     moveto(WINX(-70 + 14 * static_cast<int>(col)), WINY(0) - static_cast<int>(k * 102 / 10));
     FILL_BOX(14, 14, MARK);
     if (k == 4 || k == 9) FILL_BOX(16, 14, MARK);
   }
-  ShowMouseCursor();
-  wait(0.5f);
+  show_cursor();
+  wait_seconds(0.5f);
   BLINK_MARK(-50, -60, std::to_string(c), WHITE_TEXT);
-  wait(0.5f);
+  wait_seconds(0.5f);
   BLINK_MARK(90, -77, std::to_string(c), WHITE_TEXT);
   if (c < 10) {
-    if (INSTRUCTION) {
-      wait(0.25f);
+    if (step_by_step_mode) {
+      wait_seconds(0.25f);
       SAY({"If there are any empty sizes, you put 0's there."});
       PRESS_K();
     }
     BLINK_MARK(70, -77, "0", GREEN_MARK);
-    wait(0.5f);
-  } else if (INSTRUCTION) {
+    wait_seconds(0.5f);
+  } else if (step_by_step_mode) {
     SAY({"Note that every 10 hundredths makes a tenth,"});
-    TW.TYP("so you can read this as either ");
-    TW.TYP(c / 10);
-    TW.TYP(" tenth(s) and ");
-    TW.TYP(c % 10);
-    TW.TYP(" hundredths, or as ");
-    TW.TYP(c);
-    TW.PRT(" hundredths.");
+    dialog_window.type_text("so you can read this as either ");
+    dialog_window.type_text(c / 10);
+    dialog_window.type_text(" tenth(s) and ");
+    dialog_window.type_text(c % 10);
+    dialog_window.type_text(" hundredths, or as ");
+    dialog_window.type_text(c);
+    dialog_window.print_line(" hundredths.");
   }
   PRESS_K();
   cs();
@@ -159,94 +159,94 @@ void GET_2D_SCREEN() {
 // Quirk: Lessons in Final Answer Only
 void EXPLAIN_DECIMALS() {
   setcolor(WHITE_TEXT);  // the spiral leaves its own colour
-  wait(0.5f);
-  if (INSTRUCTION) {
+  wait_seconds(0.5f);
+  if (step_by_step_mode) {
     SAY({"Both fractions and decimals show parts of wholes.",
          "Decimals show parts of wholes that have been divided 10 ways, 100 ways, 1000 ways, etc."});
     PRESS_K();
   }
   DRAW_WHOLE_SQUARE();
   const long r = plat::random(9) + 1;
-  if (INSTRUCTION) {
-    wait(0.5f);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"For example, if this is a whole,"});
     PRESS_K();
   }
   setpos(-70, 0);
   PARTITION_BOX_V(140, 140, 10);
-  wait(0.5f);
+  wait_seconds(0.5f);
   setpos(-50, -70);
   F_LINE(1, 10);
   LABEL_AT(-50, -95, 10);
-  if (INSTRUCTION) {
-    wait(0.5f);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"and the whole is divided into ten pieces, the denominator of the fraction would be 10.",
          "In a decimal, tenths are written to the right of the decimal point."});
     PRESS_K();
   }
   LABEL_AT(9, -77, "=");
   LABEL_AT(52, -77, ".");
-  wait(0.5f);
+  wait_seconds(0.5f);
   BLINK_MARK(-52, -100, "_");
-  wait(0.5f);
+  wait_seconds(0.5f);
   BLINK_MARK(68, -82, "_");
-  wait(0.25f);
-  if (INSTRUCTION) {
-    TW.TYP("If the number of tenths was ");
-    TW.TYP(r);
-    TW.PRT(", that number of pieces would be shown in the tenths position of the decimal.");
+  wait_seconds(0.25f);
+  if (step_by_step_mode) {
+    dialog_window.type_text("If the number of tenths was ");
+    dialog_window.type_text(r);
+    dialog_window.print_line(", that number of pieces would be shown in the tenths position of the decimal.");
     PRESS_K();
   }
   setpos(-70, 0);
   BOX_FRACTION_V(140, 140, r, 10, MARK);
-  wait(0.5f);
+  wait_seconds(0.5f);
   BLINK_MARK(-50, -60, std::to_string(r), WHITE_TEXT);
-  wait(0.5f);
+  wait_seconds(0.5f);
   BLINK_MARK(68, -77, std::to_string(r), WHITE_TEXT);
-  wait(0.25f);
+  wait_seconds(0.25f);
   PRESS_K();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   cs();
   GET_2D_SCREEN();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
 
   // A tenth, a hundredth, a thousandth and a ten-thousandth of the whole.
   DRAW_WHOLE_SQUARE();
   setpos(-70, 0);
   FILL_BOX(140, 14, MARK);
-  if (INSTRUCTION) {
-    wait(0.5f);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"If that is a tenth,"});
     PRESS_K();
   }
   setpos(-35, 0);
   FILL_BOX(14, 14, MARK);
-  if (INSTRUCTION) {
-    wait(0.5f);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"that is a hundredth, i.e., 1/10 of a tenth.", "It takes 10 hundredths to make a tenth.",
          "Smaller sizes follow the same pattern.", "Each is 1/10 the size of the previous one."});
     PRESS_K();
     SAY({"For example, a thousandth is 1/10 of a hundredth (1/100) and therefore 1/1,000 of a whole."});
     WAIT_ANY_KEY("Press any key to see how 1/1,000 of this whole looks: ");
   }
-  wait(0.5f);
+  wait_seconds(0.5f);
   // The thousandth flickers into place as a thick green stroke.
-  HideMouseCursor();
-  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  hide_cursor();
+  setlinestyle(kSolidLine, 0, kThickWidth);
   for (int i = 0; i < 5; ++i) {
     setpos(0, 2);
-    setcolor(BG_COLOR);
+    setcolor(background_color);
     LINEREL(0, -13);
-    wait(0.2f);
+    wait_seconds(0.2f);
     setcolor(GREEN_MARK);
     LINEREL(0, 13);
-    wait(0.2f);
+    wait_seconds(0.2f);
   }
-  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  setlinestyle(kSolidLine, 0, kNormalWidth);
   setcolor(WHITE_TEXT);
-  ShowMouseCursor();
-  if (INSTRUCTION) {
-    wait(0.5f);
+  show_cursor();
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"This is how a thousandth is written: "});
     PRESS_K();
   }
@@ -254,31 +254,31 @@ void EXPLAIN_DECIMALS() {
   WRITE_F(1, 1000);
   LABEL_AT(9, -57, "=");
   LABEL_AT(110, -57, ".001");
-  wait(0.5f);
+  wait_seconds(0.5f);
   BLINK_MARK(-52, -80, "___");
-  wait(0.25f);
+  wait_seconds(0.25f);
   BLINK_MARK(108, -63, "___");
-  if (INSTRUCTION) {
-    wait(0.25f);
+  if (step_by_step_mode) {
+    wait_seconds(0.25f);
     SAY({"A ten-thousandth is 1/10 of a thousandth (1/1,000) and therefore", "1/10,000 of a whole."});
     WAIT_ANY_KEY("Press any key to see how 1/10,000 of this whole looks: ");
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
   // The ten-thousandth: a two-pixel green dot.
-  HideMouseCursor();
+  hide_cursor();
   for (int i = 0; i < 6; ++i) {
     setpos(22, 8);
-    setcolor(BG_COLOR);
+    setcolor(background_color);
     LINEREL(1, 0);
-    wait(0.2f);
+    wait_seconds(0.2f);
     setcolor(GREEN_MARK);
     LINEREL(-1, 0);
-    wait(0.2f);
+    wait_seconds(0.2f);
   }
   setcolor(WHITE_TEXT);
-  ShowMouseCursor();
-  if (INSTRUCTION) {
-    wait(0.5f);
+  show_cursor();
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"This is how a ten-thousandth is written: "});
     PRESS_K();
   }
@@ -286,12 +286,12 @@ void EXPLAIN_DECIMALS() {
   WRITE_F(1, 10000);
   LABEL_AT(9, -137, "=");
   LABEL_AT(130, -137, ".0001");
-  wait(0.5f);
+  wait_seconds(0.5f);
   BLINK_MARK(-52, -160, "____");
-  wait(0.25f);
+  wait_seconds(0.25f);
   BLINK_MARK(128, -142, "____");
-  if (INSTRUCTION) {
-    wait(0.25f);
+  if (step_by_step_mode) {
+    wait_seconds(0.25f);
     SAY({"It takes 10 of a smaller size to make 1 of the next larger size.", "END OF COMMENTS"});
   }
   PRESS_K();
@@ -319,40 +319,40 @@ void FRACTION_TO_DECIMAL() {
   WRITE_F(N, D);
   if (W > 0) LABEL_AT(-50 - DIGITS(D) * CELL - 9, -82, W);
   LABEL_AT(9, -82, "=");
-  if (!INSTRUCTION) {
-    CW2.Display();
-    CW2.PRT("");
-    CW2.PRT("     Type in decimal form");
-    CW2.PRT("       and click ENTER.");
+  if (!step_by_step_mode) {
+    large_prompt_window.Display();
+    large_prompt_window.print_line("");
+    large_prompt_window.print_line("     Type in decimal form");
+    large_prompt_window.print_line("       and click ENTER.");
     setpos(46, -82);
     LEFT_FONT();
     GET_INPUT(PROBLEM_VALUE());
     EXERCISE_FONT();
-    CW2.Remove(LIGHTBLUE);
+    large_prompt_window.paint_over(kLightBlue);
     return;
   }
   const int p = W > 0 ? 50 + DIGITS(W) * CELL : 56;
   const int end = p + CELL * static_cast<int>(SZDEC);
   LABEL_AT(p, -82, ".");
   if (W > 0) LABEL_AT(p - 8, -82, W);
-  TW.PRT("Let's write this as a decimal.");
+  dialog_window.print_line("Let's write this as a decimal.");
   ASK_UNSEEN("How many places do you need to write " + DEC_NAME + " as a decimal: ", 400, 150,
              static_cast<double>(SZDEC));
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   UNDER_LINE_AT(-50, -100, static_cast<int>(SZDEC));
-  wait(0.5f);
+  wait_seconds(0.5f);
   UNDER_LINE_AT(end, -82, static_cast<int>(SZDEC));
-  wait(0.5f);
+  wait_seconds(0.5f);
   ASK_UNSEEN("How many " + DEC_NAME + " are there: ", 400, 150, static_cast<double>(N));
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   setpos(end, -82);
   WRITE_W(static_cast<double>(N), CELL);
   const int z = static_cast<int>(SZDEC) - DIGITS(N);
   if (z > 0) {
     ASK_UNSEEN("How many  0's  do you need to fill in empty sizes: ", 400, 150, z);
-    if (EX == 0) return;
+    if (exercise_code == 0) return;
     for (int i = 1; i <= z; ++i) LABEL_AT(p + CELL * i, -82, "0");
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
 }
 
@@ -373,60 +373,60 @@ void DECIMAL_TO_FRACTION() {
   // Written with all its places; the problem's last digit is never 0.
   LABEL_AT(-50, -82, text);
   LABEL_AT(9, -82, "=");
-  wait(0.5f);
+  wait_seconds(0.5f);
   setpos(50, -75);
-  if (INSTRUCTION) {
-    TW.PRT("Let's write this as a fraction.");
+  if (step_by_step_mode) {
+    dialog_window.print_line("Let's write this as a fraction.");
     if (W > 0) {
-      TW.TYP("First type in the number of wholes: ");
+      dialog_window.type_text("First type in the number of wholes: ");
       ENTER_WHOLES();
     } else {
       GO_R(20);
     }
-    TW.TYP("Type in the denominator of the fraction: ");
+    dialog_window.type_text("Type in the denominator of the fraction: ");
     sety(-100);
     GO_R(static_cast<int>(SZDEC) * CELL);
     const int q = xcor();
     GET_INPUT(static_cast<double>(D));
     UNDER_LINE_AT(-50, -82, static_cast<int>(SZDEC));
-    wait(0.5f);
+    wait_seconds(0.5f);
     UNDER_LINE_AT(q, -100, static_cast<int>(SZDEC));
-    wait(0.5f);
+    wait_seconds(0.5f);
     setpos(q, -75);
     F_LINE(N, D);
-    TW.TYP("Type in the numerator of the fraction: ");
+    dialog_window.type_text("Type in the numerator of the fraction: ");
     sety(-65);
     GET_INPUT(static_cast<double>(N));
     return;
   }
-  CW2.Display();
+  large_prompt_window.Display();
   if (W > 0) {
-    CW2.PRT("");
-    CW2.PRT("  Type the number of wholes");
-    CW2.PRT("       and click ENTER.");
+    large_prompt_window.print_line("");
+    large_prompt_window.print_line("  Type the number of wholes");
+    large_prompt_window.print_line("       and click ENTER.");
     ENTER_WHOLES();
-    CW2.clear();
+    large_prompt_window.clear();
   } else {
     GO_R(20);
   }
-  if (EX != 0) {
-    CW2.PRT("");
-    CW2.PRT(" Type fraction's denominator");
-    CW2.PRT("      and click ENTER.");
+  if (exercise_code != 0) {
+    large_prompt_window.print_line("");
+    large_prompt_window.print_line(" Type fraction's denominator");
+    large_prompt_window.print_line("      and click ENTER.");
     MOVEREL(static_cast<int>(SZDEC) * CELL, 25);
     GET_INPUT(static_cast<double>(D));
-    CW2.clear();
+    large_prompt_window.clear();
   }
-  if (EX != 0) {
+  if (exercise_code != 0) {
     sety(-75);
     F_LINE(N, D);
-    CW2.PRT("");
-    CW2.PRT("  Type fraction's numerator");
-    CW2.PRT("       and click ENTER.");
+    large_prompt_window.print_line("");
+    large_prompt_window.print_line("  Type fraction's numerator");
+    large_prompt_window.print_line("       and click ENTER.");
     sety(-65);
     GET_INPUT(static_cast<double>(N));
   }
-  CW2.Remove(LIGHTBLUE);
+  large_prompt_window.paint_over(kLightBlue);
 }
 
 void WRITING_DECIMALS() {
@@ -448,7 +448,7 @@ const SubMenuItem ITEMS[] = {
 }  // namespace
 
 void SHOW_SIZES() {
-  HideMouseCursor();
+  hide_cursor();
   CH_FONT_L(3, 4, 5, 3, 5);
   setcolor(MARK);
   setpos(-275, 0);
@@ -469,7 +469,7 @@ void SHOW_SIZES() {
   LABEL_AT(100, 30, ".001");
   LABEL_AT(185, 30, ".0001");
   EXERCISE_FONT();
-  ShowMouseCursor();
+  show_cursor();
 }
 
 DECIMAL_NUMBERS DECIMALS_GENERATE() {

@@ -41,7 +41,7 @@ long D_ANS = 100;
 double ANS = 0;
 const int YF = 100, XR = 20, YN1 = 0, YC = 25, YN2 = -30, YROW1 = -70, YROW2 = -100, YANS = -140;
 int XF1 = 0, XF2 = 0, XFR = 20, XEQ = 0;
-const int BOX_X = 100, BOX = 140;
+const int kBoxX = 100, BOX = 140;
 
 
 void CREATE_DECMULT1_DECIMALS() {
@@ -66,24 +66,24 @@ bool TENTHS_BY_TENTHS() { return DENOM1 == 10 && DENOM2 == 10; }
 int PLACES(long denom) { return denom == 100 ? 2 : 1; }
 
 void DRAW_DECMULT1_PROBLEM() {
-  HideMouseCursor();
+  hide_cursor();
   setpos(XF1, YF);
   WRITE_F(NUM1, DENOM1);
   setpos(XR, YN1);
   WRITE_MULT_DEC(0, T1, H1);
   if (TENTHS_BY_TENTHS()) {
-    setpos(BOX_X, 0);
-    BOX_FRACTION_V(BOX, BOX, NUM1, 10, LIGHTMAGENTA);
+    setpos(kBoxX, 0);
+    BOX_FRACTION_V(BOX, BOX, NUM1, 10, kLightMagenta);
   }
-  ShowMouseCursor();
-  if (INSTRUCTION && TENTHS_BY_TENTHS()) PRESS_K();
+  show_cursor();
+  if (step_by_step_mode && TENTHS_BY_TENTHS()) PRESS_K();
 
-  HideMouseCursor();
+  hide_cursor();
   setpos(XF2, YF);
   WRITE_F(NUM2, DENOM2);
   const int x_times = XF1 - 70 - (DENOM1 == 100 ? 20 : 0);
   LABEL_AT(x_times, YF - 7, "x");
-  LABEL_AT(x_times + 7, YF + 13, "of", LIGHTMAGENTA);
+  LABEL_AT(x_times + 7, YF + 13, "of", kLightMagenta);
   LABEL_AT(XEQ, YF - 7, "=");
   setpos(XR, YN2);
   WRITE_MULT_DEC(0, T2, H2);
@@ -91,72 +91,72 @@ void DRAW_DECMULT1_PROBLEM() {
   setpos(XR - 65, YN2 - 12);
   LINEREL(70, 0);
   if (TENTHS_BY_TENTHS()) {
-    setpos(BOX_X, 0);
+    setpos(kBoxX, 0);
     SHADE_BOX_H(static_cast<int>(BOX * NUM2 / 10), static_cast<int>(BOX * NUM1 / 10));
     PARTITION_BOX_H(BOX, BOX, 10);
     PARTITION_BOX_V(BOX, BOX, 10);
   }
-  ShowMouseCursor();
+  show_cursor();
 }
 
 int ANSWER_ROW() { return NUM2 > 9 ? YANS : YROW1; }
 
 void DECMULT1_STEPS() {
   if (!TENTHS_BY_TENTHS()) {
-    TW.PRT("There is not enough room to show partitions of 100ths, so there will be no illustration for this problem.");
+    dialog_window.print_line("There is not enough room to show partitions of 100ths, so there will be no illustration for this problem.");
     PRESS_K();
   }
-  TW.TYP("Ignoring the decimal points for the moment, you can treat this as ");
-  TW.TYP(NUM2);
-  TW.TYP(" ");
-  TW.TYP("row(s) of ");
-  TW.TYP(NUM1);
-  TW.PRT(" each.");
-  TW.PRT("Let's see how many pieces you have and then we will find the size of those pieces.");
+  dialog_window.type_text("Ignoring the decimal points for the moment, you can treat this as ");
+  dialog_window.type_text(NUM2);
+  dialog_window.type_text(" ");
+  dialog_window.type_text("row(s) of ");
+  dialog_window.type_text(NUM1);
+  dialog_window.print_line(" each.");
+  dialog_window.print_line("Let's see how many pieces you have and then we will find the size of those pieces.");
   PRESS_K();
 
   const CarryPlaces carries{XR - 20, XR - 40, YC};
-  if (NUM2 > 9) TW.PRT("Type in the answers for the first row, going right to left.");
+  if (NUM2 > 9) dialog_window.print_line("Type in the answers for the first row, going right to left.");
   ASK_ROW_PRODUCT(DEC2_A, NUM1, XR, YROW1, carries, false);
   if (NUM2 > 9) {
-    TW.PRT("Type in the answers for the second row, going right to left.");
+    dialog_window.print_line("Type in the answers for the second row, going right to left.");
     ASK_ROW_PRODUCT(DEC2_B, NUM1, XR - 20, YROW2, carries, false);
-    wait(0.5f);
+    wait_seconds(0.5f);
     setpos(XR - 85, YROW2 - 12);
     LINEREL(90, 0);
-    wait(0.5f);
+    wait_seconds(0.5f);
     ASK_PRODUCT_DIGITS(NUM1 * NUM2, XR, YANS);
   }
 
-  TW.PRT("The answer shows how many pieces you have,");
-  TW.PRT("which is the same as multiplying the numerators of the fractions.");
+  dialog_window.print_line("The answer shows how many pieces you have,");
+  dialog_window.print_line("which is the same as multiplying the numerators of the fractions.");
   PRESS_K();
   SHOW_PRODUCT_NUMERATOR(NUM1 * NUM2, D_ANS, XFR, YF);
-  wait(0.5f);
-  TW.PRT("Now you need to determine the size of those pieces and show that with the decimal point.");
+  wait_seconds(0.5f);
+  dialog_window.print_line("Now you need to determine the size of those pieces and show that with the decimal point.");
   PRESS_K();
-  TW.PRT("How many sizes smaller should this answer be?");
+  dialog_window.print_line("How many sizes smaller should this answer be?");
   const int n = (H1 == 0 ? 2 : 3) + (H2 > 0 ? 1 : 0);
   ASK_POINT_PLACES(n, 0);
   MARK_DECIMAL_PLACES(XR, YN1, PLACES(DENOM1), YN2, PLACES(DENOM2), ANSWER_ROW(), n, NUM1 * NUM2);
-  TW.PRT("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
+  dialog_window.print_line("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
   PRESS_K();
   SHOW_PRODUCT_DENOMINATOR(D_ANS, XFR, XF1, DENOM1, XF2, DENOM2, YF);
 }
 
 void DECMULT1_WORKING() {
-  HideMouseCursor();
+  hide_cursor();
   if (NUM2 > 9) {
     LABEL_AT(XR, YROW1, DEC2_A * NUM1);
     LABEL_AT(XR - 17, YROW2, DEC2_B * NUM1);
     setpos(XR - 85, YROW2 - 12);
     LINEREL(90, 0);
   }
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   setpos(XFR, YF);
   WRITE_F(NUM1 * NUM2, D_ANS);
-  setcolor(WHITE);
-  ShowMouseCursor();
+  setcolor(kWhite);
+  show_cursor();
 }
 
 void DECMULT1() {
@@ -171,7 +171,7 @@ void DECMULT1() {
   XF2 = XF1 - (DENOM1 == 100 ? 140 : 120);
   ANS = PRODUCT_ANSWER(NUM1, DENOM1, NUM2, DENOM2);
   DRAW_DECMULT1_PROBLEM();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     DECMULT1_STEPS();
   } else {
     FINAL_ANSWER(

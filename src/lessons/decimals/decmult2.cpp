@@ -90,12 +90,12 @@ int WRITE_MIXED(int x, long w, long num, long denom) {
 }
 
 void DRAW_DECMULT2_PROBLEM() {
-  HideMouseCursor();
+  hide_cursor();
   XW1 = WRITE_MIXED(XF1, W1, NUM1, DENOM1);
   setpos(XR, Y1);
   WRITE_MULT_DEC(W1, T1, H1);
   CH_FONT_L(3, 4, 5, 3, 5);
-  LABEL_AT(XR + 50, Y1, "per row", LIGHTMAGENTA);
+  LABEL_AT(XR + 50, Y1, "per row", kLightMagenta);
   CH_FONT_R(3, 4, 5, 3, 5);
   XF2 = XW1 - 120;
   XW2 = WRITE_MIXED(XF2, W2, NUM2, DENOM2);
@@ -104,12 +104,12 @@ void DRAW_DECMULT2_PROBLEM() {
   setpos(XR, Y1 - 30);
   WRITE_MULT_DEC(W2, T2, H2);
   CH_FONT_L(3, 4, 5, 3, 5);
-  LABEL_AT(XR + 50, Y1 - 30, "rows", LIGHTMAGENTA);
+  LABEL_AT(XR + 50, Y1 - 30, "rows", kLightMagenta);
   CH_FONT_R(3, 4, 5, 3, 5);
   LABEL_AT(XR - 90, Y1 - 30, "x");
   setpos(XR - 85, Y1 - 40);
   LINEREL(90, 0);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // The wholes written into the numerators, the second mixed number first.
@@ -120,20 +120,20 @@ void DECMULT2_SHOW_IMPROPER() {
   };
   for (const Mixed& m : {Mixed{W2, T2, DENOM2, XF2, XW2}, Mixed{W1, T1, DENOM1, XF1, XW1}}) {
     if (m.w == 0) continue;
-    HideMouseCursor();
-    setcolor(LIGHTMAGENTA);
+    hide_cursor();
+    setcolor(kLightMagenta);
     setpos(m.xw - 12, YF + 1);
     X_OUT(8);
-    ShowMouseCursor();
-    if (INSTRUCTION) wait(0.5f);
-    HideMouseCursor();
-    setcolor(LIGHTGREEN);
+    show_cursor();
+    if (step_by_step_mode) wait_seconds(0.5f);
+    hide_cursor();
+    setcolor(kLightGreen);
     const int x = m.xf - (m.denom == 100 ? 36 : 18);
     LABEL_AT(x, YF + 9, m.w);
     if (m.denom == 100 && m.t == 0) LABEL_AT(x + 18, YF + 9, "0");
-    setcolor(WHITE);
-    ShowMouseCursor();
-    if (INSTRUCTION) wait(0.5f);
+    setcolor(kWhite);
+    show_cursor();
+    if (step_by_step_mode) wait_seconds(0.5f);
   }
 }
 
@@ -175,103 +175,103 @@ void DECMULT2_W_ROW(int x, int y) { DECMULT2_ROW(x, y, 10); }
 void DECMULT2_B_ROW(int x, int y) { DECMULT2_ROW(x, y, T2); }
 
 void DECMULT2_ILLUS_ANS() {
-  if (INSTRUCTION) {
-    TW.TYP("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
+  if (step_by_step_mode) {
+    dialog_window.type_text("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
     plat::wait_continue();
     if (plat::getch() == 0) plat::getch();
     ctt();
   }
-  HideMouseCursor();
-  PAINT_BG(WORK_AREA, BG_COLOR, 5);
+  hide_cursor();
+  PAINT_BG(work_area_polygon, background_color, 5);
   const int x = -(SQUARE_STEP * static_cast<int>(W1) + 40) / 2 + (W1 == 9 ? 20 : 0);
   const int y = (SQUARE_STEP * static_cast<int>(W2) + 40) / 2 - 40;
   for (long r = 0; r < W2; ++r) DECMULT2_W_ROW(x, y - SQUARE_STEP * static_cast<int>(r));
   if (T2 > 0) DECMULT2_B_ROW(x, y - SQUARE_STEP * static_cast<int>(W2));
-  setcolor(YELLOW);
+  setcolor(kYellow);
   CH_FONT_L(3, 3, 5, 3, 6);
   LABEL_AT(-80, y + 59, INT_TEXT(N1) + " tenths in a row");
   CH_FONT_R(3, 3, 5, 3, 6);
   LABEL_AT(x - 25 + (W1 > 7 ? 10 : 0) + (W1 > 8 ? 5 : 0), 0, INT_TEXT(N2) + " rows");
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
-  ShowMouseCursor();
-  if (INSTRUCTION) {
-    TW.TYP("With ");
-    TW.TYP(DOUBLE_TEXT(N1 / 10.0));
-    TW.TYP(" in a row and that row repeated ");
-    TW.TYP(DOUBLE_TEXT(N2 / 10.0));
-    TW.PRT(" times, you have a total of");
-    TW.TYP(INT_TEXT(NF) + " /100ths,");
-    TW.TYP(" or ");
-    TW.PRT(DOUBLE_TEXT(ANS));
+  show_cursor();
+  if (step_by_step_mode) {
+    dialog_window.type_text("With ");
+    dialog_window.type_text(DOUBLE_TEXT(N1 / 10.0));
+    dialog_window.type_text(" in a row and that row repeated ");
+    dialog_window.type_text(DOUBLE_TEXT(N2 / 10.0));
+    dialog_window.print_line(" times, you have a total of");
+    dialog_window.type_text(INT_TEXT(NF) + " /100ths,");
+    dialog_window.type_text(" or ");
+    dialog_window.print_line(DOUBLE_TEXT(ANS));
     PRESS_K();
   }
 }
 
 void DECMULT2_STEPS() {
   if (!ILLUS) {
-    TW.PRT("There is not enough room to show all the parts, so there will be no illustration for this problem.");
+    dialog_window.print_line("There is not enough room to show all the parts, so there will be no illustration for this problem.");
     PRESS_K();
   }
   if (W1 > 0 || W2 > 0) {
-    TW.PRT("Watch as the fractions at top are converted.");
+    dialog_window.print_line("Watch as the fractions at top are converted.");
     PRESS_K();
     DECMULT2_SHOW_IMPROPER();
   }
-  TW.TYP("Ignoring the decimal points for the moment, you can treat this as ");
-  TW.TYP(N2);
-  TW.TYP(" rows of ");
-  TW.TYP(N1);
-  TW.PRT(" each.");
-  TW.PRT("Let's see how many pieces you have and then we will find the size of those pieces.");
+  dialog_window.type_text("Ignoring the decimal points for the moment, you can treat this as ");
+  dialog_window.type_text(N2);
+  dialog_window.type_text(" rows of ");
+  dialog_window.type_text(N1);
+  dialog_window.print_line(" each.");
+  dialog_window.print_line("Let's see how many pieces you have and then we will find the size of those pieces.");
   PRESS_K();
 
   const CarryPlaces carries{XR - 20 - (DENOM1 == 10 ? 4 : 0), XR - 44, Y1 + 25};
-  TW.PRT("Type in the answers for the first row, going right to left.");
+  dialog_window.print_line("Type in the answers for the first row, going right to left.");
   ASK_ROW_PRODUCT(DEC2_A, N1, XR, Y1 - 65, carries, true);
   if (N2 > 9) {
-    TW.PRT("Type in the answers for the second row, going right to left.");
+    dialog_window.print_line("Type in the answers for the second row, going right to left.");
     ASK_ROW_PRODUCT(DEC2_B, N1, XR - 20, Y1 - 95, carries, true);
   }
   if (N2 >= 100) {
-    TW.PRT("Type in the answers for the third row, going right to left.");
+    dialog_window.print_line("Type in the answers for the third row, going right to left.");
     ASK_ROW_PRODUCT(DEC2_C, N1, XR - 40, Y1 - 125, carries, true);
   }
   DRAW_SUM_LINE();
-  wait(0.25f);
+  wait_seconds(0.25f);
   if (N2 > 9) ASK_PRODUCT_DIGITS(NF, XR, ANSWER_ROW());
 
-  TW.PRT("The answer shows how many pieces you have, which is the same as");
-  TW.PRT("multiplying the numerators of the fractions at top.");
+  dialog_window.print_line("The answer shows how many pieces you have, which is the same as");
+  dialog_window.print_line("multiplying the numerators of the fractions at top.");
   PRESS_K();
   SHOW_PRODUCT_NUMERATOR(NF, DF, XFR, YF);
-  TW.PRT("Now you need to determine the size of those pieces and show that with the decimal point.");
+  dialog_window.print_line("Now you need to determine the size of those pieces and show that with the decimal point.");
   PRESS_K();
-  TW.PRT("How many sizes smaller should this answer be?");
+  dialog_window.print_line("How many sizes smaller should this answer be?");
   const int n = (DENOM1 == 100 ? 3 : 2) + (DENOM2 == 100 ? 1 : 0);
   ASK_POINT_PLACES(n, 0);
   MARK_DECIMAL_PLACES(XR, Y1, PLACES(DENOM1), Y1 - 30, PLACES(DENOM2), ANSWER_ROW(), n, NF);
-  TW.PRT("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
+  dialog_window.print_line("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
   PRESS_K();
   SHOW_PRODUCT_DENOMINATOR(DF, XFR, XF1, DENOM1, XF2, DENOM2, YF);
   if (ILLUS) DECMULT2_ILLUS_ANS();
 }
 
 void DECMULT2_WORKING() {
-  HideMouseCursor();
+  hide_cursor();
   WRITE_DECMULT2_ROWS();
   DRAW_SUM_LINE();
-  ShowMouseCursor();
+  show_cursor();
   DECMULT2_SHOW_IMPROPER();
-  HideMouseCursor();
-  setcolor(LIGHTGREEN);
+  hide_cursor();
+  setcolor(kLightGreen);
   setpos(XFR, YF);
   WRITE_F(NF, DF);
-  setcolor(WHITE);
-  ShowMouseCursor();
+  setcolor(kWhite);
+  show_cursor();
   if (ILLUS) {
     PRESS_K();
-    if (EX != 0) DECMULT2_ILLUS_ANS();
+    if (exercise_code != 0) DECMULT2_ILLUS_ANS();
   }
 }
 
@@ -281,13 +281,13 @@ void DECMULT2() {
   XR = 20, Y1 = 0, XF1 = 20, YF = 100;
   CREATE_DECMULT2_DECIMALS();
   PROBLEM_LINE(MULT_DEC_TEXT(N1, PLACES(DENOM1)) + " x " + MULT_DEC_TEXT(N2, PLACES(DENOM2)));
-  if (!INSTRUCTION && DENOM1 == 100 && DENOM2 == 100) Y1 = 15;
+  if (!step_by_step_mode && DENOM1 == 100 && DENOM2 == 100) Y1 = 15;
   NF = N1 * N2;
   DF = DENOM1 * DENOM2;
   XFR = 18 * DIGIT_COUNT(NF > DF ? NF : DF) + XF1 + 70;
   ANS = PRODUCT_ANSWER(N1, DENOM1, N2, DENOM2);
   DRAW_DECMULT2_PROBLEM();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     DECMULT2_STEPS();
   } else {
     FINAL_ANSWER(
@@ -309,7 +309,7 @@ void DECMULT2_SQUARE(int x, int y, long cols, long rows) {
   setpos(x, y);
   if (cols > 0 && rows > 0) {
     setpos(x, y + SQUARE_H * (10 - static_cast<int>(rows)) / 10);
-    FILL_BOX(SQUARE_H * static_cast<int>(rows) / 10, SQUARE_W * static_cast<int>(cols) / 10, LIGHTMAGENTA);
+    FILL_BOX(SQUARE_H * static_cast<int>(rows) / 10, SQUARE_W * static_cast<int>(cols) / 10, kLightMagenta);
     setpos(x, y);
   }
   DRAW_BOX(SQUARE_H, SQUARE_W);

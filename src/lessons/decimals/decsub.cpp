@@ -45,13 +45,13 @@ double ANS = 0;
 
 const int YC = 25, Y1 = 0, Y2 = -30, YA = -70;
 const int MINUEND_ROW = -20, SUBTRAHEND_ROW = -110, BROKEN_ROW = 70;
-const int MINUEND_COLOR = LIGHTMAGENTA, SUBTRAHEND_COLOR = LIGHTGREEN, GIVEN_COLOR = LIGHTGREEN;
+const int MINUEND_COLOR = kLightMagenta, SUBTRAHEND_COLOR = kLightGreen, GIVEN_COLOR = kLightGreen;
 
 void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
 
 // A pause of the pictures, only in Step by Step.
 void PICTURE_WAIT(float s) {
-  if (INSTRUCTION) wait(s);
+  if (step_by_step_mode) wait_seconds(s);
 }
 
 void CREATE_DECSUB_DECIMALS() {
@@ -66,9 +66,9 @@ void CREATE_DECSUB_DECIMALS() {
 }
 
 void DISPLAY_DECSUB_SCREEN() {
-  HideMouseCursor();
+  hide_cursor();
   PLACE_VALUE_HEADINGS();
-  setcolor(WHITE);
+  setcolor(kWhite);
   WRITE_PLACE_NUMBER({1, T1, H1}, Y1, true);
   SHOW_PLACE_ROW({1, T1, H1}, MINUEND_ROW, MINUEND_COLOR);
   WRITE_PLACE_NUMBER({0, T2, H2}, Y2, true);
@@ -76,7 +76,7 @@ void DISPLAY_DECSUB_SCREEN() {
   LABEL_AT(-240, Y2, "-");
   setpos(-235, -42);
   LINEREL(70, 0);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // ---- the borrows written over the minuend -----------------------------------------
@@ -91,68 +91,68 @@ void CROSS_OUT(int x) {
   setcolor(MARK_COLOR);
   setpos(x, Y1 + 8);
   X_OUT(8);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // A tenth broken for the hundredths: "1" before the hundredths digit (and
 // the hundredths "0" the minuend did not show), the tenths digit crossed out.
 void WRITE_TENTH_BORROW() {
-  HideMouseCursor();
+  hide_cursor();
   SMALL_ONE(-179);
   if (H1_ORIG == 0) LABEL_AT(PV_HUNDREDTHS_X, Y1, "0");
   CROSS_OUT(-200);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // A whole broken into tenths: after an ordinary tenth borrow the tenths read
 // as the rewritten digit above, so a "1" goes before it; otherwise a small
 // "1" before the tenths digit, and the tenths "0" the minuend did not show.
 void WRITE_WHOLE_BORROW() {
-  HideMouseCursor();
+  hide_cursor();
   const bool written_decimals = T1_ORIG != 0 || H1_ORIG != 0;
   if (BORROW_FROM_TENTHS && written_decimals && !B_TWICE)
     LABEL_AT(-200, YC, "1", MARK_COLOR);
   else
     SMALL_ONE(-199);
   if (!written_decimals) LABEL_AT(PV_TENTHS_X, Y1, "0");
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // ---- the pictures ---------------------------------------------------------------------
 
 void DECSUB_WHOLE_TO_TENTHS() {
-  HideMouseCursor();
-  setcolor(WHITE);
-  WHOLE_SQUARE(PV_WHOLE_DX, MINUEND_ROW, BLACK);
+  hide_cursor();
+  setcolor(kWhite);
+  WHOLE_SQUARE(PV_WHOLE_DX, MINUEND_ROW, kBlack);
   PICTURE_WAIT(0.5f);
   WHOLE_SQUARE(PV_TENTHS_DX, BROKEN_ROW, MINUEND_COLOR);
   PICTURE_WAIT(0.5f);
   setpos(PV_TENTHS_DX, BROKEN_ROW);
   PARTITION_BOX_V(60, 60, 10);
   PICTURE_WAIT(0.5f);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void DECSUB_TENTH_TO_HUNDREDTHS() {
-  HideMouseCursor();
-  setcolor(WHITE);
+  hide_cursor();
+  setcolor(kWhite);
   if (B_TWICE)
-    TENTH_STRIP(PV_TENTHS_DX, BROKEN_ROW, 9, BLACK);
+    TENTH_STRIP(PV_TENTHS_DX, BROKEN_ROW, 9, kBlack);
   else
-    TENTH_STRIP(PV_TENTHS_DX, MINUEND_ROW, T1, BLACK);
+    TENTH_STRIP(PV_TENTHS_DX, MINUEND_ROW, T1, kBlack);
   PICTURE_WAIT(0.5f);
   TENTH_STRIP(PV_HUNDREDTHS_DX, BROKEN_ROW, 0, MINUEND_COLOR);
   PICTURE_WAIT(0.5f);
   for (int k = 0; k < 10; ++k) HUNDREDTH_SQUARE(PV_HUNDREDTHS_DX, BROKEN_ROW, k, MINUEND_COLOR);
   PICTURE_WAIT(0.5f);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // The subtrahend's pieces painted black, then as many of the minuend's
 // green: its own row first (`own` pieces there), then the broken piece.
 void GIVE_AWAY(void (*piece)(int, int, int, int), int x, int given, int own, bool from_broken) {
   const PieceRun subtrahend = {x, SUBTRAHEND_ROW, given};
-  PieceTaker(&subtrahend, 1, piece).take(given, BLACK, 0);
+  PieceTaker(&subtrahend, 1, piece).take(given, kBlack, 0);
   PICTURE_WAIT(0.25f);
   const PieceRun minuend[] = {{x, MINUEND_ROW, from_broken ? own : given}, {x, BROKEN_ROW, from_broken ? given : 0}};
   PieceTaker(minuend, 2, piece).take(given, GIVEN_COLOR, 0);
@@ -172,51 +172,51 @@ void SHOW_DECSUB_T_SUB() {
 // reply hears why.
 void ASK_ENOUGH(const char* what, int have, int need) {
   const std::string w = what;
-  TW.PRT("Do you have enough " + w + " to give away?");
-  TW.PRT("TYPE \"Y\" IF YOU DO,");
-  TW.TYP("TYPE \"N\" IF YOU DO NOT: ");
+  dialog_window.print_line("Do you have enough " + w + " to give away?");
+  dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
+  dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
   const bool enough = have >= need;
   if (ASK_YES_NO(enough, YesNoRule::FIRST_LETTER)) {
     SHOW_CORRECT();
     return;
   }
   if (!enough) {
-    TW.TYP("Sorry, you only have ");
-    TW.TYP(have);
-    TW.TYP(" " + w + " but you need to give ");
-    TW.TYP(need);
-    TW.PRT(" away.");
+    dialog_window.type_text("Sorry, you only have ");
+    dialog_window.type_text(have);
+    dialog_window.type_text(" " + w + " but you need to give ");
+    dialog_window.type_text(need);
+    dialog_window.print_line(" away.");
   } else {
-    TW.PRT("Sorry.");
-    TW.PRT("You do have enough " + w + ".");
+    dialog_window.print_line("Sorry.");
+    dialog_window.print_line("You do have enough " + w + ".");
   }
   PRESS_K();
 }
 
 // "How many ... will you have left after you give n away: " at (x, YA).
 void ASK_LEFT(const char* what, int given, int x, int answer) {
-  TW.TYP(std::string("How many ") + what + " will you have left after you give");
-  TW.TYP(" ");
-  TW.TYP(given);
+  dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
+  dialog_window.type_text(" ");
+  dialog_window.type_text(given);
   ASK_NUMBER_AT(" away: ", x, YA, answer);
 }
 
 void DECSUB_BORROW_FROM_ONES() {
-  TW.PRT("How do you get more tenths?");
-  TW.PRT("(1)  Break a whole into tenths.");
+  dialog_window.print_line("How do you get more tenths?");
+  dialog_window.print_line("(1)  Break a whole into tenths.");
   SUBTRACT_OPTION("(2)", T1, T2);
-  TW.PRT("(3)  It can't be done.");
+  dialog_window.print_line("(3)  It can't be done.");
   NUMBERED_CHOICE(1, "(1)  Break a whole into tenths.");
   T1 += 10;
   ASK_UNSEEN("How many tenths will that give you in total: ", 400, 100, T1);
   WRITE_WHOLE_BORROW();
-  wait(0.3f);
+  wait_seconds(0.3f);
   CROSS_OUT(-224);
-  wait(0.3f);
+  wait_seconds(0.3f);
   setcolor(MARK_COLOR);
   ASK_NUMBER_AT("How many wholes will that leave you: ", PV_ONES_X, YC, 0);
-  setcolor(WHITE);
-  TW.PRT("Watch as a whole is broken into tenths.");
+  setcolor(kWhite);
+  dialog_window.print_line("Watch as a whole is broken into tenths.");
   PRESS_K();
   DECSUB_WHOLE_TO_TENTHS();
   PRESS_K();
@@ -224,38 +224,38 @@ void DECSUB_BORROW_FROM_ONES() {
 
 void DECSUB_B_TWICE() {
   B_TWICE = 1;
-  TW.PRT("But you have no tenths to break into hundredths.");
+  dialog_window.print_line("But you have no tenths to break into hundredths.");
   PRESS_K();
   BORROW_FROM_ONES = 1;
   DECSUB_BORROW_FROM_ONES();
-  TW.PRT("Now that you have some tenths, how many of those do you want to");
-  TW.PRT("break into hundredths?");
+  dialog_window.print_line("Now that you have some tenths, how many of those do you want to");
+  dialog_window.print_line("break into hundredths?");
   ASK_UNSEEN("Type the number here: ", 400, 100, 1);
 }
 
 void DECSUB_GET_MORE_H() {
-  TW.PRT("How do you get more hundredths?");
+  dialog_window.print_line("How do you get more hundredths?");
   SUBTRACT_OPTION("(1)", H1, H2);
-  TW.PRT("(2)  Break a tenth into hundredths.");
-  TW.PRT("(3)  It can't be done.");
+  dialog_window.print_line("(2)  Break a tenth into hundredths.");
+  dialog_window.print_line("(3)  It can't be done.");
   NUMBERED_CHOICE(2, "(2)  Break a tenth into hundredths.");
   if (T1 == 0) DECSUB_B_TWICE();
   H1 += 10;
   ASK_UNSEEN("How many hundredths will that give you in total: ", 400, 100, H1);
   WRITE_TENTH_BORROW();
-  wait(0.3f);
+  wait_seconds(0.3f);
   T1 -= 1;
   setcolor(MARK_COLOR);
   ASK_NUMBER_AT("How many tenths will that leave you: ", PV_TENTHS_X, YC, T1);
-  setcolor(WHITE);
-  TW.PRT("Watch as a tenth is broken into hundredths.");
+  setcolor(kWhite);
+  dialog_window.print_line("Watch as a tenth is broken into hundredths.");
   PRESS_K();
   DECSUB_TENTH_TO_HUNDREDTHS();
   PRESS_K();
 }
 
 void DECSUB_H_ANS() {
-  TW.PRT("Let's start with the hundredths.");
+  dialog_window.print_line("Let's start with the hundredths.");
   BORROW_FROM_TENTHS = H1 < H2;
   ASK_ENOUGH("hundredths", H1, H2);
   if (BORROW_FROM_TENTHS) DECSUB_GET_MORE_H();
@@ -265,7 +265,7 @@ void DECSUB_H_ANS() {
 
 void DECSUB_STEPS() {
   if (H1 > 0 || H2 > 0) DECSUB_H_ANS();
-  TW.PRT("Let's subtract the tenths now.");
+  dialog_window.print_line("Let's subtract the tenths now.");
   B_FROM_ONES = T1 < T2;
   ASK_ENOUGH("tenths", T1, T2);
   if (B_FROM_ONES) DECSUB_BORROW_FROM_ONES();
@@ -275,14 +275,14 @@ void DECSUB_STEPS() {
   if (BORROW_FROM_ONES || B_FROM_ONES) {
     // No leading zero in the difference: the typed 0 goes again.
     ASK_NUMBER_AT("How many wholes do you have left: ", PV_ONES_X, YA, 0);
-    wait(0.5f);
-    HideMouseCursor();
+    wait_seconds(0.5f);
+    hide_cursor();
     const int c = getcolor();
-    setcolor(BG_COLOR);
+    setcolor(background_color);
     setpos(PV_ONES_X - 40, YA);
     COLOR_BOX(22, 40);
     setcolor(c);
-    ShowMouseCursor();
+    show_cursor();
   } else {
     ASK_NUMBER_AT("How many wholes do you have left: ", PV_ONES_X, YA, 1);
   }
@@ -293,10 +293,10 @@ void DECSUB_STEPS() {
 void DECSUB_AO_ONES_BW_GRAPHICS() {
   T1 += 10;
   WRITE_WHOLE_BORROW();
-  HideMouseCursor();
+  hide_cursor();
   CROSS_OUT(-224);
   LABEL_AT(PV_ONES_X, YC, "0", MARK_COLOR);
-  ShowMouseCursor();
+  show_cursor();
   DECSUB_WHOLE_TO_TENTHS();
 }
 
@@ -327,7 +327,7 @@ void DECSUB() {
   CREATE_DECSUB_DECIMALS();
   PROBLEM_LINE(PLACE_NUMBER_TEXT({1, T1, H1}) + " - " + PLACE_NUMBER_TEXT({0, T2, H2}));
   DISPLAY_DECSUB_SCREEN();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     DECSUB_STEPS();
   } else {
     FINAL_ANSWER(
@@ -337,7 +337,7 @@ void DECSUB() {
           GET_INPUT(ANS);
         },
         [] {
-          wait(0.5f);
+          wait_seconds(0.5f);
           DECSUB_AO_GRAPHICS();
         });
   }

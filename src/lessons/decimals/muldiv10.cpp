@@ -41,7 +41,7 @@ int PLACES = 0;
 long M = 10;
 int K = 1;  // M = 10^K
 
-const int ZERO_COLOR = LIGHTGREEN;
+const int ZERO_COLOR = kLightGreen;
 const int COL = 20;  // one digit's column
 const int ROW = -100;
 
@@ -49,9 +49,9 @@ int DIGITS(long n) { return GET_SIZE(static_cast<double>(n)); }
 
 void CLEAR_SCREEN_BOTTOM() {
   setpos(-320, -140);
-  setcolor(BG_COLOR);
+  setcolor(background_color);
   COLOR_BOX(100, 640);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // ---- the review ----------------------------------------------------------------------
@@ -61,15 +61,15 @@ void CLEAR_SCREEN_BOTTOM() {
 // Answer Only (whose Escape leaves the review).
 // Quirk: Lessons in Final Answer Only
 void REVIEW_MD10() {
-  setcolor(WHITE);  // the spiral leaves its own colour
+  setcolor(kWhite);  // the spiral leaves its own colour
   SHOW_SIZES();
-  if (INSTRUCTION) {
-    TW.TYP("Since 10 of a smaller size make 1 of the next larger size,");
-    TW.PRT("multiplying a decimal by 10 increases each number to the next larger size.");
+  if (step_by_step_mode) {
+    dialog_window.type_text("Since 10 of a smaller size make 1 of the next larger size,");
+    dialog_window.print_line("multiplying a decimal by 10 increases each number to the next larger size.");
     PRESS_K();
   }
   LABEL_AT(-220, -60, ".4");
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SAY({"For example, if you have 4 tenths,"});
     PRESS_K();
   }
@@ -77,42 +77,42 @@ void REVIEW_MD10() {
   LABEL_AT(-220, -90, "x10");
   LABEL_AT(-220, -95, "___");
   LABEL_AT(-225, -95, "__");
-  setcolor(WHITE);
-  if (INSTRUCTION) {
+  setcolor(kWhite);
+  if (step_by_step_mode) {
     SAY({"and that is multiplied by 10,"});
     PRESS_K();
   }
   LABEL_AT(-235, -122, "4.");
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SAY({"The result is 4 wholes."});
     PRESS_K();
     SAY({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
          "Instead of moving the number, a shortcut is to move the decimal point."});
   }
   PRESS_K();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   LABEL_AT(-100, ROW, ".4");
   LABEL_AT(-68, ROW, "x");
   LABEL_AT(-14, ROW, "10");
   LABEL_AT(16, ROW, "=");
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SAY({"To make the number larger, the decimal point is moved to the right, one space for each multiple of 10."});
     PRESS_K();
   }
   LABEL_AT(56, ROW, "4");
   setpos(36, ROW);
   DECIMAL_POINT_DOT();
-  wait(0.5f);
+  wait_seconds(0.5f);
   MOVE_DEC_R(1, COL);
-  wait(0.5f);
-  if (INSTRUCTION) {
-    TW.TYP("If you multiply by 100 it is moved 2 places to the right,");
-    TW.PRT("if you multiply by 1000 it is moved 3 places, etc.");
+  wait_seconds(0.5f);
+  if (step_by_step_mode) {
+    dialog_window.type_text("If you multiply by 100 it is moved 2 places to the right,");
+    dialog_window.print_line("if you multiply by 1000 it is moved 3 places, etc.");
   }
   PRESS_K();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   CLEAR_SCREEN_BOTTOM();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SAY({"Multiplying by 10's makes a number larger.", "Dividing by 10's makes a number smaller."});
     PRESS_K();
   }
@@ -121,7 +121,7 @@ void REVIEW_MD10() {
   D_SIGN();
   LABEL_AT(-30, ROW, "100");
   LABEL_AT(9, ROW, "=");
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SAY({"For each 10 in the divisor, the number becomes a size smaller, i.e., 1/10 as large.",
          "For example, dividing by 100 is like dividing by two 10's."});
     PRESS_K();
@@ -129,20 +129,20 @@ void REVIEW_MD10() {
   LABEL_AT(100, ROW, "4");
   setpos(80, ROW);
   DECIMAL_POINT_DOT();
-  wait(0.5f);
+  wait_seconds(0.5f);
   MOVE_DEC_L(2, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
   LABEL_AT(58, ROW - 5, "_", MARK_COLOR);
   LABEL_AT(78, ROW - 5, "_", MARK_COLOR);
-  if (INSTRUCTION) {
-    TW.TYP("If you move the decimal point left or right and it leaves empty sizes,");
-    TW.PRT("you need 0's so the number will be read correctly.");
+  if (step_by_step_mode) {
+    dialog_window.type_text("If you move the decimal point left or right and it leaves empty sizes,");
+    dialog_window.print_line("you need 0's so the number will be read correctly.");
     PRESS_K();
   }
   LABEL_AT(80, ROW, "0", ZERO_COLOR);
-  wait(0.25f);
+  wait_seconds(0.25f);
   LABEL_AT(60, ROW, "0", ZERO_COLOR);
-  wait(0.25f);
+  wait_seconds(0.25f);
   PRESS_K();
 }
 
@@ -201,38 +201,38 @@ int WORKING_COPY(int r) {
 }
 
 void ASK_MD10_DIRECTION(const char* verb, char right, const char* sorry) {
-  wait(0.25f);
-  TW.TYP(std::string("To ") + verb + " this decimal by ");
-  TW.TYP(M);
-  TW.PRT(", do you move the decimal point LEFT or RIGHT?");
+  wait_seconds(0.25f);
+  dialog_window.type_text(std::string("To ") + verb + " this decimal by ");
+  dialog_window.type_text(M);
+  dialog_window.print_line(", do you move the decimal point LEFT or RIGHT?");
   ASK_LEFT_OR_RIGHT(right, {"Sorry.", sorry});
 }
 
 void MULT_BY_10() {
   SHOW_MD10_PROBLEM(true);
-  if (!INSTRUCTION) {
+  if (!step_by_step_mode) {
     MD10_FINAL_ANSWER(MD10_PRODUCT(N, PLACES, K));
     return;
   }
-  wait(0.5f);
+  wait_seconds(0.5f);
   SAY({"Decimal parts, when multiplied by 10, become parts of the next larger size.",
        "A shortcut for doing this is to move the decimal point for each 10."});
   PRESS_K();
   const int p = WORKING_COPY(50 + COL * std::max(DIGITS(N), PLACES));
   ASK_MD10_DIRECTION("multiply", 'R', "To make the parts larger you move it to the RIGHT.");
   ASK_UNSEEN("How many places to the right: ", 400, 150, K);
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   setpos(p, ROW);
   MOVE_DEC_R(K, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
   const int z = K - PLACES;
   if (z > 0) {
     ASK_UNSEEN("How many 0's do you need to fill in empty sizes: ", 400, 150, z);
-    if (EX == 0) return;
+    if (exercise_code == 0) return;
     for (int i = 0; i < z; ++i) {
       label("0");
       GO_L(COL);
-      wait(0.25f);
+      wait_seconds(0.25f);
     }
   }
   // The zeros now in front of the number are crossed out.
@@ -247,16 +247,16 @@ void MULT_BY_10() {
       GO_R(COL);
     }
   }
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void DIV_BY_10() {
   SHOW_MD10_PROBLEM(false);
-  if (!INSTRUCTION) {
+  if (!step_by_step_mode) {
     MD10_FINAL_ANSWER(MD10_QUOTIENT(N, PLACES, K));
     return;
   }
-  wait(0.5f);
+  wait_seconds(0.5f);
   SAY({"Decimal parts, when divided by 10, become parts of the next smaller size.",
        "A shortcut for doing this is to move the decimal point for each 10."});
   PRESS_K();
@@ -264,24 +264,24 @@ void DIV_BY_10() {
   const int p = WORKING_COPY(50 + COL * std::max(shown, PLACES + K));
   ASK_MD10_DIRECTION("divide", 'L', "To make the parts smaller you move it to the LEFT.");
   ASK_UNSEEN("How many places to the left: ", 400, 100, K);
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   setpos(p, ROW);
   MOVE_DEC_L(K, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
   const int z = PLACES + K - shown;
   if (z > 0) {
     ASK_UNSEEN("How many 0's do you need to fill in empty sizes: ", 400, 100, z);
-    if (EX == 0) return;
+    if (exercise_code == 0) return;
     for (int i = 0; i < z; ++i) {
       GO_R(COL);
       label("0");
-      wait(0.25f);
+      wait_seconds(0.25f);
     }
   }
 }
 
 void MD10() {
-  setcolor(WHITE);  // the spiral leaves its own colour
+  setcolor(kWhite);  // the spiral leaves its own colour
   BEGIN_PROBLEM();
   SHOW_SIZES();
   if (plat::random(100) % 2 == 1)

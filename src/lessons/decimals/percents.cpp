@@ -41,7 +41,7 @@ long N = 1;
 int PLACES = 2;
 double ND = 0.01;
 
-const int SIGN_COLOR = LIGHTGREEN;
+const int SIGN_COLOR = kLightGreen;
 const int COL = 20;
 const int ROW = -100;
 
@@ -52,7 +52,7 @@ void PERCENT_SIGN_AT(int x, int y) { LABEL_AT(x, y, "%", SIGN_COLOR); }
 void ERASE_PERCENT_SIGN_AT(int x, int y) {
   setpos(x, y);
   erlabel("%");
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // The 10 x 10 whole with its lower-left corner at (-70, 0).
@@ -71,15 +71,15 @@ void CROSS_OUT(int n, int dx) {
     if (i > 0) GO_R(dx);
     X_OUT(8);
   }
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // The Step by Step key wait between the lesson's examples; a Continue button
 // in Final Answer Only.
 void ANOTHER_EXAMPLE() {
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     WAIT_ANY_KEY("TO SEE ANOTHER EXAMPLE, PRESS ANY KEY: ");
-    wait(0.5f);
+    wait_seconds(0.5f);
   } else {
     PRESS_K();
   }
@@ -94,25 +94,25 @@ void PERCENTS_2D_SCREEN() {
   setpos(100, 50);
   WRITE_DECN_WIDE(25, 0, COL);
   PERCENT_SIGN_AT(125, 50);
-  if (INSTRUCTION) {
-    wait(0.5f);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"Conversely, going to a decimal, if you just removed the % sign you would be making the number larger."});
   }
   PRESS_K();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   ERASE_PERCENT_SIGN_AT(125, 50);
-  if (INSTRUCTION) {
-    wait(0.5f);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"Instead of being 25 hundredths, you would be changing this to 25 wholes."});
-    TW.TYP("Since the size of the measurement is larger,");
-    TW.PRT("the number of units relative to that size should be less.");
+    dialog_window.type_text("Since the size of the measurement is larger,");
+    dialog_window.print_line("the number of units relative to that size should be less.");
     PRESS_K();
   }
   setpos(100, 50);
   MOVE_DEC_L(2, COL);
-  if (INSTRUCTION) wait(0.5f);
+  if (step_by_step_mode) wait_seconds(0.5f);
   ANOTHER_EXAMPLE();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   LABEL_AT(-80, -50, "7.5");
   PERCENT_SIGN_AT(-55, -50);
   LABEL_AT(9, -50, "=");
@@ -120,17 +120,17 @@ void PERCENTS_2D_SCREEN() {
   WRITE_DECN_WIDE(75, 1, COL);
   PERCENT_SIGN_AT(125, -50);
   PRESS_K();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   ERASE_PERCENT_SIGN_AT(125, -50);
-  wait(0.5f);
+  wait_seconds(0.5f);
   setpos(80, -50);
   MOVE_DEC_L(2, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
   LABEL_AT(60, -50, "0");
-  if (INSTRUCTION) {
-    wait(0.5f);
-    TW.TYP("Removing the % sign makes the size of the measurement larger,");
-    TW.PRT("(wholes), so the number of units relative to that size should be less.");
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
+    dialog_window.type_text("Removing the % sign makes the size of the measurement larger,");
+    dialog_window.print_line("(wholes), so the number of units relative to that size should be less.");
   }
   PRESS_K();
 }
@@ -145,7 +145,7 @@ void FRACTION_ROW(int y, long n, long d, const char* decimal, int places) {
   LABEL_AT(90, y - 7, "=");
   setpos(180, y - 7);
   WRITE_DECN_WIDE(static_cast<double>(n), places, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
 }
 
 // Pictures in both modes, texts in Step by Step only; the pauses after a
@@ -153,9 +153,9 @@ void FRACTION_ROW(int y, long n, long d, const char* decimal, int places) {
 // Answer Only (whose Escape leaves the lesson).
 // Quirk: Lessons in Final Answer Only
 void EXPLAIN_PERCENTS() {
-  setcolor(WHITE);  // the spiral leaves its own colour
+  setcolor(kWhite);  // the spiral leaves its own colour
   HUNDREDTHS_GRID();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SAY({"Percents represent hundredths of a whole just like pennies represent hundredths of a dollar."});
     PRESS_K();
   }
@@ -168,7 +168,7 @@ void EXPLAIN_PERCENTS() {
   PERCENT_SIGN_AT(30, -50);
   setpos(10, -110);
   WRITE_F(5, 100);
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SAY({"Just as 5 pennies are  .05  or 5/100 of a dollar,", "5% is  .05  or 5/100 of a whole."});
     PRESS_K();
     SAY({"When you see the % sign, e.g., 25%, it tells you these are not 25 wholes but are 2 decimal sizes smaller, "
@@ -178,31 +178,31 @@ void EXPLAIN_PERCENTS() {
          "This means that if you make part of a number larger,", "you must make another part smaller and vice versa."});
   }
   PRESS_K();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   cs();
 
   FRACTION_ROW(80, 5, 100, ".05", 2);
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SAY({"For example, going to a percent, if you just added a % sign, you would be making the number even "
          "smaller."});
     PRESS_K();
   }
   setpos(205, 73);
   setcolor(SIGN_COLOR);
-  BLINK_N("%", BG_COLOR);
-  setcolor(WHITE);
-  if (INSTRUCTION) {
+  BLINK_N("%", background_color);
+  setcolor(kWhite);
+  if (step_by_step_mode) {
     SAY({"Instead of being 5 hundredths of a whole, you would be changing this to 5 hundredths of a hundredth.",
          "Since the size of the measurement is smaller, the number of units relative to that size should increase."});
     PRESS_K();
   }
   setpos(140, 73);
   MOVE_DEC_R(2, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
   MOVEREL(-32, -8);
   CROSS_OUT(1, COL);
-  if (INSTRUCTION) {
-    wait(0.5f);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"As with any system of measurement, if you go to a smaller unit of measure, the number of units "
          "increases."});
     PRESS_K();
@@ -210,49 +210,49 @@ void EXPLAIN_PERCENTS() {
 
   FRACTION_ROW(0, 8, 1000, ".008", 3);
   PERCENT_SIGN_AT(205, -7);
-  wait(0.5f);
-  if (INSTRUCTION) {
+  wait_seconds(0.5f);
+  if (step_by_step_mode) {
     SAY({"Adding the % sign makes the size of the measurement smaller,",
          "so you move the decimal point to make the number of units larger."});
     PRESS_K();
   }
   setpos(120, -7);
   MOVE_DEC_R(2, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
   MOVEREL(-12, -8);
   CROSS_OUT(2, -COL);
-  if (INSTRUCTION) {
-    wait(0.5f);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
     SAY({"Now part of the size is in the decimal and part in the % sign."});
   }
   ANOTHER_EXAMPLE();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
 
   LABEL_AT(-20, -87, "5");
   LABEL_AT(90, -87, "=");
   setpos(140, -87);
   WRITE_DECN_WIDE(5, 0, COL);
   PERCENT_SIGN_AT(205, -87);
-  wait(0.5f);
-  if (INSTRUCTION) {
-    TW.TYP("As before, adding the % sign makes the size of the measurement smaller,");
-    TW.PRT("(hundredths), so the number of units relative to that size should increase.");
+  wait_seconds(0.5f);
+  if (step_by_step_mode) {
+    dialog_window.type_text("As before, adding the % sign makes the size of the measurement smaller,");
+    dialog_window.print_line("(hundredths), so the number of units relative to that size should increase.");
     PRESS_K();
   }
   setpos(140, -87);
   MOVE_DEC_R(2, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
   LABEL_AT(180, -87, "0");
-  wait(0.25f);
+  wait_seconds(0.25f);
   LABEL_AT(160, -87, "0");
-  wait(0.5f);
+  wait_seconds(0.5f);
   PRESS_K();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   cs();
-  wait(0.5f);
+  wait_seconds(0.5f);
   PERCENTS_2D_SCREEN();
-  if (EX == 0) return;
-  if (INSTRUCTION) {
+  if (exercise_code == 0) return;
+  if (step_by_step_mode) {
     SAY({"END OF COMMENTS"});
     PRESS_K();
   }
@@ -279,7 +279,7 @@ void PERCENTS_FIGURE() {
   long t = N, h = 0, k = 0;
   if (PLACES == 2) t = N / 10, h = N % 10;
   if (PLACES == 3) t = N / 100, h = (N / 10) % 10, k = N % 10;
-  HideMouseCursor();
+  hide_cursor();
   setcolor(MARK_COLOR);
   setpos(-70, 0);
   if (t > 0) COLOR_BOX(140, 14 * static_cast<int>(t));
@@ -287,9 +287,9 @@ void PERCENTS_FIGURE() {
   if (h > 0) COLOR_BOX(14 * static_cast<int>(h), 14);
   setpos(-70 + 14 * static_cast<int>(t), 14 * static_cast<int>(h));
   if (k > 0) COLOR_BOX(14, static_cast<int>(14 * k / 10));
-  setcolor(WHITE);
+  setcolor(kWhite);
   HUNDREDTHS_GRID();
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void START_CONVERSION() {
@@ -305,17 +305,17 @@ void DECIMAL_TO_PERCENT() {
   LABEL_AT(11, ROW, "=");
   int d = 80 + COL * std::max(DIGITS(N), PLACES);
   const int p = d - COL * PLACES;
-  if (!INSTRUCTION) {
-    CW1.Display();
-    CW1.PRT("Type as a percent");
-    CW1.PRT(" and click ENTER");
+  if (!step_by_step_mode) {
+    small_prompt_window.Display();
+    small_prompt_window.print_line("Type as a percent");
+    small_prompt_window.print_line(" and click ENTER");
     if (PLACES == 2 && N < 10) d -= COL;
     if (PLACES == 3 && N < 100) d -= COL;
     if (PLACES == 3 && N < 10) d -= COL;
     PERCENT_SIGN_AT(d + 25, ROW);
     setpos(d, ROW);
     GET_INPUT(PERCENT_OF_DECIMAL(N, PLACES));
-    CW1.Remove(LIGHTBLUE);
+    small_prompt_window.paint_over(kLightBlue);
     return;
   }
   setpos(d, ROW);
@@ -324,30 +324,30 @@ void DECIMAL_TO_PERCENT() {
        "If you add a % sign without doing anything else, it would make the number 1/100 its original value."});
   PRESS_K();
   PERCENT_SIGN_AT(d + 25, ROW);
-  wait(0.5f);
+  wait_seconds(0.5f);
   SAY({"To adjust for the smaller unit of measurement that the % sign signifies, which direction do you move the "
        "decimal point?"});
   ASK_LEFT_OR_RIGHT('R', {"Sorry.", "Since the unit of measurement is now smaller,",
                       "you increase the number of units by moving the decimal RIGHT."});
   ASK_UNSEEN("How many places to the RIGHT: ", 400, 100, 2);
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   if (PLACES == 1) {
     ERASE_PERCENT_SIGN_AT(d + 25, ROW);
     PERCENT_SIGN_AT(d + 45, ROW);
   }
   setpos(p, ROW);
   MOVE_DEC_R(2, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
   const int z = 2 - PLACES;
   if (z > 0) {
     ASK_UNSEEN("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
-    if (EX == 0) return;
+    if (exercise_code == 0) return;
     for (int i = 0; i < z; ++i) {
       label("0");
       GO_L(COL);
-      wait(0.25f);
+      wait_seconds(0.25f);
     }
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
   // Zeros now in front of the number: 0.05 has one, 0.005 two.
   setpos(p + 8, ROW + 8);
@@ -373,54 +373,54 @@ void PERCENT_TO_DECIMAL() {
   LABEL_AT(11, ROW, "=");
   const int d = 60 + COL * std::max(DIGITS(N), PLACES);
   const int p = d - COL * (PLACES - 2);
-  if (!INSTRUCTION) {
-    CW1.Display();
-    CW1.PRT("Type as a decimal");
-    CW1.PRT(" and click ENTER");
+  if (!step_by_step_mode) {
+    small_prompt_window.Display();
+    small_prompt_window.print_line("Type as a decimal");
+    small_prompt_window.print_line(" and click ENTER");
     setpos(d, ROW);
     GET_INPUT(ND);
-    CW1.Remove(LIGHTBLUE);
+    small_prompt_window.paint_over(kLightBlue);
     return;
   }
   setpos(d, ROW);
   WRITE_DECN_WIDE(static_cast<double>(N), PLACES - 2, COL);
   PERCENT_SIGN_AT(d + 25, ROW);
-  wait(0.5f);
-  TW.PRT("Let's convert this percent to a decimal.");
-  TW.TYP("If you remove the % sign, which tells people this number is in hundredths,");
-  TW.PRT("it would make the unit of measurement larger - wholes instead of hundredths.");
+  wait_seconds(0.5f);
+  dialog_window.print_line("Let's convert this percent to a decimal.");
+  dialog_window.type_text("If you remove the % sign, which tells people this number is in hundredths,");
+  dialog_window.print_line("it would make the unit of measurement larger - wholes instead of hundredths.");
   PRESS_K();
   ERASE_PERCENT_SIGN_AT(d + 25, ROW);
-  wait(0.5f);
-  TW.TYP("Since removal of the % sign makes the unit of measurement larger,");
-  TW.PRT("which direction do you move the decimal point to adjust the number of measurements?");
+  wait_seconds(0.5f);
+  dialog_window.type_text("Since removal of the % sign makes the unit of measurement larger,");
+  dialog_window.print_line("which direction do you move the decimal point to adjust the number of measurements?");
   ASK_LEFT_OR_RIGHT('L', {"Sorry.", "Since the unit of measurement is now larger,",
                       "you reduce the number of units by moving the decimal LEFT."});
   ASK_UNSEEN("How many places to the LEFT: ", 400, 100, 2);
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   setpos(p, ROW);
   MOVE_DEC_L(2, COL);
-  wait(0.5f);
+  wait_seconds(0.5f);
   const int z = PLACES - DIGITS(N);
   if (z > 0) {
     ASK_UNSEEN("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
-    if (EX == 0) return;
+    if (exercise_code == 0) return;
     for (int i = 1; i <= z; ++i) {
       LABEL_AT(p - 2 * COL + i * COL, ROW, "0");
-      wait(0.25f);
+      wait_seconds(0.25f);
     }
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
   // A whole number of tens percent leaves a trailing 0 after the point.
   if (percent >= 10 && PLACES == 2 && N % 10 == 0) {
     setpos(p - 2 * COL + 28, ROW + 8);
     CROSS_OUT(1, COL);
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
 }
 
 void CONVERT_PERCENT() {
-  setcolor(WHITE);  // the spiral leaves its own colour
+  setcolor(kWhite);  // the spiral leaves its own colour
   BEGIN_PROBLEM();
   if (plat::random(100) % 2 == 1)
     PERCENT_TO_DECIMAL();

@@ -15,7 +15,7 @@ namespace lesson {
 
 namespace {
 
-const int HEADING_COLOR = YELLOW;
+const int HEADING_COLOR = kYellow;
 
 // The pen at (x, y) moved up to the k-th square of a column: squares are
 // stacked at the pitch the pen's own moves give them, so that they meet.
@@ -27,7 +27,7 @@ void TO_SQUARE(int x, int y, int k) {
 }  // namespace
 
 void PLACE_VALUE_HEADINGS() {
-  HideMouseCursor();
+  hide_cursor();
   setcolor(HEADING_COLOR);
   CH_FONT_L(1, 4, 5, 3, 5);
   LABEL_AT(-85, 155, "Ones");
@@ -41,17 +41,17 @@ void PLACE_VALUE_HEADINGS() {
     setpos(x, 150);
     LINEREL(41, 0);
   }
-  setcolor(WHITE);
-  ShowMouseCursor();
+  setcolor(kWhite);
+  show_cursor();
 }
 
 void WRITE_PLACE_NUMBER(const PlaceDigits& d, int y, bool show_ones) {
-  HideMouseCursor();
+  hide_cursor();
   if (d.hundredths != 0) LABEL_AT(PV_HUNDREDTHS_X, y, d.hundredths);
   if (d.tenths != 0 || d.hundredths != 0) LABEL_AT(PV_TENTHS_X, y, d.tenths);
   LABEL_AT(PV_POINT_X, y, ".");
   if (show_ones && d.whole != 0) LABEL_AT(PV_ONES_X, y, d.whole);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 std::string PLACE_NUMBER_TEXT(const PlaceDigits& d) {
@@ -79,9 +79,9 @@ void WHOLE_SQUARE(int x, int y, int color) {
 }
 
 void SHOW_PLACE_ROW(const PlaceDigits& d, int y, int color) {
-  HideMouseCursor();
+  hide_cursor();
   const int c = getcolor();
-  setcolor(WHITE);
+  setcolor(kWhite);
   if (d.whole == 1) WHOLE_SQUARE(PV_WHOLE_DX, y, color);
   LABEL_AT(PV_DOT_DX, y, ".");
   setpos(PV_TENTHS_DX, y);
@@ -90,14 +90,14 @@ void SHOW_PLACE_ROW(const PlaceDigits& d, int y, int color) {
   DRAW_BOX(60, 60);
   for (int k = 0; k < d.hundredths; ++k) HUNDREDTH_SQUARE(PV_HUNDREDTHS_DX, y, k, color);
   setcolor(c);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 int PieceTaker::take(int count, int color, float pause) {
   int taken = 0;
-  HideMouseCursor();
+  hide_cursor();
   const int c = getcolor();
-  setcolor(WHITE);
+  setcolor(kWhite);
   while (taken < count && run_ < n_) {
     if (next_ >= runs_[run_].count) {
       ++run_;
@@ -106,10 +106,10 @@ int PieceTaker::take(int count, int color, float pause) {
     }
     piece_(runs_[run_].x, runs_[run_].y, next_++, color);
     ++taken;
-    if (pause > 0) wait(pause);
+    if (pause > 0) wait_seconds(pause);
   }
   setcolor(c);
-  ShowMouseCursor();
+  show_cursor();
   return taken;
 }
 

@@ -65,7 +65,7 @@ void CREATE_XPERCENT_NUMBERS() {
 // The slice's edges from the centre: straight up, then at the percent's
 // angle, a little longer where the pie is seen across its width.
 void OUTLINE_SLICE(double p) {
-  HideMouseCursor();
+  hide_cursor();
   pd();
   seth(0);
   fd(105);
@@ -77,7 +77,7 @@ void OUTLINE_SLICE(double p) {
   pu();
   bk(r);
   seth(0);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // The percent written in its slice, or beside a small one with a green "%".
@@ -92,12 +92,12 @@ void WRITE_PCNT() {
     if (N2 > 9) GO_R(5);
   }
   if (PLACES2 > 0) GO_R(7);
-  setcolor(WHITE);
+  setcolor(kWhite);
   label(PCNT);
   GO_R(22);
-  setcolor(small ? LIGHTGREEN : WHITE);
+  setcolor(small ? kLightGreen : kWhite);
   label("%");
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // A whole number in 20-pixel columns ending at (XR, y), with its
@@ -109,28 +109,28 @@ void WRITE_COLUMN_NUMBER(long n, int places, int y) {
 }
 
 void DRAW_XPERCENT_PROBLEM() {
-  HideMouseCursor();
+  hide_cursor();
   CH_FONT_C(3, 4, 5, 3, 5);
-  LABEL_AT(PIE_X, 150, "TOTAL AMOUNT", LIGHTGREEN);
+  LABEL_AT(PIE_X, 150, "TOTAL AMOUNT", kLightGreen);
   setpos(PIE_X, 116);
   label(AMOUNT);
   CH_FONT_R(3, 4, 5, 3, 5);
 
   setpos(PIE_X, PIE_Y);
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   COLOR_PIECES(static_cast<long>(PCNT), 100, PIE_R);
-  setcolor(WHITE);
+  setcolor(kWhite);
   DRAW_CIRCLE(PIE_R);
   OUTLINE_SLICE(PCNT);
   setpos(PIE_X, PIE_Y);
   WRITE_PCNT();
-  HideMouseCursor();
+  hide_cursor();
 
   setpos(25, 116);
   label(PCNT);
-  LABEL_AT(47, 116, "%", LIGHTGREEN);
+  LABEL_AT(47, 116, "%", kLightGreen);
   LABEL_AT(92, 116, "x");
-  LABEL_AT(99, 141, "of", LIGHTMAGENTA);
+  LABEL_AT(99, 141, "of", kLightMagenta);
   const int x_amount = 99 + 20 * DIGIT_COUNT(N1) + 25;
   setpos(x_amount, 116);
   label(AMOUNT);
@@ -138,11 +138,11 @@ void DRAW_XPERCENT_PROBLEM() {
 
   WRITE_COLUMN_NUMBER(N1, PLACES1, Y1);
   WRITE_COLUMN_NUMBER(N2, PLACES2, Y1 - 30);
-  LABEL_AT(XR + 30, Y1 - 30, "%", LIGHTGREEN);
+  LABEL_AT(XR + 30, Y1 - 30, "%", kLightGreen);
   LABEL_AT(XR - 90, Y1 - 30, "x");
   setpos(XR - 85, Y1 - 40);
   LINEREL(90, 0);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 int ANSWER_ROW() { return N2 > 9 ? Y1 - 130 : Y1 - 65; }
@@ -160,44 +160,44 @@ void WRITE_FILLING_ZERO() {
 }
 
 void XPERCENT_STEPS() {
-  TW.PRT("Multiplying with percents is just like multiplying decimals or fractions.");
-  TW.PRT("You are still taking part of something, except that now hundredths are represented by the % sign.");
+  dialog_window.print_line("Multiplying with percents is just like multiplying decimals or fractions.");
+  dialog_window.print_line("You are still taking part of something, except that now hundredths are represented by the % sign.");
   PRESS_K();
-  TW.PRT("You can either convert the % to a decimal or remember to put 2");
-  TW.PRT("more decimal places in the answer.  We will do the latter.");
+  dialog_window.print_line("You can either convert the % to a decimal or remember to put 2");
+  dialog_window.print_line("more decimal places in the answer.  We will do the latter.");
   PRESS_K();
 
   const CarryPlaces carries{XR - 20, XR - 40, Y1 + 25};
-  TW.PRT("Type in the answers for the first row, going right to left.");
+  dialog_window.print_line("Type in the answers for the first row, going right to left.");
   ASK_ROW_PRODUCT(N2_A, N1, XR, Y1 - 65, carries, true);
   if (N2_B > 0) {
-    TW.PRT("Type in the answers for the second row, going right to left.");
+    dialog_window.print_line("Type in the answers for the second row, going right to left.");
     ASK_ROW_PRODUCT(N2_B, N1, XR - 20, Y1 - 95, carries, true);
     DRAW_SUM_LINE();
     ASK_PRODUCT_DIGITS(N1 * N2, XR, Y1 - 130);
   }
 
-  TW.PRT("Now let's convert this to its proper decimal size.");
-  TW.PRT("How many sizes smaller should the answer be?");
+  dialog_window.print_line("Now let's convert this to its proper decimal size.");
+  dialog_window.print_line("How many sizes smaller should the answer be?");
   const int f = POINT_PLACES();
   ASK_POINT_PLACES(f, 150);
   const int row = ANSWER_ROW();
   BLINK_POINT_AT(XR - (20 * f - 5), row);
-  wait(0.3f);
-  HideMouseCursor();
-  setcolor(LIGHTMAGENTA);
+  wait_seconds(0.3f);
+  hide_cursor();
+  setcolor(kLightMagenta);
   long rest = FINAL_ANS;
   for (int k = 0; k < 3 && k < f && rest % 10 == 0; ++k, rest /= 10) {
     setpos(XR - 12 - 20 * k, row + 8);
     X_OUT(8);
   }
-  setcolor(WHITE);
+  setcolor(kWhite);
   WRITE_FILLING_ZERO();
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void XPERCENT_WORKING() {
-  HideMouseCursor();
+  hide_cursor();
   if (N2 > 9) {
     setpos(XR, Y1 - 65);
     WRITE_W(static_cast<double>(N2_A * N1), 20);
@@ -209,7 +209,7 @@ void XPERCENT_WORKING() {
   WRITE_W(static_cast<double>(FINAL_ANS), 20);
   LABEL_AT(XR - 20 * (PLACES1 + PLACES2) - 35, ANSWER_ROW(), ".");
   WRITE_FILLING_ZERO();
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void XPERCENT() {
@@ -223,16 +223,16 @@ void XPERCENT() {
   FINAL_ANS = N1 * N2;
   ANS = XPERCENT_ANSWER(N1, PLACES1, N2, PLACES2);
   DRAW_XPERCENT_PROBLEM();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     XPERCENT_STEPS();
   } else {
     FINAL_ANSWER(
         AnswerPrompt::CW1_ANSWER,
         [] {
           setpos(XR, N2 > 9 ? Y1 - 165 : Y1 - 100);
-          setcolor(LIGHTGREEN);
+          setcolor(kLightGreen);
           GET_INPUT(ANS);
-          setcolor(WHITE);
+          setcolor(kWhite);
         },
         XPERCENT_WORKING);
   }

@@ -82,14 +82,14 @@ void NOTE_PROBLEM(int terms) {
 // the coloured pieces and dotted, then the circle and the CD / g cuts in
 // black.
 void SHOW_PIE_REDUCTION(long g, int r) {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   MAKE_PIECES(CD, r);
-  setcolor(WHITE);
+  setcolor(kWhite);
   DRAW_BROKEN_PIECES(CD, r);
-  setcolor(BLACK);
+  setcolor(kBlack);
   DRAW_CIRCLE(r);
   MAKE_PIECES(CD / g, r);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // ---- two fractions -----------------------------------------------------------------
@@ -104,8 +104,8 @@ void DRAW_ADD2DF_SCREEN() {
   setpos(75, 0);
   ILLUSTRATE_FRACTION(N2, D2, 13, 50);
   LABEL_AT(XF - 54, -6, "+");
-  LINE_AT(XF - 45 - (LEAST_CD(D1, D2, 1) > 9 ? 2 : 0), -60, 170, WHITE);
-  LINE_AT(0, -60, 300, LIGHTMAGENTA);
+  LINE_AT(XF - 45 - (LEAST_CD(D1, D2, 1) > 9 ? 2 : 0), -60, 170, kWhite);
+  LINE_AT(0, -60, 300, kLightMagenta);
 }
 
 // The sum as pies: a whole beside the rest when the sum is improper.
@@ -124,16 +124,16 @@ void ADD2DF_STEPS() {
   CD = ASK_FOR_CD(D1, D2, 1);
   WRITE_CD_ROW(TWO_ROWS, YT, CD);
   WRITE_CD_ROW(TWO_ROWS, 0, CD);
-  wait(0.5f);
+  wait_seconds(0.5f);
   COMMON_SIZE_LINE(CD);
-  CONVERT_ROW(TWO_ROWS, "top", YT, N1, D1, CD, LIGHTMAGENTA, true);
-  CONVERT_ROW(TWO_ROWS, "bottom", 0, N2, D2, CD, LIGHTMAGENTA, false);
+  CONVERT_ROW(TWO_ROWS, "top", YT, N1, D1, CD, kLightMagenta, true);
+  CONVERT_ROW(TWO_ROWS, "bottom", 0, N2, D2, CD, kLightMagenta, false);
 
   N_ANS = (CD / D1) * N1 + (CD / D2) * N2;
   ANSWER_BAR(XA, YA, N_ANS, CD);
   EMPTY_PIE(225, YA, 50, CD);
   NEW_SIZE_LINES("You know the new size of the pieces,i.e.,the number it now takes to");
-  TW.PRT("Now type in the numerator of the answer,");
+  dialog_window.print_line("Now type in the numerator of the answer,");
   ASK_NUMBER_AT("i.e., the total number of pieces: ", XA, YA + 10, static_cast<double>(N_ANS));
 
   setpos(XA, YA);
@@ -141,7 +141,7 @@ void ADD2DF_STEPS() {
   const int x = getx(), y = gety();
   if (CD < PIE_CUT_LIMIT) {
     ADD2DF_ANSWER_PIES();
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
   moveto(x, y);
   if (GET_GCF(N_ANS % CD, CD) > 1) ASK_FOR_REDUCED_FRACTION(N_ANS % CD, CD);
@@ -152,8 +152,8 @@ void ADD2DF_FINAL_ANSWER() {
   N_ANS = (CD / D1) * N1 + (CD / D2) * N2;
   const long g = GET_GCF(N_ANS % CD, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(N_ANS / CD, (N_ANS % CD) / g, CD / g), [g] {
-    SHOW_CONVERTED_ROW(TWO_ROWS, YT, N1, D1, CD, LIGHTMAGENTA);
-    SHOW_CONVERTED_ROW(TWO_ROWS, 0, N2, D2, CD, LIGHTMAGENTA);
+    SHOW_CONVERTED_ROW(TWO_ROWS, YT, N1, D1, CD, kLightMagenta);
+    SHOW_CONVERTED_ROW(TWO_ROWS, 0, N2, D2, CD, kLightMagenta);
     ADD2DF_ANSWER_PIES();
     if (g > 1) {
       setpos(225, YA);
@@ -165,10 +165,10 @@ void ADD2DF_FINAL_ANSWER() {
 void ADD2DF() {
   YT = 120, YA = -120, XF = -225, XA = -125;
   BEGIN_PROBLEM();
-  CREATE_2_ADDF(EX);
+  CREATE_2_ADDF(exercise_code);
   NOTE_PROBLEM(2);
   DRAW_ADD2DF_SCREEN();
-  if (INSTRUCTION)
+  if (step_by_step_mode)
     ADD2DF_STEPS();
   else
     ADD2DF_FINAL_ANSWER();
@@ -188,8 +188,8 @@ void DRAW_ADDF_SCREEN() {
     ILLUSTRATE_FRACTION(n[i], d[i], 13, 40);
   }
   LABEL_AT(XF - 60, YB - 6, "+");
-  LINE_AT(XF - 60 - (D1 > 9 || D2 > 9 ? 8 : 0), -82, 170, WHITE);
-  LINE_AT(0, -95, 300, LIGHTMAGENTA);
+  LINE_AT(XF - 60 - (D1 > 9 || D2 > 9 ? 8 : 0), -82, 170, kWhite);
+  LINE_AT(0, -95, 300, kLightMagenta);
 }
 
 // Whole pies for the carried wholes, the rest as a pie beside them; in Final
@@ -201,7 +201,7 @@ void ILLUSTRATE_ADDF_ANSWER() {
     setpos(250, YA);
     ILLUSTRATE_FRACTION(NP, CD, 13, 40);
     const long g = GET_GCF(NP, CD);
-    if (!INSTRUCTION && g > 1) SHOW_PIE_REDUCTION(g, 40);
+    if (!step_by_step_mode && g > 1) SHOW_PIE_REDUCTION(g, 40);
   }
 }
 
@@ -215,7 +215,7 @@ void GET_ADDF_NUMERATORS() {
                   static_cast<double>(f * n[i]));
     ROW_FACTOR(THREE_ROWS, y[i], CD, f);
     if (CD < PIE_CUT_LIMIT)
-      CONVERTED_PIE(THREE_ROWS, y[i], n[i], d[i], CD, LIGHTMAGENTA);
+      CONVERTED_PIE(THREE_ROWS, y[i], n[i], d[i], CD, kLightMagenta);
     else if (i == 0)
       PIE_SIZE_LINE();
   }
@@ -247,12 +247,12 @@ void ADD3MXF_STEPS() {
   const int x = getx(), y = gety();
   if (N_ANS >= CD) {
     // The improper fraction crossed out, both digits of a two-digit number.
-    setcolor(LIGHTMAGENTA);
+    setcolor(kLightMagenta);
     X_OUT_AT(XA - 12, YA + 17);
     if (N_ANS > 9) X_OUT_AT(XA - 30, YA + 17);
     X_OUT_AT(XA - 12, YA - 18);
     if (CD > 9) X_OUT_AT(XA - 30, YA - 18);
-    setcolor(WHITE);
+    setcolor(kWhite);
   }
   if (CD < PIE_CUT_LIMIT) ILLUSTRATE_ADDF_ANSWER();
   moveto(x, y);
@@ -261,13 +261,13 @@ void ADD3MXF_STEPS() {
   const long w_sum = W1 + W2 + W3;
   ASK_NUMBER_AT("How many wholes are there in the wholes column: ", XF - 30, YA - 7, static_cast<double>(w_sum));
   if (WF > 0) {
-    TW.PRT("How many wholes does that give you in total?");
+    dialog_window.print_line("How many wholes does that give you in total?");
     ASK_NUMBER_AT("Type in the number: ", XF + 15, YA - 7, static_cast<double>(WF + w_sum));
-    setcolor(LIGHTMAGENTA);
+    setcolor(kLightMagenta);
     X_OUT_AT(XF - 42, YA);
     if (w_sum > 9) X_OUT_AT(XF - 60, YA);
     X_OUT_AT(-82, YA);
-    setcolor(WHITE);
+    setcolor(kWhite);
   }
 }
 
@@ -278,9 +278,9 @@ void ADD3MXF_FINAL_ANSWER() {
   NP = N_ANS % CD;
   const long g = GET_GCF(NP, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -105, CD, Fraction(WF + W1 + W2 + W3, NP / g, CD / g), [] {
-    SHOW_CONVERTED_ROW(THREE_ROWS, YT, N1, D1, CD, LIGHTMAGENTA);
-    SHOW_CONVERTED_ROW(THREE_ROWS, YM, N2, D2, CD, LIGHTMAGENTA);
-    SHOW_CONVERTED_ROW(THREE_ROWS, YB, N3, D3, CD, LIGHTMAGENTA);
+    SHOW_CONVERTED_ROW(THREE_ROWS, YT, N1, D1, CD, kLightMagenta);
+    SHOW_CONVERTED_ROW(THREE_ROWS, YM, N2, D2, CD, kLightMagenta);
+    SHOW_CONVERTED_ROW(THREE_ROWS, YB, N3, D3, CD, kLightMagenta);
     ILLUSTRATE_ADDF_ANSWER();
   });
 }
@@ -291,7 +291,7 @@ void ADD3MXF() {
   CREATE_3_ADDF();
   NOTE_PROBLEM(3);
   DRAW_ADDF_SCREEN();
-  if (INSTRUCTION)
+  if (step_by_step_mode)
     ADD3MXF_STEPS();
   else
     ADD3MXF_FINAL_ANSWER();

@@ -46,10 +46,10 @@ long N1_IMPROPER = 1, N2_IMPROPER = 1;
 long N1_NEW = 1, D1_NEW = 2, N2_NEW = 2, D2_NEW = 1;
 long N_ANS = 1, D_ANS = 1;
 double ANSWER = 1;  // the quotient as a real number: the number of shares
-bool MIXED = false;
+bool mixed_numbers = false;
 
 void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
-void SMALL_FONT() { CH_FONT_L(1, 5, 8, 4, 8); }
+void set_small_font() { CH_FONT_L(1, 5, 8, 4, 8); }
 
 void CREATE_SDF() {
   CREATE_PROPER_FRACTION(N1, D1);
@@ -77,7 +77,7 @@ std::string AMOUNT_TEXT(long w, long n, long d) { return F_TO_STRING(Fraction(w,
 // ---- the screens -------------------------------------------------------------------------
 
 void SMALL_LABEL(int x, int y, const std::string& text, int color) {
-  SMALL_FONT();
+  set_small_font();
   LABEL_AT(x, y, text, color);
   EXERCISE_FONT();
 }
@@ -86,7 +86,7 @@ void FRAME(int x, int y, int h, int w, int color) {
   setcolor(color);
   setpos(x, y);
   DRAW_BOX(h, w);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void SQUARE() {
@@ -97,23 +97,23 @@ void SQUARE() {
 void DRAW_DIVF_SCREEN() {
   static const char* const WORDS[] = {"total", "amount", "to be", "shared"};
   for (int i = 0; i < 4; ++i) SMALL_LABEL(-305, 135 - 20 * i, WORDS[i], MARK_COLOR);
-  SMALL_LABEL(-135, 153, "amt per person", YELLOW);
-  SMALL_LABEL(132, 153, AMOUNT_TEXT(0, N1, D1) + " lb Total", WHITE);
+  SMALL_LABEL(-135, 153, "amt per person", kYellow);
+  SMALL_LABEL(132, 153, AMOUNT_TEXT(0, N1, D1) + " lb Total", kWhite);
   FRACTION_AT(-180, 100, N1, D1);
   FRAME(-220, 68, 66, 58, MARK_COLOR);
   SQUARE();
   setpos(-113, 93);
   D_SIGN();
   FRACTION_AT(-50, 100, N2, D2);
-  FRAME(-90, 68, 66, 58, YELLOW);
+  FRAME(-90, 68, 66, 58, kYellow);
   LABEL_AT(0, 93, "=");
 }
 
 void DRAW_DIVMXF_SCREEN() {
   const bool cloth = OBJ == 1;
   SMALL_LABEL(-300, 153, cloth ? "total sq. yds." : "total amount", MARK_COLOR);
-  SMALL_LABEL(cloth ? -137 : -145, 153, cloth ? "amt per shirt" : "amt per person", YELLOW);
-  SMALL_LABEL(cloth ? 120 : 118, 153, AMOUNT_TEXT(W1, N1, D1) + (cloth ? "  sq. yds." : " lbs Total"), WHITE);
+  SMALL_LABEL(cloth ? -137 : -145, 153, cloth ? "amt per shirt" : "amt per person", kYellow);
+  SMALL_LABEL(cloth ? 120 : 118, 153, AMOUNT_TEXT(W1, N1, D1) + (cloth ? "  sq. yds." : " lbs Total"), kWhite);
   if (W1 != 0) LABEL_AT(-210, 93, W1);
   if (N1 != 0) FRACTION_AT(-180, 100, N1, D1);
   FRAME(-240, 68, 66, 75, MARK_COLOR);
@@ -122,7 +122,7 @@ void DRAW_DIVMXF_SCREEN() {
   D_SIGN();
   if (W2 != 0) LABEL_AT(-80, 93, W2);
   if (N2 != 0) FRACTION_AT(-50, 100, N2, D2);
-  FRAME(-110, 68, 66, 75, YELLOW);
+  FRAME(-110, 68, 66, 75, kYellow);
   LABEL_AT(0, 93, "=");
 }
 
@@ -144,29 +144,29 @@ void INVERSE() {
   D1_NEW = D1;
   N2_NEW = D2;
   D2_NEW = N2_IMPROPER;
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   LABEL_AT(-116, -6, "x");
   FRACTION_AT(-50, 0, N2_NEW, D2_NEW);
   LABEL_AT(-116, -116, "x");
   FRACTION_AT(-50, -110, N2_NEW, D2_NEW);
-  setcolor(WHITE);
-  wait(0.5f);
+  setcolor(kWhite);
+  wait_seconds(0.5f);
 }
 
 void EXPLAIN_INV() {
-  if (!INSTRUCTION) return;
-  TW.TYP("By multiplying top and bottom by the inverse of the divisor, you convert the bottom to");
-  TW.PRT(" 1/1  x  1/1  or  1.");
+  if (!step_by_step_mode) return;
+  dialog_window.type_text("By multiplying top and bottom by the inverse of the divisor, you convert the bottom to");
+  dialog_window.print_line(" 1/1  x  1/1  or  1.");
   PRESS_K();
 }
 
 // A thick slash, 24 x 24, centred on the pen.
 void C_OUT(int colour) {
   const int old = getcolor();
-  linesettingstype ls;
+  LineSettings ls;
   getlinesettings(&ls);
   setcolor(colour);
-  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  setlinestyle(kSolidLine, 0, kThickWidth);
   MOVEREL(-12, 12);
   LINEREL(24, -24);
   MOVEREL(-12, 12);
@@ -178,28 +178,28 @@ void C_OUT(int colour) {
 void TO_ONE(int x, int y, int c, int one_dx, int colour) {
   setpos(x - c, y);
   C_OUT(colour);
-  SMALL_FONT();
+  set_small_font();
   setcolor(colour);
   LABEL_AT(x + one_dx, y - 7, "1");
-  setcolor(WHITE);
+  setcolor(kWhite);
   EXERCISE_FONT();
 }
 
 // The bottom row shaded with light-green dots inside a light-green frame.
 void SHADE_BOTTOM() {
-  HideMouseCursor();
-  setcolor(LIGHTGREEN);
+  hide_cursor();
+  setcolor(kLightGreen);
   for (int row = 0; row < 18; ++row)
     for (int col = 0; col < 46; ++col) {
       setpos(-222 + 4 * col + (row % 2 ? 2 : 0), -145 + 4 * row);
-      putpixel(getx(), gety(), LIGHTGREEN);
+      putpixel(getx(), gety(), kLightGreen);
     }
   setpos(-222, -145);
   DRAW_BOX(72, 186);
-  ShowMouseCursor();
+  show_cursor();
   CH_FONT_L(1, 1, 1, 3, 4);
   LABEL_AT(D2_NEW > 9 ? -255 : -250, -118, "1");
-  setcolor(WHITE);
+  setcolor(kWhite);
   EXERCISE_FONT();
 }
 
@@ -209,15 +209,15 @@ void CONVERT_DENOM() {
   TO_ONE(-180, -93, c, 20, MARK_COLOR);
   TO_ONE(-50, -126, c, left, MARK_COLOR);
   EXPLAIN_PAUSE();
-  TO_ONE(-180, -126, c, 20, YELLOW);
-  TO_ONE(-50, -93, c, left, YELLOW);
+  TO_ONE(-180, -126, c, 20, kYellow);
+  TO_ONE(-50, -93, c, left, kYellow);
   EXPLAIN_PAUSE();
   SHADE_BOTTOM();
 }
 
 void MULT_CMT() {
-  if (INSTRUCTION) {
-    TW.PRT("You have converted division by a fraction into multiplication by its inverse, which you know how to do.");
+  if (step_by_step_mode) {
+    dialog_window.print_line("You have converted division by a fraction into multiplication by its inverse, which you know how to do.");
     PRESS_K();
   }
   LABEL_AT(0, -7, "=");
@@ -235,12 +235,12 @@ void INVERT_AND_CONVERT() {
 
 void PARTITION_BOX_V_MOD(int height, int width, double parts) {
   const int x0 = xcor(), y0 = ycor();
-  HideMouseCursor();
+  hide_cursor();
   for (int offset : SHARE_CUTS(width, parts)) {
     setpos(x0 + offset, y0);
     LINEREL(0, -height);
   }
-  ShowMouseCursor();
+  show_cursor();
   setpos(x0, y0);
 }
 
@@ -252,20 +252,20 @@ void CUT_SQUARE() {
 void CLOSING() {
   const long wholes = N_ANS / D_ANS;
   const bool rest = N_ANS % D_ANS != 0;
-  const bool cloth = MIXED && OBJ == 1;
+  const bool cloth = mixed_numbers && OBJ == 1;
   if (ANSWER > 1) {
-    TW.PRT("Watch as the total amount is divided.");
+    dialog_window.print_line("Watch as the total amount is divided.");
     PRESS_K();
     CUT_SQUARE();
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
   if (ANSWER < 1) {
-    TW.PRT(cloth ? "There is not enough cloth for even one shirt." : "There is not enough to feed even one person.");
+    dialog_window.print_line(cloth ? "There is not enough cloth for even one shirt." : "There is not enough to feed even one person.");
   } else {
-    TW.TYP(cloth ? "There is enough cloth for " : "There is enough to feed ");
-    TW.TYP(wholes);
-    TW.PRT(cloth ? " shirt(s)" : " person(s)");
-    if (rest) TW.PRT(cloth ? "plus part of a shirt." : "plus part of a person.");
+    dialog_window.type_text(cloth ? "There is enough cloth for " : "There is enough to feed ");
+    dialog_window.type_text(wholes);
+    dialog_window.print_line(cloth ? " shirt(s)" : " person(s)");
+    if (rest) dialog_window.print_line(cloth ? "plus part of a shirt." : "plus part of a person.");
   }
   PRESS_K();
 }
@@ -283,7 +283,7 @@ void PRODUCT_AND_SHARES() {
   N_ANS = N1_NEW * N2_NEW;
   D_ANS = D1_NEW * D2_NEW;
   ANSWER = static_cast<double>(N_ANS) / static_cast<double>(D_ANS);
-  ASK_FOR_PRODUCT(N_ANS, D_ANS, 60 + (MIXED && (N_ANS > 99 || D_ANS > 99) ? 18 : 0), 0.5f);
+  ASK_FOR_PRODUCT(N_ANS, D_ANS, 60 + (mixed_numbers && (N_ANS > 99 || D_ANS > 99) ? 18 : 0), 0.5f);
   CLOSING();
 }
 
@@ -293,7 +293,7 @@ void DIVF_STEPS() {
                                            "(2)  Invert dividend and multiply.", "(3)  Invert divisor and multiply."};
   NUMBERED_CHOICE(FIRST_STEP, 4, 3, FIRST_STEP[3]);
   INVERT_AND_CONVERT();
-  wait(0.5f);
+  wait_seconds(0.5f);
   OFFER_CROSS_CANCEL();
   PRODUCT_AND_SHARES();
 }
@@ -335,22 +335,22 @@ void SHOW_CANCEL(long cf, int x_top, int x_bottom, long top, long bottom, int co
   setcolor(colour);
   LABEL_AT(x_top, 36, top / cf);
   LABEL_AT(x_bottom, -50, bottom / cf);
-  setcolor(WHITE);
+  setcolor(kWhite);
   CANCEL_MARK_AT(0, mark_top, cf);
   CANCEL_MARK_AT(0, mark_bottom, cf);
 }
 
 void FINAL_WORKING() {
-  HideMouseCursor();
+  hide_cursor();
   if (ANSWER > 1) CUT_SQUARE();
   COMPLEX_FRACTION();
   INVERT_AND_CONVERT();
   const long cf1 = GET_GCF(N1_NEW, D2_NEW), cf2 = GET_GCF(N2_NEW, D1_NEW);
-  if (cf1 > 1) SHOW_CANCEL(cf1, -180, -50, N1_NEW, D2_NEW, YELLOW, 12, -20);
-  if (cf2 > 1) SHOW_CANCEL(cf2, -50, -180, N2_NEW, D1_NEW, LIGHTGREEN, 30, -38);
+  if (cf1 > 1) SHOW_CANCEL(cf1, -180, -50, N1_NEW, D2_NEW, kYellow, 12, -20);
+  if (cf2 > 1) SHOW_CANCEL(cf2, -50, -180, N2_NEW, D1_NEW, kLightGreen, 30, -38);
   const long g = GET_GCF(N_ANS, D_ANS);
-  FRACTION_AT(65 + (MIXED && N_ANS / g > 99 ? 18 : 0), 0, N_ANS / g, D_ANS / g);
-  ShowMouseCursor();
+  FRACTION_AT(65 + (mixed_numbers && N_ANS / g > 99 ? 18 : 0), 0, N_ANS / g, D_ANS / g);
+  show_cursor();
 }
 
 void FINAL_ANSWER_ONLY() {
@@ -364,9 +364,9 @@ void FINAL_ANSWER_ONLY() {
       [&answer] {
         setpos(64, 93);
         CH_FONT_C(3, 4, 5, 3, 5);
-        setcolor(LIGHTGREEN);
+        setcolor(kLightGreen);
         GET_INPUT_WF_EXACT(answer);
-        setcolor(WHITE);
+        setcolor(kWhite);
         EXERCISE_FONT();
       },
       FINAL_WORKING);
@@ -376,13 +376,13 @@ std::string PROBLEM_TEXT() { return AMOUNT_TEXT(W1, N1, D1) + " \xC3\xB7 " + AMO
 
 void DIVF() {
   BEGIN_PROBLEM();
-  MIXED = false;
+  mixed_numbers = false;
   CREATE_SDF();
   PROBLEM_LINE(PROBLEM_TEXT());
-  setcolor(WHITE);
+  setcolor(kWhite);
   EXERCISE_FONT();
   DRAW_DIVF_SCREEN();
-  if (INSTRUCTION)
+  if (step_by_step_mode)
     DIVF_STEPS();
   else
     FINAL_ANSWER_ONLY();
@@ -391,14 +391,14 @@ void DIVF() {
 
 void DIVMXF() {
   BEGIN_PROBLEM();
-  MIXED = true;
+  mixed_numbers = true;
   OBJ = plat::random(2);
   CREATE_D_MXF();
   PROBLEM_LINE(PROBLEM_TEXT());
-  setcolor(WHITE);
+  setcolor(kWhite);
   EXERCISE_FONT();
   DRAW_DIVMXF_SCREEN();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     DIVMXF_FIRST_STEP();
     DIVMXF_NEXT_STEP();
     OFFER_CROSS_CANCEL();

@@ -39,16 +39,16 @@ long N = 1, D = 2;   // the proper fraction, reduced
 long FACTOR = 2;     // the scaling factor of "Finding"
 long RESP = 1;       // the pupil's factor in "Creating"
 
-const int FACTOR_COLOR = LIGHTMAGENTA;
+const int FACTOR_COLOR = kLightMagenta;
 
 // Dotted vertical cuts of a bar `width` wide: `count` lines `height` pen
 // units up from the pen, at x0 + width * i / count.
 void CUT_V(int height, int width, int count) {
-  linesettingstype ls;
+  LineSettings ls;
   getlinesettings(&ls);
-  setlinestyle(DOTTED_LINE, ls.upattern, ls.thickness);
+  setlinestyle(kDottedLine, ls.upattern, ls.thickness);
   PARTITION_BOX_V(height, width, count);
-  setlinestyle(SOLID_LINE, ls.upattern, ls.thickness);
+  setlinestyle(kSolidLine, ls.upattern, ls.thickness);
 }
 
 // The numerator (dy -10) or denominator (dy 25) of the fraction whose bar
@@ -56,7 +56,7 @@ void CUT_V(int height, int width, int count) {
 void BLINK_AT_BAR(int x, int y, int dy, long n) {
   setpos(x, y);
   MOVEREL(0, dy);
-  BLINK_N(n, BG_COLOR);
+  BLINK_N(n, background_color);
 }
 
 void CREATE_EQUIV_F() {
@@ -148,41 +148,41 @@ void FACTOR_MARKS(const std::string& text, int c) {
 // the patch go afterwards.
 std::string GET_RS() {
   const int left = 252, top = 250, right = 312, bottom = 277;
-  fillsettingstype fs;
+  FillSettings fs;
   getfillsettings(&fs);
-  HideMouseCursor();
-  setfillstyle(SOLID_FILL, WHITE);
+  hide_cursor();
+  setfillstyle(kSolidFill, kWhite);
   bar(left, top, right, bottom);
-  ShowMouseCursor();
+  show_cursor();
   moveto((left + right) / 2, bottom - 5);
-  setcolor(BLACK);
+  setcolor(kBlack);
   CH_FONT_C(3, 5, 8, 4, 8);
-  plat::wait_answer("3", MOUSE ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
-  const std::string reply = GET_RESP(NUM_BUTTONS);
-  wait(0.3f);
-  HideMouseCursor();
-  setfillstyle(SOLID_FILL, BG_COLOR);
+  plat::wait_answer("3", mouse_mode ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
+  const std::string reply = GET_RESP(keypad_key_count);
+  wait_seconds(0.3f);
+  hide_cursor();
+  setfillstyle(kSolidFill, background_color);
   bar(left, top, right, bottom);
-  ShowMouseCursor();
+  show_cursor();
   setfillstyle(fs.pattern, fs.color);
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
-  CW2.Remove(LIGHTBLUE);
+  large_prompt_window.paint_over(kLightBlue);
   return reply;
 }
 
 long ASK_FOR_PARTITIONS() {
   std::string reply;
-  if (INSTRUCTION) {
-    TW.PRT("How many times do you want to partition this?");
-    TW.TYP("Type in a number from 2 to 10: ");
-    plat::wait_answer("2", plat::AnswerVia::Keys);
-    reply = TW.READ();
+  if (step_by_step_mode) {
+    dialog_window.print_line("How many times do you want to partition this?");
+    dialog_window.type_text("Type in a number from 2 to 10: ");
+    plat::wait_answer("2", plat::AnswerVia::kKeys);
+    reply = dialog_window.read_answer();
     ctt();
   } else {
-    CW2.Display();
-    CW2.TYP("Key in a number from 1 to 10 and click ENTER ");
-    CW2.PRT("to create an equivalent fraction.");
+    large_prompt_window.Display();
+    large_prompt_window.type_text("Key in a number from 1 to 10 and click ENTER ");
+    large_prompt_window.print_line("to create an equivalent fraction.");
     reply = GET_RS();
   }
   return PARTITION_FACTOR(reply);
@@ -190,7 +190,7 @@ long ASK_FOR_PARTITIONS() {
 
 // Final Answer Only, "Creating": the next problem or leave, by its own button.
 void GET_NEXT() {
-  if (OFFER_BUTTON("Next Problem", "Press Spacebar for a New Problem", 150, 340, true) == 1) EX = 0;
+  if (OFFER_BUTTON("Next Problem", "Press Spacebar for a New Problem", 150, 340, true) == 1) exercise_code = 0;
 }
 
 // Quirk: Explanations count nothing
@@ -202,29 +202,29 @@ void EQF2() {
   setpos(-27, -80);
   LINEREL(-32, 0);
   RESP = ASK_FOR_PARTITIONS();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   const long n_new = RESP * N, d_new = RESP * D;
-  if (INSTRUCTION) {
-    TW.PRT("Now each piece becomes " + INT_TEXT(RESP) + " pieces.");
+  if (step_by_step_mode) {
+    dialog_window.print_line("Now each piece becomes " + INT_TEXT(RESP) + " pieces.");
     PRESS_K();
   }
   FACTOR_MARKS("x" + INT_TEXT(RESP), FACTOR_COLOR);
-  wait(0.2f);
-  setcolor(BG_COLOR);  // the empty bar makes way for the new fraction's own
+  wait_seconds(0.2f);
+  setcolor(background_color);  // the empty bar makes way for the new fraction's own
   setpos(-27, -80);
   LINEREL(-32, 0);
-  setcolor(WHITE);
+  setcolor(kWhite);
   FRACTION_AT(-30, -80, n_new, d_new);
-  wait(0.5f);
+  wait_seconds(0.5f);
   setpos(50, -140);
   CUT_V(120, 120, static_cast<int>(RESP));
-  if (!INSTRUCTION) {
+  if (!step_by_step_mode) {
     GET_NEXT();
     return;
   }
-  TW.PRT("Instead of " + INT_TEXT(N) + " piece(s) out of " + INT_TEXT(D) + " you now have " + INT_TEXT(n_new) +
+  dialog_window.print_line("Instead of " + INT_TEXT(N) + " piece(s) out of " + INT_TEXT(D) + " you now have " + INT_TEXT(n_new) +
          " pieces out of " + INT_TEXT(d_new) + ".");
-  TW.PRT("The quantity is still the same.");
+  dialog_window.print_line("The quantity is still the same.");
   PRESS_K();
   static const char* const AGAIN[] = {"DO YOU WANT TO TRY THIS AGAIN?", "IF YOU DO, TYPE 'Y'",
                                       "IF NOT,     TYPE 'N'"};
@@ -232,17 +232,17 @@ void EQF2() {
 }
 
 void ASK_FOR_SCALING_FACTOR() {
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     FACTOR_MARKS("x?", FACTOR_COLOR);
-    TW.PRT("What is the scaling factor?");
-    TW.TYP("Type in your answer: ");
+    dialog_window.print_line("What is the scaling factor?");
+    dialog_window.type_text("Type in your answer: ");
     // The factor is written beside the "=" by the program: the reply's own
     // echo stays out of sight.
     setpos(400, -180);
-    setcolor(BG_COLOR);
+    setcolor(background_color);
     GET_INPUT(static_cast<double>(FACTOR));
-    setcolor(WHITE);
-    FACTOR_MARKS("x?", BG_COLOR);
+    setcolor(kWhite);
+    FACTOR_MARKS("x?", background_color);
   }
   FACTOR_MARKS("x" + INT_TEXT(FACTOR), FACTOR_COLOR);
 }
@@ -257,28 +257,28 @@ void EQF3() {
   setpos(-25, -80);
   LINEREL(d_new > 9 ? -48 : -37, 0);
   LABEL_AT(-30, -105, d_new);
-  wait(0.5f);
-  if (INSTRUCTION) {
-    TW.TYP("Type in the numerator: ");
+  wait_seconds(0.5f);
+  if (step_by_step_mode) {
+    dialog_window.type_text("Type in the numerator: ");
     setpos(-30, -70);
     GET_INPUT(static_cast<double>(n_new));
   } else {
-    CW2.Display();
-    CW2.PRT("");
-    CW2.PRT(" Type in the new numerator. ");
+    large_prompt_window.Display();
+    large_prompt_window.print_line("");
+    large_prompt_window.print_line(" Type in the new numerator. ");
     setpos(-30, -70);
     GET_INPUT(static_cast<double>(n_new));
-    CW2.Remove(LIGHTBLUE);
+    large_prompt_window.paint_over(kLightBlue);
   }
-  if (EX != 0) {
+  if (exercise_code != 0) {
     ASK_FOR_SCALING_FACTOR();
     setpos(50, -140);
     CUT_V(120, 120, static_cast<int>(FACTOR));
   }
-  if (INSTRUCTION) {
-    TW.PRT("The " + INT_TEXT(N) + " piece(s) out of " + INT_TEXT(D) + (N == 1 ? " is" : " are") + " now " +
+  if (step_by_step_mode) {
+    dialog_window.print_line("The " + INT_TEXT(N) + " piece(s) out of " + INT_TEXT(D) + (N == 1 ? " is" : " are") + " now " +
            INT_TEXT(n_new) + " pieces out of " + INT_TEXT(d_new) + ".");
-    TW.PRT("Each piece has become " + INT_TEXT(FACTOR) + " pieces.");
+    dialog_window.print_line("Each piece has become " + INT_TEXT(FACTOR) + " pieces.");
     PRESS_K();
   }
   END_PROBLEM();

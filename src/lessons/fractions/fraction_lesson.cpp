@@ -26,23 +26,23 @@ void STANDARD_TYPE() { CH_FONT_R(3, 4, 5, 3, 5); }
 }  // namespace
 
 void EXPLAIN(const std::string& text) {
-  if (INSTRUCTION) TW.PRT(text);
+  if (step_by_step_mode) dialog_window.print_line(text);
 }
 
 void EXPLAIN(const std::string& first, const std::string& then) {
-  if (!INSTRUCTION) return;
+  if (!step_by_step_mode) return;
   // A blank between the two, where the line does not break there anyway.
-  TW.TYP(first + " ");
-  TW.PRT(then);
+  dialog_window.type_text(first + " ");
+  dialog_window.print_line(then);
 }
 
 void EXPLAIN_PAUSE() {
-  if (INSTRUCTION) PRESS_K();
+  if (step_by_step_mode) PRESS_K();
 }
 
 bool PAUSE_BOTH() {
-  if (EX != 0) PRESS_K();
-  return EX != 0;
+  if (exercise_code != 0) PRESS_K();
+  return exercise_code != 0;
 }
 
 void END_EXPLANATION() {
@@ -52,32 +52,32 @@ void END_EXPLANATION() {
 
 // Quirk: Like fractions with borrowing
 void ASK_ENOUGH_PIECES(bool enough) {
-  TW.PRT("Do you have enough of those size pieces to give away?");
-  TW.PRT("Type \"Y\" if you do,");
-  TW.TYP("Type \"N\" if you do not: ");
+  dialog_window.print_line("Do you have enough of those size pieces to give away?");
+  dialog_window.print_line("Type \"Y\" if you do,");
+  dialog_window.type_text("Type \"N\" if you do not: ");
   if (ASK_YES_NO(enough, YesNoRule::WORD)) {
     SHOW_CORRECT();
   } else {
-    TW.PRT("Sorry.");
-    TW.PRT(enough ? "You do have enough." : "You do not have enough.");
+    dialog_window.print_line("Sorry.");
+    dialog_window.print_line(enough ? "You do have enough." : "You do not have enough.");
     PRESS_K();
   }
 }
 
 void FRACTION_ENTRY_AT(int x, int y, const Fraction& f) {
   setpos(x, y);
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   CH_FONT_C(3, 4, 5, 3, 5);
   GET_INPUT_WF_EXACT(f);
-  setcolor(WHITE);
+  setcolor(kWhite);
   STANDARD_TYPE();
 }
 
 void FRACTION_ENTRY_IN_CW2(const char* const* lines, int n, int x, int y, const Fraction& f) {
-  CW2.Display();
-  for (int i = 0; i < n; ++i) CW2.PRT(lines[i]);
+  large_prompt_window.Display();
+  for (int i = 0; i < n; ++i) large_prompt_window.print_line(lines[i]);
   FRACTION_ENTRY_AT(x, y, f);
-  CW2.Remove(LIGHTBLUE);
+  large_prompt_window.paint_over(kLightBlue);
 }
 
 void FRACTION_AT(int x, int y, long n, long d) {
@@ -100,7 +100,7 @@ void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink) {
   CH_FONT_R(3, 1, 2, 4, 10);
   setpos(x, y);
   if (blink)
-    BLINK_N(text, BG_COLOR);
+    BLINK_N(text, background_color);
   else
     label(text);
   STANDARD_TYPE();

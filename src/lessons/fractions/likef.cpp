@@ -44,7 +44,7 @@ long W1 = 0, W2 = 0;  // the wholes of the borrowing problem
 long N1_NEW = 1;      // the first numerator after borrowing
 long N_ANS = 0;       // the numerator of the answer
 
-const int HAVE_COLOR = LIGHTMAGENTA, GIVEN_COLOR = LIGHTGREEN;
+const int HAVE_COLOR = kLightMagenta, GIVEN_COLOR = kLightGreen;
 
 void CREATE_LIKE_FRACTIONS() {
   do {
@@ -115,11 +115,11 @@ void DRAW_LIKEF_PROBLEM(bool subtract, bool borrowing) {
     LABEL_AT(XW, YT - 7, W1);
     if (W2 != 0) LABEL_AT(XW, -7, W2);
     LABEL_AT(-280, -25, "-");
-    LINE_AT(-270, -60, 170, WHITE);
+    LINE_AT(-270, -60, 170, kWhite);
     LINE_AT(0, -60, 275, HAVE_COLOR);
   } else {
     LABEL_AT(-250, -25, subtract ? "-" : "+");
-    LINE_AT(D > 9 ? -248 : -240, -60, 140, WHITE);
+    LINE_AT(D > 9 ? -248 : -240, -60, 140, kWhite);
     LINE_AT(0, -60, 240, HAVE_COLOR);
   }
 }
@@ -134,10 +134,10 @@ void LIKEF_FINAL_ENTRY(const Fraction& f) {
 void ASK_LIKEF_DENOMINATOR(const char* question, long numerator) {
   setpos(-160, YA);
   F_LINE(numerator, D);
-  TW.PRT(question);
+  dialog_window.print_line(question);
   ASK_NUMBER_AT("I.e., what is the denominator of the answer: ", -160, YA - 25, static_cast<double>(D));
   EMPTY_PIE_AT(XG, YA, D);
-  wait(0.5f);
+  wait_seconds(0.5f);
 }
 
 // The closing lines over the pies of what is left.
@@ -192,21 +192,21 @@ void ADDLIKEF() {
   PROBLEM_LINE(PROBLEM_TEXT(" + "));
   DRAW_LIKEF_PROBLEM(false, false);
   const long sum = N1 + N2, remainder = sum % D;
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     ASK_LIKEF_DENOMINATOR("What size pieces are you adding?", sum);
-    TW.PRT("How many pieces of that size do you have?");
+    dialog_window.print_line("How many pieces of that size do you have?");
     ASK_NUMBER_AT("Type in the number: ", -160, YA + 10, static_cast<double>(sum));
     setpos(-160, YA);
     if (sum >= D) ASK_FOR_PROPER_FRACTION(sum, D);
     const int x = xcor(), y = ycor();
-    if (EX != 0) ADD_ANSWER_PIES(sum);
+    if (exercise_code != 0) ADD_ANSWER_PIES(sum);
     if (remainder != 0 && GET_GCF(remainder, D) > 1) {
       setpos(x, y);
       ASK_FOR_REDUCED_FRACTION(remainder, D);
     }
   } else {
     LIKEF_FINAL_ENTRY(REDUCED(sum / D, remainder, D));
-    if (EX != 0) ADD_ANSWER_PIES(sum);
+    if (exercise_code != 0) ADD_ANSWER_PIES(sum);
   }
   END_PROBLEM();
 }
@@ -215,13 +215,13 @@ void ADDLIKEF() {
 
 // "How many pieces ... give" N2 " away" and the end of the question.
 void ASK_HOW_MANY_LEFT(const char* start, const char* end, bool end_line) {
-  TW.TYP(start);
-  TW.TYP(" ");
-  TW.TYP(N2);
+  dialog_window.type_text(start);
+  dialog_window.type_text(" ");
+  dialog_window.type_text(N2);
   if (end_line)
-    TW.PRT(end);
+    dialog_window.print_line(end);
   else
-    TW.TYP(end);
+    dialog_window.type_text(end);
 }
 
 void SUBLIKEF() {
@@ -231,7 +231,7 @@ void SUBLIKEF() {
   PROBLEM_LINE(PROBLEM_TEXT(" - "));
   DRAW_LIKEF_PROBLEM(true, false);
   N_ANS = N1 - N2;
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     ASK_LIKEF_DENOMINATOR("What size pieces are you giving away?", N_ANS);
     ASK_HOW_MANY_LEFT("How many pieces of that size will you have left after you give", " away?", true);
     ASK_NUMBER_AT("Type in the number: ", -160, YA + 10, static_cast<double>(N_ANS));
@@ -239,7 +239,7 @@ void SUBLIKEF() {
     ASK_TO_REDUCE_ANSWER();
   } else {
     LIKEF_FINAL_ENTRY(REDUCED(0, N_ANS, D));
-    if (EX != 0) LIKEF_ANS_WOB();
+    if (exercise_code != 0) LIKEF_ANS_WOB();
   }
   END_PROBLEM();
 }
@@ -260,13 +260,13 @@ void LIKEF_BORROW() {
   BORROW = 1;
   ASK_UNSEEN("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
   CROSS_OUT(XW - 12, YT, 9);
-  TW.TYP("How many wholes does that leave intact: ");
+  dialog_window.type_text("How many wholes does that leave intact: ");
   setpos(-230, YT - 7);
   setcolor(GIVEN_COLOR);
   GET_INPUT(static_cast<double>(W1 - 1));
-  setcolor(WHITE);
+  setcolor(kWhite);
   W1 -= 1;
-  TW.PRT("What do you do with the whole that you borrowed?");
+  dialog_window.print_line("What do you do with the whole that you borrowed?");
   setpos(-160, YT);
   F_LINE(N1 + D, D);
   ASK_UNSEEN("What size pieces do you break it into: ", 400, -150, static_cast<double>(D));
@@ -275,7 +275,7 @@ void LIKEF_BORROW() {
     MOVEREL(0, 25);
     label(D);
   }
-  TW.TYP("How many pieces of that size does that give you in total: ");
+  dialog_window.type_text("How many pieces of that size does that give you in total: ");
   if (N1 > 0) {
     setpos(-160, YT + 36);
     setcolor(GIVEN_COLOR);
@@ -283,7 +283,7 @@ void LIKEF_BORROW() {
     setpos(-160, YT + 10);
   }
   GET_INPUT(static_cast<double>(N1 + D));
-  setcolor(WHITE);
+  setcolor(kWhite);
   N1_NEW = N1 + D;
   if (N1 > 0) CROSS_OUT(-172, YT + 17, 10);
   BORROWED_WHOLE_PIE();
@@ -306,13 +306,13 @@ void SUBLIKEFB_STEPS() {
   if (N_ANS == 0) {
     CROSS_OUT(-172, -103, 10);
     CROSS_OUT(-172, -138, 10);
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
   const long wholes = W1 - W2;
   ASK_NUMBER_AT("Now type in the number of wholes you have left after you give away the required amount: ", XW,
                 YA - 7, static_cast<double>(wholes));
   if (wholes == 0) {
-    wait(0.5f);
+    wait_seconds(0.5f);
     setpos(XW, YA - 7);
     erlabel("0");
   }
@@ -329,7 +329,7 @@ void SUBLIKEFB_FINAL() {
   }
   N_ANS = N1_NEW - N2;
   LIKEF_FINAL_ENTRY(REDUCED(W1 - W2, N_ANS, D));
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   if (!borrowing) {
     LIKEF_ANS_WOB();
     return;
@@ -355,7 +355,7 @@ void SUBLIKEFB() {
   CREATE_LIKE_BF();
   PROBLEM_LINE(PROBLEM_TEXT(" - "));
   DRAW_LIKEF_PROBLEM(true, true);
-  if (INSTRUCTION)
+  if (step_by_step_mode)
     SUBLIKEFB_STEPS();
   else
     SUBLIKEFB_FINAL();

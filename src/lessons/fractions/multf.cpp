@@ -85,14 +85,14 @@ void CROSS_OUT(int x, int y, long n) {
   setcolor(MARK_COLOR);
   setpos(X0 + x - (n > 9 ? 18 : 12), Y0 + y);
   X_OUT(10);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // The new number typed in `color` at the offset (x, y).
 void ASK_NEW(const char* question, int x, int y, long n, int color) {
   setcolor(color);
   ASK_NUMBER_AT(question, X0 + x, Y0 + y, static_cast<double>(n));
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void CANCEL_MARK(int y, long c) { CANCEL_MARK_AT(X0, Y0 + y, c); }
@@ -101,39 +101,39 @@ void CANCEL_1(long* n1, long* d2) {
   const long c = GET_GCF(*n1, *d2);
   CROSS_OUT(-180, 19, *n1);
   *n1 /= c;
-  ASK_NEW("Type in the new numerator: ", -180, 39, *n1, YELLOW);
+  ASK_NEW("Type in the new numerator: ", -180, 39, *n1, kYellow);
   CROSS_OUT(-50, -16, *d2);
   *d2 /= c;
-  ASK_NEW("Type in the new denominator: ", -50, -50, *d2, YELLOW);
+  ASK_NEW("Type in the new denominator: ", -50, -50, *d2, kYellow);
   CANCEL_MARK(15, c);
   CANCEL_MARK(-17, c);
-  wait(0.5f);
+  wait_seconds(0.5f);
 }
 
 void CANCEL_2(long* n2, long* d1) {
   const long c = GET_GCF(*n2, *d1);
   CROSS_OUT(-180, -16, *d1);
   *d1 /= c;
-  ASK_NEW("Type in the new denominator: ", -180, -50, *d1, LIGHTGREEN);
+  ASK_NEW("Type in the new denominator: ", -180, -50, *d1, kLightGreen);
   CROSS_OUT(-50, 19, *n2);
   *n2 /= c;
-  ASK_NEW("Type in the new numerator: ", -50, 39, *n2, LIGHTGREEN);
+  ASK_NEW("Type in the new numerator: ", -50, 39, *n2, kLightGreen);
   CANCEL_MARK(33, c);
   CANCEL_MARK(-35, c);
-  wait(0.5f);
+  wait_seconds(0.5f);
 }
 
 bool YES(const char* question) {
-  TW.PRT(question);
-  TW.TYP("Type \"Y\" or \"N\": ");
+  dialog_window.print_line(question);
+  dialog_window.type_text("Type \"Y\" or \"N\": ");
   return ASK_YES_NO(true, YesNoRule::WORD);
 }
 
 bool CC_Q() { return YES("Do you want to cancel the other numbers?"); }
 
 void CF_WRONG() {
-  TW.PRT("Sorry.");
-  TW.PRT("They do not have a common factor.");
+  dialog_window.print_line("Sorry.");
+  dialog_window.print_line("They do not have a common factor.");
   PRESS_K();
 }
 
@@ -161,12 +161,12 @@ void CF_CHOSEN(int choice, long* n1, long* d1, long* n2, long* d2) {
 }
 
 void CROSS_CANCEL(long* n1, long* d1, long* n2, long* d2) {
-  TW.PRT("Instead of waiting until the end to reduce an answer, you can reduce it");
-  TW.PRT("early if you find a common factor.");
+  dialog_window.print_line("Instead of waiting until the end to reduce an answer, you can reduce it");
+  dialog_window.print_line("early if you find a common factor.");
   PRESS_K();
-  TW.PRT("Which do you want to cancel?");
-  TW.PRT("(1)  1st numerator and 2d denominator.");
-  TW.PRT("(2)  1st denominator and 2d numerator.");
+  dialog_window.print_line("Which do you want to cancel?");
+  dialog_window.print_line("(1)  1st numerator and 2d denominator.");
+  dialog_window.print_line("(2)  1st denominator and 2d numerator.");
   const long choice = READ_CHOICE(GET_GCF(*n1, *d2) >= 2 ? 1 : 2);
   if (choice == 1 || choice == 2) CF_CHOSEN(static_cast<int>(choice), n1, d1, n2, d2);
 }
@@ -174,13 +174,13 @@ void CROSS_CANCEL(long* n1, long* d1, long* n2, long* d2) {
 // ---- the explanation ---------------------------------------------------------------------
 
 void SHOW_WAIT(float s) {
-  if (INSTRUCTION) wait(s);
+  if (step_by_step_mode) wait_seconds(s);
 }
 
 void XFHELP() {
   BEGIN_PROBLEM();
   PROBLEM_LINE("1/4 x 2/3");
-  setcolor(WHITE);
+  setcolor(kWhite);
   EXERCISE_FONT();
   EXPLAIN("With multiplication of fractions,");
   EXPLAIN("YOU ARE STILL COUNTING ITEMS BY SIZE,");
@@ -198,7 +198,7 @@ void XFHELP() {
   EXPLAIN_PAUSE();
   EXPLAIN("Now let's suppose that your parents decide to give you, as  1  of their  4  children,  1/4  of this  2/3.");
   PRESS_K();
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
   FRACTION_AT(-200, 70, 1, 4);
   LABEL_AT(-148, 63, "of", MARK_COLOR);
   FRACTION_AT(-200, -70, 1, 4);
@@ -215,21 +215,21 @@ void XFHELP() {
   setpos(100, 0);
   SHADE_BOX_H(35, 93);
   SHOW_WAIT(0.8f);
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     EXPLAIN("When you multiply the numerators and the denominators across,");
     PRESS_K();
     LABEL_AT(-37, -77, "=");
     setpos(8, -70);
     F_LINE(12, 12);
     setpos(8, -95);
-    BLINK_N("12", BG_COLOR);
+    BLINK_N("12", background_color);
     EXPLAIN("the  4 x 3 = 12  reflects the fact that the land was first divided  3  ways, then sub-divided again  4  ways.");
     EXPLAIN("The whole is now  12  equal size pieces.");
     PRESS_K();
     EXPLAIN("1 x 2 = 2  represents the  1  row of  2  each that is given to you.");
     PRESS_K();
     setpos(8, -60);
-    BLINK_N("2", BG_COLOR);
+    BLINK_N("2", background_color);
     EXPLAIN("You get  2  out of  12  pieces, which can also be reduced to  1/6.");
     PRESS_K();
     EXPLAIN("END OF COMMENTS");
@@ -259,7 +259,7 @@ void MULTF() {
   N_ANS = N1 * N2;
   D_ANS = D1 * D2;
   PROBLEM_LINE(FACTOR_TEXT(0, N1, D1) + " x " + FACTOR_TEXT(0, N2, D2));
-  setcolor(WHITE);
+  setcolor(kWhite);
   EXERCISE_FONT();
   FRACTION_AT(-100, 70, N2, D2);
   setpos(100, 0);
@@ -268,33 +268,33 @@ void MULTF() {
   LABEL_AT(-152, 64, "x");
   LABEL_AT(-145, 84, "of", MARK_COLOR);
   LABEL_AT(D_ANS > 9 ? -47 : -40, 63, "=");
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     setpos(20, 70);
     F_LINE(N_ANS, D_ANS);
     ASK_NUMBER_AT("Type in the denominator of the answer: ", 20, 45, static_cast<double>(D_ANS));
     MULTF_CUTS();
-    wait(0.5f);
-    TW.TYP("The whole has been cut ");
-    TW.TYP(D2);
-    TW.TYP(" ways, then ");
-    TW.TYP(D1);
-    TW.TYP(" ways, resulting in a whole of ");
-    TW.TYP(D_ANS);
-    TW.PRT(" pieces.");
+    wait_seconds(0.5f);
+    dialog_window.type_text("The whole has been cut ");
+    dialog_window.type_text(D2);
+    dialog_window.type_text(" ways, then ");
+    dialog_window.type_text(D1);
+    dialog_window.type_text(" ways, resulting in a whole of ");
+    dialog_window.type_text(D_ANS);
+    dialog_window.print_line(" pieces.");
     PRESS_K();
     ASK_NUMBER_AT("Type in the numerator of the answer: ", 20, 79, static_cast<double>(N_ANS));
     MULTF_HATCH();
-    wait(0.5f);
-    TW.TYP("You get ");
-    TW.TYP(N1);
-    TW.TYP(" row(s) out of ");
-    TW.TYP(D1);
-    TW.PRT(".");
-    TW.TYP("With ");
-    TW.TYP(N2);
-    TW.TYP(" in a row, that means you get ");
-    TW.TYP(N_ANS);
-    TW.PRT(" piece(s) total.");
+    wait_seconds(0.5f);
+    dialog_window.type_text("You get ");
+    dialog_window.type_text(N1);
+    dialog_window.type_text(" row(s) out of ");
+    dialog_window.type_text(D1);
+    dialog_window.print_line(".");
+    dialog_window.type_text("With ");
+    dialog_window.type_text(N2);
+    dialog_window.type_text(" in a row, that means you get ");
+    dialog_window.type_text(N_ANS);
+    dialog_window.print_line(" piece(s) total.");
     PRESS_K();
     if (GET_GCF(N_ANS, D_ANS) > 1) {
       FRACTION_AT(20, -80, N_ANS, D_ANS);
@@ -307,19 +307,19 @@ void MULTF() {
         [g] {
           setpos(24, -70);
           CH_FONT_C(3, 4, 5, 3, 5);
-          setcolor(LIGHTGREEN);
+          setcolor(kLightGreen);
           GET_INPUT_WF_EXACT(Fraction(0, N_ANS / g, D_ANS / g));
-          setcolor(WHITE);
+          setcolor(kWhite);
           EXERCISE_FONT();
         },
         [] {
-          HideMouseCursor();
+          hide_cursor();
           MULTF_CUTS();
           MULTF_HATCH();
-          setcolor(LIGHTGREEN);
+          setcolor(kLightGreen);
           FRACTION_AT(D_ANS > 9 ? 42 : 34, 70, N_ANS, D_ANS);
-          setcolor(WHITE);
-          ShowMouseCursor();
+          setcolor(kWhite);
+          show_cursor();
         });
   }
   END_PROBLEM();
@@ -328,7 +328,7 @@ void MULTF() {
 // ---- mixed numbers -----------------------------------------------------------------------
 
 int ROW_Y() {
-  if (INSTRUCTION || W1 <= 2) return 110;
+  if (step_by_step_mode || W1 <= 2) return 110;
   return W1 == 3 ? 125 : (W1 == 4 ? 135 : 150);
 }
 
@@ -338,7 +338,7 @@ void SHOW_FACTORS(int y) {
   LABEL_AT(-120, y - 6, "x");
   if (W2 > 0) LABEL_AT(N2 == 0 ? -60 : -80, y - 7, W2);
   if (N2 > 0) FRACTION_AT(-50, y, N2, D2);
-  LABEL_AT(INSTRUCTION ? 0 : 10, y - 7, "=");
+  LABEL_AT(step_by_step_mode ? 0 : 10, y - 7, "=");
 }
 
 // A 40 x 40 box at the pen cut by both denominators.
@@ -358,7 +358,7 @@ void MULTF_W_ROW(int x, int y) {
     setpos(x + 50 * static_cast<int>(W2), y);
     setcolor(MARK_COLOR);
     COLOR_BOX(40, static_cast<int>(N2 * 40 / D2));
-    setcolor(WHITE);
+    setcolor(kWhite);
     DRAW_BOX(40, 40);
     MULTF_CROSS_H();
   }
@@ -372,7 +372,7 @@ void MULTF_B_ROW(int x, int y) {
     setpos(cx, y + raise);
     setcolor(MARK_COLOR);
     COLOR_BOX(h, w);
-    setcolor(WHITE);
+    setcolor(kWhite);
     setpos(cx, y);
     DRAW_BOX(40, 40);
     MULTF_CROSS_H();
@@ -382,22 +382,22 @@ void MULTF_B_ROW(int x, int y) {
 }
 
 void MULTF_ROWS(int x, int y) {
-  HideMouseCursor();
-  setcolor(WHITE);
+  hide_cursor();
+  setcolor(kWhite);
   for (long i = 0; i < W1; ++i) MULTF_W_ROW(x, y - 50 * static_cast<int>(i));
   if (N1 > 0) MULTF_B_ROW(x, y - 50 * static_cast<int>(W1));
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void ILL_MXF() {
   WAIT_ANY_KEY("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
   cs();
-  wait(0.5f);
+  wait_seconds(0.5f);
   MULTF_ROWS(-(static_cast<int>(W2) * 50 + 40) / 2, (static_cast<int>(W1) * 50 + 40) / 2 - 40);
   const Fraction product = Fraction(W1, N1, D1) * Fraction(W2, N2, D2);
-  TW.PRT("With " + FACTOR_TEXT(W2, N2, D2) + " in a row (" + IMPROPER_TEXT(N2I, D2) + ") and that row repeated " +
+  dialog_window.print_line("With " + FACTOR_TEXT(W2, N2, D2) + " in a row (" + IMPROPER_TEXT(N2I, D2) + ") and that row repeated " +
          FACTOR_TEXT(W1, N1, D1) + " times (" + IMPROPER_TEXT(N1I, D1) + "),");
-  TW.PRT("you have a total of " + F_TO_STRING(Fraction(0, N1I * N2I, D1 * D2)) + "ths or " + F_TO_STRING(product) +
+  dialog_window.print_line("you have a total of " + F_TO_STRING(Fraction(0, N1I * N2I, D1 * D2)) + "ths or " + F_TO_STRING(product) +
          ".");
   PRESS_K();
 }
@@ -412,7 +412,7 @@ void MULTMXF_STEPS() {
   F_LINE(N2_NEW, D2_NEW);
   LABEL_AT(-120 + (N1_NEW < 10 ? 2 : 0) + (N2_NEW < 10 ? 2 : 0), -6, "x");
   LABEL_AT(0, -7, "=");
-  wait(0.5f);
+  wait_seconds(0.5f);
   ASK_NUMBER_AT("Type in the denominator of the first fraction: ", -180, -25, static_cast<double>(D1_NEW));
   ASK_NUMBER_AT("Type in the numerator: ", -180, 9, static_cast<double>(N1_NEW));
   ASK_NUMBER_AT("Type in the denominator of the second fraction: ", -50, -25, static_cast<double>(D2_NEW));
@@ -438,11 +438,11 @@ void MULTMXF() {
   N_ANS = N1_NEW * N2_NEW;
   D_ANS = D1_NEW * D2_NEW;
   PROBLEM_LINE(FACTOR_TEXT(W1, N1, D1) + " x " + FACTOR_TEXT(W2, N2, D2));
-  setcolor(WHITE);
+  setcolor(kWhite);
   EXERCISE_FONT();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SHOW_FACTORS(ROW_Y());
-    wait(0.5f);
+    wait_seconds(0.5f);
     MULTMXF_STEPS();
   } else {
     const long rest = N_ANS % D_ANS, g = GET_GCF(rest, D_ANS);
@@ -454,9 +454,9 @@ void MULTMXF() {
           SHOW_FACTORS(y);
           setpos(95, y - 7);
           CH_FONT_C(3, 4, 5, 3, 5);
-          setcolor(LIGHTGREEN);
+          setcolor(kLightGreen);
           GET_INPUT_WF_EXACT(answer);
-          setcolor(WHITE);
+          setcolor(kWhite);
           EXERCISE_FONT();
         },
         [] { MULTF_ROWS(-(static_cast<int>(W2) * 50 / 2 + 20), static_cast<int>(W1) * 50 / 2 - 50); });
@@ -512,18 +512,18 @@ void CANCEL_MARK_AT(int x, int y, long c) {
   GO_R(c > 9 ? 16 : 10);
   label(c);
   EXERCISE_FONT();
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void ASK_FOR_PRODUCT(long n, long d, int x, float settle_s) {
   setpos(x, 0);
   F_LINE(n, d);
-  wait(0.5f);
+  wait_seconds(0.5f);
   ASK_NUMBER_AT("Type in the denominator of the answer: ", x, -25, static_cast<double>(d));
   ASK_NUMBER_AT("Type in the numerator of the answer: ", x, 10, static_cast<double>(n));
   if (GET_GCF(d, n) > 1 || n >= d) {
     FRACTION_AT(x, -110, n, d);
-    if (settle_s > 0) wait(settle_s);
+    if (settle_s > 0) wait_seconds(settle_s);
     if (n >= d) ASK_FOR_PROPER_FRACTION(n, d);
     const long rest = n % d;
     if (rest > 0 && GET_GCF(rest, d) > 1) ASK_FOR_REDUCED_FRACTION(rest, d);

@@ -89,7 +89,7 @@ void RF1() {
 
   // Every second cut goes: the eighths become quarters.
   for (double heading : {45.0, 135.0, 225.0}) SPOKE_IN(150, -75, heading, MARK_COLOR);
-  SPOKE_IN(150, -75, 315.0, BG_COLOR);
+  SPOKE_IN(150, -75, 315.0, background_color);
   FRACTION_AT(20, -75, 3, 4);
   END_EXPLANATION();
 }
@@ -128,7 +128,7 @@ void IF1() {
   cs();
 
   FRACTION_AT(-40, 100, 30, 8);
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     setpos(-40, 100);
     ASK_FOR_PROPER_FRACTION(30, 8);
   } else {
@@ -136,7 +136,7 @@ void IF1() {
     LABEL_AT(30, 93, 3);
     FRACTION_AT(62, 100, 6, 8);
   }
-  if (EX == 0) return;
+  if (exercise_code == 0) return;
 
   WHOLE_PIES(-250, -90, 3, 8);
   PIE_AT(125, -90, 6, 8, MARK_COLOR);
@@ -149,10 +149,10 @@ void IF1() {
   EXPLAIN_PAUSE();
   LABEL_AT(-5, -7, "=");
   LABEL_AT(25, -7, 3);
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     setpos(55, 0);
     F_LINE(3, 4);
-    TW.PRT("Can you reduce the fraction?");
+    dialog_window.print_line("Can you reduce the fraction?");
     ASK_NUMBER_AT("Type in the reduced denominator: ", 55, -23, 4);
     ASK_NUMBER_AT("Type in the reduced numerator: ", 55, 9, 3);
   } else {
@@ -185,29 +185,29 @@ void RF2() {
   FRACTION_AT(-150, 75, p.N_NEW, p.D_NEW);
   PIE_AT(120, 75, p.N_NEW, p.D_NEW, MARK_COLOR);
   FRACTION_AT(-150, -75, p.N_NEW, p.D_NEW);
-  wait(0.5f);
-  if (INSTRUCTION) {
+  wait_seconds(0.5f);
+  if (step_by_step_mode) {
     setpos(-150, -75);
     ASK_FOR_REDUCED_FRACTION(p.N_NEW, p.D_NEW);
   } else {
     const int x_equals = -150 + (p.D_NEW > 9 ? 49 : 55);
     LABEL_AT(x_equals, -82, "=");
     FRACTION_ENTRY_IN_CW2(REDUCED_PROMPT, 3, x_equals + 47, -20, f_ans);
-    if (EX != 0) {
+    if (exercise_code != 0) {
       AT_FACTOR_PLACE(x_equals, -75);
       DIV_FACTOR(p.SCALE);
       setpos(x_equals + 55, -75);
       WRITE_F(f_ans);
     }
   }
-  if (EX != 0) {
+  if (exercise_code != 0) {
     PIE_AT(120, -75, p.N_LOWEST, p.D_LOWEST, MARK_COLOR);
-    wait(0.5f);
+    wait_seconds(0.5f);
   }
-  if (INSTRUCTION) {
-    TW.PRT(INT_TEXT(p.N_LOWEST) + " piece(s) out of " + INT_TEXT(p.D_LOWEST) + " is the same as " +
+  if (step_by_step_mode) {
+    dialog_window.print_line(INT_TEXT(p.N_LOWEST) + " piece(s) out of " + INT_TEXT(p.D_LOWEST) + " is the same as " +
            INT_TEXT(p.N_NEW) + " pieces out of " + INT_TEXT(p.D_NEW) + ".");
-    TW.PRT("It's as if you combined the pieces " + INT_TEXT(p.SCALE) + " at a time.");
+    dialog_window.print_line("It's as if you combined the pieces " + INT_TEXT(p.SCALE) + " at a time.");
     PRESS_K();
   }
   END_PROBLEM();
@@ -237,27 +237,27 @@ void IF2() {
   const Fraction f_ans = p.N > 0 ? Fraction(p.W, n_low, d_low) : Fraction(p.W, 0, 1);
   PROBLEM_LINE(FRACTION_TEXT(p.NI, p.D));
   FRACTION_AT(-40, 100, p.NI, p.D);
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     setpos(-40, 100);
     ASK_FOR_PROPER_FRACTION(p.NI, p.D);
   } else {
     LABEL_AT(10, 93, "=");
     FRACTION_ENTRY_IN_CW2(REDUCED_PROMPT, 3, 75, 150, f_ans);
-    if (EX != 0) {
+    if (exercise_code != 0) {
       MIXED_AT(55, 100, p.W, p.N, p.D);
       if (d_low != p.D) MIXED_AT(55, 7, p.W, n_low, d_low);
     }
   }
   const int x_mark = xcor(), y_mark = ycor();
-  if (EX != 0) {
+  if (exercise_code != 0) {
     WHOLE_PIES(-250, -95, p.W, p.D);
     if (p.N > 0) ILLUSTRATE_FRACTION(p.N, p.D, MARK_COLOR, PIE_RADIUS);
   }
-  if (INSTRUCTION) {
-    wait(0.5f);
-    TW.PRT(INT_TEXT(p.D) + " divided into " + INT_TEXT(p.NI) + " goes " + INT_TEXT(p.W) + " times, with " +
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
+    dialog_window.print_line(INT_TEXT(p.D) + " divided into " + INT_TEXT(p.NI) + " goes " + INT_TEXT(p.W) + " times, with " +
            INT_TEXT(p.N) + " remaining.");
-    TW.PRT("I.e., you have " + INT_TEXT(p.W) + " group(s) of " + INT_TEXT(p.D) + " plus " + INT_TEXT(p.N) +
+    dialog_window.print_line("I.e., you have " + INT_TEXT(p.W) + " group(s) of " + INT_TEXT(p.D) + " plus " + INT_TEXT(p.N) +
            " other piece(s) of that size.");
     PRESS_K();
     if (p.N > 0) {

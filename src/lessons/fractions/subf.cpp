@@ -40,7 +40,7 @@ long W1 = 0, W2 = 0, N1 = 1, N2 = 1, D1 = 2, D2 = 3;
 long CD = 6, F1 = 3, F2 = 2, N1_NEW = 3, N2_NEW = 2, N_ANS = 1;
 
 const int HAVE = 13, GIVE = 10;  // the colours of what you have and what you give away
-const ConvertLayout ROWS = {-175, -125, 7, 160, 225, 50};
+const ConvertLayout kRowLayout = {-175, -125, 7, 160, 225, 50};
 
 void CREATE_SUBF(int code) {
   W1 = W2 = 0;
@@ -103,10 +103,10 @@ void DRAW_SUBF_SCREEN(bool mixed) {
   ILLUSTRATE_FRACTION(N2, D2, GIVE, 50);
   LABEL_AT(mixed ? XF - 60 : XF - 54, -6, "-");
   if (mixed)
-    LINE_AT(XF - 60 - (lcd > 9 ? 2 : 0), -60, 185, WHITE);
+    LINE_AT(XF - 60 - (lcd > 9 ? 2 : 0), -60, 185, kWhite);
   else
-    LINE_AT(XF - 45 - (lcd > 9 ? 2 : 0), -60, 170, WHITE);
-  LINE_AT(0, -60, 300, LIGHTMAGENTA);
+    LINE_AT(XF - 45 - (lcd > 9 ? 2 : 0), -60, 170, kWhite);
+  LINE_AT(0, -60, 300, kLightMagenta);
 }
 
 // "what you have" beside the top pie, "what you give away" beside the bottom one.
@@ -118,27 +118,27 @@ void DRAW_HAVE_GIVE_WORDS() {
   for (int i = 0; i < 3; ++i) LABEL_AT(-70, 130 - 25 * i, HAVE_WORDS[i]);
   for (int i = 0; i < 4; ++i) LABEL_AT(-70, 25 - 25 * i, GIVE_WORDS[i]);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // The common denominator asked, written on both rows, and announced.
 void GET_SUBF_CD() {
   CD = ASK_FOR_CD(D1, D2, 1);
   CONVERT();
-  WRITE_CD_ROW(ROWS, YT, CD);
-  WRITE_CD_ROW(ROWS, 0, CD);
-  wait(0.5f);
+  WRITE_CD_ROW(kRowLayout, YT, CD);
+  WRITE_CD_ROW(kRowLayout, 0, CD);
+  wait_seconds(0.5f);
   COMMON_SIZE_LINE(CD);
 }
 
 // What there was, then what is given away drawn over it.
 void WATCH_GIVING(void (*have)(), int give_x) {
   have();
-  TW.PRT("This is what you started with.");
+  dialog_window.print_line("This is what you started with.");
   PRESS_K();
   PIE_AT(give_x, YA, N2_NEW, CD, GIVE);
-  TW.PRT("You gave some away,");
-  TW.PRT("and this shows what's left.");
+  dialog_window.print_line("You gave some away,");
+  dialog_window.print_line("and this shows what's left.");
   PRESS_K();
 }
 
@@ -148,13 +148,13 @@ void SUB2DF_HAVE() { PIE_AT(225, YA, N1_NEW, CD, HAVE); }
 
 void SUB2DF_STEPS() {
   GET_SUBF_CD();
-  CONVERT_ROW(ROWS, "top", YT, N1, D1, CD, HAVE, true);
-  CONVERT_ROW(ROWS, "bottom", 0, N2, D2, CD, GIVE, false);
+  CONVERT_ROW(kRowLayout, "top", YT, N1, D1, CD, HAVE, true);
+  CONVERT_ROW(kRowLayout, "bottom", 0, N2, D2, CD, GIVE, false);
   N_ANS = N1_NEW - N2_NEW;
   ANSWER_BAR(XA, YA, N_ANS, CD);
   EMPTY_PIE(225, YA, 50, CD);
   NEW_SIZE_LINES("You know the new size of the pieces,i.e.,the number it now takes to");
-  TW.PRT("Now type in the numerator of the answer,");
+  dialog_window.print_line("Now type in the numerator of the answer,");
   ASK_NUMBER_AT("i.e., what's left after you give " + INT_TEXT(N2_NEW) + " away: ", XA, YA + 10,
                 static_cast<double>(N_ANS));
   if (CD < PIE_CUT_LIMIT) WATCH_GIVING(SUB2DF_HAVE, 225);
@@ -170,8 +170,8 @@ void SUB2DF_FINAL_ANSWER() {
   N_ANS = N1_NEW - N2_NEW;
   const long g = GET_GCF(N_ANS, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(0, N_ANS / g, CD / g), [] {
-    SHOW_CONVERTED_ROW(ROWS, YT, N1, D1, CD, HAVE);
-    SHOW_CONVERTED_ROW(ROWS, 0, N2, D2, CD, GIVE);
+    SHOW_CONVERTED_ROW(kRowLayout, YT, N1, D1, CD, HAVE);
+    SHOW_CONVERTED_ROW(kRowLayout, 0, N2, D2, CD, GIVE);
     SUB2DF_HAVE();
     PIE_AT(225, YA, N2_NEW, CD, GIVE);
   });
@@ -180,11 +180,11 @@ void SUB2DF_FINAL_ANSWER() {
 void SUB2DF() {
   XG = 75;
   BEGIN_PROBLEM();
-  CREATE_SUBF(EX);
+  CREATE_SUBF(exercise_code);
   NOTE_PROBLEM();
   DRAW_HAVE_GIVE_WORDS();
   DRAW_SUBF_SCREEN(false);
-  if (INSTRUCTION)
+  if (step_by_step_mode)
     SUB2DF_STEPS();
   else
     SUB2DF_FINAL_ANSWER();
@@ -204,7 +204,7 @@ void CUT_PROBLEM_PIE(int y, long f) {
 void GET_SUBF_NUMERATOR(const char* which, int y, long n_new, long f) {
   ASK_NUMBER_AT(std::string("Type in the numerator of the ") + which + " fraction: ", XA, y + 10,
                 static_cast<double>(n_new));
-  ROW_FACTOR(ROWS, y, CD, f);
+  ROW_FACTOR(kRowLayout, y, CD, f);
   CUT_PROBLEM_PIE(y, f);
 }
 
@@ -212,16 +212,16 @@ void GET_SUBF_NUMERATOR(const char* which, int y, long n_new, long f) {
 // the lowered whole and the numerator grown by CD in light green.  `old_n`
 // is the numerator before the borrow.
 void CROSS_TOP_WHOLE() {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   X_OUT_AT(XF - 42, 120);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void CROSS_OLD_NUMERATOR(long old_n) {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   X_OUT_AT(XA - 12, 137);
   if (old_n > 9) X_OUT_AT(XA - 30, 137);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void BORROWED_WHOLE_PIE() {
@@ -232,7 +232,7 @@ void BORROWED_WHOLE_PIE() {
 void ASK_GREEN(const std::string& question, int x, int y, double n) {
   setcolor(GIVE);
   ASK_NUMBER_AT(question, x, y, n);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void GET_SUBF_BORROW() {
@@ -240,7 +240,7 @@ void GET_SUBF_BORROW() {
   CROSS_TOP_WHOLE();
   ASK_GREEN("How many wholes does that leave intact: ", XF - 60, 113, static_cast<double>(W1 - 1));
   W1 -= 1;
-  TW.PRT("What do you do with the whole that you borrowed?");
+  dialog_window.print_line("What do you do with the whole that you borrowed?");
   ASK_UNSEEN("What size pieces do you break it into: ", 400, -150, static_cast<double>(CD));
   const long old_n = N1_NEW;
   N1_NEW += CD;
@@ -272,8 +272,8 @@ void SUB2DFB_STEPS() {
 
   setpos(XA, YA);
   F_LINE(1, CD);
-  wait(0.5f);
-  TW.PRT("What size pieces are you now subtracting?");
+  wait_seconds(0.5f);
+  dialog_window.print_line("What size pieces are you now subtracting?");
   ASK_NUMBER_AT("I.e., what is the denominator of the answer: ", XA, YA - 25, static_cast<double>(CD));
   EMPTY_PIE(120, YA, 50, CD);
 
@@ -286,10 +286,10 @@ void SUB2DFB_STEPS() {
                 static_cast<double>(N_ANS));
   if (CD < PIE_CUT_LIMIT) SHOW_SUBF_ANSWER();
 
-  TW.PRT("How many wholes will you have left after");
+  dialog_window.print_line("How many wholes will you have left after");
   ASK_NUMBER_AT("you give away the required amount: ", XF - 30, -127, static_cast<double>(W1 - W2));
   if (W1 == W2) {
-    wait(0.5f);
+    wait_seconds(0.5f);
     setpos(XF - 30, -127);
     erlabel("0");
   }
@@ -311,15 +311,15 @@ void SUB2DFB_FINAL_ANSWER() {
   N_ANS = N1_NEW - N2_NEW;
   const long g = GET_GCF(N_ANS, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(W1 - W2, N_ANS / g, CD / g), [borrow, old_n] {
-    SHOW_CONVERTED_FRACTION(ROWS, YT, N1, D1, CD);
-    SHOW_CONVERTED_FRACTION(ROWS, 0, N2, D2, CD);
+    SHOW_CONVERTED_FRACTION(kRowLayout, YT, N1, D1, CD);
+    SHOW_CONVERTED_FRACTION(kRowLayout, 0, N2, D2, CD);
     if (borrow) {
       CROSS_TOP_WHOLE();
       CROSS_OLD_NUMERATOR(old_n);
       setcolor(GIVE);
       LABEL_AT(XF - 60, 113, W1);
       LABEL_AT(XA, 156, N1_NEW);
-      setcolor(WHITE);
+      setcolor(kWhite);
     }
     CUT_PROBLEM_PIE(YT, F1);
     CUT_PROBLEM_PIE(0, F2);
@@ -335,7 +335,7 @@ void SUB2DFB() {
   CREATE_SUBF_WB();
   NOTE_PROBLEM();
   DRAW_SUBF_SCREEN(true);
-  if (INSTRUCTION)
+  if (step_by_step_mode)
     SUB2DFB_STEPS();
   else
     SUB2DFB_FINAL_ANSWER();

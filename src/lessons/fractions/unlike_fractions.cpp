@@ -37,28 +37,28 @@ bool CD_ACCEPTED(long guess, long lcd) { return guess >= 1 && guess <= MAX_CD &&
 
 long ASK_FOR_CD(long d1, long d2, long d3) {
   const long lcd = LEAST_CD(d1, d2, d3);
-  TW.PRT("What should be the answer's denominator?");
-  TW.TYP("Type in the number: ");
+  dialog_window.print_line("What should be the answer's denominator?");
+  dialog_window.type_text("Type in the number: ");
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    plat::wait_answer(INT_TEXT(lcd), plat::AnswerVia::Keys);
+    plat::wait_answer(INT_TEXT(lcd), plat::AnswerVia::kKeys);
     const long guess = GET_D_GUESS();
     if (CD_ACCEPTED(guess, lcd)) {
       SHOW_CORRECT();
       return guess;
     }
-    TW.PRT("Sorry.");
+    dialog_window.print_line("Sorry.");
     if (attempt == 1) {
-      TW.PRT("Remember that fractions cannot be added or subtracted unless their pieces are the same size.");
+      dialog_window.print_line("Remember that fractions cannot be added or subtracted unless their pieces are the same size.");
       PRESS_K();
-      TW.PRT("Can you scale these fractions to a common size?");
-      TW.PRT("Is there a number that is a multiple of all denominators?");
-      TW.TYP("Try again: ");
+      dialog_window.print_line("Can you scale these fractions to a common size?");
+      dialog_window.print_line("Is there a number that is a multiple of all denominators?");
+      dialog_window.type_text("Try again: ");
     }
   }
-  TW.TYP("The least common denominator is ");
-  TW.TYP(lcd);
-  TW.PRT(".");
-  TW.PRT("A multiple of it will also work.");
+  dialog_window.type_text("The least common denominator is ");
+  dialog_window.type_text(lcd);
+  dialog_window.print_line(".");
+  dialog_window.print_line("A multiple of it will also work.");
   PRESS_K();
   return lcd;
 }
@@ -85,13 +85,13 @@ void CONVERTED_PIE(const ConvertLayout& l, int y, long n, long d, long cd, int c
 }
 
 void COMMON_SIZE_LINE(long cd) {
-  TW.PRT("Now that you have a common size, " + INT_TEXT(cd) +
+  dialog_window.print_line("Now that you have a common size, " + INT_TEXT(cd) +
          "ths, let's convert the numerators, the colored pieces, to that size.");
   PRESS_K();
 }
 
 void PIE_SIZE_LINE() {
-  TW.PRT("The pies will not be cut into the new-size pieces because the pieces are too small to show clearly.");
+  dialog_window.print_line("The pies will not be cut into the new-size pieces because the pieces are too small to show clearly.");
   PRESS_K();
 }
 
@@ -101,10 +101,10 @@ void CONVERT_ROW(const ConvertLayout& l, const char* which, int y, long n, long 
   ASK_NUMBER_AT(std::string("Type in the numerator of the ") + which + " fraction: ", l.xa, y + 10,
                 static_cast<double>(n_new));
   ROW_FACTOR(l, y, cd, f);
-  if (f > 1) TW.PRT("Each piece has become " + INT_TEXT(f) + " pieces.");
+  if (f > 1) dialog_window.print_line("Each piece has become " + INT_TEXT(f) + " pieces.");
   if (cd < PIE_CUT_LIMIT) CONVERTED_PIE(l, y, n, d, cd, color);
   if (f > 1) {
-    TW.PRT("Instead of " + INT_TEXT(n) + " piece(s) out of " + INT_TEXT(d) + ", you now have " + INT_TEXT(n_new) +
+    dialog_window.print_line("Instead of " + INT_TEXT(n) + " piece(s) out of " + INT_TEXT(d) + ", you now have " + INT_TEXT(n_new) +
            " pieces out of " + INT_TEXT(cd) + ".");
     PRESS_K();
   }
@@ -116,10 +116,10 @@ void SHOW_CONVERTED_FRACTION(const ConvertLayout& l, int y, long n, long d, long
   setpos(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
   label("=");
   ROW_FACTOR(l, y, cd, f);
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   setpos(l.xa, y);
   WRITE_F(f * n, cd);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
@@ -131,7 +131,7 @@ void ANSWER_BAR(int x, int y, long n, long cd) {
   setpos(x, y);
   F_LINE(n, cd);
   LABEL_AT(x, y - 25, cd);
-  wait(0.5f);
+  wait_seconds(0.5f);
 }
 
 void WHOLE_PIE(int x, int y, int r, long cd) {
@@ -148,8 +148,8 @@ void EMPTY_PIE(int x, int y, int r, long cd) {
 }
 
 void NEW_SIZE_LINES(const char* first) {
-  TW.PRT(first);
-  TW.PRT("make a whole.");
+  dialog_window.print_line(first);
+  dialog_window.print_line("make a whole.");
   PRESS_K();
 }
 

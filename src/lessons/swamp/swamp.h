@@ -21,7 +21,7 @@ class Cloud {
   int XC = 0, YC = 0;            // centre, pen coordinates
   int XRADIUS = 0, YRADIUS = 0;  // half-width and half-height, pixels
   int LEFT = 0, TOP = 0, RIGHT = 0, BOTTOM = 0;  // hit rectangle, screen pixels
-  int COLOR = gfx::WHITE, REVCOLOR = gfx::BLACK;
+  int COLOR = gfx::kWhite, REVCOLOR = gfx::kBlack;
   int FONTX = 4, FONTY = 5;
   bool ACTIVE = false;
   bool SELECTED = false;
@@ -43,7 +43,7 @@ class Hexes {
   double D = 0;
   int XC = 0, YC = 0;  // centre, screen pixels
   int PARENT1 = 0, PARENT2 = 0;
-  int COLOR = gfx::BLACK;  // BLACK free, RED or GREEN taken
+  int COLOR = gfx::kBlack;  // BLACK free, RED or GREEN taken
   bool AVAILABLE = true;
   Hexes() : F(0, 0, 1) {}
 };
@@ -72,7 +72,7 @@ void LEFT_DIAMOND(int colour);
 void RIGHT_DIAMOND(int colour);
 void REVERSE_DIAMONDS();
 void SHOW_SWAMP_RULES();
-// Waits for the first or second button of BUTTON_X (mouse) or for key
+// Waits for the first or second button of choice_buttons (mouse) or for key
 // keys[0] or keys[1] (either case for letters; the button is clicked) and
 // returns 0 or 1; announces button `right` as the answer when `announce`.
 int BUTTON_CHOICE(const char* keys, int right, bool announce = true);

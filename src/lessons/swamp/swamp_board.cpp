@@ -43,11 +43,11 @@ namespace {
 // the mouse cursor is hidden meanwhile.
 struct Drawing {
   int color;
-  fillsettingstype fill;
-  textsettingstype text;
+  FillSettings fill;
+  TextSettings text;
   int x, y;
   Drawing() {
-    HideMouseCursor();
+    hide_cursor();
     color = getcolor();
     getfillsettings(&fill);
     gettextsettings(&text);
@@ -55,20 +55,20 @@ struct Drawing {
     y = gety();
   }
   ~Drawing() {
-    settextstyle(text.font, text.direction, text.charsize);
+    settextstyle(text.font, text.direction, text.char_size);
     settextjustify(text.horiz, text.vert);
-    setusercharsize(FONTmx, FONTdx, FONTmy, FONTdy);
+    setusercharsize(font_mult_x, font_div_x, font_mult_y, font_div_y);
     setfillstyle(fill.pattern, fill.color);
     setcolor(color);
     moveto(x, y);
-    ShowMouseCursor();
+    show_cursor();
   }
 };
 
-void SMALL_FONT(int mx, int dx, int my, int dy) {
-  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+void set_small_font(int mx, int dx, int my, int dy) {
+  settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
   setusercharsize(mx, dx, my, dy);
-  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  settextjustify(kCenterText, kCenterText);
 }
 
 
@@ -148,23 +148,23 @@ void Cloud::Display(int selected) {
   const int fill = selected ? REVCOLOR : COLOR, ink = selected ? COLOR : REVCOLOR;
   const int x = WINX(XC), y = WINY(YC), xr = XRADIUS, yr = YRADIUS;
   setcolor(fill);
-  setfillstyle(SOLID_FILL, fill);
+  setfillstyle(kSolidFill, fill);
   fillellipse(x, y, xr, yr);
   const int puff[14] = {x - xr, y, x, y - yr, x + 2 * xr / 3, y - 2 * yr / 3, x + xr, y,
                         x + 2 * xr / 3, y + 2 * yr / 3, x, y + yr, x - xr, y};
   fillpoly(7, puff);
   setcolor(ink);
-  SMALL_FONT(FONTX, FONTY, 3, 5);
+  set_small_font(FONTX, FONTY, 3, 5);
   const int tx = WINX(XC + 2), ty = WINY(YC + 4);
   if (D == -100) {
     switch (OPERATION) {
       case 1: outtextxy(tx - 2, ty, "+"); break;
       case 2: outtextxy(tx - 2, ty + 1, "-"); break;
       case 3:
-        setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+        setlinestyle(kSolidLine, 0, kThickWidth);
         line(tx - 7, ty - 5, tx + 3, ty + 5);
         line(tx - 7, ty + 5, tx + 3, ty - 5);
-        setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+        setlinestyle(kSolidLine, 0, kNormalWidth);
         break;
       default:
         outtextxy(tx - 2, ty + 1, "-");
@@ -173,7 +173,7 @@ void Cloud::Display(int selected) {
         break;
     }
   } else if (N_TYPE == 2) {
-    SMALL_FONT(7, 10, 55, 100);
+    set_small_font(7, 10, 55, 100);
     moveto(tx, ty);
     WRITE_MFC(F);
   } else {
@@ -193,13 +193,13 @@ void Cloud::DIV_BOX(int selected) {
   setpos(XC - XRADIUS, YC - YRADIUS);
   COLOR_BOX(2 * YRADIUS, 2 * XRADIUS);
   // The four boxes touch: a dark outline keeps their numbers apart.
-  setcolor(DARKGRAY);
+  setcolor(kDarkGray);
   DRAW_BOX(2 * YRADIUS, 2 * XRADIUS);
   setcolor(ink);
-  SMALL_FONT(FONTX, FONTY, 3, 5);
+  set_small_font(FONTX, FONTY, 3, 5);
   const int tx = WINX(XC + 2), ty = WINY(YC + 5);
   if (N_TYPE == 2) {
-    SMALL_FONT(3, 5, 45, 100);
+    set_small_font(3, 5, 45, 100);
     moveto(tx, ty);
     WRITE_MFD(F);
   } else if (G_TYPE == 13 && D < 1) {
@@ -225,11 +225,11 @@ void SETUP_SWAMP_GAME() {
   static const int LOW_X[4] = {-180, -60, 60, 180};
   for (int j = 0; j < 5; ++j) NODE[1 + j].init(TOP_X[j], 150, 47, 19, 15, 0, 4, 5);
   for (int j = 0; j < 4; ++j) NODE[6 + j].init(LOW_X[j], 80, 47, 19, 15, 0, 4, 5);
-  static const int BOX_X[4] = {220, 261, 220, 261};
+  static const int kBoxX[4] = {220, 261, 220, 261};
   static const int BOX_Y[4] = {0, 0, -41, -41};
   for (int j = 0; j < 4; ++j) {
     Cloud& box = NODE[10 + j];
-    box.init(BOX_X[j], BOX_Y[j], 20, 20, 14, 0, 4, 5);
+    box.init(kBoxX[j], BOX_Y[j], 20, 20, 14, 0, 4, 5);
     // A box is drawn 2 x 20 pen units high, so its hit rectangle is the square
     // as drawn: the boxes stacked 41 units apart must not overlap.
     box.TOP = WINY(BOX_Y[j] + 20);
@@ -244,7 +244,7 @@ void SETUP_SWAMP_GAME() {
       h.XC = x + 39 * r + 39 * c;
       h.YC = y + 17 * r - 17 * c;
     }
-  G_TYPE = EX % 1000 / 10;
+  G_TYPE = exercise_code % 1000 / 10;
   N_TYPE = G_TYPE <= 5 ? 1 : G_TYPE > 9 ? 3 : 2;
   switch (G_TYPE) {
     case 1: case 6: case 10: OPERATION = 1; break;
@@ -412,7 +412,7 @@ void DRAW_HEX(int j, int bordercolor, int fillcolor) {
   const int x = h.XC, y = h.YC;
   const int cell[14] = {x - 26, y, x - 13, y - 17, x + 13, y - 17, x + 26, y,
                         x + 13, y + 17, x - 13, y + 17, x - 26, y};
-  setfillstyle(SOLID_FILL, fillcolor);
+  setfillstyle(kSolidFill, fillcolor);
   setcolor(bordercolor);
   fillpoly(7, cell);
   if (fillcolor == 4 || fillcolor == 2) {
@@ -421,13 +421,13 @@ void DRAW_HEX(int j, int bordercolor, int fillcolor) {
       setcolor(fillcolor == 4 ? 12 : 10);
       line(x - 26 + i, y, x - 13 + i / 2, y - 17 + i);
       line(x - 13 + i / 2, y - 17 + i, x + 13 - i / 2, y - 17 + i);
-      setcolor(DARKGRAY);
+      setcolor(kDarkGray);
       line(x + 26 - i, y, x + 13 - i / 2, y + 17 - i);
       line(x + 13 - i / 2, y + 17 - i, x - 13 + i / 2, y + 17 - i);
     }
   }
-  setcolor(WHITE);
-  SMALL_FONT(1, 2, 4, 10);
+  setcolor(kWhite);
+  set_small_font(1, 2, 4, 10);
   moveto(x, y - 3);
   if (N_TYPE == 2) {
     WRITE_MFH(h.F);
@@ -445,9 +445,9 @@ void LEFT_DIAMOND(int colour) {
   const int ax = WINX(-27), ay = WINY(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
   const int shape[10] = {ax - 24, ay, ax, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax - 24, ay};
   setcolor(colour);
-  setfillstyle(SOLID_FILL, colour);
+  setfillstyle(kSolidFill, colour);
   fillpoly(5, shape);
-  setcolor(DARKGRAY);
+  setcolor(kDarkGray);
   line(ax - 24, ay, ax, ay);
   line(ax, ay, ax + 12, ay - 16);
 }
@@ -457,10 +457,10 @@ void RIGHT_DIAMOND(int colour) {
   const int ax = WINX(27), ay = WINY(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
   const int shape[10] = {ax, ay, ax + 24, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax, ay};
   setcolor(colour);
-  setfillstyle(SOLID_FILL, colour);
+  setfillstyle(kSolidFill, colour);
   fillpoly(5, shape);
   line(ax, ay, ax - 12, ay - 16);
-  setcolor(DARKGRAY);
+  setcolor(kDarkGray);
   line(ax, ay, ax + 24, ay);
 }
 
@@ -475,7 +475,7 @@ void FLAG(int px, int side, int colour) {
   const int x = WINX(px), bottom = WINY(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1));
   const int top = WINY(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1) + 66);
   setcolor(colour);
-  setfillstyle(SOLID_FILL, colour);
+  setfillstyle(kSolidFill, colour);
   line(x, bottom, x, top);
   line(x + side, bottom, x + side, top);
   const int pennant[8] = {x, top, x + side * 35, top + 9, x, top + 18, x, top};
@@ -487,18 +487,18 @@ void DRAW_SWAMP_BOARD() {
   const Drawing keep;
   for (int j = 0; j <= 9; ++j) NODE[j].Display(0);
   for (int j = 10; j < 10 + DIVISORS(); ++j) NODE[j].DIV_BOX(0);
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   setpos(-320, -290);
   COLOR_BOX(160, 320);
-  setcolor(RED);
+  setcolor(kRed);
   setpos(0, -290);
   COLOR_BOX(160, 320);
-  setcolor(BLACK);
+  setcolor(kBlack);
   setpos(-320, static_cast<int>(YC_HEXES - HEX_SIDE * 0.9));
   COLOR_BOX(static_cast<int>(HEX_SIDE * 1.8), 640);
   for (int t = 1; t <= 36; ++t) DRAW_HEX(t, 15, 0);
-  FLAG(static_cast<int>(-4.5 * HEX_SIDE), -1, LIGHTRED);
-  FLAG(static_cast<int>(4.5 * HEX_SIDE), 1, LIGHTGREEN);
+  FLAG(static_cast<int>(-4.5 * HEX_SIDE), -1, kLightRed);
+  FLAG(static_cast<int>(4.5 * HEX_SIDE), 1, kLightGreen);
 }
 
 // ---- rules screen --------------------------------------------------------------------
@@ -517,32 +517,32 @@ bool SAME_KEY(int key, char c) {
 }
 
 // The keyboard wait for one of two keys (either case); the chosen button of
-// BUTTON_X is clicked.  Returns 0 or 1.
+// choice_buttons is clicked.  Returns 0 or 1.
 int KEY_CHOICE(char first, char second) {
   for (;;) {
     const int key = plat::getch();
     if (key == 0) {
       plat::getch();
     } else if (SAME_KEY(key, first)) {
-      BUTTON_X[0].Click();
+      choice_buttons[0].click();
       TAKE_TYPED_ENTER();
       return 0;
     } else if (SAME_KEY(key, second)) {
-      BUTTON_X[1].Click();
+      choice_buttons[1].click();
       TAKE_TYPED_ENTER();
       return 1;
     }
-    ERROR_BEEP();
+    error_beep();
   }
 }
 }  // namespace
 
 int BUTTON_CHOICE(const char* keys, int right, bool announce) {
-  if (MOUSE) {
-    if (announce) plat::wait_continue(BUTTON_X[right].CenterX(), BUTTON_X[right].CenterY());
+  if (mouse_mode) {
+    if (announce) plat::wait_continue(choice_buttons[right].center_x(), choice_buttons[right].center_y());
     return POLL_BUTTON_X_STATUS(2, keys);
   }
-  if (announce) plat::wait_answer(std::string(1, keys[right]), plat::AnswerVia::Keys);
+  if (announce) plat::wait_answer(std::string(1, keys[right]), plat::AnswerVia::kKeys);
   return KEY_CHOICE(keys[0], keys[1]);
 }
 
@@ -552,7 +552,7 @@ void SHOW_SWAMP_RULES() {
   // and the next line's ascenders; the window is tall enough for the
   // longest text (division, 14 lines) in the larger type used with a mouse.
   Textwin RULES(70, 50, 570, 280, 15, 0, 5, 10);
-  if (MOUSE)
+  if (mouse_mode)
     RULES.init(3, 5, 2);
   else
     RULES.init(1, 2, 2);
@@ -560,59 +560,59 @@ void SHOW_SWAMP_RULES() {
   COLOURS.init(3, 5, 0);
   INIT_PLAYER_BUTTONS(170, 350, 300);
 
-  setcolor(YELLOW);
+  setcolor(kYellow);
   CH_FONT_C(1, 1, 1, 3, 4);
   setpos(0, 145);
   label("Swamp Rules");
   CH_FONT_C(3, 4, 5, 3, 5);
-  setcolor(WHITE);
+  setcolor(kWhite);
 
   const bool division = DIVISORS() != 0;
   RULES.Display();
-  RULES.PRT("The object of this game is to get from the side with your flag to your home on the diagonally "
+  RULES.print_line("The object of this game is to get from the side with your flag to your home on the diagonally "
             "opposite side of the Black Swamp by building a bridge.");
-  RULES.PRT("The first player to get home wins.");
-  RULES.TYP("You add pieces to your bridge by selecting ");
-  RULES.TYP(division ? "a dividend from the clouds at top and a divisor from the four boxes on the right, "
+  RULES.print_line("The first player to get home wins.");
+  RULES.type_text("You add pieces to your bridge by selecting ");
+  RULES.type_text(division ? "a dividend from the clouds at top and a divisor from the four boxes on the right, "
                      : "two numbers from the clouds at top, ");
-  RULES.PRT(MOUSE ? "then clicking the operation in the yellow circle." : "then pressing ENTER.");
-  if (!MOUSE) {
-    RULES.PRT("Use keys 1 - 9 to select or deselect a cloud.");
-    if (division) RULES.PRT("Use keys a - d to select or deselect a divisor.");
+  RULES.print_line(mouse_mode ? "then clicking the operation in the yellow circle." : "then pressing ENTER.");
+  if (!mouse_mode) {
+    RULES.print_line("Use keys 1 - 9 to select or deselect a cloud.");
+    if (division) RULES.print_line("Use keys a - d to select or deselect a divisor.");
   }
-  RULES.PRT("The result will become part of your bridge.");
-  RULES.TYP("If you have an opponent, decide on who is RED and who is GREEN and ");
-  RULES.PRT(MOUSE ? "click 2-PLAYER below." : "press '2' for a 2-player game.");
-  RULES.TYP("If you want the computer to be your opponent, ");
-  RULES.PRT(MOUSE ? "choose 1-Player below." : "press '1' for a 1-player game.");
+  RULES.print_line("The result will become part of your bridge.");
+  RULES.type_text("If you have an opponent, decide on who is RED and who is GREEN and ");
+  RULES.print_line(mouse_mode ? "click 2-PLAYER below." : "press '2' for a 2-player game.");
+  RULES.type_text("If you want the computer to be your opponent, ");
+  RULES.print_line(mouse_mode ? "choose 1-Player below." : "press '1' for a 1-player game.");
 
-  BUTTON_X[0].Display(5, 8, 1, 15, 8);
-  BUTTON_X[1].Display(5, 8, 1, 15, 8);
+  choice_buttons[0].Display(5, 8, 1, 15, 8);
+  choice_buttons[1].Display(5, 8, 1, 15, 8);
   NUM_PLAYERS = BUTTON_CHOICE("12", 1) + 1;
-  RULES.Remove(BG_COLOR);
-  BUTTON_X[0].Remove(BG_COLOR);
-  BUTTON_X[1].Remove(BG_COLOR);
+  RULES.paint_over(background_color);
+  choice_buttons[0].paint_over(background_color);
+  choice_buttons[1].paint_over(background_color);
   cs();
   if (NUM_PLAYERS != 1) return;
 
   COLOURS.Display();
-  COLOURS.PRT("");
-  COLOURS.PRT("");
-  COLOURS.PRT(" Which color do you want?");
-  if (MOUSE) {
-    COLOURS.PRT("    Click on your choice.");
+  COLOURS.print_line("");
+  COLOURS.print_line("");
+  COLOURS.print_line(" Which color do you want?");
+  if (mouse_mode) {
+    COLOURS.print_line("    Click on your choice.");
   } else {
-    COLOURS.PRT(" Press 'R' for RED.");
-    COLOURS.PRT(" Press 'G' for GREEN.");
+    COLOURS.print_line(" Press 'R' for RED.");
+    COLOURS.print_line(" Press 'G' for GREEN.");
   }
-  BUTTON_X[0].init(SCREEN, 175, 230, 120, 30, "RED", 4, 4, 15);
-  BUTTON_X[1].init(SCREEN, 345, 230, 120, 30, "GREEN", 2, 2, 15);
-  BUTTON_X[0].Display(5, 8, 1, 15, 8);
-  BUTTON_X[1].Display(5, 8, 1, 15, 8);
+  choice_buttons[0].init(SCREEN, 175, 230, 120, 30, "RED", 4, 4, 15);
+  choice_buttons[1].init(SCREEN, 345, 230, 120, 30, "GREEN", 2, 2, 15);
+  choice_buttons[0].Display(5, 8, 1, 15, 8);
+  choice_buttons[1].Display(5, 8, 1, 15, 8);
   COMPUTER = BUTTON_CHOICE("rg", 0) == 0 ? GREEN_TEAM : RED_TEAM;
-  BUTTON_X[0].Remove(BG_COLOR);
-  BUTTON_X[1].Remove(BG_COLOR);
-  COLOURS.Remove(BG_COLOR);
+  choice_buttons[0].paint_over(background_color);
+  choice_buttons[1].paint_over(background_color);
+  COLOURS.paint_over(background_color);
 }
 
 }  // namespace swamp

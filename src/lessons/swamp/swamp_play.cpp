@@ -70,7 +70,7 @@ int LINE_OF(Player side, int t) {
 }
 
 void SHORT_BEEP() {
-  CLICK_SOUND();
+  click_sound();
   plat::delay(150);
 }
 
@@ -89,8 +89,8 @@ void SHOW_COMMENT(const char* first, const char* second) {
     SWPW.Display();
     COMMENT_VISIBLE = true;
   }
-  SWPW.PRT(first);
-  SWPW.PRT(second);
+  SWPW.print_line(first);
+  SWPW.print_line(second);
 }
 
 Player OTHER(Player side) { return side == RED_TEAM ? GREEN_TEAM : RED_TEAM; }
@@ -131,7 +131,7 @@ void ANNOUNCE_MOVE() {
   if (WHOSE_TURN == COMPUTER && COMPUTER_CELL != 0 && HEX[COMPUTER_CELL].AVAILABLE) target = COMPUTER_CELL;
   if (target == 0) target = BEST_CELL(WHOSE_TURN);
   if (target == 0) return;
-  plat::wait_answer(SELECTION_KEYS(target), MOUSE ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
+  plat::wait_answer(SELECTION_KEYS(target), mouse_mode ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
 }
 
 // Where a scripted run clicks for a key of a move: clouds "1".."9", divisor
@@ -172,7 +172,7 @@ int BEST_CELL(Player side) {
   const int BLOCKED = 1000, own = CLAIM_COLOR(side);
   int cost[37], from_start[37], from_home[37];
   for (int t = 1; t <= 36; ++t) {
-    cost[t] = HEX[t].COLOR == own ? 0 : HEX[t].COLOR == BLACK ? 1 : BLOCKED;
+    cost[t] = HEX[t].COLOR == own ? 0 : HEX[t].COLOR == kBlack ? 1 : BLOCKED;
     const int line = LINE_OF(side, t);
     from_start[t] = line == 1 ? cost[t] : BLOCKED;
     from_home[t] = line == 6 ? cost[t] : BLOCKED;
@@ -230,43 +230,43 @@ void NEW_SWAMP_GAME() {
     c.SELECTED = false;
   }
   for (int t = 1; t <= 36; ++t) {
-    HEX[t].COLOR = BLACK;
+    HEX[t].COLOR = kBlack;
     HEX[t].AVAILABLE = true;
   }
   GET_CLOUD_NUMBERS();
   GET_HEX_VALUES();
   DRAW_SWAMP_BOARD();
-  BUTTON_Q.Display(5, 10, 1, 15, 8);
+  quit_button.Display(5, 10, 1, 15, 8);
   WHOSE_TURN = plat::random(10) % 2 == 1 ? GREEN_TEAM : RED_TEAM;
   REVERSE_DIAMONDS();
   SWPW.Display();
   COMMENT_VISIBLE = true;
   if (NUM_PLAYERS == 2)
-    SWPW.PRT(WHOSE_TURN == GREEN_TEAM ? "       GREEN goes first." : "        RED goes first.");
+    SWPW.print_line(WHOSE_TURN == GREEN_TEAM ? "       GREEN goes first." : "        RED goes first.");
   else
-    SWPW.PRT(WHOSE_TURN == COMPUTER ? "The computer goes first." : "You go first.");
-  SWPW.PRT("The RED and GREEN DIAMONDS show whose turn it is.");
+    SWPW.print_line(WHOSE_TURN == COMPUTER ? "The computer goes first." : "You go first.");
+  SWPW.print_line("The RED and GREEN DIAMONDS show whose turn it is.");
   if (NUM_PLAYERS == 1)
-    SWPW.PRT(MOUSE ? "When the computer chooses, click the operation circle."
+    SWPW.print_line(mouse_mode ? "When the computer chooses, click the operation circle."
                    : "When the computer chooses, press ENTER.");
   if (WHOSE_TURN == COMPUTER)
     GET_COMPUTER_CHOICES();
   else
-    wait(1);
+    wait_seconds(1);
 }
 
 void GET_SWAMP_INPUT() {
   const int last = 9 + DIVISORS();
   bool circle_held = false, quit_held = false;
   for (;;) {
-    if (!PeekMouseEvent(&MouseEvent)) ANNOUNCE_MOVE();
-    while (!QueryMouseEventWaiting()) {
+    if (!peek_event(&mouse_event)) ANNOUNCE_MOVE();
+    while (!event_waiting()) {
       // the query itself waits for the next event when the queue is empty
     }
-    HideMouseCursor();
-    GetMouseEvent(&MouseEvent);
-    const int x = MouseEvent.X, y = MouseEvent.Y;
-    if (MouseEvent.Event & 2) {
+    hide_cursor();
+    take_event(&mouse_event);
+    const int x = mouse_event.pos_x, y = mouse_event.pos_y;
+    if (mouse_event.condition & 2) {
       for (int j = 0; j <= last; ++j)
         if (NODE[j].INRECT(x, y)) {
           SHORT_BEEP();
@@ -274,23 +274,23 @@ void GET_SWAMP_INPUT() {
           circle_held = j == 0;
           break;
         }
-      if (BUTTON_Q.INRECT(x, y)) {
-        BUTTON_Q.Press();
+      if (quit_button.INRECT(x, y)) {
+        quit_button.press();
         quit_held = true;
       }
-    } else if (MouseEvent.Event & 4) {
+    } else if (mouse_event.condition & 4) {
       if (circle_held) {
         NODE[0].Reverse();
         if (NODE[0].INRECT(x, y)) CHECK_IF_AVAILABLE();
       }
       if (quit_held) {
-        BUTTON_Q.Release();
-        if (BUTTON_Q.INRECT(x, y)) EX = 0;
+        quit_button.release();
+        if (quit_button.INRECT(x, y)) exercise_code = 0;
       }
-      ShowMouseCursor();
+      show_cursor();
       return;
     }
-    ShowMouseCursor();
+    show_cursor();
   }
 }
 
@@ -299,7 +299,7 @@ void GET_SWAMPKB_INPUT() {
   const int key = plat::getch();
   if (key == 0) {
     plat::getch();
-    ERROR_BEEP();
+    error_beep();
     return;
   }
   if (key == '\r') {
@@ -308,8 +308,8 @@ void GET_SWAMPKB_INPUT() {
     NODE[0].Reverse();
     CHECK_IF_AVAILABLE();
   } else if (key == 27) {
-    BUTTON_Q.Click();
-    EX = 0;
+    quit_button.click();
+    exercise_code = 0;
   } else if (key >= '1' && key <= '9') {
     SHORT_BEEP();
     NODE[key - '0'].Reverse();
@@ -318,10 +318,10 @@ void GET_SWAMPKB_INPUT() {
       NODE[10 + (key | 0x20) - 'a'].REVDIV_BOX();
       SHORT_BEEP();
     } else {
-      ERROR_BEEP();
+      error_beep();
     }
   } else {
-    ERROR_BEEP();
+    error_beep();
   }
 }
 
@@ -346,10 +346,10 @@ bool CHECK_IF_SELECTED(int* p1, int* p2) {
 void CHECK_IF_AVAILABLE() {
   int p1 = 0, p2 = 0;
   if (!CHECK_IF_SELECTED(&p1, &p2)) {
-    ERROR_BEEP();
+    error_beep();
     NOTE_REFUSAL();
     const bool division = DIVISORS() != 0;
-    if (MOUSE)
+    if (mouse_mode)
       SHOW_COMMENT(division ? "Select a dividend from the clouds and a divisor from the four on the right,"
                             : "Select two clouds,",
                    "then click the operation circle.");
@@ -361,15 +361,15 @@ void CHECK_IF_AVAILABLE() {
   }
   const int cell = CELL_OF(p1, p2);
   if (cell == 0 || !HEX[cell].AVAILABLE) {
-    ERROR_BEEP();
+    error_beep();
     NOTE_REFUSAL();
     SHOW_COMMENT("That combination has already been taken.", "Unselect one or both and try again.");
     return;
   }
   if (COMMENT_VISIBLE) {
-    SWPW.Remove(LIGHTGREEN);
+    SWPW.paint_over(kLightGreen);
     COMMENT_VISIBLE = false;
-    wait(0.3f);
+    wait_seconds(0.3f);
   }
   REFUSALS = 0;
   HEX[cell].AVAILABLE = false;
@@ -384,7 +384,7 @@ void CHECK_IF_AVAILABLE() {
   }
   WHOSE_TURN = OTHER(WHOSE_TURN);
   if (WHOSE_TURN == COMPUTER) {
-    wait(1);
+    wait_seconds(1);
     GET_COMPUTER_CHOICES();
   }
   REVERSE_DIAMONDS();
@@ -402,29 +402,29 @@ bool CHECK_IF_WINNER() {
     if (HEX[start].COLOR == colour) ROUTES[k].Add(start);
   }
   const int DIFF1 = 5, DIFF2 = side == RED_TEAM ? 6 : 1, DIFF3 = side == RED_TEAM ? 1 : 6;
-  for (int R = 1; R <= 6; ++R) {
-    if (ROUTES[R].first == nullptr) continue;
+  for (int r = 1; r <= 6; ++r) {
+    if (ROUTES[r].first == nullptr) continue;
     bool CHECK_AGAIN = true;
     while (CHECK_AGAIN) {
       CHECK_AGAIN = false;
-      for (const Link* CURRENT_ROUTE = ROUTES[R].first; CURRENT_ROUTE; CURRENT_ROUTE = CURRENT_ROUTE->next)
+      for (const Link* CURRENT_ROUTE = ROUTES[r].first; CURRENT_ROUTE; CURRENT_ROUTE = CURRENT_ROUTE->next)
         for (const Link* TILE = TILES.first; TILE; TILE = TILE->next) {
           const int R_TN = CURRENT_ROUTE->N, TN = TILE->N;
           const int lines = std::abs(LINE_OF(side, TN) - LINE_OF(side, R_TN));
           const bool SAME_ROW = lines == 0;
           const int diff = std::abs(TN - R_TN);
-          if ((diff == DIFF1 || diff == DIFF2) && !SAME_ROW && lines != 5 && !ROUTES[R].Ismember(TN)) {
-            ROUTES[R].Add(TN);
+          if ((diff == DIFF1 || diff == DIFF2) && !SAME_ROW && lines != 5 && !ROUTES[r].Ismember(TN)) {
+            ROUTES[r].Add(TN);
             CHECK_AGAIN = true;
           }
-          if (diff == DIFF3 && SAME_ROW && !ROUTES[R].Ismember(TN)) {
-            ROUTES[R].Add(TN);
+          if (diff == DIFF3 && SAME_ROW && !ROUTES[r].Ismember(TN)) {
+            ROUTES[r].Add(TN);
             CHECK_AGAIN = true;
           }
         }
     }
     Linklist ROW_CHECK[7];
-    for (const Link* l = ROUTES[R].first; l; l = l->next) ROW_CHECK[LINE_OF(side, l->N)].Add(l->N);
+    for (const Link* l = ROUTES[r].first; l; l = l->next) ROW_CHECK[LINE_OF(side, l->N)].Add(l->N);
     int LINKS = 0;
     for (int line = 1; line <= 6; ++line)
       if (ROW_CHECK[line].first != nullptr) ++LINKS;
@@ -454,28 +454,28 @@ void GET_COMPUTER_CHOICES() {
 void SHOW_WINNER_NEW_PROBLEM() {
   Textwin BOX(160, 4, 480, 132, 15, 0, 5, 10);
   BOX.init(3, 5, 0);
-  wait(0.5f);
+  wait_seconds(0.5f);
   setviewport(160, 4, 480, 132, 1);
   DEMO_SPI(160, 64, 300);
   setviewport(0, 0, 639, 349, 1);
   BOX.Display();
-  BOX.PRT("");
-  BOX.PRT(WHOSE_TURN == GREEN_TEAM ? "           GREEN wins!" : "            RED wins!");
-  BOX.PRT("");
-  BOX.PRT("   Do you want a new game?");
-  if (!MOUSE) BOX.PRT("   Press 'Y' or 'N'");
-  BUTTON_X[0].init(SCREEN, 220, 90, 80, 26, "Yes", 14, 14, 0);
-  BUTTON_X[1].init(SCREEN, 340, 90, 80, 26, "No", 14, 14, 0);
-  BUTTON_X[0].Display(5, 8, 1, 7, 8);
-  BUTTON_X[1].Display(5, 8, 1, 7, 8);
-  const int choice = BUTTON_CHOICE("yn", 1, MOUSE || !NEW_GAME_TYPED);
-  if (!MOUSE && choice == 0) NEW_GAME_TYPED = true;
-  BOX.Remove(BG_COLOR);
-  HideMouseCursor();
-  PAINT_BG(ENTIRE_SCREEN, BG_COLOR, 5);
-  ShowMouseCursor();
+  BOX.print_line("");
+  BOX.print_line(WHOSE_TURN == GREEN_TEAM ? "           GREEN wins!" : "            RED wins!");
+  BOX.print_line("");
+  BOX.print_line("   Do you want a new game?");
+  if (!mouse_mode) BOX.print_line("   Press 'Y' or 'N'");
+  choice_buttons[0].init(SCREEN, 220, 90, 80, 26, "Yes", 14, 14, 0);
+  choice_buttons[1].init(SCREEN, 340, 90, 80, 26, "No", 14, 14, 0);
+  choice_buttons[0].Display(5, 8, 1, 7, 8);
+  choice_buttons[1].Display(5, 8, 1, 7, 8);
+  const int choice = BUTTON_CHOICE("yn", 1, mouse_mode || !NEW_GAME_TYPED);
+  if (!mouse_mode && choice == 0) NEW_GAME_TYPED = true;
+  BOX.paint_over(background_color);
+  hide_cursor();
+  PAINT_BG(whole_screen_polygon, background_color, 5);
+  show_cursor();
   if (choice == 1)
-    EX = 0;
+    exercise_code = 0;
   else
     NEW_SWAMP_GAME();
 }
@@ -484,11 +484,11 @@ void SHOW_WINNER_NEW_PROBLEM() {
 
 void SWAMP_STARTUP() {
   using namespace swamp;
-  HideMouseCursor();
+  hide_cursor();
   setviewport(0, 0, 639, 349, 1);
-  PAINT_BG(ENTIRE_SCREEN, BG_COLOR, 5);
-  ShowMouseCursor();
-  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  PAINT_BG(whole_screen_polygon, background_color, 5);
+  show_cursor();
+  settextjustify(kCenterText, kCenterText);
   const plat::KeypadLocator keypad = plat::keypad_locator();
   plat::set_keypad_locator(LOCATE_NODE);
   NEW_GAME_TYPED = false;
@@ -496,20 +496,20 @@ void SWAMP_STARTUP() {
   SETUP_SWAMP_GAME();
   SHOW_SWAMP_RULES();
   NEW_SWAMP_GAME();
-  while (EX != 0) {
-    if (MOUSE)
+  while (exercise_code != 0) {
+    if (mouse_mode)
       GET_SWAMP_INPUT();
     else
       GET_SWAMPKB_INPUT();
     if (WINNER) SHOW_WINNER_NEW_PROBLEM();
   }
   if (COMMENT_VISIBLE) {
-    SWPW.Remove(LIGHTGREEN);
+    SWPW.paint_over(kLightGreen);
     COMMENT_VISIBLE = false;
   }
   CH_FONT_R(3, 4, 5, 3, 5);
   plat::set_keypad_locator(keypad);
-  EX = 5000;
+  exercise_code = 5000;
 }
 
 }  // namespace lesson

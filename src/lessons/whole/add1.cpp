@@ -23,7 +23,7 @@ namespace lesson {
 namespace {
 int A, B;           // the addends, A >= B
 int ANS, ONES_DIGIT;
-int X, Y;           // pen position of the first ones block of A
+int pos_x, pos_y;           // pen position of the first ones block of A
 int CARRY1;         // 1 once ten ones became a ten
 
 void CREATE_ADD1_NUMBERS() {
@@ -44,104 +44,104 @@ ADD_PROBLEM ADD1_PROBLEM() {
 
 namespace {
 void STAMP_IN_ONES(int n) {
-  setcolor(YELLOW);
+  setcolor(kYellow);
   for (int i = 0; i < n; ++i) {
     COLOR_BOX(8, 8);
     GO_R(35);
   }
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // Blanks one ones block, leaving a dotted trace of it, and steps on.
 void BL_ONES() {
-  BLANK_BLOCK(8, 8, 8, 3, NORM_WIDTH);
+  BLANK_BLOCK(8, 8, 8, 3, kNormalWidth);
   GO_R(35);
 }
 
 void REMOVE_ONES() {
-  setpos(X, Y);
+  setpos(pos_x, pos_y);
   for (int i = 0; i < A; ++i) BL_ONES();
-  setpos(X, Y - 35);
+  setpos(pos_x, pos_y - 35);
   for (int i = 0; i < 10 - A; ++i) BL_ONES();
 }
 
 void SHOW_TENS_BAR() {
-  setpos(X - 25, Y + 30);
-  setcolor(LIGHTMAGENTA);
+  setpos(pos_x - 25, pos_y + 30);
+  setcolor(kLightMagenta);
   LEFT_ARROW(8);
-  setcolor(YELLOW);
+  setcolor(kYellow);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-120, 165);
   label("GROUPS");
   setpos(-120, 140);
   label("OF TEN");
   CH_FONT_R(3, 4, 5, 3, 5);
-  setpos(X - 75, Y);
+  setpos(pos_x - 75, pos_y);
   COLOR_BOX(60, 8);
-  wait(1.2f);
-  setcolor(WHITE);
+  wait_seconds(1.2f);
+  setcolor(kWhite);
   setpos(-8, -125);
-  BLINK_N(CARRY1, BG_COLOR);
-  wait(0.5f);
+  BLINK_N(CARRY1, background_color);
+  wait_seconds(0.5f);
 }
 
 void COUNT_ONES() {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   CARRY1 = 0;
-  wait(0.5f);
+  wait_seconds(0.5f);
   int count = 0;
-  setpos(X + 15, Y + 30);
+  setpos(pos_x + 15, pos_y + 30);
   for (int i = 0; i < A; ++i) {
     label(++count);
     GO_R(35);
-    wait(0.35f);
+    wait_seconds(0.35f);
   }
   // The second row goes on counting from where the first row stopped.
-  setpos(X + 16, Y - 70);
+  setpos(pos_x + 16, pos_y - 70);
   for (int i = 0; i < B; ++i) {
     if (count + 1 == 10) GO_R(8);
     label(++count);
     if (count == 10) {
       const int px = getx(), py = gety();
       CARRY1 = 1;
-      wait(0.5f);
+      wait_seconds(0.5f);
       REMOVE_ONES();
-      wait(0.5f);
+      wait_seconds(0.5f);
       SHOW_TENS_BAR();
       moveto(px - 7, py);
-      setcolor(LIGHTCYAN);
+      setcolor(kLightCyan);
       count = 0;
     }
     GO_R(35);
-    wait(0.35f);
+    wait_seconds(0.35f);
   }
-  setcolor(WHITE);
+  setcolor(kWhite);
   setpos(ANS > 9 ? 9 : 10, -125);
-  BLINK_N(ONES_DIGIT, BG_COLOR);
-  wait(0.5f);
+  BLINK_N(ONES_DIGIT, background_color);
+  wait_seconds(0.5f);
 }
 
 void ADD1() {
   BEGIN_PROBLEM();
   CREATE_ADD1_NUMBERS();
   PROBLEM_LINE(std::to_string(A) + " + " + std::to_string(B));
-  HideMouseCursor();
-  setcolor(YELLOW);
+  hide_cursor();
+  setcolor(kYellow);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-7, 140);
   label("ONES");
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
 
   setpos(10, -60);
   label(A);
-  X = -5;
-  Y = 60;
-  setpos(X, Y);
+  pos_x = -5;
+  pos_y = 60;
+  setpos(pos_x, pos_y);
   STAMP_IN_ONES(A);
   setpos(10, -90);
   label(B);
-  setpos(X, Y - 35);
+  setpos(pos_x, pos_y - 35);
   STAMP_IN_ONES(B);
   ANS = A + B;
   setpos(-25, -90);
@@ -150,17 +150,17 @@ void ADD1() {
   LINEREL(40, 0);
   ONES_DIGIT = ANS % 10;
 
-  ShowMouseCursor();
-  if (INSTRUCTION) {
+  show_cursor();
+  if (step_by_step_mode) {
     ASK_NUMBER_AT("Type in the sum: ", 10, -125, ANS);
   } else {
     ASK_SUM(10, -125, ANS);
   }
-  if (EX != 0) {
-    HideMouseCursor();
-    setpos(X, Y);
+  if (exercise_code != 0) {
+    hide_cursor();
+    setpos(pos_x, pos_y);
     COUNT_ONES();
-    ShowMouseCursor();
+    show_cursor();
   }
   END_PROBLEM();
 }

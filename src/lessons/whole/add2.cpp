@@ -26,7 +26,7 @@ namespace {
 int A, B, ANS;
 int A_ONES, A_TENS, B_ONES, B_TENS;
 int ONES_DIGIT, TENS_DIGIT, H_DIGIT;
-int X, Y;            // pen position of the first ones block of A
+int pos_x, pos_y;            // pen position of the first ones block of A
 int HD = 25;         // horizontal step between blocks (pixels)
 int VD = 60;         // vertical distance between the two rows (pen units)
 int XX, YY, XXT;     // tens count origin; XXT shifted for a carried ten
@@ -55,7 +55,7 @@ ADD_PROBLEM ADD2_PROBLEM() {
 
 namespace {
 void STAMP_IN_BLOCKS(int n) {
-  setcolor(YELLOW);
+  setcolor(kYellow);
   const int px = getx(), py = gety();
   for (int i = 0; i < n % 10; ++i) {
     COLOR_BOX(8, 8);
@@ -66,11 +66,11 @@ void STAMP_IN_BLOCKS(int n) {
     COLOR_BOX(50, 8);
     GO_L(HD);
   }
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void SHOW_ADD2_PROB() {
-  setcolor(YELLOW);
+  setcolor(kYellow);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(48, 160);
   label("ONES");
@@ -78,17 +78,17 @@ void SHOW_ADD2_PROB() {
   label("TENS");
   setpos(-290, 160);
   label("H's");
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
   setpos(20, -87);
   label(A);
-  X = 50;
-  Y = 60;
-  setpos(X, Y);
+  pos_x = 50;
+  pos_y = 60;
+  setpos(pos_x, pos_y);
   STAMP_IN_BLOCKS(A);
   setpos(20, -113);
   label(B);
-  setpos(X, Y - VD);
+  setpos(pos_x, pos_y - VD);
   STAMP_IN_BLOCKS(B);
   setpos(-25, -113);
   label("+");
@@ -97,47 +97,47 @@ void SHOW_ADD2_PROB() {
 }
 
 void BL_ONES_ADD2() {
-  BLANK_BLOCK(8, 8, 8, 11, NORM_WIDTH);
+  BLANK_BLOCK(8, 8, 8, 11, kNormalWidth);
   GO_R(HD);
 }
 
 void BL_TENS_ADD2() {
-  BLANK_BLOCK(52, 8, 50, 11, THICK_WIDTH);
+  BLANK_BLOCK(52, 8, 50, 11, kThickWidth);
   GO_L(HD);
 }
 
 void REMOVE_ONES_ADD2() {
-  setpos(X, Y);
+  setpos(pos_x, pos_y);
   for (int i = 0; i < A_ONES; ++i) BL_ONES_ADD2();
   REST = 10 - A_ONES;
-  setpos(X, Y - VD);
+  setpos(pos_x, pos_y - VD);
   for (int i = 0; i < REST; ++i) BL_ONES_ADD2();
 }
 
 void SHOW_ONES_CARRY() {
-  setcolor(LIGHTMAGENTA);
-  setpos(X - 9, Y + 30);
+  setcolor(kLightMagenta);
+  setpos(pos_x - 9, pos_y + 30);
   LEFT_ARROW(8);
-  wait(0.5f);
+  wait_seconds(0.5f);
   // The new ten joins the top row, right of its tens.
-  setpos(X + HD - 70, Y);
+  setpos(pos_x + HD - 70, pos_y);
   COLOR_BOX(50, 8);
-  wait(0.7f);
+  wait_seconds(0.7f);
   setpos(2, -64);
-  BLINK_N(CARRY1, BG_COLOR);
-  wait(0.5f);
-  setcolor(BG_COLOR);
-  setpos(X - 5, Y + 20);
+  BLINK_N(CARRY1, background_color);
+  wait_seconds(0.5f);
+  setcolor(background_color);
+  setpos(pos_x - 5, pos_y + 20);
   COLOR_BOX(20, HD * (A_ONES + 1));
-  setpos(X - 10, Y - VD - 30);
+  setpos(pos_x - 10, pos_y - VD - 30);
   COLOR_BOX(20, HD * (REST + 2));
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // Counts n pieces of a row on from COUNT, a label each, `step` pixels apart.
 void COUNT_ROW(int n, int step) {
   for (int i = 0; i < n; ++i) {
-    wait(0.3f);
+    wait_seconds(0.3f);
     label(++COUNT);
     GO_R(step);
   }
@@ -146,61 +146,61 @@ void COUNT_ROW(int n, int step) {
 void COUNT_ONES_BLOCKS() {
   COUNT = 0;
   CARRY1 = 0;
-  setcolor(LIGHTCYAN);
-  setpos(X + 15, Y + 20);
+  setcolor(kLightCyan);
+  setpos(pos_x + 15, pos_y + 20);
   COUNT_ROW(A_ONES, HD);
   if (B_ONES > 0) {
-    setpos(X + 15, Y - VD - 30);
+    setpos(pos_x + 15, pos_y - VD - 30);
     for (int i = 0; i < B_ONES; ++i) {
-      wait(0.3f);
+      wait_seconds(0.3f);
       if (COUNT + 1 == 10) GO_R(10);
       ++COUNT;
-      setcolor(LIGHTCYAN);
+      setcolor(kLightCyan);
       label(COUNT);
       if (COUNT == 10) {
         GO_L(10);
         const int px = getx(), py = gety();
         CARRY1 = 1;
-        wait(0.5f);
+        wait_seconds(0.5f);
         REMOVE_ONES_ADD2();
-        wait(0.5f);
+        wait_seconds(0.5f);
         SHOW_ONES_CARRY();
         COUNT = 0;
-        wait(0.5f);
+        wait_seconds(0.5f);
         moveto(px, py);
       }
       GO_R(HD);
     }
   }
   if (COUNT > 0) {
-    wait(0.5f);
+    wait_seconds(0.5f);
     // The ones digit of the sum blinks in the colour of the count that made
     // it.  Over the typed answer: one pixel further left under a whole sum.
-    setpos(INSTRUCTION ? 20 : 19, -148);
-    BLINK_N(ONES_DIGIT, BG_COLOR);
+    setpos(step_by_step_mode ? 20 : 19, -148);
+    BLINK_N(ONES_DIGIT, background_color);
   }
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void SHOW_TENS_CARRY() {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   setpos(-225, YY + 50);
   LEFT_ARROW(11);
-  wait(0.5f);
-  setcolor(YELLOW);
+  wait_seconds(0.5f);
+  setcolor(kYellow);
   setpos(-310, YY);
   COLOR_BOX(50, 50);
-  setcolor(WHITE);
-  wait(1);
-  setpos(INSTRUCTION ? -16 : -15, -148);
-  BLINK_N(1, BG_COLOR);
+  setcolor(kWhite);
+  wait_seconds(1);
+  setpos(step_by_step_mode ? -16 : -15, -148);
+  BLINK_N(1, background_color);
 }
 
 // Ten tens were completed in the second row: the top row's bars and the
 // first REST bars of the second row go, and a hundreds square appears.
 void REMOVE_2ROW_TENS() {
   const int px = getx(), py = gety();
-  wait(0.5f);
+  wait_seconds(0.5f);
   setpos(XXT, YY);
   for (int i = 0; i < A_TENS; ++i) BL_TENS_ADD2();
   REST = 10 - A_TENS;
@@ -208,16 +208,16 @@ void REMOVE_2ROW_TENS() {
   for (int i = 0; i < REST; ++i) BL_TENS_ADD2();
   CARRY2 = 1;
   COUNT = 0;
-  wait(0.8f);
+  wait_seconds(0.8f);
   SHOW_TENS_CARRY();
-  wait(0.5f);
-  setcolor(BG_COLOR);
+  wait_seconds(0.5f);
+  setcolor(background_color);
   setpos(XXT + 20 - A_TENS * HD, YY + 62);
   COLOR_BOX(20, A_TENS * HD);
   setpos(XX - REST * HD, YY - VD - 30);
   COLOR_BOX(20, REST * HD + 20);
-  setcolor(WHITE);
-  wait(0.5f);
+  setcolor(kWhite);
+  wait_seconds(0.5f);
   moveto(px, py);
 }
 
@@ -226,7 +226,7 @@ void REMOVE_2ROW_TENS() {
 // units lower, and bars blanked from there would keep their top pixel row.
 void COUNT_TENS_BARS() {
   XX = xcor();
-  YY = Y;
+  YY = pos_y;
   A_TENS = A / 10;
   B_TENS = B / 10;
   COUNT = 0;
@@ -237,40 +237,40 @@ void COUNT_TENS_BARS() {
     XXT = XX + HD;
     A_TENS += 1;
   }
-  setcolor(LIGHTCYAN);
+  setcolor(kLightCyan);
   setpos(XXT + 15, YY + 62);
   COUNT_ROW(A_TENS, -HD);
   if (COUNT == 10) {
     // Nine tens and the carried one: the hundred is made in the top row.
-    wait(0.5f);
+    wait_seconds(0.5f);
     setpos(XXT, YY);
     for (int i = 0; i < 10; ++i) BL_TENS_ADD2();
-    setcolor(WHITE);
+    setcolor(kWhite);
     CARRY2 = 1;
     COUNT = 0;
-    wait(0.8f);
+    wait_seconds(0.8f);
     SHOW_TENS_CARRY();
-    wait(0.5f);
-    setcolor(BG_COLOR);
+    wait_seconds(0.5f);
+    setcolor(background_color);
     setpos(XXT + 15 - (HD * 10 + 10), YY + 62);
     COLOR_BOX(20, 11 * HD);
-    setcolor(WHITE);
-    wait(0.5f);
+    setcolor(kWhite);
+    wait_seconds(0.5f);
   }
   setpos(XX + 15, YY - VD - 30);
   for (int i = 0; i < B_TENS; ++i) {
-    wait(0.3f);
+    wait_seconds(0.3f);
     ++COUNT;
-    setcolor(LIGHTCYAN);
+    setcolor(kLightCyan);
     label(COUNT);
     if (COUNT == 10) REMOVE_2ROW_TENS();
     GO_L(HD);
   }
   // The tens digit blinks in the colour of the count, like the ones digit.
-  wait(0.5f);
+  wait_seconds(0.5f);
   setpos(2, -148);
-  BLINK_N(TENS_DIGIT, BG_COLOR);
-  setcolor(WHITE);
+  BLINK_N(TENS_DIGIT, background_color);
+  setcolor(kWhite);
 }
 
 void ADD2() {
@@ -280,30 +280,30 @@ void ADD2() {
   CREATE_ADD2_NUMBERS();
   PROBLEM_LINE(std::to_string(A) + " + " + std::to_string(B));
   SHOW_ADD2_PROB();
-  if (INSTRUCTION) {
-    ASK_DIGIT("Type in the ones digit: ", ONES_DIGIT, 20, -148, WHITE);
+  if (step_by_step_mode) {
+    ASK_DIGIT("Type in the ones digit: ", ONES_DIGIT, 20, -148, kWhite);
     CARRY1 = (A % 10 + B % 10) / 10;
     // A carry of 0 is typed in the background colour and stays invisible.
-    ASK_DIGIT("Type in the number of tens carried forward: ", CARRY1, 2, -64, CARRY1 == 1 ? 13 : BG_COLOR);
-    setpos(X, Y);
+    ASK_DIGIT("Type in the number of tens carried forward: ", CARRY1, 2, -64, CARRY1 == 1 ? 13 : background_color);
+    setpos(pos_x, pos_y);
     COUNT_ONES_BLOCKS();
-    wait(0.3f);
-    ASK_DIGIT("Type in the tens digit: ", TENS_DIGIT, 2, -148, WHITE);
+    wait_seconds(0.3f);
+    ASK_DIGIT("Type in the tens digit: ", TENS_DIGIT, 2, -148, kWhite);
     CARRY2 = (A + B) / 100;
     ASK_DIGIT("Type in the number of hundreds carried forward: ", CARRY2, -16, -64,
-              CARRY2 == 1 ? 13 : BG_COLOR);
-    if (CARRY2 > 0) ASK_DIGIT("Type in the hundreds digit: ", H_DIGIT, -16, -148, WHITE);
-    setpos(X - 70, Y);
+              CARRY2 == 1 ? 13 : background_color);
+    if (CARRY2 > 0) ASK_DIGIT("Type in the hundreds digit: ", H_DIGIT, -16, -148, kWhite);
+    setpos(pos_x - 70, pos_y);
     COUNT_TENS_BARS();
   } else {
     ASK_SUM(20, -148, ANS);
-    if (EX != 0) {
-      HideMouseCursor();
-      setpos(X, Y);
+    if (exercise_code != 0) {
+      hide_cursor();
+      setpos(pos_x, pos_y);
       COUNT_ONES_BLOCKS();
-      setpos(X - 70, Y);
+      setpos(pos_x - 70, pos_y);
       COUNT_TENS_BARS();
-      ShowMouseCursor();
+      show_cursor();
     }
   }
   END_PROBLEM();

@@ -32,7 +32,7 @@ int COUNT, ROW;              // blocks left in the row being emptied, and that r
 int X1_EGA, Y1_EGA, X2_EGA, Y2_EGA;
 // Pen y of the picture rows: 0 above the columns (pieces made by regrouping),
 // 1 to 3 the addends.
-const int ROW_Y[4] = {75, 0, -75, -150};
+const int kRowY[4] = {75, 0, -75, -150};
 
 void CREATE_ADD3_N() {
   H1 = plat::random(2);
@@ -65,20 +65,20 @@ ADD_PROBLEM ADD3_PROBLEM() {
 namespace {
 void SHOW_TENS(int t) {
   for (int i = 0; i < t; ++i) {
-    FILL_BOX(60, 6, LIGHTMAGENTA);
+    FILL_BOX(60, 6, kLightMagenta);
     GO_R(6);
   }
 }
 
 void SHOW_ONES(int ones) {
   for (int i = 0; i < ones; ++i) {
-    FILL_BOX(6, 6, LIGHTMAGENTA);
+    FILL_BOX(6, 6, kLightMagenta);
     MOVEREL(0, -6);
   }
 }
 
 void DISPLAY_ADD3_SCREEN() {
-  setcolor(YELLOW);
+  setcolor(kYellow);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-155, 155);
   label("Hundreds");
@@ -86,7 +86,7 @@ void DISPLAY_ADD3_SCREEN() {
   label("Tens");
   setpos(90, 155);
   label("Ones");
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
   const int hundreds[3] = {H1, H2, H3}, tens[3] = {TENS1, TENS2, TENS3}, ones[3] = {ONES1, ONES2, ONES3};
   const int digit_y[3] = {10, -20, -50};
@@ -100,12 +100,12 @@ void DISPLAY_ADD3_SCREEN() {
       label(hundreds[k]);
     }
     if (hundreds[k] == 1) {
-      setpos(-140, ROW_Y[k + 1]);
-      FILL_BOX(60, 60, LIGHTMAGENTA);
+      setpos(-140, kRowY[k + 1]);
+      FILL_BOX(60, 60, kLightMagenta);
     }
-    setpos(-10, ROW_Y[k + 1]);
+    setpos(-10, kRowY[k + 1]);
     SHOW_TENS(tens[k]);
-    setpos(110, ROW_Y[k + 1]);
+    setpos(110, kRowY[k + 1]);
     SHOW_ONES(ones[k]);
   }
   setpos(-275, -50);
@@ -119,7 +119,7 @@ void DISPLAY_ADD3_SCREEN() {
 void NEXT_ROW(int x, const int counts[4], int last_row) {
   while (COUNT == 0 && ROW > last_row) {
     ROW -= 1;
-    setpos(x, ROW_Y[ROW]);
+    setpos(x, kRowY[ROW]);
     COUNT = counts[ROW];
   }
 }
@@ -128,7 +128,7 @@ void NEXT_ROW(int x, const int counts[4], int last_row) {
 void BL_ONES_ADD3() {
   const int counts[4] = {0, ONES1, ONES2, ONES3};
   NEXT_ROW(110, counts, 1);
-  FILL_BOX(6, 6, BLACK);
+  FILL_BOX(6, 6, kBlack);
   MOVEREL(0, -6);
   COUNT -= 1;
 }
@@ -138,7 +138,7 @@ void BL_ONES_ADD3() {
 void BL_TENS_ADD3() {
   const int counts[4] = {ONES_CARRY, TENS1, TENS2, TENS3};
   NEXT_ROW(-10, counts, 0);
-  FILL_BOX(60, 6, BLACK);
+  FILL_BOX(60, 6, kBlack);
   GO_R(6);
   COUNT -= 1;
 }
@@ -147,16 +147,16 @@ void BL_TENS_ADD3() {
 // one new piece of the next place at (X2_EGA, Y2_EGA) and step `place_step`
 // pixels on.
 void REGROUP(int carries, void (*take)(), int new_h, int new_w, int place_step) {
-  setcolor(WHITE);
+  setcolor(kWhite);
   for (int c = 0; c < carries; ++c) {
     SETPOS_EGA(X1_EGA, Y1_EGA);
     for (int i = 0; i < 10; ++i) take();
     X1_EGA = xcor();
     Y1_EGA = YCOR_EGA();
     SETPOS_EGA(X2_EGA, Y2_EGA);
-    wait(0.5f);
-    FILL_BOX(new_h, new_w, LIGHTMAGENTA);
-    wait(0.5f);
+    wait_seconds(0.5f);
+    FILL_BOX(new_h, new_w, kLightMagenta);
+    wait_seconds(0.5f);
     GO_R(place_step);
     X2_EGA = xcor();
     Y2_EGA = YCOR_EGA();
@@ -165,9 +165,9 @@ void REGROUP(int carries, void (*take)(), int new_h, int new_w, int place_step) 
 
 void DRAW_ONES_CARRY() {
   X1_EGA = 110;
-  Y1_EGA = WINY(ROW_Y[3]);
+  Y1_EGA = WINY(kRowY[3]);
   X2_EGA = -10;
-  Y2_EGA = WINY(ROW_Y[0]);
+  Y2_EGA = WINY(kRowY[0]);
   COUNT = ONES3;
   ROW = 3;
   REGROUP(ONES_CARRY, BL_ONES_ADD3, 60, 6, 6);
@@ -175,9 +175,9 @@ void DRAW_ONES_CARRY() {
 
 void DRAW_TENS_CARRY() {
   X1_EGA = -10;
-  Y1_EGA = WINY(ROW_Y[3]);
+  Y1_EGA = WINY(kRowY[3]);
   X2_EGA = -140;
-  Y2_EGA = WINY(ROW_Y[0]);
+  Y2_EGA = WINY(kRowY[0]);
   COUNT = TENS3;
   ROW = 3;
   REGROUP(TENS_CARRY, BL_TENS_ADD3, 60, 60, -75);
@@ -197,33 +197,33 @@ void ADD3() {
   TENS_CARRY = tens_sum / 10;
   const int hundreds_answer = H1 + H2 + H3 + TENS_CARRY;
 
-  if (INSTRUCTION) {
-    ASK_DIGIT("Type in the ones digit: ", ones_sum % 10, -210, -90, WHITE);
+  if (step_by_step_mode) {
+    ASK_DIGIT("Type in the ones digit: ", ones_sum % 10, -210, -90, kWhite);
     // A carry of 0 is typed in the background colour and stays invisible.
-    ASK_DIGIT("Type in the carry forward: ", ONES_CARRY, -228, 35, ONES_CARRY != 0 ? 13 : BG_COLOR);
+    ASK_DIGIT("Type in the carry forward: ", ONES_CARRY, -228, 35, ONES_CARRY != 0 ? 13 : background_color);
     if (ONES_CARRY > 0) {
-      TW.PRT("Watch as the ones are combined into groups of ten.");
+      dialog_window.print_line("Watch as the ones are combined into groups of ten.");
       PRESS_K();
       DRAW_ONES_CARRY();
-      wait(0.2f);
+      wait_seconds(0.2f);
     }
-    ASK_DIGIT("Type in the tens digit: ", tens_sum % 10, -228, -90, WHITE);
-    ASK_DIGIT("Type in the carry forward: ", TENS_CARRY, -246, 35, TENS_CARRY != 0 ? 13 : BG_COLOR);
+    ASK_DIGIT("Type in the tens digit: ", tens_sum % 10, -228, -90, kWhite);
+    ASK_DIGIT("Type in the carry forward: ", TENS_CARRY, -246, 35, TENS_CARRY != 0 ? 13 : background_color);
     if (TENS_CARRY > 0) {
-      TW.PRT("Watch as the tens are combined into groups of a hundred.");
+      dialog_window.print_line("Watch as the tens are combined into groups of a hundred.");
       PRESS_K();
       DRAW_TENS_CARRY();
-      wait(0.2f);
+      wait_seconds(0.2f);
     }
-    if (hundreds_answer > 0) ASK_DIGIT("Type in the hundreds digit: ", hundreds_answer, -246, -90, WHITE);
+    if (hundreds_answer > 0) ASK_DIGIT("Type in the hundreds digit: ", hundreds_answer, -246, -90, kWhite);
   } else {
     ASK_SUM(-210, -90, ANS);
-    if (EX != 0) {
-      HideMouseCursor();
-      if (ONES_CARRY > 0 || TENS_CARRY > 0) wait(0.5f);
+    if (exercise_code != 0) {
+      hide_cursor();
+      if (ONES_CARRY > 0 || TENS_CARRY > 0) wait_seconds(0.5f);
       if (ONES_CARRY > 0) DRAW_ONES_CARRY();
       if (TENS_CARRY > 0) DRAW_TENS_CARRY();
-      setcolor(LIGHTMAGENTA);
+      setcolor(kLightMagenta);
       if (ONES_CARRY > 0) {
         setpos(-228, 35);
         label(ONES_CARRY);
@@ -232,8 +232,8 @@ void ADD3() {
         setpos(-246, 35);
         label(TENS_CARRY);
       }
-      setcolor(WHITE);
-      ShowMouseCursor();
+      setcolor(kWhite);
+      show_cursor();
     }
   }
   END_PROBLEM();

@@ -48,19 +48,19 @@ void S3() {
   S2();
   const int cx = getx() + 12, cy = gety() - 12;
   const int color = getcolor();
-  fillsettingstype fill;
+  FillSettings fill;
   getfillsettings(&fill);
-  setcolor(BG_COLOR);
-  setfillstyle(SOLID_FILL, BG_COLOR);
+  setcolor(background_color);
+  setfillstyle(kSolidFill, background_color);
   circle(cx, cy, 5);
-  floodfill(cx, cy, BG_COLOR);
+  floodfill(cx, cy, background_color);
   setcolor(color);
   setfillstyle(fill.pattern, fill.color);
 }
 
 void S4() {
-  static const int STEPS[8][2] = {{-6, -6}, {0, -9}, {6, -6}, {9, 0}, {6, 6}, {0, 9}, {-6, 6}, {-9, 0}};
-  for (const auto& s : STEPS) LINEREL(s[0], s[1]);
+  static const int kOctagonSteps[8][2] = {{-6, -6}, {0, -9}, {6, -6}, {9, 0}, {6, 6}, {0, 9}, {-6, 6}, {-9, 0}};
+  for (const auto& s : kOctagonSteps) LINEREL(s[0], s[1]);
   floodfill(getx() + 5, gety() - 2, getcolor());
 }
 
@@ -71,9 +71,9 @@ const int NUDGE[5] = {1, 0, -2, -2, 5};
 // One row of counters: tb marching leftward from x = -30, ct rightward from 20.
 void DRAW_ROW(int tb, int ct) {
   int color = plat::random(16);
-  if (color == BG_COLOR) color = YELLOW;
+  if (color == background_color) color = kYellow;
   setcolor(color);
-  setfillstyle(SOLID_FILL, color);
+  setfillstyle(kSolidFill, color);
   const int shape = plat::random(5);
   setx(-30);
   MOVEREL(NUDGE[shape], 0);
@@ -87,7 +87,7 @@ void DRAW_ROW(int tb, int ct) {
     SHAPES[shape]();
     setx(xcor() + 30);
   }
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // "tb + ct =" under the row; the pen is left where the answer goes.
@@ -106,33 +106,33 @@ void SHOW_PROB(int tb, int ct) {
 // Rows k = first .. first + 4 of the table, from the top of the picture.
 void ADD_PAGE(int first) {
   setpos(-30, 160);
-  if (!INSTRUCTION) {
-    CW1.Display();
+  if (!step_by_step_mode) {
+    small_prompt_window.Display();
     CW1_ANS_PROMPT();
   }
   for (int k = first; k < first + 5; ++k) {
     DRAW_ROW(TABLE, k);
     sety(ycor() - 25);
     SHOW_PROB(TABLE, k);
-    if (INSTRUCTION) TW.TYP("Type in the sum: ");
-    setcolor(YELLOW);
+    if (step_by_step_mode) dialog_window.type_text("Type in the sum: ");
+    setcolor(kYellow);
     GET_INPUT(TABLE + k);
-    setcolor(WHITE);
-    if (EX == 0) break;
+    setcolor(kWhite);
+    if (exercise_code == 0) break;
     sety(ycor() - 40);
   }
-  if (!INSTRUCTION) CW1.Remove(LIGHTBLUE);
+  if (!step_by_step_mode) small_prompt_window.paint_over(kLightBlue);
 }
 
 // One whole table, then the new-problem question (or the score on leaving).
 void ADDTABLE() {
   BEGIN_PROBLEM();
   TABLE = GET_TABLE(9);
-  if (EX != 0) {
+  if (exercise_code != 0) {
     PROBLEM_LINE(std::to_string(TABLE) + " + n");
     ADD_PAGE(0);
-    if (EX != 0) PRESS_K();
-    if (EX != 0) {
+    if (exercise_code != 0) PRESS_K();
+    if (exercise_code != 0) {
       cs();
       ADD_PAGE(5);
     }
@@ -143,25 +143,25 @@ void ADDTABLE() {
 // The white dialog of the table question in Final Answer Only mode: three
 // centred lines, then the pen set where the typed number is echoed.
 void TABLE_DIALOG(const std::string& l1, const char* l2, const char* l3) {
-  HideMouseCursor();
-  SHOW_TEXT_WINDOW(120, 65, 520, 225, 15);
+  hide_cursor();
+  draw_text_window_frame(120, 65, 520, 225, 15);
   CH_FONT_C(1, 5, 10, 4, 10);
-  setcolor(BLACK);
+  setcolor(kBlack);
   outtextxy(320, 120, l1.c_str());
   outtextxy(320, 135, l2);
   outtextxy(320, 150, l3);
   moveto(320, 185);
   CH_FONT_C(3, 4, 5, 3, 5);
-  setcolor(RED);
-  ShowMouseCursor();
+  setcolor(kRed);
+  show_cursor();
 }
 
 // Reads the pupil's response on the white dialog (or in TW).
 std::string READ_TABLE() {
-  plat::wait_answer("3", (!INSTRUCTION && MOUSE) ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
-  BG_COLOR = WHITE;
+  plat::wait_answer("3", (!step_by_step_mode && mouse_mode) ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
+  background_color = kWhite;
   std::string resp = GET_RESP(13);
-  BG_COLOR = LIGHTBLUE;
+  background_color = kLightBlue;
   CH_FONT_L(3, 4, 5, 3, 5);
   return resp;
 }
@@ -183,46 +183,46 @@ int GET_TABLE(int n) {
   SAVE_FONT_SETTINGS();
   const int color = getcolor();
   const std::string strx = "Choose a number from 0 to " + INT_TEXT(n);
-  CHOSEN = false;
+  choice_made = false;
 
-  if (INSTRUCTION) {
-    TW.TYP("Type in a number from 0 to ");
-    TW.PRT(n);
-    TW.TYP("for the table you want to practice: ");
+  if (step_by_step_mode) {
+    dialog_window.type_text("Type in a number from 0 to ");
+    dialog_window.print_line(n);
+    dialog_window.type_text("for the table you want to practice: ");
   } else {
     TABLE_DIALOG(strx, "for the table you want to practice,", "then press ENTER.");
   }
 
   int value = 0;
   std::string resp = READ_TABLE();
-  if (EX != 0) {
+  if (exercise_code != 0) {
     if (TABLE_NUMBER(resp, n, &value)) {
-      CHOSEN = true;
+      choice_made = true;
     } else {
-      if (INSTRUCTION) {
+      if (step_by_step_mode) {
         ctt();
-        TW.TYP("You need to type in a number from 0 to ");
-        TW.TYP(n);
-        TW.PRT(".");
-        TW.PRT("If you do not, a number will be chosen for you.");
-        TW.TYP("Type in a number: ");
+        dialog_window.type_text("You need to type in a number from 0 to ");
+        dialog_window.type_text(n);
+        dialog_window.print_line(".");
+        dialog_window.print_line("If you do not, a number will be chosen for you.");
+        dialog_window.type_text("Type in a number: ");
       } else {
         TABLE_DIALOG(strx + ".", "If you do not, one will be chosen for you.", "Try again.");
       }
       const int rejected = value;
       resp = READ_TABLE();
-      if (EX == 0)
+      if (exercise_code == 0)
         value = rejected;
       else if (TABLE_NUMBER(resp, n, &value))
-        CHOSEN = true;
+        choice_made = true;
       else
         value = plat::random(n + 1);
     }
   }
 
-  if (INSTRUCTION) ctt();
+  if (step_by_step_mode) ctt();
   cs();
-  wait(0.5);
+  wait_seconds(0.5);
   setcolor(color);
   RESTORE_FONT_SETTINGS();
   return value;
@@ -232,7 +232,7 @@ void ADDTABLE_STARTUP() {
   CH_FONT_L(3, 4, 5, 3, 5);
   RUN_EXERCISE(ADDTABLE);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 }  // namespace lesson

@@ -18,7 +18,7 @@ using namespace kit;
 namespace lesson {
 
 void LEFT_ARROW(int length) {
-  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  setlinestyle(kSolidLine, 0, kThickWidth);
   pd();
   lt(30);
   for (int i = 0; i < length; ++i) {
@@ -33,28 +33,28 @@ void LEFT_ARROW(int length) {
   bk(10);
   seth(0);
   pu();
-  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  setlinestyle(kSolidLine, 0, kNormalWidth);
 }
 
 void BLANK_BLOCK(int h, int w, int line_h, int line_color, int thickness) {
   const int c = getcolor();
-  setcolor(BG_COLOR);
+  setcolor(background_color);
   COLOR_BOX(h, w);
   const int px = getx(), py = gety();
   setcolor(line_color);
-  setlinestyle(DOTTED_LINE, 0, thickness);
+  setlinestyle(kDottedLine, 0, thickness);
   LINEREL(0, -line_h);
-  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  setlinestyle(kSolidLine, 0, kNormalWidth);
   moveto(px, py);
   setcolor(c);
 }
 
 void ASK_DIGIT(const char* prompt, int answer, int x, int y, int color) {
-  TW.TYP(prompt);
+  dialog_window.type_text(prompt);
   setcolor(color);
   setpos(x, y);
   GET_INPUT(answer);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void ASK_SUM(int x, int y, int sum) {

@@ -44,7 +44,7 @@ int X_BINS = -273, Y_BINS_EGA = 0;
 int XH = -300, YH_EGA = 0, XT = -75, YT_EGA = 0, XONES = 110, YONES_EGA = 0;
 // The supply row being emptied: ROW 0 is the dividend's own row, ROW k the
 // k-th row of broken candies under it; TL is the x where its rows start.
-int NUM_LEFT_IN_ROW = 0, TL = 0, ROW = 0;
+int NUM_LEFT_IN_ROW = 0, line_start_x = 0, ROW = 0;
 
 // Pen y of the supply rows and the distance between a kind's rows.
 const int SUPPLY_Y = 100;
@@ -102,7 +102,7 @@ int ONES_DOWN_Y() { return B_H < A ? 0 : -40; }
 
 void DRAW_BINS() {
   const int c = getcolor();
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   for (int i = 0; i < BINS; ++i) {
     setpos(-280 + i * WIDTH, -150);
     DRAW_BOX(60, WIDTH);
@@ -112,7 +112,7 @@ void DRAW_BINS() {
 
 void DISPLAY_DIV1_SCREEN() {
   CH_FONT_L(3, 3, 4, 2, 4);
-  setcolor(YELLOW);
+  setcolor(kYellow);
   setpos(-250, 140);
   label("Hundreds");
   setx(-30);
@@ -136,14 +136,14 @@ void DISPLAY_DIV1_SCREEN() {
     COLOR_BOX(5, 5);
   }
   // The division bracket with the divisor before it.
-  setcolor(WHITE);
+  setcolor(kWhite);
   setpos(-240, 40);
   LINEREL(0, -20);
   LINEREL(76, 0);
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   setpos(-250, 40);
   label(A);
-  setcolor(WHITE);
+  setcolor(kWhite);
   DIV1_BIN_SIZE(BINS, WIDTH, STEPS);
   DRAW_BINS();
 }
@@ -152,16 +152,16 @@ void DISPLAY_DIV1_SCREEN() {
 
 // In Step by Step mode an animation first says what is about to happen.
 void WATCH(const char* line) {
-  if (INSTRUCTION) {
-    TW.PRT(line);
+  if (step_by_step_mode) {
+    dialog_window.print_line(line);
     PRESS_K();
   }
 }
 
 void DOTTED_LINE_UP(int h) {
-  setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+  setlinestyle(kDottedLine, 0, kNormalWidth);
   LINEREL(0, -h);
-  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  setlinestyle(kSolidLine, 0, kNormalWidth);
 }
 
 // Boxes are taken from the first one of the supply on.
@@ -173,19 +173,19 @@ void FIRST_BOX() {
 // Takes the next box from the supply, leaving a dotted outline in `color`.
 void TAKE_BOX(int color) {
   SETPOS_EGA(XH, YH_EGA);
-  setcolor(BG_COLOR);
+  setcolor(background_color);
   COLOR_BOX(20, 20);
   setcolor(color);
-  setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+  setlinestyle(kDottedLine, 0, kNormalWidth);
   DRAW_BOX(17, 17);
-  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  setlinestyle(kSolidLine, 0, kNormalWidth);
   XH += HS;
 }
 
 // Starts taking a kind of candy at its lowest row of broken bigger candies
 // (`rows` of ten under its own row), or at its own row when there are none.
 void FIRST_ROW(int& x, int& y_ega, int tl, int pitch, int rows, int own) {
-  TL = tl;
+  line_start_x = tl;
   ROW = rows;
   x = tl;
   y_ega = WINY(SUPPLY_Y - pitch * rows);
@@ -198,13 +198,13 @@ void FIRST_ROW(int& x, int& y_ega, int tl, int pitch, int rows, int own) {
 void TAKE_CANDY(int& x, int& y_ega, int pitch, int own, int erase_h, int line_h, int color) {
   while (NUM_LEFT_IN_ROW == 0 && ROW > 0) {
     ROW -= 1;
-    x = TL;
+    x = line_start_x;
     y_ega = WINY(SUPPLY_Y - pitch * ROW);
     NUM_LEFT_IN_ROW = ROW > 0 ? 10 : own;
   }
   if (NUM_LEFT_IN_ROW == 0) return;
   SETPOS_EGA(x, y_ega);
-  setcolor(BG_COLOR);
+  setcolor(background_color);
   COLOR_BOX(erase_h, 5);
   setcolor(color);
   GO_R(2);
@@ -225,17 +225,17 @@ void SHARE(int each, void (*take)(), int bin_y, int h, int w, int step, float it
   for (int bin = 0; bin < BINS; ++bin) {
     for (int i = 0; i < each; ++i) {
       take();
-      if (item_wait > 0) wait(item_wait);
+      if (item_wait > 0) wait_seconds(item_wait);
     }
-    wait(pause);
-    setcolor(YELLOW);
+    wait_seconds(pause);
+    setcolor(kYellow);
     for (int i = 0; i < each; ++i) {
       SETPOS_EGA(X_BINS + i * step, Y_BINS_EGA);
       COLOR_BOX(h, w);
-      if (item_wait > 0) wait(item_wait);
+      if (item_wait > 0) wait_seconds(item_wait);
     }
     X_BINS += WIDTH;
-    wait(pause);
+    wait_seconds(pause);
   }
 }
 
@@ -243,7 +243,7 @@ void DIV1_DISTRIBUTE_HUNDREDS() {
   WATCH("Watch as the boxes of candy (hundreds) are shared.");
   const int c = getcolor();
   FIRST_BOX();
-  SHARE(Q_H, [] { TAKE_BOX(LIGHTMAGENTA); }, BIN_Y_BOXES, 19, 19, HS, 0.1f, 0.2f);
+  SHARE(Q_H, [] { TAKE_BOX(kLightMagenta); }, BIN_Y_BOXES, 19, 19, HS, 0.1f, 0.2f);
   setcolor(c);
 }
 
@@ -253,40 +253,40 @@ void BREAK_INTO_ROWS(int count, void (*take)(), int x, int pitch, int h, int w) 
   const int c = getcolor();
   for (int k = 1; k <= count; ++k) {
     take();
-    wait(0.3f);
-    setcolor(WHITE);
+    wait_seconds(0.3f);
+    setcolor(kWhite);
     for (int i = 0; i < 10; ++i) {
       setpos(x + i * BS, SUPPLY_Y - pitch * k);
       COLOR_BOX(h, w);
     }
-    wait(0.3f);
+    wait_seconds(0.3f);
   }
   setcolor(c);
 }
 
 void DIV1_HUNDREDS_INTO_TENS() {
   WATCH("Watch as the extra boxes are broken into bars of candy.");
-  BREAK_INTO_ROWS(H_LEFT, [] { TAKE_BOX(WHITE); }, -75, BAR_PITCH, 19, 5);
+  BREAK_INTO_ROWS(H_LEFT, [] { TAKE_BOX(kWhite); }, -75, BAR_PITCH, 19, 5);
 }
 
 void DIV1_DISTRIBUTE_TENS() {
   WATCH("Watch as the bars of candy (tens) are shared.");
   const int c = getcolor();
   FIRST_ROW(XT, YT_EGA, -75, BAR_PITCH, H_LEFT, B_TENS);
-  SHARE(Q_TENS, [] { TAKE_BAR(LIGHTMAGENTA); }, BIN_Y_BARS, 19, 4, STEPS, 0, 0.5f);
+  SHARE(Q_TENS, [] { TAKE_BAR(kLightMagenta); }, BIN_Y_BARS, 19, 4, STEPS, 0, 0.5f);
   setcolor(c);
 }
 
 void DIV1_TENS_INTO_ONES() {
   WATCH("Watch as the extra bars are broken into single candies.");
-  BREAK_INTO_ROWS(TENS_LEFT, [] { TAKE_BAR(WHITE); }, 110, ONE_PITCH, 5, 5);
+  BREAK_INTO_ROWS(TENS_LEFT, [] { TAKE_BAR(kWhite); }, 110, ONE_PITCH, 5, 5);
 }
 
 void DIV1_DISTRIBUTE_ONES() {
   WATCH("Watch as the single candies (ones) are shared.");
   const int c = getcolor();
   FIRST_ROW(XONES, YONES_EGA, 110, ONE_PITCH, TENS_LEFT, B_ONES);
-  SHARE(Q_ONES, [] { TAKE_ONE(LIGHTMAGENTA); }, BIN_Y_ONES, 5, 4, STEPS, 0, 0.5f);
+  SHARE(Q_ONES, [] { TAKE_ONE(kLightMagenta); }, BIN_Y_ONES, 5, 4, STEPS, 0, 0.5f);
   setcolor(c);
 }
 
@@ -299,13 +299,13 @@ void UNDERLINE(const WORK_ROW& r) {
 
 // A numeric question answered at the pen point (x, y), typed in `color`,
 // right-aligned unless `left`.
-void ASK(int x, int y, int answer, int color = WHITE, bool left = false) {
+void ASK(int x, int y, int answer, int color = kWhite, bool left = false) {
   setcolor(color);
   if (left) CH_FONT_L(3, 3, 4, 2, 4);
   setpos(x, y);
   GET_INPUT(answer);
   if (left) CH_FONT_R(3, 3, 4, 2, 4);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 
@@ -313,17 +313,17 @@ void ASK(int x, int y, int answer, int color = WHITE, bool left = false) {
 // up: ", the line under the amount used, then how many are left.
 void ASK_USED_AND_LEFT(const WORK_ROW& r, int q, const char* one, const char* many, const char* tail,
                        const char* used_q, const char* left_q, int left) {
-  TW.TYP("If you give ");
-  TW.TYP(A);
-  TW.TYP(" people ");
-  TW.TYP(q);
-  TW.TYP(q == 1 ? one : many);
-  TW.PRT(tail);
-  TW.TYP(used_q);
+  dialog_window.type_text("If you give ");
+  dialog_window.type_text(A);
+  dialog_window.type_text(" people ");
+  dialog_window.type_text(q);
+  dialog_window.type_text(q == 1 ? one : many);
+  dialog_window.print_line(tail);
+  dialog_window.type_text(used_q);
   ASK(r.col, r.used_y, A * q);
   UNDERLINE(r);
-  wait(0.5f);
-  TW.TYP(left_q);
+  wait_seconds(0.5f);
+  dialog_window.type_text(left_q);
   ASK(r.col, r.left_y, left);
 }
 
@@ -334,20 +334,20 @@ void WRITE_ROW(const WORK_ROW& r, int used, int left) {
 }
 
 void WRITE_R(int yu) {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   setpos(-145, yu - 20);
   label("R");
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void DIV1_HUNDREDS_ANSWERS() {
-  TW.TYP("If you have ");
-  TW.TYP(B_H);
-  TW.TYP(B_H == 1 ? " box " : " boxes ");
-  TW.PRT("of candy (a hundred candies per box),");
-  TW.TYP("how many boxes can you give to each of ");
-  TW.TYP(A);
-  TW.TYP(" people if you share equally: ");
+  dialog_window.type_text("If you have ");
+  dialog_window.type_text(B_H);
+  dialog_window.type_text(B_H == 1 ? " box " : " boxes ");
+  dialog_window.print_line("of candy (a hundred candies per box),");
+  dialog_window.type_text("how many boxes can you give to each of ");
+  dialog_window.type_text(A);
+  dialog_window.type_text(" people if you share equally: ");
   ASK(COL1, 65, Q_H, Q_H == 0 ? 13 : 15);
   if (B_H >= A) {
     ASK_USED_AND_LEFT(HUNDREDS_ROW(), Q_H, " box ", " boxes ", "of candy each,", "how many boxes does that use up: ",
@@ -397,26 +397,26 @@ const BREAK_TEXTS BREAK_BARS = {
 // then the next digit of the dividend is brought down to (x, y) beside the
 // number left over, where a "0" stood for the broken candies.
 void DIV1_BREAK_DIALOG(const BREAK_TEXTS& t, int left, int digit, int x, int y, void (*breaking)()) {
-  TW.PRT(t.question);
-  for (const char* c : t.choice) TW.PRT(c);
+  dialog_window.print_line(t.question);
+  for (const char* c : t.choice) dialog_window.print_line(c);
   NUMBERED_CHOICE(t.right, t.correction);
-  TW.TYP(left == 1 ? "That " : "Those ");
-  TW.TYP(left);
-  TW.TYP(left == 1 ? t.one : t.many);
-  TW.TYP(t.into);
-  TW.TYP(10 * left);
-  TW.PRT(t.smaller);
+  dialog_window.type_text(left == 1 ? "That " : "Those ");
+  dialog_window.type_text(left);
+  dialog_window.type_text(left == 1 ? t.one : t.many);
+  dialog_window.type_text(t.into);
+  dialog_window.type_text(10 * left);
+  dialog_window.print_line(t.smaller);
   PRESS_K();
   setpos(x, y);
-  BLINK_N("0", BG_COLOR);
-  wait(0.5f);
+  BLINK_N("0", background_color);
+  wait_seconds(0.5f);
   breaking();
-  TW.PRT(t.other);
-  TW.TYP("Type in the number: ");
-  ASK(300, 0, digit, BG_COLOR);
+  dialog_window.print_line(t.other);
+  dialog_window.type_text("Type in the number: ");
+  ASK(300, 0, digit, background_color);
   setpos(x, y);
   erlabel("0");
-  BLINK_N(digit, BG_COLOR);
+  BLINK_N(digit, background_color);
 }
 
 void DIV1_CONVERT_H_TO_TENS() { DIV1_BREAK_DIALOG(BREAK_BOXES, H_LEFT, B_TENS, COL2, 0, DIV1_HUNDREDS_INTO_TENS); }
@@ -426,8 +426,8 @@ void DIV1_CONVERT_TENS_TO_ONES() {
 }
 
 void DIV1_TENS_ANSWERS() {
-  TW.PRT("Now it is time to share the bars of candy (tens).");
-  TW.TYP("How many bars does each get: ");
+  dialog_window.print_line("Now it is time to share the bars of candy (tens).");
+  dialog_window.type_text("How many bars does each get: ");
   ASK(COL2 - 16, 65, Q_TENS, Q_H == 0 && Q_TENS == 0 ? 13 : 15, true);
   ASK_USED_AND_LEFT(TENS_ROW(), Q_TENS, " bar ", " bars ", "of candy (tens) each,", "how many bars does that use up: ",
                     "How many bars of candy are left over: ", TENS_LEFT);
@@ -435,13 +435,13 @@ void DIV1_TENS_ANSWERS() {
 }
 
 void DIV1_ONES_ANSWERS() {
-  TW.PRT("Now it is time to share the single candies (ones).");
-  TW.TYP("How many does each get: ");
-  ASK(COL3 - 16, 65, Q_ONES, WHITE, true);
+  dialog_window.print_line("Now it is time to share the single candies (ones).");
+  dialog_window.type_text("How many does each get: ");
+  ASK(COL3 - 16, 65, Q_ONES, kWhite, true);
   ASK_USED_AND_LEFT(ONES_ROW(), Q_ONES, " candy ", " candies ", "(ones) each,", "how many does that use up: ",
                     "How many candies are left over: ", ONES_LEFT);
   WRITE_R(YU_ONES());
-  wait(0.5f);
+  wait_seconds(0.5f);
   DIV1_DISTRIBUTE_ONES();
 }
 
@@ -453,7 +453,7 @@ void DIV1_ANS_ONLY() {
   DIV1_DISTRIBUTE_TENS();
   DIV1_TENS_INTO_ONES();
   DIV1_DISTRIBUTE_ONES();
-  setcolor(WHITE);
+  setcolor(kWhite);
   if (B_H >= A) {
     WRITE_ROW(HUNDREDS_ROW(), A * Q_H, H_LEFT);
     LABEL_AT(COL2, 0, B_TENS);
@@ -472,36 +472,36 @@ void DIV1() {
   PROBLEM_LINE(std::to_string(B) + " ÷ " + std::to_string(A));
   DISPLAY_DIV1_SCREEN();
   FIRST_BOX();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     DIV1_HUNDREDS_ANSWERS();
     if (B_H < A) {
       DIV1_HUNDREDS_INTO_TENS();
     } else if (H_LEFT == 0) {
-      TW.TYP("How many bars of candy (tens) do you have: ");
-      ASK(COL2 - 16, 0, B_TENS, WHITE, true);
+      dialog_window.type_text("How many bars of candy (tens) do you have: ");
+      ASK(COL2 - 16, 0, B_TENS, kWhite, true);
     } else {
       DIV1_CONVERT_H_TO_TENS();
     }
     DIV1_TENS_ANSWERS();
     if (TENS_LEFT == 0) {
-      TW.TYP("How many single candies (ones) do you have: ");
-      ASK(COL3 - 16, ONES_DOWN_Y(), B_ONES, WHITE, true);
+      dialog_window.type_text("How many single candies (ones) do you have: ");
+      ASK(COL3 - 16, ONES_DOWN_Y(), B_ONES, kWhite, true);
     } else {
       DIV1_CONVERT_TENS_TO_ONES();
     }
     DIV1_ONES_ANSWERS();
-    wait(0.25f);
-    TW.PRT("The answer shows how much each person gets.");
+    wait_seconds(0.25f);
+    dialog_window.print_line("The answer shows how much each person gets.");
     PRESS_K();
   } else {
     FINAL_ANSWER(
         AnswerPrompt::CW1_ANSWER, [] { ASK(COL3, 66, Q); },
         [] {
           DRAW_BINS();
-          wait(0.5f);
-          HideMouseCursor();
+          wait_seconds(0.5f);
+          hide_cursor();
           DIV1_ANS_ONLY();
-          ShowMouseCursor();
+          show_cursor();
         });
   }
   END_PROBLEM();

@@ -107,12 +107,12 @@ void DIV2_COMMA() {
 void DISPLAY_DIV2_PROBLEM() {
   SIZE_B = GET_SIZE(B);
   CH_FONT_L(3, 5, 8, 4, 8);
-  LABEL_AT(-267, 140, "Amount", LIGHTMAGENTA);
-  LABEL_AT(-293, 120, "to be shared", LIGHTMAGENTA);
+  LABEL_AT(-267, 140, "Amount", kLightMagenta);
+  LABEL_AT(-293, 120, "to be shared", kLightMagenta);
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   LABEL_AT(B < 10000 ? -196 : -187, 90, B);
-  setcolor(WHITE);
+  setcolor(kWhite);
 
   // The dividend under the bracket, one digit per cell.
   ONES_POS = X_MARK + 17 + CELL * SIZE_B;
@@ -135,11 +135,11 @@ void DISPLAY_DIV2_PROBLEM() {
   LINEREL(-92, 0);
   setpos(-155, 76);
   label("=");
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   LABEL_AT(A < 10 ? -224 : -215, 60, A);
   CH_FONT_L(3, 5, 8, 4, 8);
-  LABEL_AT(-271, 35, "Sharers", LIGHTMAGENTA);
-  setcolor(WHITE);
+  LABEL_AT(-271, 35, "Sharers", kLightMagenta);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
   LABEL_AT(X_MARK - 12, Y_MARK, A);
   SIZE_A = GET_SIZE(A);
@@ -148,7 +148,7 @@ void DISPLAY_DIV2_PROBLEM() {
 // A numeric question answered at the pen point (x, y): right-aligned, or
 // left-aligned in its cell when `left`.
 void ASK(int x, int y, long answer, bool left = false) {
-  setcolor(WHITE);
+  setcolor(kWhite);
   if (left) CH_FONT_L(3, 4, 5, 3, 5);
   setpos(x, y);
   GET_INPUT(static_cast<double>(answer));
@@ -167,56 +167,56 @@ void DIV2_UNDERLINE(int x, int y, long product, int down) {
 }
 
 void DIV2_BREAK_INTO_SMALLER_PIECES() {
-  TW.TYP("Let's break those ");
-  TW.TYP(CURRENT_DIVIDEND);
-  TW.TYP(" ");
-  TW.TYP(NAME);
-  TW.TYP(" into ");
-  TW.TYP(10 * CURRENT_DIVIDEND);
-  TW.TYP(" ");
-  TW.TYP(NEXT_NAME);
-  TW.PRT(" so they can be shared further.");
+  dialog_window.type_text("Let's break those ");
+  dialog_window.type_text(CURRENT_DIVIDEND);
+  dialog_window.type_text(" ");
+  dialog_window.type_text(NAME);
+  dialog_window.type_text(" into ");
+  dialog_window.type_text(10 * CURRENT_DIVIDEND);
+  dialog_window.type_text(" ");
+  dialog_window.type_text(NEXT_NAME);
+  dialog_window.print_line(" so they can be shared further.");
   PRESS_K();
   // A "0" beside the remainder stands for the broken pieces until the next
   // digit comes down in its place.
-  setcolor(WHITE);
+  setcolor(kWhite);
   setpos(Q_X + 17, R_POS);
-  BLINK_N("0", BG_COLOR);
-  wait(0.5f);
+  BLINK_N("0", background_color);
+  wait_seconds(0.5f);
   const long d = REST_OF_DIVIDEND / TEN_TO(SZ - 1);
   if (d == 0) {
-    TW.TYP("There are no other ");
+    dialog_window.type_text("There are no other ");
   } else {
-    TW.TYP("Plus you have ");
-    TW.TYP(d);
-    TW.TYP(" more ");
+    dialog_window.type_text("Plus you have ");
+    dialog_window.type_text(d);
+    dialog_window.type_text(" more ");
   }
-  TW.TYP(NEXT_NAME);
-  TW.PRT(".");
+  dialog_window.type_text(NEXT_NAME);
+  dialog_window.print_line(".");
   PRESS_K();
   setpos(Q_X + 17, R_POS);
   erlabel("0");
 }
 
 void DIV2_GET_Q() {
-  TW.TYP("How many ");
-  TW.TYP(NAME);
-  TW.TYP(" will each get: ");
+  dialog_window.type_text("How many ");
+  dialog_window.type_text(NAME);
+  dialog_window.type_text(" will each get: ");
   Q_DIGIT = CURRENT_DIVIDEND / A;
   ASK(Q_X - CELL, Q_Y, Q_DIGIT, true);
 }
 
 void DIV2_GET_R() {
   const long product = Q_DIGIT * A;
-  TW.TYP("How many ");
-  TW.TYP(NAME);
-  TW.TYP(" does that use up: ");
+  dialog_window.type_text("How many ");
+  dialog_window.type_text(NAME);
+  dialog_window.type_text(" does that use up: ");
   ASK(Q_X, SUB_POS, product);
   DIV2_UNDERLINE(Q_X, SUB_POS, product, 5);
   R_POS = SUB_POS - 25;
-  TW.TYP("How many ");
-  TW.TYP(NAME);
-  TW.TYP(" are left over: ");
+  dialog_window.type_text("How many ");
+  dialog_window.type_text(NAME);
+  dialog_window.type_text(" are left over: ");
   CURRENT_DIVIDEND -= product;
   ASK(Q_X, R_POS, CURRENT_DIVIDEND);
   if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
@@ -239,20 +239,20 @@ void DIV2_GET_NEXT_DIVIDEND() {
   DIV2_NEXT_PLACE();
   if (VALUE_Q) {
     // Bring the digit down beside what is left.
-    wait(0.5f);
-    setcolor(YELLOW);
+    wait_seconds(0.5f);
+    setcolor(kYellow);
     LABEL_AT(Q_X - 1, SUB_POS + 25, NEXT_DIGIT);
-    setcolor(WHITE);
-    wait(0.5f);
+    setcolor(kWhite);
+    wait_seconds(0.5f);
   }
-  TW.TYP("Can ");
-  TW.TYP(A);
-  TW.TYP(" people share ");
-  TW.TYP(CURRENT_DIVIDEND);
-  TW.TYP(" ");
-  TW.TYP(NAME);
-  TW.PRT("?");
-  TW.TYP("Type \"Y\" or \"N\": ");
+  dialog_window.type_text("Can ");
+  dialog_window.type_text(A);
+  dialog_window.type_text(" people share ");
+  dialog_window.type_text(CURRENT_DIVIDEND);
+  dialog_window.type_text(" ");
+  dialog_window.type_text(NAME);
+  dialog_window.print_line("?");
+  dialog_window.type_text("Type \"Y\" or \"N\": ");
   const bool can_share = CURRENT_DIVIDEND / A >= 1;
   JUDGE_YES_NO(can_share, YesNoRule::WORD);
   if (can_share) {
@@ -262,9 +262,9 @@ void DIV2_GET_NEXT_DIVIDEND() {
     return;
   }
   if (VALUE_Q) {
-    wait(0.8f);
-    LABEL_AT(Q_X, Q_Y, "0", WHITE);
-    wait(0.8f);
+    wait_seconds(0.8f);
+    LABEL_AT(Q_X, Q_Y, "0", kWhite);
+    wait_seconds(0.8f);
     if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
   }
   Q_X += CELL;
@@ -272,13 +272,13 @@ void DIV2_GET_NEXT_DIVIDEND() {
 
 // Final Answer Only: the written division under the typed quotient.
 void DIV2_SHOW_CALC() {
-  setcolor(WHITE);
+  setcolor(kWhite);
   while (SZ > 0) {
     DIV2_NEXT_PLACE();
     if (VALUE_Q) {
-      setcolor(YELLOW);
+      setcolor(kYellow);
       LABEL_AT(Q_X, SUB_POS + 25, NEXT_DIGIT);
-      setcolor(WHITE);
+      setcolor(kWhite);
     }
     if (CURRENT_DIVIDEND / A == 0) {
       Q_X += CELL;
@@ -296,9 +296,9 @@ void DIV2_SHOW_CALC() {
   if (CURRENT_DIVIDEND > 0) {
     // 40 pixels right of the last number written, on its row.
     GO_R(40);
-    setcolor(LIGHTMAGENTA);
+    setcolor(kLightMagenta);
     label("R");
-    setcolor(WHITE);
+    setcolor(kWhite);
   }
 }
 
@@ -316,27 +316,27 @@ void DIV2() {
   Q_X = X_MARK + 35;
   Q_Y = Y_MARK + 28;
   NAME = PLACE_NAME(SZ);
-  if (INSTRUCTION) {
-    TW.TYP("Let's start by sharing the ");
-    TW.TYP(NAME);
-    TW.PRT(".");
+  if (step_by_step_mode) {
+    dialog_window.type_text("Let's start by sharing the ");
+    dialog_window.type_text(NAME);
+    dialog_window.print_line(".");
     PRESS_K();
     while (SZ > 0) DIV2_GET_NEXT_DIVIDEND();
     if (CURRENT_DIVIDEND > 0) {
       // Beyond the next quotient column, on the last remainder row.
-      LABEL_AT(Q_X + 20, SUB_POS + 25, "R", LIGHTMAGENTA);
-      wait(0.8f);
-      TW.PRT("Those ones remain unshared.");
+      LABEL_AT(Q_X + 20, SUB_POS + 25, "R", kLightMagenta);
+      wait_seconds(0.8f);
+      dialog_window.print_line("Those ones remain unshared.");
     }
-    TW.PRT("The answer shows how much each person gets.");
+    dialog_window.print_line("The answer shows how much each person gets.");
     PRESS_K();
   } else {
     FINAL_ANSWER(
         AnswerPrompt::CW1_ANSWER, [] { ASK(ONES_POS, Q_Y, Q); },
         [] {
-          HideMouseCursor();
+          hide_cursor();
           DIV2_SHOW_CALC();
-          ShowMouseCursor();
+          show_cursor();
         });
   }
   END_PROBLEM();

@@ -37,23 +37,23 @@ void CREATE_MULT1_NUMBERS() {
 void MULT1_DRAW_ROWS(int rows, int cols) {
   const int shape = plat::random(3);
   int color = plat::random(16);
-  if (color == BG_COLOR) color = YELLOW;
+  if (color == background_color) color = kYellow;
   setcolor(color);
-  setfillstyle(SOLID_FILL, color);
+  setfillstyle(kSolidFill, color);
   if (shape == 1) MOVEREL(-1, 0);
   if (shape == 2) MOVEREL(-2, 2);
   for (int r = 0; r < rows; ++r) {
     MULT_COUNTERS(shape, cols, HD);
     MOVEREL(-cols * HD, HD);
   }
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 void MULT1() {
   BEGIN_PROBLEM();
   CREATE_MULT1_NUMBERS();
   PROBLEM_LINE(std::to_string(A) + " x " + std::to_string(B));
-  setcolor(WHITE);
+  setcolor(kWhite);
   setpos(12, -70);
   label(A);
   setpos(12, -100);
@@ -68,16 +68,16 @@ void MULT1() {
   setpos(left - 5, top + 50);
   MULT1_DRAW_ROWS(B, A);
 
-  setcolor(YELLOW);
+  setcolor(kYellow);
   setpos(12, top + 80 + (B < 9 ? 10 : 0));
   label(A);
   setpos(left - 30, 48);
   label(B);
-  setcolor(WHITE);
+  setcolor(kWhite);
 
-  if (INSTRUCTION) {
-    wait(0.5f);
-    ASK_DIGIT("Type in the answer: ", A * B, 12, -135, WHITE);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
+    ASK_DIGIT("Type in the answer: ", A * B, 12, -135, kWhite);
   } else {
     ASK_SUM(12, -135, A * B);
   }

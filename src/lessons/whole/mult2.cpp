@@ -62,7 +62,7 @@ void MULT2_ORIGIN() {
 // each next one 3 lower: the tens as 30-pixel strokes in the current colour,
 // the ones as dots in `color`.  The pen ends at the origin again.
 void MULT2_SINGLE_ROWS(int rows, int color) {
-  HideMouseCursor();
+  hide_cursor();
   MOVEREL(0, -30);
   for (int r = 0; r < rows; ++r) {
     for (int t = 0; t < A_TENS; ++t) {
@@ -77,32 +77,32 @@ void MULT2_SINGLE_ROWS(int rows, int color) {
     MOVEREL(0, 3);
   }
   MOVEREL(0, 30 - 3 * rows);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // `rows` bands of ten rows stacked upward from the pen: the tens of ten rows
 // as hundreds squares, then ten rows of the ones as dots.
 void MULT2_TENS_ROWS(int rows) {
-  HideMouseCursor();
+  hide_cursor();
   for (int band = 0; band < rows; ++band) {
     for (int t = 0; t < A_TENS; ++t) {
-      FILL_BOX(30, 30, LIGHTMAGENTA);
+      FILL_BOX(30, 30, kLightMagenta);
       MOVEREL(40, 0);
     }
     for (int r = 0; r < 10; ++r) {
-      for (int o = 0; o < A_ONES; ++o) putpixel(getx() + 3 * o, gety(), WHITE);
+      for (int o = 0; o < A_ONES; ++o) putpixel(getx() + 3 * o, gety(), kWhite);
       MOVEREL(0, -3);
     }
     setx(X_LEFT);
     MOVEREL(0, -10);
   }
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // An outline with cut corners, drawn clockwise from the left end of its top
 // edge, which is the pen.
 void CIRCLE_GROUP(int height, int width) {
-  HideMouseCursor();
+  hide_cursor();
   LINEREL(width, 0);
   LINEREL(2, 2);
   LINEREL(2, 2);
@@ -115,7 +115,7 @@ void CIRCLE_GROUP(int height, int width) {
   LINEREL(0, -height);
   LINEREL(2, -2);
   LINEREL(2, -2);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // One circled group of the picture: where its outline goes, what the dialog
@@ -164,31 +164,31 @@ GROUP TENS_ROWS_OF_TENS() {
 }
 
 void DRAW_GROUP(const GROUP& g) {
-  setcolor(LIGHTGREEN);
+  setcolor(kLightGreen);
   setpos(g.x, g.y);
   CIRCLE_GROUP(g.height, g.width);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // Step by Step: what the group stands for, the outline, the two digits of
 // the problem that made it blinking, and the closing remark.
 void EXPLAIN_GROUP(const GROUP& g) {
-  TW.TYP("That accounts for ");
-  TW.TYP(g.rows);
-  TW.TYP(g.rows_text);
-  TW.TYP(g.each);
-  TW.PRT(g.each_text);
+  dialog_window.type_text("That accounts for ");
+  dialog_window.type_text(g.rows);
+  dialog_window.type_text(g.rows_text);
+  dialog_window.type_text(g.each);
+  dialog_window.print_line(g.each_text);
   PRESS_K();
   DRAW_GROUP(g);
-  wait(0.8f);
+  wait_seconds(0.8f);
   setpos(g.multiplier_x, MULTIPLIER_Y);
-  BLINK_N(g.multiplier_digit, BG_COLOR);
-  wait(0.5f);
+  BLINK_N(g.multiplier_digit, background_color);
+  wait_seconds(0.5f);
   setpos(g.multiplicand_x, MULTIPLICAND_Y);
-  BLINK_N(g.multiplicand_digit, BG_COLOR);
-  wait(0.5f);
+  BLINK_N(g.multiplicand_digit, background_color);
+  wait_seconds(0.5f);
   if (g.closing != nullptr) {
-    TW.PRT(g.closing);
+    dialog_window.print_line(g.closing);
     PRESS_K();
   }
 }
@@ -208,26 +208,26 @@ void CIRCLE_GROUPS_ANS_ONLY() {
 
 // A word of the problem in light magenta, in its smaller left-aligned font.
 void CAPTION(int y, const char* text) {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   CH_FONT_L(3, 5, 8, 4, 8);
   setpos(70, y);
   label(text);
   CH_FONT_R(3, 3, 4, 9, 16);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 
 void DISPLAY_MULT2_SCREEN() {
-  setcolor(WHITE);
+  setcolor(kWhite);
   LABEL_AT(ONES_X, MULTIPLICAND_Y, A_ONES);
   LABEL_AT(TENS_X, MULTIPLICAND_Y, A_TENS);
   CAPTION(MULTIPLICAND_Y, "in each row");
   MULT2_ORIGIN();
-  MULT2_SINGLE_ROWS(1, WHITE);
-  if (INSTRUCTION) {
-    wait(0.5f);
-    TW.TYP("The multiplicand is the number of items to be counted repeatedly,");
-    TW.PRT("shown here by the number of items in each row.");
+  MULT2_SINGLE_ROWS(1, kWhite);
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
+    dialog_window.type_text("The multiplicand is the number of items to be counted repeatedly,");
+    dialog_window.print_line("shown here by the number of items in each row.");
     PRESS_K();
   }
   LABEL_AT(ONES_X, MULTIPLIER_Y, B_ONES);
@@ -237,29 +237,29 @@ void DISPLAY_MULT2_SCREEN() {
   label("x");
   MOVEREL(-2, 6);
   LINEREL(54, 0);
-  if (INSTRUCTION) {
-    wait(0.5f);
-    TW.TYP("The multiplier tells how many times the multiplicand is repeated,");
-    TW.PRT("to be shown here by the number of rows.");
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
+    dialog_window.type_text("The multiplier tells how many times the multiplicand is repeated,");
+    dialog_window.print_line("to be shown here by the number of rows.");
     PRESS_K();
   }
   MULT2_ORIGIN();
   if (B_ONES == 0) {
     // The sample row lies on the top edge of the lowest hundreds; only its
     // dots stand out, and they go.
-    MULT2_SINGLE_ROWS(1, BG_COLOR);
+    MULT2_SINGLE_ROWS(1, background_color);
   } else {
-    MULT2_SINGLE_ROWS(B_ONES, WHITE);
+    MULT2_SINGLE_ROWS(B_ONES, kWhite);
     MOVEREL(0, -40);
   }
   MULT2_TENS_ROWS(B_TENS);
-  if (INSTRUCTION) {
-    wait(0.5f);
-    TW.TYP("This gives you a total of ");
-    TW.TYP(B);
-    TW.TYP(" rows of ");
-    TW.TYP(A);
-    TW.PRT(" each.");
+  if (step_by_step_mode) {
+    wait_seconds(0.5f);
+    dialog_window.type_text("This gives you a total of ");
+    dialog_window.type_text(B);
+    dialog_window.type_text(" rows of ");
+    dialog_window.type_text(A);
+    dialog_window.print_line(" each.");
     PRESS_K();
   }
 }
@@ -268,32 +268,32 @@ void DISPLAY_MULT2_SCREEN() {
 void ERASE_CARRY(int carry) {
   setpos(TENS_X, CARRY_Y);
   erlabel(carry);
-  wait(0.5f);
+  wait_seconds(0.5f);
 }
 
 void MULT2_1ST_ROW_ANS() {
   const int product = B_ONES * A, carry = A_ONES * B_ONES / 10;
-  TW.PRT("Let's start with the single rows.");
-  TW.PRT("Type in the numbers for the ones multiplication, going right to left.");
-  ASK_DIGIT("Type in the right-most digit: ", product % 10, ONES_X, FIRST_ROW_Y, WHITE);
-  ASK_DIGIT("Type in the carry forward: ", carry, TENS_X, CARRY_Y, LIGHTMAGENTA);
+  dialog_window.print_line("Let's start with the single rows.");
+  dialog_window.print_line("Type in the numbers for the ones multiplication, going right to left.");
+  ASK_DIGIT("Type in the right-most digit: ", product % 10, ONES_X, FIRST_ROW_Y, kWhite);
+  ASK_DIGIT("Type in the carry forward: ", carry, TENS_X, CARRY_Y, kLightMagenta);
   if (A_ONES > 0 && B_ONES > 0) CIRCLE_SINGLE_ROWS_OF_SINGLES();
-  ASK_DIGIT("Type in the next digit: ", product / 10 % 10, TENS_X, FIRST_ROW_Y, WHITE);
+  ASK_DIGIT("Type in the next digit: ", product / 10 % 10, TENS_X, FIRST_ROW_Y, kWhite);
   if (product / 100 % 10 != 0)
-    ASK_DIGIT("Type in the next digit: ", product / 100 % 10, HUNDREDS_X, FIRST_ROW_Y, WHITE);
+    ASK_DIGIT("Type in the next digit: ", product / 100 % 10, HUNDREDS_X, FIRST_ROW_Y, kWhite);
   if (B_ONES > 0) CIRCLE_SINGLE_ROWS_OF_TENS();
   ERASE_CARRY(carry);
 }
 
 void MULT2_2D_ROW_ANS() {
   const int product = B_TENS * A, carry = B_TENS * A_ONES / 10;
-  TW.PRT("Now for the tens multiplication, which counts the tens rows.");
-  ASK_DIGIT("Type in the right-most digit: ", product % 10, TENS_X, SECOND_ROW_Y, WHITE);
-  ASK_DIGIT("Type in the carry forward: ", carry, TENS_X, CARRY_Y, LIGHTMAGENTA);
+  dialog_window.print_line("Now for the tens multiplication, which counts the tens rows.");
+  ASK_DIGIT("Type in the right-most digit: ", product % 10, TENS_X, SECOND_ROW_Y, kWhite);
+  ASK_DIGIT("Type in the carry forward: ", carry, TENS_X, CARRY_Y, kLightMagenta);
   if (A_ONES > 0) CIRCLE_TENS_ROWS_OF_SINGLES();
-  ASK_DIGIT("Type in the next digit: ", product / 10 % 10, HUNDREDS_X, SECOND_ROW_Y, WHITE);
+  ASK_DIGIT("Type in the next digit: ", product / 10 % 10, HUNDREDS_X, SECOND_ROW_Y, kWhite);
   if (product / 100 % 10 != 0)
-    ASK_DIGIT("Type in the next digit: ", product / 100 % 10, THOUSANDS_X, SECOND_ROW_Y, WHITE);
+    ASK_DIGIT("Type in the next digit: ", product / 100 % 10, THOUSANDS_X, SECOND_ROW_Y, kWhite);
   CIRCLE_TENS_ROWS_OF_TENS();
   ERASE_CARRY(carry);
 }
@@ -306,13 +306,13 @@ void SUM_LINE() {
 void MULT2_FINAL_ANS() {
   const int product = A * B;
   SUM_LINE();
-  wait(0.5f);
-  TW.PRT("Now it is time to combine like sizes for the final answer.");
-  ASK_DIGIT("Type in the ones digit: ", product % 10, ONES_X, PRODUCT_Y, WHITE);
-  ASK_DIGIT("Type in the tens digit: ", product / 10 % 10, TENS_X, PRODUCT_Y, WHITE);
-  ASK_DIGIT("Type in the hundreds digit: ", product / 100 % 10, HUNDREDS_X, PRODUCT_Y, WHITE);
+  wait_seconds(0.5f);
+  dialog_window.print_line("Now it is time to combine like sizes for the final answer.");
+  ASK_DIGIT("Type in the ones digit: ", product % 10, ONES_X, PRODUCT_Y, kWhite);
+  ASK_DIGIT("Type in the tens digit: ", product / 10 % 10, TENS_X, PRODUCT_Y, kWhite);
+  ASK_DIGIT("Type in the hundreds digit: ", product / 100 % 10, HUNDREDS_X, PRODUCT_Y, kWhite);
   if (product / 1000 % 10 != 0)
-    ASK_DIGIT("Type in the thousands digit: ", product / 1000 % 10, THOUSANDS_X, PRODUCT_Y, WHITE);
+    ASK_DIGIT("Type in the thousands digit: ", product / 1000 % 10, THOUSANDS_X, PRODUCT_Y, kWhite);
 }
 
 void MULT2() {
@@ -321,23 +321,23 @@ void MULT2() {
   CREATE_MULT2_NUMBERS();
   PROBLEM_LINE(std::to_string(A) + " x " + std::to_string(B));
   DISPLAY_MULT2_SCREEN();
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     MULT2_1ST_ROW_ANS();
     MULT2_2D_ROW_ANS();
     MULT2_FINAL_ANS();
   } else {
     SUM_LINE();
     ASK_SUM(ONES_X, -149, A * B);
-    if (EX != 0) {
-      HideMouseCursor();
-      setcolor(LIGHTMAGENTA);
+    if (exercise_code != 0) {
+      hide_cursor();
+      setcolor(kLightMagenta);
       setpos(ONES_X, FIRST_ROW_Y);
       label(B_ONES * A);
       setpos(TENS_X, SECOND_ROW_Y);
       label(B_TENS * A);
-      setcolor(WHITE);
+      setcolor(kWhite);
       CIRCLE_GROUPS_ANS_ONLY();
-      ShowMouseCursor();
+      show_cursor();
     }
   }
   END_PROBLEM();

@@ -17,17 +17,17 @@ void MS1() {
   LINEREL(7, -13);
   LINEREL(7, 13);
   LINEREL(-14, 0);
-  HideMouseCursor();
+  hide_cursor();
   floodfill(getx() + 5, gety() - 2, getcolor());
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void MS2() {
   const int cx = getx() + 7, cy = gety() - 5;
-  HideMouseCursor();
+  hide_cursor();
   circle(cx, cy, 7);
   floodfill(cx, cy, getcolor());
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void MULT_COUNTERS(int shape, int n, int step) {

@@ -28,7 +28,7 @@ namespace {
 
 int SUB = 0, ANS = 0;
 int MINUEND = 0, M_ONES = 0, M_TENS = 0;
-int X = 0, Y = 0, HD = 18;
+int pos_x = 0, pos_y = 0, HD = 18;
 
 void CREATE_SUB1_NUMBERS() {
   SUB = plat::random(9) + 1;
@@ -50,18 +50,18 @@ void STAMP_IN_SUB1_ONES(int n) {
 // ones appear after the existing ones of the top row.
 void CONVERT_TEN_TO_ONES() {
   const int old_color = getcolor();
-  HideMouseCursor();
+  hide_cursor();
   setpos(-80, 60);
-  BLANK_BLOCK(60, 8, 60, 11, THICK_WIDTH);
-  SUB_NEW_ONES(X - 60, Y + 30, X + M_ONES * HD, Y, 0.5);
+  BLANK_BLOCK(60, 8, 60, 11, kThickWidth);
+  SUB_NEW_ONES(pos_x - 60, pos_y + 30, pos_x + M_ONES * HD, pos_y, 0.5);
   setcolor(old_color);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // One stroke per given-away one, through a block of the top row and the
 // subtrahend's block under it.
 void CROSS_OUT_ONES() {
-  setpos(X + 2, Y - 65);
+  setpos(pos_x + 2, pos_y - 65);
   SUB_STRIKES(SUB, 103, HD);
 }
 
@@ -70,7 +70,7 @@ void SUB1() {
   CREATE_SUB1_NUMBERS();
   PROBLEM_LINE(std::to_string(MINUEND) + " - " + std::to_string(SUB));
   HD = 18;
-  setcolor(YELLOW);
+  setcolor(kYellow);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-7, 140);
   label("ONES");
@@ -81,7 +81,7 @@ void SUB1() {
     label("OF TEN");
   }
 
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
   setpos(10, -60);
   label(M_ONES);
@@ -90,49 +90,49 @@ void SUB1() {
     label(M_TENS);
   }
   if (MINUEND > 9) {
-    setcolor(YELLOW);
+    setcolor(kYellow);
     setpos(-80, 60);
     COLOR_BOX(60, 8);
   }
-  X = -5;
-  Y = 60;
-  setcolor(YELLOW);
-  setpos(X, Y);
+  pos_x = -5;
+  pos_y = 60;
+  setcolor(kYellow);
+  setpos(pos_x, pos_y);
   STAMP_IN_SUB1_ONES(M_ONES);
-  setcolor(WHITE);
+  setcolor(kWhite);
   setpos(10, -90);
   label(SUB);
   setpos(-25, -90);
   label("-");
   setpos(MINUEND > 9 ? -27 : -22, -100);
   LINEREL(40, 0);
-  setcolor(LIGHTCYAN);
-  setpos(X, Y - 35);
+  setcolor(kLightCyan);
+  setpos(pos_x, pos_y - 35);
   STAMP_IN_SUB1_ONES(SUB);
   SUB_CAPTIONS();
 
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     if (MINUEND > 9) {
-      TW.PRT("Let's first convert the group of ten to singles.");
+      dialog_window.print_line("Let's first convert the group of ten to singles.");
       PRESS_K();
       CONVERT_TEN_TO_ONES();
-      wait(0.5);
+      wait_seconds(0.5);
     }
     ASK_NUMBER_AT("Type in the answer: ", 10, -125, ANS);
-    TW.PRT("Watch as the ones are given away.");
+    dialog_window.print_line("Watch as the ones are given away.");
     PRESS_K();
     CROSS_OUT_ONES();
-    wait(0.5);
+    wait_seconds(0.5);
   } else {
     ASK_SUM(10, -125, ANS);
-    if (EX != 0) {
-      wait(0.5);
+    if (exercise_code != 0) {
+      wait_seconds(0.5);
       if (MINUEND > 9) {
         CONVERT_TEN_TO_ONES();
-        wait(0.5);
+        wait_seconds(0.5);
       }
       CROSS_OUT_ONES();
-      wait(0.5);
+      wait_seconds(0.5);
     }
   }
 
@@ -142,8 +142,8 @@ void SUB1() {
 }  // namespace
 
 void RIGHT_ARROW(int length) {
-  HideMouseCursor();
-  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  hide_cursor();
+  setlinestyle(kSolidLine, 0, kThickWidth);
   pd();
   rt(30);
   for (int i = 0; i < length; ++i) {
@@ -157,12 +157,12 @@ void RIGHT_ARROW(int length) {
   bk(10);
   seth(0);
   pu();
-  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-  ShowMouseCursor();
+  setlinestyle(kSolidLine, 0, kNormalWidth);
+  show_cursor();
 }
 
 void SUB_CAPTIONS() {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   CH_FONT_L(1, 5, 8, 4, 8);
   setpos(-250, -60);
   label("you start with:");
@@ -170,33 +170,33 @@ void SUB_CAPTIONS() {
   label("you give away:");
   setpos(80, -125);
   label("What's left?");
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
 }
 
 void SUB_NEW_ONES(int ax, int ay, int ox, int oy, float pause) {
   const int old_color = getcolor();
-  HideMouseCursor();
-  setcolor(LIGHTMAGENTA);
+  hide_cursor();
+  setcolor(kLightMagenta);
   setpos(ax, ay);
   RIGHT_ARROW(12);
-  wait(pause);
+  wait_seconds(pause);
   setpos(ox, oy);
   STAMP_IN_SUB1_ONES(10);
   setcolor(old_color);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void SUB_STRIKES(int n, int h, int step) {
   const int old_color = getcolor();
-  HideMouseCursor();
-  setcolor(LIGHTCYAN);
+  hide_cursor();
+  setcolor(kLightCyan);
   for (int i = 0; i < n; ++i) {
     COLOR_BOX(h, 4);
     MOVEREL(step, 0);
   }
   setcolor(old_color);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 SUB1_NUMBERS SUB1_GENERATE() {

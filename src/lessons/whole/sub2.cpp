@@ -30,7 +30,7 @@ namespace {
 int A = 0, B = 0, ANS = 0;
 int A_ONES = 0, A_TENS = 0, B_ONES = 0, B_TENS = 0;
 int BORROW = 0;
-int X = 0, Y = 0, HD = 18;
+int pos_x = 0, pos_y = 0, HD = 18;
 // Whether the pupil's yes/no reply was the right one.
 bool REPLY_RIGHT = false;
 
@@ -55,7 +55,7 @@ void STAMP_IN_SUB2_BLOCKS(int n) {
     COLOR_BOX(8, 8);
     GO_R(HD);
   }
-  SETPOS_EGA(X - 70, row);
+  SETPOS_EGA(pos_x - 70, row);
   for (int i = 0; i < n / 10; ++i) {
     COLOR_BOX(50, 8);
     GO_L(HD);
@@ -63,10 +63,10 @@ void STAMP_IN_SUB2_BLOCKS(int n) {
 }
 
 void SUB2_QUERY_BORROW() {
-  TW.PRT("Let's start with the ones.");
-  TW.PRT("Do you have enough ones to give away?");
-  TW.PRT("TYPE \"Y\" IF YOU DO,");
-  TW.TYP("TYPE \"N\" IF YOU DO NOT: ");
+  dialog_window.print_line("Let's start with the ones.");
+  dialog_window.print_line("Do you have enough ones to give away?");
+  dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
+  dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
   REPLY_RIGHT = ASK_YES_NO(!BORROW, YesNoRule::WORD);
 }
 
@@ -75,12 +75,12 @@ void SUB2_BORROW_EVAL() {
     SHOW_CORRECT();
     return;
   }
-  TW.PRT("Sorry, you do not have enough ones.");
-  TW.TYP("You only have ");
-  TW.TYP(A_ONES);
-  TW.TYP(" but you need to give ");
-  TW.TYP(B_ONES);
-  TW.PRT(" away.");
+  dialog_window.print_line("Sorry, you do not have enough ones.");
+  dialog_window.type_text("You only have ");
+  dialog_window.type_text(A_ONES);
+  dialog_window.type_text(" but you need to give ");
+  dialog_window.type_text(B_ONES);
+  dialog_window.print_line(" away.");
   PRESS_K();
 }
 
@@ -89,8 +89,8 @@ void SUB2_NO_BORROW_EVAL() {
     SHOW_CORRECT();
     return;
   }
-  TW.PRT("Sorry.");
-  TW.PRT("You do have enough ones to give away.");
+  dialog_window.print_line("Sorry.");
+  dialog_window.print_line("You do have enough ones to give away.");
   PRESS_K();
 }
 
@@ -102,37 +102,37 @@ void SUB2_BORROW() {
   CH_FONT_R(3, 3, 5, 3, 6);
   label("1");
   CH_FONT_R(3, 4, 5, 3, 5);
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   setpos(-10, -52);
   X_OUT(8);
   setcolor(old_color);
 }
 
 void SUB2_GET_MORE_ONES() {
-  TW.PRT("How do you get more ones?");
-  TW.TYP("(1)  Subtract ");
-  TW.TYP(A_ONES);
-  TW.TYP(" from ");
-  TW.TYP(B_ONES);
-  TW.PRT(".");
-  TW.PRT("(2)  Borrow from your tens.");
-  TW.PRT("(3)  It can't be done.");
+  dialog_window.print_line("How do you get more ones?");
+  dialog_window.type_text("(1)  Subtract ");
+  dialog_window.type_text(A_ONES);
+  dialog_window.type_text(" from ");
+  dialog_window.type_text(B_ONES);
+  dialog_window.print_line(".");
+  dialog_window.print_line("(2)  Borrow from your tens.");
+  dialog_window.print_line("(3)  It can't be done.");
   NUMBERED_CHOICE(2, "(2)  Borrow from your tens.");
 
   const int old_color = getcolor();
-  TW.TYP("How many ones will that give you in total: ");
+  dialog_window.type_text("How many ones will that give you in total: ");
   A_ONES += 10;
   setpos(300, 0);
-  setcolor(BG_COLOR);
+  setcolor(background_color);
   GET_INPUT(A_ONES);
   setcolor(old_color);
   SUB2_BORROW();
-  wait(0.5);
+  wait_seconds(0.5);
 
-  TW.TYP("How many tens will that leave you: ");
+  dialog_window.type_text("How many tens will that leave you: ");
   A_TENS -= 1;
   setpos(1, -38);
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   GET_INPUT(A_TENS);
   setcolor(old_color);
 }
@@ -140,22 +140,22 @@ void SUB2_GET_MORE_ONES() {
 // The minuend's first ten bar breaks into ten ones, which join its ones.
 void SUB2_SHOW_BORROW() {
   const int old_color = getcolor();
-  HideMouseCursor();
-  setcolor(BG_COLOR);
-  setpos(X - 70, Y);
+  hide_cursor();
+  setcolor(background_color);
+  setpos(pos_x - 70, pos_y);
   COLOR_BOX(50, 8);
-  setcolor(LIGHTCYAN);
-  setpos(X - 66, Y);
-  setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
+  setcolor(kLightCyan);
+  setpos(pos_x - 66, pos_y);
+  setlinestyle(kDottedLine, 0, kThickWidth);
   LINEREL(0, -50);
-  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-  SUB_NEW_ONES(X - 50, Y + 30, X + HD * (A_ONES - 10), Y, 0);
+  setlinestyle(kSolidLine, 0, kNormalWidth);
+  SUB_NEW_ONES(pos_x - 50, pos_y + 30, pos_x + HD * (A_ONES - 10), pos_y, 0);
   setcolor(old_color);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void SUB2_CROSS_OUT_ONES() {
-  setpos(X + 2, Y - 75);
+  setpos(pos_x + 2, pos_y - 75);
   SUB_STRIKES(B_ONES, 98, HD);
 }
 
@@ -163,15 +163,15 @@ void SUB2_CROSS_OUT_ONES() {
 // it; after a borrow the minuend's bars start one place further left, so each
 // stroke slants from under a subtrahend bar up to the minuend bar left of it.
 void SUB2_CROSS_OUT_TENS() {
-  setpos(X - 68, Y - 5);
+  setpos(pos_x - 68, pos_y - 5);
   if (!BORROW) {
     MOVEREL(0, 75);
     SUB_STRIKES(B_TENS, 150, -HD);
   } else {
     const int old_color = getcolor();
-    HideMouseCursor();
-    setcolor(LIGHTCYAN);
-    setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+    hide_cursor();
+    setcolor(kLightCyan);
+    setlinestyle(kSolidLine, 0, kThickWidth);
     MOVEREL(-HD / 2 - 2, 0);
     MOVEREL(23, 69);
     for (int i = 0; i < B_TENS; ++i) {
@@ -180,9 +180,9 @@ void SUB2_CROSS_OUT_TENS() {
       LINEREL(40, 138);
       MOVEREL(-HD - 2, 0);
     }
-    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setlinestyle(kSolidLine, 0, kNormalWidth);
     setcolor(old_color);
-    ShowMouseCursor();
+    show_cursor();
   }
 }
 
@@ -191,36 +191,36 @@ void SUB2() {
   CREATE_SUB2_NUMBERS();
   PROBLEM_LINE(std::to_string(A) + " - " + std::to_string(B));
   HD = 18;
-  setcolor(YELLOW);
+  setcolor(kYellow);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-7, 140);
   label("ONES");
   setpos(-260, 140);
   label("GROUPS OF TEN");
 
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
   setpos(20, -60);
   label(A);
-  X = -5;
-  Y = 60;
-  setcolor(YELLOW);
-  setpos(X, Y);
+  pos_x = -5;
+  pos_y = 60;
+  setcolor(kYellow);
+  setpos(pos_x, pos_y);
   STAMP_IN_SUB2_BLOCKS(A);
-  setcolor(WHITE);
+  setcolor(kWhite);
   setpos(20, -90);
   label(B);
   setpos(-25, -90);
   label("-");
   setpos(-27, -100);
   LINEREL(50, 0);
-  setcolor(LIGHTCYAN);
-  setpos(X, Y - 60);
+  setcolor(kLightCyan);
+  setpos(pos_x, pos_y - 60);
   STAMP_IN_SUB2_BLOCKS(B);
   SUB_CAPTIONS();
   BORROW = A_ONES < B_ONES;
 
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SUB2_QUERY_BORROW();
     if (A_ONES < B_ONES)
       SUB2_BORROW_EVAL();
@@ -228,52 +228,52 @@ void SUB2() {
       SUB2_NO_BORROW_EVAL();
     if (BORROW) {
       SUB2_GET_MORE_ONES();
-      TW.PRT("Watch as a ten is converted to ones.");
+      dialog_window.print_line("Watch as a ten is converted to ones.");
       PRESS_K();
       SUB2_SHOW_BORROW();
-      wait(0.5);
+      wait_seconds(0.5);
     }
-    TW.TYP("How many ones will you have left after you give");
-    TW.TYP(" ");
-    TW.TYP(B_ONES);
+    dialog_window.type_text("How many ones will you have left after you give");
+    dialog_window.type_text(" ");
+    dialog_window.type_text(B_ONES);
     ASK_NUMBER_AT(" away: ", 20, -125, A_ONES - B_ONES);
     if (B_ONES > 0) {
-      TW.PRT("Watch as your ones are given away.");
+      dialog_window.print_line("Watch as your ones are given away.");
       PRESS_K();
       SUB2_CROSS_OUT_ONES();
-      wait(0.5);
+      wait_seconds(0.5);
     }
-    TW.TYP("How many tens will you have left after you give");
-    TW.TYP(" ");
-    TW.TYP(B_TENS);
+    dialog_window.type_text("How many tens will you have left after you give");
+    dialog_window.type_text(" ");
+    dialog_window.type_text(B_TENS);
     ASK_NUMBER_AT(" away: ", 2, -125, A_TENS - B_TENS);
     if (A_TENS - B_TENS == 0) {
       setpos(2, -125);
       erlabel("0");
-      wait(0.5);
+      wait_seconds(0.5);
     }
-    TW.PRT("Watch as your tens are given away.");
+    dialog_window.print_line("Watch as your tens are given away.");
     PRESS_K();
     SUB2_CROSS_OUT_TENS();
   } else {
     ASK_SUM(20, -125, ANS);
-    if (EX != 0) {
-      wait(0.5);
+    if (exercise_code != 0) {
+      wait_seconds(0.5);
       if (BORROW) {
         A_TENS -= 1;
         A_ONES += 10;
         SUB2_BORROW();
-        setcolor(LIGHTMAGENTA);
+        setcolor(kLightMagenta);
         setpos(1, -38);
         label(A_TENS);
-        setcolor(WHITE);
-        wait(0.5);
+        setcolor(kWhite);
+        wait_seconds(0.5);
         SUB2_SHOW_BORROW();
-        wait(0.5);
+        wait_seconds(0.5);
       }
       SUB2_CROSS_OUT_ONES();
       SUB2_CROSS_OUT_TENS();
-      wait(0.5);
+      wait_seconds(0.5);
     }
   }
 

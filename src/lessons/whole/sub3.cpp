@@ -67,7 +67,7 @@ void SUB3_SHOW_ONES(int ones, int c) {
 }
 
 void DISPLAY_SUB3_SCREEN() {
-  setcolor(YELLOW);
+  setcolor(kYellow);
   CH_FONT_L(1, 4, 5, 3, 5);
   setpos(-155, 155);
   label("Hundreds");
@@ -76,10 +76,10 @@ void DISPLAY_SUB3_SCREEN() {
   setx(90);
   label("Ones");
 
-  setcolor(WHITE);
+  setcolor(kWhite);
   CH_FONT_R(3, 4, 5, 3, 5);
   setpos(-140, 0);
-  FILL_BOX(60, 60, LIGHTMAGENTA);
+  FILL_BOX(60, 60, kLightMagenta);
   setpos(-10, 0);
   SUB3_SHOW_TENS(TENS1, 13);
   setpos(110, 0);
@@ -102,7 +102,7 @@ void DISPLAY_SUB3_SCREEN() {
 
 // A small "1" in white at (x, y), raised before a digit of the minuend.
 void SMALL_ONE(int x, int y) {
-  setcolor(WHITE);
+  setcolor(kWhite);
   setpos(x, y);
   CH_FONT_R(3, 1, 2, 4, 10);
   label("1");
@@ -110,7 +110,7 @@ void SMALL_ONE(int x, int y) {
 }
 
 void CROSS_OUT_DIGIT(int x) {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   setpos(x, 8);
   X_OUT(8);
 }
@@ -119,11 +119,11 @@ void CROSS_OUT_DIGIT(int x) {
 // out.  The caller writes the reduced tens digit at (-229, 22).
 void SUB3_WRITE_TENS_BORROW() {
   const int c = getcolor();
-  HideMouseCursor();
+  hide_cursor();
   SMALL_ONE(-221, 18);
   CROSS_OUT_DIGIT(-240);
   setcolor(c);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // A hundred was broken into tens.  After an ordinary ten borrow the tens
@@ -132,9 +132,9 @@ void SUB3_WRITE_TENS_BORROW() {
 // hundreds digit is crossed out; the caller writes the "0" above it.
 void SUB3_WRITE_H_BORROW() {
   const int c = getcolor();
-  HideMouseCursor();
+  hide_cursor();
   if (BORROW_FROM_TENS && !B_TWICE) {
-    setcolor(LIGHTMAGENTA);
+    setcolor(kLightMagenta);
     setpos(-241, 22);
     label("1");
   } else {
@@ -142,15 +142,15 @@ void SUB3_WRITE_H_BORROW() {
   }
   CROSS_OUT_DIGIT(-258);
   setcolor(c);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // A number written in light magenta over the minuend.
 void WRITE_BORROWED(int n, int x) {
-  setcolor(LIGHTMAGENTA);
+  setcolor(kLightMagenta);
   setpos(x, 22);
   label(n);
-  setcolor(WHITE);
+  setcolor(kWhite);
 }
 
 // ---- the animations ----------------------------------------------------------------
@@ -159,22 +159,22 @@ void WRITE_BORROWED(int n, int x) {
 // lines divide it into ten bars.
 void SUB3_BREAK_H_INTO_TENS() {
   const int c = getcolor();
-  HideMouseCursor();
-  setcolor(WHITE);
+  hide_cursor();
+  setcolor(kWhite);
   setpos(-140, 0);
-  FILL_BOX(60, 60, BLACK);
+  FILL_BOX(60, 60, kBlack);
   setpos(-10, 75);
-  wait(0.25f);
-  FILL_BOX(60, 60, LIGHTMAGENTA);
-  wait(0.25f);
+  wait_seconds(0.25f);
+  FILL_BOX(60, 60, kLightMagenta);
+  wait_seconds(0.25f);
   for (int i = 0; i < 10; ++i) {
     MOVEREL(6, 0);
     LINEREL(0, -60);
     MOVEREL(0, 60);
   }
-  wait(0.5f);
+  wait_seconds(0.5f);
   setcolor(c);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // A ten bar empties (the last bar of the broken hundred after the double
@@ -182,24 +182,24 @@ void SUB3_BREAK_H_INTO_TENS() {
 // divided into ten ones.
 void SUB3_BREAK_TEN_INTO_ONES() {
   const int c = getcolor();
-  HideMouseCursor();
-  setcolor(WHITE);
+  hide_cursor();
+  setcolor(kWhite);
   if (BORROW_FROM_H)
     setpos(44, 75);
   else
     setpos(6 * TENS1 - 10, 0);
-  FILL_BOX(60, 6, BLACK);
-  wait(0.5f);
+  FILL_BOX(60, 6, kBlack);
+  wait_seconds(0.5f);
   setpos(110, 75);
-  FILL_BOX(60, 6, LIGHTMAGENTA);
-  wait(0.5f);
+  FILL_BOX(60, 6, kLightMagenta);
+  wait_seconds(0.5f);
   for (int i = 0; i < 10; ++i) {
     DRAW_BOX(6, 6);
     MOVEREL(0, -6);
   }
-  wait(0.5f);
+  wait_seconds(0.5f);
   setcolor(c);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 // The subtrahend's pieces empty; as many of the minuend's turn green, first
@@ -207,11 +207,11 @@ void SUB3_BREAK_TEN_INTO_ONES() {
 // (own_x, 75).  What stays light magenta is left.
 void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, bool borrowed) {
   const int c = getcolor();
-  HideMouseCursor();
-  setcolor(WHITE);
+  hide_cursor();
+  setcolor(kWhite);
   setpos(own_x, -75);
   show(given, 0);
-  wait(0.4f);
+  wait_seconds(0.4f);
   setpos(own_x, 0);
   if (!borrowed) {
     show(given, 10);
@@ -220,9 +220,9 @@ void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, bool borro
     setpos(own_x, 75);
     show(given - own, 10);
   }
-  wait(0.5f);
+  wait_seconds(0.5f);
   setcolor(c);
-  ShowMouseCursor();
+  show_cursor();
 }
 
 void SUB3_SHOW_ONES_SUB() {
@@ -241,9 +241,9 @@ void SUB3_SHOW_TENS_SUB() {
 // the right one.
 bool REPLY_RIGHT = false;
 void ASK_ENOUGH(const char* question, bool enough) {
-  TW.PRT(question);
-  TW.PRT("TYPE \"Y\" IF YOU DO");
-  TW.TYP("TYPE \"N\" IF YOU DO NOT: ");
+  dialog_window.print_line(question);
+  dialog_window.print_line("TYPE \"Y\" IF YOU DO");
+  dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
   REPLY_RIGHT = ASK_YES_NO(enough, YesNoRule::WORD);
 }
 
@@ -254,14 +254,14 @@ void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
     return;
   }
   if (right == 'n') {
-    TW.TYP("Sorry, you only have ");
-    TW.TYP(have);
-    TW.TYP(std::string(what) + " but you need to give ");
-    TW.TYP(need);
-    TW.PRT(" away.");
+    dialog_window.type_text("Sorry, you only have ");
+    dialog_window.type_text(have);
+    dialog_window.type_text(std::string(what) + " but you need to give ");
+    dialog_window.type_text(need);
+    dialog_window.print_line(" away.");
   } else {
-    TW.PRT("Sorry.");
-    TW.PRT(std::string("You do have enough") + what + ".");
+    dialog_window.print_line("Sorry.");
+    dialog_window.print_line(std::string("You do have enough") + what + ".");
   }
   PRESS_K();
 }
@@ -278,7 +278,7 @@ void SUB3_EVAL_ONES_BW() {
 void SUB3_EVAL_NO_ONES_BW() { JUDGE_ENOUGH('y', ONES1, " ones", ONES2); }
 
 void SUB3_QUERY_TENS_BORROW() {
-  TW.PRT("Let's subtract the tens now.");
+  dialog_window.print_line("Let's subtract the tens now.");
   ASK_ENOUGH("Do you have enough tens to give away?", TENS1 >= TENS2);
 }
 
@@ -290,48 +290,48 @@ void SUB3_EVAL_TENS_BW() {
 void SUB3_EVAL_NO_TENS_BW() { JUDGE_ENOUGH('y', TENS1, " tens", TENS2); }
 
 void SUB3_BORROW_FROM_H() {
-  TW.PRT("How do you get more tens?");
-  TW.PRT("(1)  Break a hundred into tens.");
+  dialog_window.print_line("How do you get more tens?");
+  dialog_window.print_line("(1)  Break a hundred into tens.");
   SUBTRACT_OPTION("(2)", TENS1, TENS2);
-  TW.PRT("(3)  It can't be done.");
+  dialog_window.print_line("(3)  It can't be done.");
   NUMBERED_CHOICE(1, "(1)  Break a hundred into tens.");
 
   TENS1 += 10;
   H1 -= 1;
-  ASK_DIGIT("How many tens will that give you in total: ", TENS1, 300, 0, BG_COLOR);
+  ASK_DIGIT("How many tens will that give you in total: ", TENS1, 300, 0, background_color);
   SUB3_WRITE_H_BORROW();
-  wait(0.5f);
-  ASK_DIGIT("How many hundreds will that leave you: ", 0, -255, 22, LIGHTMAGENTA);
-  wait(0.5f);
-  TW.PRT("Watch as a hundred is broken into tens.");
+  wait_seconds(0.5f);
+  ASK_DIGIT("How many hundreds will that leave you: ", 0, -255, 22, kLightMagenta);
+  wait_seconds(0.5f);
+  dialog_window.print_line("Watch as a hundred is broken into tens.");
   PRESS_K();
   SUB3_BREAK_H_INTO_TENS();
   PRESS_K();
 }
 
 void SUB3_GET_MORE_ONES() {
-  TW.PRT("How do you get more ones?");
+  dialog_window.print_line("How do you get more ones?");
   SUBTRACT_OPTION("(1)", ONES1, ONES2);
-  TW.PRT("(2)  Break a ten into ones.");
-  TW.PRT("(3)  It can't be done.");
+  dialog_window.print_line("(2)  Break a ten into ones.");
+  dialog_window.print_line("(3)  It can't be done.");
   NUMBERED_CHOICE(2, "(2)  Break a ten into ones.");
 
   if (TENS1 == 0) {
     B_TWICE = 1;
-    TW.PRT("But you have no tens to break into ones.");
+    dialog_window.print_line("But you have no tens to break into ones.");
     PRESS_K();
     BORROW_FROM_H = 1;
     SUB3_BORROW_FROM_H();
-    TW.PRT("How many of these tens do you want to break into ones?");
-    ASK_DIGIT("Type the number here: ", 1, 300, 0, BG_COLOR);
+    dialog_window.print_line("How many of these tens do you want to break into ones?");
+    ASK_DIGIT("Type the number here: ", 1, 300, 0, background_color);
   }
   ONES1 += 10;
-  ASK_DIGIT("How many ones will that give you in total: ", ONES1, 300, 0, BG_COLOR);
+  ASK_DIGIT("How many ones will that give you in total: ", ONES1, 300, 0, background_color);
   SUB3_WRITE_TENS_BORROW();
-  wait(0.5f);
+  wait_seconds(0.5f);
   TENS1 -= 1;
-  ASK_DIGIT("How many tens will that leave you: ", TENS1, -229, 22, LIGHTMAGENTA);
-  TW.PRT("Watch as a ten is broken into ones.");
+  ASK_DIGIT("How many tens will that leave you: ", TENS1, -229, 22, kLightMagenta);
+  dialog_window.print_line("Watch as a ten is broken into ones.");
   PRESS_K();
   SUB3_BREAK_TEN_INTO_ONES();
   PRESS_K();
@@ -339,9 +339,9 @@ void SUB3_GET_MORE_ONES() {
 
 // "How many ... will you have left after you give n away: "
 void ASK_LEFT(const char* what, int given, int answer, int x, int color) {
-  TW.TYP(std::string("How many ") + what + " will you have left after you give");
-  TW.TYP(" ");
-  TW.TYP(given);
+  dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
+  dialog_window.type_text(" ");
+  dialog_window.type_text(given);
   ASK_DIGIT(" away: ", answer, x, -70, color);
 }
 
@@ -352,7 +352,7 @@ void SUB3_STEPS() {
   else
     SUB3_EVAL_NO_ONES_BW();
   if (BORROW_FROM_TENS) SUB3_GET_MORE_ONES();
-  ASK_LEFT("ones", ONES2, ONES1 - ONES2, -210, WHITE);
+  ASK_LEFT("ones", ONES2, ONES1 - ONES2, -210, kWhite);
   if (ONES2 > 0) WATCH_GIVING("ones", SUB3_SHOW_ONES_SUB);
 
   SUB3_QUERY_TENS_BORROW();
@@ -367,7 +367,7 @@ void SUB3_STEPS() {
 
   // With the hundred broken, the answer 0 is typed in the background colour.
   const bool broken = BORROW_FROM_H || B_FROM_H;
-  ASK_DIGIT("How many hundreds do you have left: ", broken ? 0 : 1, -246, -70, broken ? BG_COLOR : 15);
+  ASK_DIGIT("How many hundreds do you have left: ", broken ? 0 : 1, -246, -70, broken ? background_color : 15);
 }
 
 // Final Answer Only: after the difference, the borrows and the giving away
@@ -411,12 +411,12 @@ void SUB3() {
   PROBLEM_LINE(std::to_string(N1) + " - " + std::to_string(N2));
   DISPLAY_SUB3_SCREEN();
 
-  if (INSTRUCTION) {
+  if (step_by_step_mode) {
     SUB3_STEPS();
   } else {
     ASK_SUM(-210, -70, ANS);
-    if (EX != 0) {
-      wait(0.3f);
+    if (exercise_code != 0) {
+      wait_seconds(0.3f);
       SUB3_SHOW_SOLUTION();
     }
   }
@@ -427,18 +427,18 @@ void SUB3() {
 }  // namespace
 
 void SUBTRACT_OPTION(const char* number, int a, int b) {
-  TW.TYP(std::string(number) + "  Subtract ");
-  TW.TYP(a);
-  TW.TYP(" from ");
-  TW.TYP(b);
-  TW.PRT(".");
+  dialog_window.type_text(std::string(number) + "  Subtract ");
+  dialog_window.type_text(a);
+  dialog_window.type_text(" from ");
+  dialog_window.type_text(b);
+  dialog_window.print_line(".");
 }
 
 void WATCH_GIVING(const char* what, void (*animation)()) {
-  TW.PRT(std::string("Watch as your ") + what + " are given away.");
+  dialog_window.print_line(std::string("Watch as your ") + what + " are given away.");
   PRESS_K();
   animation();
-  TW.PRT(std::string("The ") + what + " you have left are in red.");
+  dialog_window.print_line(std::string("The ") + what + " you have left are in red.");
   PRESS_K();
 }
 

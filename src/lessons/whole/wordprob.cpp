@@ -39,7 +39,7 @@ int PLAYERS = 1;
 std::string NAME1, NAME2;
 long W1 = 0, W2 = 0, W3 = 0;
 long N1 = 0, N2 = 0, N3 = 0, D1 = 1, D2 = 1, D3 = 1;
-Fraction F1, F2, F3;
+Fraction fraction1, fraction2, fraction3;
 double DEC1 = 0, DEC2 = 0, DEC3 = 0;
 std::string N1S, N2S, N3S;
 double N1V = 0, N2V = 0, N3V = 0;
@@ -65,8 +65,8 @@ const char* const NOTE_FIRST_2_PLACES = "For this problem, the first number will
 
 // Step by Step explains a change to the amounts before the problem is shown.
 void NOTE(const char* text) {
-  if (!INSTRUCTION) return;
-  TW.PRT(text);
+  if (!step_by_step_mode) return;
+  dialog_window.print_line(text);
   PRESS_K();
 }
 
@@ -178,7 +178,7 @@ void WP_ADD() {
     default: SUM2_PROB(); break;
   }
   W_ANS = W1 + W2 + W3;
-  F_ANS = F1 + F2 + F3;
+  F_ANS = fraction1 + fraction2 + fraction3;
   DEC_ANS = ROUND_DEC(DEC1 + DEC2 + DEC3, MONEY ? 2 : 3);
 }
 
@@ -221,7 +221,7 @@ void WP_SUB() {
                                         S_MIX6, S_MIX7, S_MIX8, S_MIX9, S_MIX10};
   TEMPLATES[TEMPLATE - 1]();
   W_ANS = W1 > W2 ? W1 - W2 : W2 - W1;
-  F_ANS = N1V >= N2V ? F1 - F2 : F2 - F1;
+  F_ANS = N1V >= N2V ? fraction1 - fraction2 : fraction2 - fraction1;
   DEC_ANS = ROUND_DEC(std::fabs(DEC1 - DEC2), MONEY ? 2 : 3);
 }
 
@@ -266,7 +266,7 @@ void WP_MULT() {
   static void (*const TEMPLATES[])() = {M_MIX1, M_MIX2, M_MIX3, M_MIX4, M_MIX5, M_MIX6, M_MIX7, M_MIX8, M_MIX9};
   TEMPLATES[TEMPLATE - 1]();
   W_ANS = W1 * W2;
-  F_ANS = F1 * F2;
+  F_ANS = fraction1 * fraction2;
   DEC_ANS = ROUND_DEC(DEC1 * DEC2, MONEY ? 2 : 3);
 }
 
@@ -325,7 +325,7 @@ void WP_DIV() {
     W_ANS = W1 / W2;
     if (containers && W1 % W2 != 0) W_ANS += 1;
   } else if (N_TYPE == 2) {
-    F_ANS = F1 / F2;
+    F_ANS = fraction1 / fraction2;
     if (t == 2 && F_ANS.n > 0) F_ANS = Fraction(F_ANS.w + 1, 0, 1);
     if (t == 1 || t == 4) F_ANS = Fraction(F_ANS.w, 0, 1);
   } else {
@@ -390,21 +390,21 @@ void SET_AMOUNT(int i, const std::string& text) {
 // or the keyboard, echoed in light red on the window's white face.
 void READ_AMOUNT(int i) {
   std::string text;
-  if (INSTRUCTION) {
-    plat::wait_answer(SUGGESTED_AMOUNT(i), plat::AnswerVia::Keys);
-    text = CMTW.READ();
+  if (step_by_step_mode) {
+    plat::wait_answer(SUGGESTED_AMOUNT(i), plat::AnswerVia::kKeys);
+    text = comment_window.read_answer();
   } else {
     const int color = getcolor();
-    textsettingstype ts;
+    TextSettings ts;
     gettextsettings(&ts);
-    setcolor(LIGHTRED);
-    settextjustify(CENTER_TEXT, ts.vert);
-    const int bg = BG_COLOR;
-    BG_COLOR = WHITE;
+    setcolor(kLightRed);
+    settextjustify(kCenterText, ts.vert);
+    const int bg = background_color;
+    background_color = kWhite;
     setpos(3, 15);
-    plat::wait_answer(SUGGESTED_AMOUNT(i), MOUSE ? plat::AnswerVia::Keypad : plat::AnswerVia::Keys);
-    text = MOUSE ? GET_M_INPUT(NUM_BUTTONS) : GET_KB_INPUT(NUM_BUTTONS);
-    BG_COLOR = bg;
+    plat::wait_answer(SUGGESTED_AMOUNT(i), mouse_mode ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
+    text = mouse_mode ? GET_M_INPUT(keypad_key_count) : GET_KB_INPUT(keypad_key_count);
+    background_color = bg;
     settextjustify(ts.horiz, ts.vert);
     setcolor(color);
   }
@@ -431,72 +431,72 @@ void CLEAR_AMOUNTS() {
 }
 
 void GET_WP_FROM_PLAYER_1() {
-  for (int i = 0; i < 4; ++i) BUTTON_X[i] = BUTTON_NUM[i + 1];
+  for (int i = 0; i < 4; ++i) choice_buttons[i] = keypad_buttons[i + 1];
   setpos(3, 15);
-  CMTW.Display();
-  CMTW.PRT("Do you want the word problem to:");
-  CMTW.PRT("(1) Combine amounts?");
-  CMTW.PRT("(2) Find the difference between amounts?");
-  CMTW.PRT("(3) Find multiples of an amount?");
-  CMTW.PRT("(4) Split, cut or share some total?");
-  CMTW.PRT("");
+  comment_window.Display();
+  comment_window.print_line("Do you want the word problem to:");
+  comment_window.print_line("(1) Combine amounts?");
+  comment_window.print_line("(2) Find the difference between amounts?");
+  comment_window.print_line("(3) Find multiples of an amount?");
+  comment_window.print_line("(4) Split, cut or share some total?");
+  comment_window.print_line("");
   SUGGESTED_OPN = SUGGESTED_OPN % 4 + 1;
-  if (INSTRUCTION) {
-    CMTW.TYP("TYPE THE NUMBER OF YOUR CHOICE: ");
-    plat::wait_answer(std::to_string(SUGGESTED_OPN), plat::AnswerVia::Keys);
-    const long choice = CHOICE_VALUE(CMTW.READ());
+  if (step_by_step_mode) {
+    comment_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
+    plat::wait_answer(std::to_string(SUGGESTED_OPN), plat::AnswerVia::kKeys);
+    const long choice = CHOICE_VALUE(comment_window.read_answer());
     // Quirk: Word problems, player 1's choice of problem
     OPN = choice >= 1 && choice <= 4 ? static_cast<int>(choice) : plat::random(4) + 1;
   } else {
-    CMTW.TYP(MOUSE ? "CLICK THE NUMBER OF YOUR CHOICE." : "PRESS THE NUMBER OF YOUR CHOICE.");
-    const Button& b = BUTTON_X[SUGGESTED_OPN - 1];
-    if (MOUSE) plat::wait_continue(b.CenterX(), b.CenterY());
+    comment_window.type_text(mouse_mode ? "CLICK THE NUMBER OF YOUR CHOICE." : "PRESS THE NUMBER OF YOUR CHOICE.");
+    const Button& b = choice_buttons[SUGGESTED_OPN - 1];
+    if (mouse_mode) plat::wait_continue(b.center_x(), b.center_y());
     OPN = 1 + POLL_BUTTON_X_STATUS(4, "1234");
   }
-  CMTW.clear();
-  wait(0.5f);
+  comment_window.clear();
+  wait_seconds(0.5f);
   CLEAR_AMOUNTS();
   if (OPN == 1 || OPN == 2)
-    CMTW.TYP("Type in the first amount: ");
+    comment_window.type_text("Type in the first amount: ");
   else if (OPN == 3)
-    CMTW.PRT("Type in the value for one item: ");
+    comment_window.print_line("Type in the value for one item: ");
   else
-    CMTW.TYP("Type in the total amount to be split, cut or shared: ");
+    comment_window.type_text("Type in the total amount to be split, cut or shared: ");
   READ_AMOUNT(0);
-  if (EX != 0) {
-    CMTW.clear();
+  if (exercise_code != 0) {
+    comment_window.clear();
     if (OPN == 1)
-      CMTW.TYP("Type in the second amount: ");
+      comment_window.type_text("Type in the second amount: ");
     else if (OPN == 2)
-      CMTW.PRT("Type in the amount to be taken away: ");
+      comment_window.print_line("Type in the amount to be taken away: ");
     else if (OPN == 3)
-      CMTW.PRT("Type in the number of items: ");
+      comment_window.print_line("Type in the number of items: ");
     else
-      CMTW.TYP("Type in the number of parts or the size of each part: ");
+      comment_window.type_text("Type in the number of parts or the size of each part: ");
     READ_AMOUNT(1);
   }
-  if (EX != 0 && OPN == 1) {
-    CMTW.clear();
-    CMTW.TYP("Type in the third amount: ");
+  if (exercise_code != 0 && OPN == 1) {
+    comment_window.clear();
+    comment_window.type_text("Type in the third amount: ");
     READ_AMOUNT(2);
   }
-  if (EX != 0) {
+  if (exercise_code != 0) {
     REPAIR_AMOUNTS();
     CONVERT_N_TO_TEXT();
   }
-  CMTW.clear();
-  CMTW.Remove(LIGHTBLUE);
+  comment_window.clear();
+  comment_window.paint_over(kLightBlue);
 }
 
 // ---- the players ---------------------------------------------------------------------------
 
 // "PRESS ANY KEY TO GO ON:" in the comment window, then a key.
 void CMTW_KEY_PROMPT() {
-  CMTW.PRT("");
-  CMTW.PRT("PRESS ANY KEY TO GO ON:");
+  comment_window.print_line("");
+  comment_window.print_line("PRESS ANY KEY TO GO ON:");
   plat::wait_continue();
   if (plat::getch() == 0) plat::getch();
-  CMTW.clear();
+  comment_window.clear();
 }
 
 void GET_WP_PLAYERS() {
@@ -504,39 +504,39 @@ void GET_WP_PLAYERS() {
                                       "and the 2nd player tries to solve it.", ""};
   PLAYERS = PLAYERS_DIALOG(INTRO, 4, "create the problems,", 225, NAME1, NAME2);
 
-  if (EX / 1000 == 2) {
-    CMTW.TYP("Remember to type fractions in the form:  2  3/4 ");
-    CMTW.PRT("with a space between the whole number and fraction.");
-    if (PLAYERS == 2) CMTW.PRT("Numerators and denominators should be no greater than 99.");
+  if (exercise_code / 1000 == 2) {
+    comment_window.type_text("Remember to type fractions in the form:  2  3/4 ");
+    comment_window.print_line("with a space between the whole number and fraction.");
+    if (PLAYERS == 2) comment_window.print_line("Numerators and denominators should be no greater than 99.");
     CMTW_KEY_PROMPT();
-  } else if (EX / 1000 == 3) {
-    CMTW.TYP("In decimal answers, dollars and cents should be rounded to 2 places,");
-    CMTW.PRT("all other answers to 3 places.");
+  } else if (exercise_code / 1000 == 3) {
+    comment_window.type_text("In decimal answers, dollars and cents should be rounded to 2 places,");
+    comment_window.print_line("all other answers to 3 places.");
     CMTW_KEY_PROMPT();
   }
-  if (PLAYERS == 1) CMTW.Remove(LIGHTBLUE);
+  if (PLAYERS == 1) comment_window.paint_over(kLightBlue);
 }
 
 // ---- one problem ----------------------------------------------------------------------------
 
 void ASK_ANSWER() {
-  if (INSTRUCTION) {
-    if (N_TYPE == 3) TW.PRT("Remember to round money to 2 places, all other answers to 3 places.");
-    TW.TYP("Type in the answer: ");
+  if (step_by_step_mode) {
+    if (N_TYPE == 3) dialog_window.print_line("Remember to round money to 2 places, all other answers to 3 places.");
+    dialog_window.type_text("Type in the answer: ");
   } else {
-    CWP.Display();
-    CWP.PRT("");
+    rounding_prompt_window.Display();
+    rounding_prompt_window.print_line("");
     if (N_TYPE == 3) {
-      CWP.PRT("Round money to 2 places");
-      CWP.PRT("other answers to 3 places");
+      rounding_prompt_window.print_line("Round money to 2 places");
+      rounding_prompt_window.print_line("other answers to 3 places");
     } else {
-      CWP.PRT("    Type in the answer");
-      CWP.PRT("     and click ENTER");
+      rounding_prompt_window.print_line("    Type in the answer");
+      rounding_prompt_window.print_line("     and click ENTER");
     }
   }
-  textsettingstype ts;
+  TextSettings ts;
   gettextsettings(&ts);
-  settextjustify(CENTER_TEXT, ts.vert);
+  settextjustify(kCenterText, ts.vert);
   setpos(3, -120);
   if (N_TYPE == 1)
     GET_INPUT(static_cast<double>(W_ANS));
@@ -544,26 +544,26 @@ void ASK_ANSWER() {
     GET_INPUT_WF(F_ANS);
   else
     GET_INPUT(DEC_ANS);
-  settextjustify(RIGHT_TEXT, ts.vert);
-  if (!INSTRUCTION) CWP.Remove(LIGHTBLUE);
+  settextjustify(kRightText, ts.vert);
+  if (!step_by_step_mode) rounding_prompt_window.paint_over(kLightBlue);
 }
 
 void WORDPROB() {
   BEGIN_PROBLEM();
-  N_TYPE = EX / 1000;
+  N_TYPE = exercise_code / 1000;
   if (PLAYERS == 1)
     GET_WP_FROM_COMPUTER();
   else
     GET_WP_FROM_PLAYER_1();
   // Player 1 may have left while typing the amounts: then there is no
   // problem to answer.
-  if (EX != 0) {
+  if (exercise_code != 0) {
     MAKE_PROBLEM();
     PROBLEM_LINE(Q + " " + QUESTION);
     ASK_ANSWER();
   }
   END_PROBLEM();
-  GW.clear();
+  word_problem_window.clear();
 }
 
 void WP_STARTUP() {
@@ -579,7 +579,7 @@ WP_PROBLEM REPORT() {
   p.MONEY = MONEY;
   const std::string texts[3] = {N1S, N2S, N3S};
   const double values[3] = {N1V, N2V, N3V};
-  const Fraction fractions[3] = {F1, F2, F3};
+  const Fraction fractions[3] = {fraction1, fraction2, fraction3};
   for (int i = 0; i < 3; ++i) {
     p.W[i] = *WHOLES[i];
     p.F[i] = fractions[i];
@@ -598,12 +598,12 @@ WP_PROBLEM REPORT() {
 // Makes one problem without waiting for anything (Final Answer Only, so no
 // notes), printed into GW.
 WP_PROBLEM MAKE_REPORTED(void (*amounts)()) {
-  const bool instruction = INSTRUCTION;
-  INSTRUCTION = false;
-  GW.clear();
+  const bool instruction = step_by_step_mode;
+  step_by_step_mode = false;
+  word_problem_window.clear();
   amounts();
   MAKE_PROBLEM();
-  INSTRUCTION = instruction;
+  step_by_step_mode = instruction;
   return REPORT();
 }
 
@@ -656,7 +656,7 @@ void GET_NUMBERS(int lo, int hi) {
 void CONVERT_N_TO_TEXT() {
   std::string* texts[3] = {&N1S, &N2S, &N3S};
   double* values[3] = {&N1V, &N2V, &N3V};
-  Fraction* fractions[3] = {&F1, &F2, &F3};
+  Fraction* fractions[3] = {&fraction1, &fraction2, &fraction3};
   for (int i = 0; i < 3; ++i) {
     std::string& s = *texts[i];
     s.clear();

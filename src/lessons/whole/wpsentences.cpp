@@ -49,7 +49,7 @@ void PROBLEM(const std::string& statement, const std::string& question = "") {
   Q = statement;
   QUESTION = question;
   GW_PRINT(statement);
-  if (!question.empty()) GW.PRT(question);
+  if (!question.empty()) word_problem_window.print_line(question);
 }
 
 // A name from the eight, often replaced by the players' own names: the
@@ -74,12 +74,12 @@ struct TIMES {
   const char* t3;
 };
 TIMES PICK_TIMES(const char* day1, const char* day2, const char* day3) {
-  static const char* const T1[] = {"today,", "this week,", "this month,", nullptr};
-  static const char* const T2[] = {"yesterday", "last week", "last month", nullptr};
+  static const char* const kThisTimes[] = {"today,", "this week,", "this month,", nullptr};
+  static const char* const kLastTimes[] = {"yesterday", "last week", "last month", nullptr};
   static const char* const T3[] = {"the day before.", "the week before.", "the month before.", nullptr};
   const int i = plat::random(4);
   if (i == 3) return {day1, day2, day3};
-  return {T1[i], T2[i], T3[i]};
+  return {kThisTimes[i], kLastTimes[i], T3[i]};
 }
 
 // The two different people of a comparison.
@@ -91,10 +91,10 @@ void TWO_PEOPLE(std::string& p1, std::string& p2) {
 }  // namespace
 
 void GW_PRINT(const std::string& text) {
-  GW.SetColor(YELLOW);
-  GW.PRT(text);
-  GW.PRT("");
-  GW.SetColor(WHITE);
+  word_problem_window.set_text_color(kYellow);
+  word_problem_window.print_line(text);
+  word_problem_window.print_line("");
+  word_problem_window.set_text_color(kWhite);
 }
 
 std::string GET_CLUE() {
@@ -160,8 +160,8 @@ void MONEY_PROB() {
     MONEY_TEXT(N1S);
     MONEY_TEXT(N2S);
     MONEY_TEXT(N3S);
-    if (cut && INSTRUCTION) {
-      TW.PRT("For this problem, only 2 decimal places will be used.");
+    if (cut && step_by_step_mode) {
+      dialog_window.print_line("For this problem, only 2 decimal places will be used.");
       PRESS_K();
     }
   }
@@ -188,11 +188,11 @@ void MONEY_PROB() {
 void SUM1_PROB() {
   static const char* const WHOLE[] = {"train", "house", "building", "desk", "boy", "girl"};
   static const char* const THINGS[] = {"people", "people", "windows", "pencils", "marbles", "pennies"};
-  static const char* const PART[] = {"car", "room", "floor", "drawer", "pocket", "pocket"};
+  static const char* const kParts[] = {"car", "room", "floor", "drawer", "pocket", "pocket"};
   static const char* const VERB[] = {"it carry", "it have", "it have", "it have", "he have", "she have"};
   const int i = plat::random(6);
-  PROBLEM(JOIN({"A ", WHOLE[i], " had ", N1S, " ", THINGS[i], " in one ", PART[i], ", ", N2S, " ", THINGS[i],
-                " in another ", PART[i], " and ", N3S, " in another ", PART[i], "."}),
+  PROBLEM(JOIN({"A ", WHOLE[i], " had ", N1S, " ", THINGS[i], " in one ", kParts[i], ", ", N2S, " ", THINGS[i],
+                " in another ", kParts[i], " and ", N3S, " in another ", kParts[i], "."}),
           JOIN({"How many ", THINGS[i], " did ", VERB_PHRASE(VERB[i], 3)}));
 }
 
@@ -321,8 +321,8 @@ void M_MIX5() {
 
 void M_MIX6() {
   static const char* const USE[] = {"clothes.", "food.", "candy.", "movies.", "transportation."};
-  static const char* const NAME[] = {"Raymond", "Matty", "Mark", "Rachel", "Dennis", "Lisa"};
-  const std::string use = PICK(USE), name = PICK(NAME);
+  static const char* const kFirstNames[] = {"Raymond", "Matty", "Mark", "Rachel", "Dennis", "Lisa"};
+  const std::string use = PICK(USE), name = PICK(kFirstNames);
   PROBLEM(JOIN({name, " spends $", N1S, " a month for ", use}),
           JOIN({"At that rate, how much will ", name, " spend in ", N2S, " months?"}));
 }
@@ -359,8 +359,8 @@ void D_MIX2() {
 }
 
 void D_MIX3() {
-  static const char* const NAME[] = {"Susan", "Ed", "Renee", "Lee"};
-  PROBLEM(JOIN({PICK(NAME), " took a trip of ", N1S, " miles and used ", N2S, " gallons of gasoline."}),
+  static const char* const kFirstNames[] = {"Susan", "Ed", "Renee", "Lee"};
+  PROBLEM(JOIN({PICK(kFirstNames), " took a trip of ", N1S, " miles and used ", N2S, " gallons of gasoline."}),
           "How many miles per gallon was that?");
 }
 
@@ -381,8 +381,8 @@ void D_MIX6() {
 }
 
 void D_MIX7() {
-  static const char* const NAME[] = {"Janet", "Frank", "Roseanne", "Peter"};
-  PROBLEM(JOIN({PICK(NAME), " spent $", N1S, " for ", N2S, " square feet of carpet."}),
+  static const char* const kFirstNames[] = {"Janet", "Frank", "Roseanne", "Peter"};
+  PROBLEM(JOIN({PICK(kFirstNames), " spent $", N1S, " for ", N2S, " square feet of carpet."}),
           "What was the cost per square foot?");
 }
 
