@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     plat::srand15(static_cast<unsigned>(i + 1));
     setviewport(0, 0, 639, 279, 1);
     auto t0 = std::chrono::steady_clock::now();
-    DEMO_SPI(320, 140, 750);
+    play_spiral(320, 140, 750);
     auto t1 = std::chrono::steady_clock::now();
     const double s = std::chrono::duration<double>(t1 - t0).count();
     std::printf("run %d: %.3f s for the call, %.3f s a spiral\n", i + 1, s, s / 3);

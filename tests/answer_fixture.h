@@ -81,7 +81,7 @@ class Services : public ::testing::Test {
     small_prompt_window.init(45, 100, 2);
     large_prompt_window.init(45, 100, 1);
     CONFIGURE_BUTTONS();
-    CH_FONT_R(3, 4, 5, 3, 5);
+    set_font_right(3, 4, 5, 3, 5);
     setcolor(kWhite);
     step_by_step_mode = false;
     exercise_code = 1010;

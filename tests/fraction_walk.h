@@ -83,13 +83,13 @@ inline std::vector<Fraction> terms(const e2e::Run& r) {
   std::string term, word;
   while (is >> word) {
     if (word == "+" || word == "-") {
-      out.push_back(STRING_TO_F(term));
+      out.push_back(parse_fraction(term));
       term.clear();
     } else {
       term += (term.empty() ? "" : " ") + word;
     }
   }
-  out.push_back(STRING_TO_F(term));
+  out.push_back(parse_fraction(term));
   return out;
 }
 
@@ -98,7 +98,7 @@ inline std::string answer(const std::vector<Fraction>& t, char sign) {
   if (t.empty()) return "";
   Fraction sum = t[0];
   for (size_t i = 1; i < t.size(); ++i) sum = sign == '+' ? sum + t[i] : sum - t[i];
-  return F_TO_STRING(sum);
+  return fraction_to_text(sum);
 }
 
 // The first seed (from 1) whose first problem of `code` is of the kind

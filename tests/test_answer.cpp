@@ -42,39 +42,39 @@ TEST(AnswerValue, LongestLeadingDecimal) {
       {"00000000000000000000.25", 0.25},
       {"-3", -3},
   };
-  for (const auto& c : cases) EXPECT_EQ(ANSWER_VALUE(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_EQ(answer_value(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(AnswerValue, ExactMatchOfTypedDecimals) {
   // The comparison with the expected double is exact: the typed text must
   // read as the same double the exercise computed from the same decimals.
-  EXPECT_EQ(ANSWER_VALUE("0.1"), 0.1);
-  EXPECT_EQ(ANSWER_VALUE("2.35"), 2.35);
-  EXPECT_NE(ANSWER_VALUE("2.34"), 2.35);
+  EXPECT_EQ(answer_value("0.1"), 0.1);
+  EXPECT_EQ(answer_value("2.35"), 2.35);
+  EXPECT_NE(answer_value("2.34"), 2.35);
 }
 
 TEST(First, FirstWord) {
-  EXPECT_EQ(FIRST("  yes please"), "yes");
-  EXPECT_EQ(FIRST(""), "");
-  EXPECT_EQ(FIRST("   "), "");
-  EXPECT_EQ(FIRST("Y"), "Y");
-  EXPECT_EQ(FIRST(std::string(100, 'a')).size(), 81u);
+  EXPECT_EQ(first_word("  yes please"), "yes");
+  EXPECT_EQ(first_word(""), "");
+  EXPECT_EQ(first_word("   "), "");
+  EXPECT_EQ(first_word("Y"), "Y");
+  EXPECT_EQ(first_word(std::string(100, 'a')).size(), 81u);
 }
 
 TEST(ShortDecimal, SignificantDigits) {
-  EXPECT_EQ(SHORT_DECIMAL(42, 10), "42");
-  EXPECT_EQ(SHORT_DECIMAL(12.5, 10), "12.5");
-  EXPECT_EQ(SHORT_DECIMAL(0.1 + 0.2, 10), "0.3");
-  EXPECT_EQ(SHORT_DECIMAL(2.0 / 3, 10), "0.6666666667");
-  EXPECT_EQ(SHORT_DECIMAL(2.0 / 3, 12), "0.666666666667");
-  EXPECT_EQ(SHORT_DECIMAL(-0.0, 10), "0");
+  EXPECT_EQ(short_decimal(42, 10), "42");
+  EXPECT_EQ(short_decimal(12.5, 10), "12.5");
+  EXPECT_EQ(short_decimal(0.1 + 0.2, 10), "0.3");
+  EXPECT_EQ(short_decimal(2.0 / 3, 10), "0.6666666667");
+  EXPECT_EQ(short_decimal(2.0 / 3, 12), "0.666666666667");
+  EXPECT_EQ(short_decimal(-0.0, 10), "0");
   // Positional even where the general format would switch to an exponent.
-  EXPECT_EQ(SHORT_DECIMAL(1e-7, 10), "0.0000001");
-  EXPECT_EQ(SHORT_DECIMAL(-0.000125, 10), "-0.000125");
-  EXPECT_EQ(SHORT_DECIMAL(0.00001234, 3), "0.0000123");
-  EXPECT_EQ(SHORT_DECIMAL(12345678901.0, 10), "12345678900");
-  EXPECT_EQ(SHORT_DECIMAL(1e12, 12), "1000000000000");
-  EXPECT_EQ(SHORT_DECIMAL(9.9999999999, 10), "10");
+  EXPECT_EQ(short_decimal(1e-7, 10), "0.0000001");
+  EXPECT_EQ(short_decimal(-0.000125, 10), "-0.000125");
+  EXPECT_EQ(short_decimal(0.00001234, 3), "0.0000123");
+  EXPECT_EQ(short_decimal(12345678901.0, 10), "12345678900");
+  EXPECT_EQ(short_decimal(1e12, 12), "1000000000000");
+  EXPECT_EQ(short_decimal(9.9999999999, 10), "10");
 }
 
 namespace {
@@ -88,7 +88,7 @@ class KeyboardEntry : public Services {
 
 TEST_F(KeyboardEntry, EditingRules) {
   const struct {
-    int numbt;
+    int button_count;
     std::string keys;
     std::string text;
     std::vector<std::string> echo;  // every text shown, in order
@@ -109,7 +109,7 @@ TEST_F(KeyboardEntry, EditingRules) {
     drawn.clear();
     tones.clear();
     keys(c.keys);
-    EXPECT_EQ(GET_KB_INPUT(c.numbt), c.text) << c.keys;
+    EXPECT_EQ(read_keyboard_answer(c.button_count), c.text) << c.keys;
     EXPECT_EQ(count_tones(200), c.beeps) << c.keys;
     if (!c.echo.empty()) {
       EXPECT_EQ(shown(), c.echo) << c.keys;
@@ -123,7 +123,7 @@ TEST_F(KeyboardEntry, KeysFlashAndClick) {
   // A digit flashes its key even when refused for length; a refused point
   // only beeps.  Every Click is two 500 Hz clicks.
   keys("12345678901.\r");
-  GET_KB_INPUT(13);
+  read_keyboard_answer(13);
   EXPECT_EQ(count_tones(500), 2 * 12);
   EXPECT_EQ(count_tones(200), 2);
   for (const auto& b : keypad_buttons) EXPECT_EQ(b.push_state, kUnpushed);
@@ -131,21 +131,21 @@ TEST_F(KeyboardEntry, KeysFlashAndClick) {
 
 TEST_F(KeyboardEntry, EscLeavesWithTheTextTyped) {
   keys("3\x1b");
-  EXPECT_EQ(GET_KB_INPUT(13), "3");
+  EXPECT_EQ(read_keyboard_answer(13), "3");
   EXPECT_EQ(exercise_code, 0);
 }
 
 TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
   keypad_key_count = 13;
   keys("42\r");
-  GET_INPUT(42);
+  judge_number(42);
   EXPECT_EQ(problems_correct, 1);
   EXPECT_EQ(problems_done, 1);
   EXPECT_TRUE(was_drawn("CORRECT!", kRed));
 
   drawn.clear();
   keys("41\r");
-  GET_INPUT(42);
+  judge_number(42);
   EXPECT_EQ(problems_correct, 1);
   EXPECT_EQ(problems_done, 2);
   EXPECT_FALSE(was_shown("CORRECT!"));
@@ -155,21 +155,21 @@ TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
 
   keypad_key_count = 14;
   keys("12.5\r");
-  GET_INPUT(ROUND_DEC(12.45, 1));
+  judge_number(round_to_places(12.45, 1));
   EXPECT_EQ(problems_correct, 2);
 
   // A tiny decimal (.0001 divided by 1000) is typed and shown positionally.
-  const double tiny = ROUND_DEC(0.0001 / 1000, 8);
+  const double tiny = round_to_places(0.0001 / 1000, 8);
   keys("0.0000001\r");
-  GET_INPUT(tiny);
+  judge_number(tiny);
   EXPECT_EQ(problems_correct, 3);
   keys("1\r");
-  GET_INPUT(tiny);
+  judge_number(tiny);
   EXPECT_TRUE(was_drawn("0.0000001", kLightMagenta));
   EXPECT_EQ(problems_done, 5);
 
   keys("\x1b");
-  GET_INPUT(42);
+  judge_number(42);
   EXPECT_EQ(exercise_code, 0);
   EXPECT_EQ(problems_done, 5);  // leaving counts nothing
 }
@@ -177,7 +177,7 @@ TEST_F(KeyboardEntry, GetInputJudgesCountsAndShows) {
 TEST_F(KeyboardEntry, StepByStepTwoTries) {
   step_by_step_mode = true;
   keys("41\r42\r");
-  GET_INPUT(42);
+  judge_number(42);
   EXPECT_TRUE(was_shown("Sorry."));
   EXPECT_TRUE(was_shown("Try again: "));
   EXPECT_TRUE(was_drawn("CORRECT!", kRed));
@@ -185,7 +185,7 @@ TEST_F(KeyboardEntry, StepByStepTwoTries) {
 
   drawn.clear();
   keys("1\r2\r");
-  GET_INPUT(2.0 / 3);
+  judge_number(2.0 / 3);
   EXPECT_TRUE(was_shown("Answer should be: "));
   EXPECT_TRUE(was_shown("0.666666666667"));
   EXPECT_FALSE(was_shown("CORRECT!"));
@@ -194,16 +194,16 @@ TEST_F(KeyboardEntry, StepByStepTwoTries) {
 }
 
 TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
-  EXPECT_FALSE(HAS_NUMBER(""));
-  EXPECT_FALSE(HAS_NUMBER("abc"));
-  EXPECT_FALSE(HAS_NUMBER(" / "));
-  EXPECT_FALSE(HAS_NUMBER("-."));
-  EXPECT_TRUE(HAS_NUMBER(" 0"));
-  EXPECT_TRUE(HAS_NUMBER("-.5"));
-  EXPECT_TRUE(HAS_NUMBER("3/4"));
+  EXPECT_FALSE(has_number(""));
+  EXPECT_FALSE(has_number("abc"));
+  EXPECT_FALSE(has_number(" / "));
+  EXPECT_FALSE(has_number("-."));
+  EXPECT_TRUE(has_number(" 0"));
+  EXPECT_TRUE(has_number("-.5"));
+  EXPECT_TRUE(has_number("3/4"));
 
   keys("\r");  // Enter at once for an answer of 0
-  GET_INPUT(0);
+  judge_number(0);
   EXPECT_EQ(problems_correct, 0);
   EXPECT_EQ(problems_done, 1);
   EXPECT_TRUE(was_drawn("0", kLightMagenta));
@@ -211,7 +211,7 @@ TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
   step_by_step_mode = true;
   drawn.clear();
   keys("abc\rx\r");
-  GET_INPUT(0);
+  judge_number(0);
   EXPECT_FALSE(was_shown("CORRECT!"));
   EXPECT_TRUE(was_shown("Answer should be: "));
   EXPECT_TRUE(was_drawn("abc", background_color)) << "the reply is taken off the picture again";
@@ -219,7 +219,7 @@ TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
 
   drawn.clear();
   keys("0\r");  // a real 0 is still right
-  GET_INPUT(0);
+  judge_number(0);
   EXPECT_TRUE(was_drawn("CORRECT!", kRed));
 }
 
@@ -236,11 +236,11 @@ TEST_F(MouseEntry, KeypadClicks) {
   plat::deliver_mouse(2, 1, keypad_buttons[3].center_x(), keypad_buttons[3].center_y(), 0, 0);
   plat::deliver_mouse(4, 0, keypad_buttons[4].center_x(), keypad_buttons[4].center_y(), 0, 0);  // released elsewhere
   click(keypad_buttons[10]);
-  EXPECT_EQ(GET_M_INPUT(13), "12");
+  EXPECT_EQ(read_keypad_answer(13), "12");
   EXPECT_EQ(shown(), (std::vector<std::string>{"1", "12"}));
   for (const auto& b : keypad_buttons) EXPECT_EQ(b.push_state, kUnpushed);
 
-  SHOW_KEYPAD(14);
+  show_keypad(14);
   click(keypad_buttons[5]);
   click(keypad_buttons[13]);
   click(keypad_buttons[13]);  // a second point is refused
@@ -248,7 +248,7 @@ TEST_F(MouseEntry, KeypadClicks) {
   click(keypad_buttons[13]);
   click(keypad_buttons[12]);
   tones.clear();
-  EXPECT_EQ(GET_M_INPUT(14), ".");
+  EXPECT_EQ(read_keypad_answer(14), ".");
   EXPECT_EQ(count_tones(200), 1);
   EXPECT_EQ(exercise_code, 0);
 }
@@ -258,8 +258,8 @@ TEST_F(MouseEntry, KeypadClicks) {
 TEST(DialogReplies, ChoicesAndYesNo) {
   struct Choice { const char* reply; long value; } choices[] = {
       {"2", 2}, {"  3", 3}, {"+1", 1}, {"2x", 2}, {"x2", 0}, {"", 0}, {"99999999999999999999999", LONG_MAX}};
-  for (const auto& c : choices) EXPECT_EQ(CHOICE_VALUE(c.reply), c.value) << '"' << c.reply << '"';
+  for (const auto& c : choices) EXPECT_EQ(choice_value(c.reply), c.value) << '"' << c.reply << '"';
   struct Word { const char* word; char c; bool want; } words[] = {
       {"y", 'y', true}, {"Y", 'y', true}, {"n", 'n', true}, {"N", 'y', false}, {"yes", 'y', false}, {"", 'y', false}};
-  for (const auto& w : words) EXPECT_EQ(IS_WORD(w.word, w.c), w.want) << '"' << w.word << '"';
+  for (const auto& w : words) EXPECT_EQ(is_single_letter(w.word, w.c), w.want) << '"' << w.word << '"';
 }

@@ -147,11 +147,11 @@ std::string written(const std::function<void()>& write, int w) {
   int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
   setcolor(kWhite);
-  CH_FONT_R(3, 3, 4, 3, 5);
+  set_font_right(3, 3, 4, 3, 5);
   std::vector<Drawn> drawn;
   DRAWN = &drawn;
   gfx::set_text_hook(RECORD);
-  setpos(100, 0);
+  move_pen_to(100, 0);
   const int pen = getx(), base = gety();
   write();
   gfx::set_text_hook(nullptr);

@@ -39,23 +39,23 @@ TEST(Decimals, GeneratorProperties) {
     const DECIMAL_NUMBERS p = DECIMALS_GENERATE();
     long d = 1;
     for (int i = 0; i < p.SZDEC; ++i) d *= 10;
-    ASSERT_TRUE(p.SZDEC >= 1 && p.SZDEC <= 6 && p.D == d) << seed;
-    ASSERT_TRUE(p.N >= 1 && p.N < p.D && p.N % 10 != 0 && p.N <= 9999 + 9) << p.N << "/" << p.D;
-    ASSERT_TRUE(p.W >= 0 && p.W <= 99 && (p.W == 0 || p.SZDEC <= 4)) << p.W << " " << p.N << "/" << p.D;
-    const std::string text = decimal_of(p.W, p.N, p.D);
-    ASSERT_EQ(DECIMALS_VALUE(p.W, p.N, p.D), std::strtod(text.c_str(), nullptr)) << text;
-    ASSERT_EQ(SHORT_DECIMAL(DECIMALS_VALUE(p.W, p.N, p.D), 10), text);
+    ASSERT_TRUE(p.SZDEC >= 1 && p.SZDEC <= 6 && p.d == d) << seed;
+    ASSERT_TRUE(p.N >= 1 && p.N < p.d && p.N % 10 != 0 && p.N <= 9999 + 9) << p.N << "/" << p.d;
+    ASSERT_TRUE(p.w >= 0 && p.w <= 99 && (p.w == 0 || p.SZDEC <= 4)) << p.w << " " << p.N << "/" << p.d;
+    const std::string text = decimal_of(p.w, p.N, p.d);
+    ASSERT_EQ(DECIMALS_VALUE(p.w, p.N, p.d), std::strtod(text.c_str(), nullptr)) << text;
+    ASSERT_EQ(short_decimal(DECIMALS_VALUE(p.w, p.N, p.d), 10), text);
     ASSERT_LE(text.size(), 10u);
     six_small = six_small || (p.SZDEC == 6 && p.N < 10);
-    with_whole = with_whole || p.W > 0;
-    four_with_whole = four_with_whole || (p.SZDEC == 4 && p.W > 0);
+    with_whole = with_whole || p.w > 0;
+    four_with_whole = four_with_whole || (p.SZDEC == 4 && p.w > 0);
     one_place = one_place || p.SZDEC == 1;
   }
   EXPECT_TRUE(six_small && with_whole && four_with_whole && one_place);
 }
 
 TEST(Decimals, TypedDecimalsAreComparedByValue) {
-  for (const char* typed : {".25", "0.25", "0.250"}) EXPECT_EQ(ANSWER_VALUE(typed), DECIMALS_VALUE(0, 25, 100));
+  for (const char* typed : {".25", "0.25", "0.250"}) EXPECT_EQ(answer_value(typed), DECIMALS_VALUE(0, 25, 100));
   EXPECT_EQ(decimal_of(0, 7, 1000000), "0.000007");
   EXPECT_EQ(decimal_of(12, 5, 10), "12.5");
 }

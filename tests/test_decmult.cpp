@@ -187,9 +187,9 @@ TEST_F(DecMult2Picture, SquareFillsItsTopTenths) {
     cleardevice();
     DECMULT2_SQUARE(x, y, 10, rows);
     const uint8_t* fb = gfx::framebuffer();
-    const int top = WINY(y + 42), bottom = WINY(y), left = WINX(x), right = WINX(x + 40);
+    const int top = screen_y(y + 42), bottom = screen_y(y), left = screen_x(x), right = screen_x(x + 40);
     // The fill ends `rows` tenths down from the top.
-    const int fill_end = WINY(y + 42 - 42 * static_cast<int>(rows) / 10) + 1;
+    const int fill_end = screen_y(y + 42 - 42 * static_cast<int>(rows) / 10) + 1;
     int inside_fill = 0, elsewhere = 0;
     for (int py = top - 20; py <= bottom + 20; ++py)
       for (int px = left; px <= right; ++px) {

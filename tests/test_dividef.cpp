@@ -82,7 +82,7 @@ TEST(DivideFShares, CutsOfTheSquare) {
   }
 }
 
-const int SIMPLE = 2081, MIXED = 2082;
+const int SIMPLE = 2081, Mixed = 2082;
 const char* const DIV = " \xC3\xB7 ";
 
 struct Quotient {
@@ -101,7 +101,7 @@ std::string expected(const std::string& problem) {
 }
 
 TEST(DivideFExercise, FinalAnswerRightThenWrongIsScored) {
-  for (int code : {SIMPLE, MIXED}) {
+  for (int code : {SIMPLE, Mixed}) {
     SCOPED_TRACE(code);
     const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) +
                                     std::string(nav::RIGHT_THEN_WRONG) + "key ESC\nkey ESC\nkey ESC\n",
@@ -136,9 +136,9 @@ TEST(DivideFExercise, StepByStepWalks) {
        [](const e2e::Run& r) { return r.has("\"There is not enough to feed even one person.\""); }},
       {"simple, persons and part of a person", SIMPLE,
        [](const e2e::Run& r) { return r.has("\"plus part of a person.\"") && r.has("cross-cancellation?\""); }},
-      {"mixed, food", MIXED, [](const e2e::Run& r) { return !cloth_story(r) && r.has("\" person(s)\""); }},
-      {"mixed, cloth", MIXED, [](const e2e::Run& r) { return cloth_story(r) && r.has("\" shirt(s)\""); }},
-      {"mixed, not enough cloth", MIXED,
+      {"mixed, food", Mixed, [](const e2e::Run& r) { return !cloth_story(r) && r.has("\" person(s)\""); }},
+      {"mixed, cloth", Mixed, [](const e2e::Run& r) { return cloth_story(r) && r.has("\" shirt(s)\""); }},
+      {"mixed, not enough cloth", Mixed,
        [](const e2e::Run& r) { return r.has("\"There is not enough cloth for even one shirt.\""); }},
   };
   for (const auto& path : paths) {
@@ -164,7 +164,7 @@ TEST(DivideFExercise, StepByStepWalks) {
       EXPECT_TRUE(r.has("\"You have converted division by a fraction into multiplication by its"));
       for (const char* t : {" 1/1  x  1/1  or  1.", "Type in the denominator of the answer: "})
         EXPECT_GE(r.count_text(t), 1) << t;
-      if (path.code == MIXED) {
+      if (path.code == Mixed) {
         for (const char* t : {"(2)  Make the fractions improper.", "What should be done next?",
                               "Type in the denominator of the divisor: "})
           EXPECT_GE(r.count_text(t), 1) << t;

@@ -14,11 +14,11 @@ using namespace shell;
 
 TEST(ScorePercent, RoundsOnFirstDecimal) {
   const struct {
-    int correct, probs, pct;
+    int correct, problem_count, percent;
   } cases[] = {
       {2, 3, 67}, {1, 3, 33}, {1, 8, 13}, {9, 20, 45}, {1, 1, 100}, {0, 5, 0}, {3, 8, 38}, {1000, 1001, 100},
   };
-  for (const auto& c : cases) EXPECT_EQ(SCORE_PERCENT(c.correct, c.probs), c.pct) << c.correct << "/" << c.probs;
+  for (const auto& c : cases) EXPECT_EQ(score_percent(c.correct, c.problem_count), c.percent) << c.correct << "/" << c.problem_count;
 }
 
 TEST(RoundDec, HalfUpWithNudge) {
@@ -30,7 +30,7 @@ TEST(RoundDec, HalfUpWithNudge) {
       {2.345, 2, 2.35}, {2.344, 2, 2.34}, {0.125, 2, 0.13}, {1.005, 2, 1.01},
       {2.5, 0, 3},      {7.05, 1, 7.1},   {3.14159, 3, 3.142}, {12, 2, 12},
   };
-  for (const auto& c : cases) EXPECT_EQ(ROUND_DEC(c.dec, c.places), c.result) << c.dec << ", " << c.places;
+  for (const auto& c : cases) EXPECT_EQ(round_to_places(c.dec, c.places), c.result) << c.dec << ", " << c.places;
 }
 
 TEST(GetSize, DigitsOfWholePart) {
@@ -38,7 +38,7 @@ TEST(GetSize, DigitsOfWholePart) {
     double n;
     int size;
   } cases[] = {{0.5, 0}, {0, 0}, {1, 1}, {9.99, 1}, {10, 2}, {99.5, 2}, {100, 3}, {123456, 6}};
-  for (const auto& c : cases) EXPECT_EQ(GET_SIZE(c.n), c.size) << c.n;
+  for (const auto& c : cases) EXPECT_EQ(count_whole_digits(c.n), c.size) << c.n;
 }
 
 namespace {
@@ -52,12 +52,12 @@ class KeyboardFlow : public Services {
 
 TEST_F(KeyboardFlow, ContinueTakesOnlySpaceOrEsc) {
   keys("x\r ");
-  OK();
+  offer_continue();
   EXPECT_EQ(exercise_code, 1010);
   EXPECT_EQ(count_tones(200), 2);
   EXPECT_TRUE(was_shown("Press Spacebar to Continue"));
   keys(std::string("\0;\x1b", 3));  // F1, then Esc
-  OK();
+  offer_continue();
   EXPECT_EQ(exercise_code, 0);
   EXPECT_EQ(count_tones(200), 3);
 }
@@ -71,7 +71,7 @@ TEST_F(KeyboardFlow, NextProblemInStepByStep) {
   for (const auto& c : cases) {
     exercise_code = 1010;
     keys(c.answer);
-    GET_NEXT_PROB();
+    ask_next_problem();
     EXPECT_EQ(exercise_code, c.ex) << c.answer;
   }
   EXPECT_TRUE(was_shown("IF NOT,     TYPE \"N\" "));
@@ -82,12 +82,12 @@ TEST_F(KeyboardFlow, NextProblemEscShowsTheScore) {
   problems_correct = 2;
   problems_done = 3;
   keys(" ");
-  GET_NEXT_PROB();
+  ask_next_problem();
   EXPECT_EQ(exercise_code, 1010);
   EXPECT_TRUE(was_shown("Press Spacebar for New Problem"));
 
   keys("\x1b ");  // leave, then go on under the score
-  GET_NEXT_PROB();
+  ask_next_problem();
   EXPECT_EQ(exercise_code, 0);
   EXPECT_TRUE(was_drawn("You got 2 out of 3 correct.", kBlack));
   EXPECT_TRUE(was_drawn("67", kRed));
@@ -96,7 +96,7 @@ TEST_F(KeyboardFlow, NextProblemEscShowsTheScore) {
   EXPECT_EQ(problems_done, 0);
 
   drawn.clear();
-  SHOW_SCORES();  // nothing to show now, and nothing is waited for
+  show_scores();  // nothing to show now, and nothing is waited for
   EXPECT_TRUE(shown().empty());
 }
 
@@ -104,7 +104,7 @@ TEST_F(KeyboardFlow, RunExerciseLoopsUntilTheProblemLeaves) {
   static int problems;
   problems = 0;
   exercise_code = 1010;
-  RUN_EXERCISE([] {
+  run_exercise([] {
     step_by_step_mode = true;  // an exercise may change the mode for a while
     if (++problems == 3) exercise_code = 0;
   });
@@ -125,12 +125,12 @@ TEST_F(MouseFlow, ContinueButtonOrTheKeypadQuit) {
   // The button is set up before the wait, so a click on its place answers it.
   plat::deliver_mouse(2, 1, 320, 264, 0, 0);
   plat::deliver_mouse(4, 0, 320, 264, 0, 0);
-  OK();
+  offer_continue();
   EXPECT_EQ(exercise_code, 1010);
   EXPECT_TRUE(was_shown("Continue"));
   EXPECT_EQ(choice_buttons[0].center_x(), 246 + 149 / 2);
   click(keypad_buttons[12]);
-  OK();
+  offer_continue();
   EXPECT_EQ(exercise_code, 0);
 }
 

@@ -136,9 +136,9 @@ TEST(FractionArithmetic, ExactAndNormalOverAGrid) {
         }
         const Fraction r = APPLY(a, op, b);
         const int64_t rn = int64_t(r.w) * r.d + r.n;
-        ASSERT_EQ(rn * ed, en * r.d) << F_TO_STRING(a) << ' ' << op << ' ' << F_TO_STRING(b);
-        ASSERT_TRUE(r.d > 0 && r.n >= 0 && r.n < r.d) << F_TO_STRING(a) << ' ' << op << ' ' << F_TO_STRING(b);
-        ASSERT_TRUE(r.n == 0 ? r.d == 1 : GET_GCF(r.n, r.d) == 1);
+        ASSERT_EQ(rn * ed, en * r.d) << fraction_to_text(a) << ' ' << op << ' ' << fraction_to_text(b);
+        ASSERT_TRUE(r.d > 0 && r.n >= 0 && r.n < r.d) << fraction_to_text(a) << ' ' << op << ' ' << fraction_to_text(b);
+        ASSERT_TRUE(r.n == 0 ? r.d == 1 : greatest_common_factor(r.n, r.d) == 1);
       }
 }
 
@@ -160,8 +160,8 @@ TEST(FractionHelpers, CommonFactorsAndMultiples) {
       {65536, 65535, 1, 4294901760L},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(GET_GCF(c.a, c.b), c.gcf) << c.a << ", " << c.b;
-    EXPECT_EQ(GET_LCM(c.a, c.b), c.lcm) << c.a << ", " << c.b;
+    EXPECT_EQ(greatest_common_factor(c.a, c.b), c.gcf) << c.a << ", " << c.b;
+    EXPECT_EQ(least_common_multiple(c.a, c.b), c.lcm) << c.a << ", " << c.b;
   }
 }
 
@@ -186,7 +186,7 @@ TEST(FractionText, TextForm) {
       {{1, 1, -2}, "1/2"},
       {{MIN, 1, MAX}, "-2147483647 2147483646/2147483647"},
   };
-  for (const auto& c : cases) EXPECT_EQ(F_TO_STRING(FR(c.f)), c.text);
+  for (const auto& c : cases) EXPECT_EQ(fraction_to_text(FR(c.f)), c.text);
 }
 
 TEST(FractionText, ParsingTypedAnswers) {
@@ -229,7 +229,7 @@ TEST(FractionText, ParsingTypedAnswers) {
       {"\xff" "3/4", {0, 0, 1}},
       {std::string("1\0/2", 4), {1, 0, 1}},
   };
-  for (const auto& c : cases) EXPECT_TRUE(IS(STRING_TO_F(c.text), c.f)) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_TRUE(IS(parse_fraction(c.text), c.f)) << '"' << c.text << '"';
 }
 
 TEST(FractionText, JudgingByValueAndByForm) {
@@ -254,9 +254,9 @@ TEST(FractionText, JudgingByValueAndByForm) {
       {"2147483646/2147483647", {0, 2147483645, 2147483646}, false, false},
   };
   for (const auto& c : cases) {
-    const Fraction typed = STRING_TO_F(c.typed);
-    EXPECT_EQ(SAME_VALUE_WF(typed, FR(c.f)), c.value) << c.typed;
-    EXPECT_EQ(SAME_FORM_WF(typed, FR(c.f)), c.form) << c.typed;
+    const Fraction typed = parse_fraction(c.typed);
+    EXPECT_EQ(same_fraction_value(typed, FR(c.f)), c.value) << c.typed;
+    EXPECT_EQ(same_fraction_form(typed, FR(c.f)), c.form) << c.typed;
   }
 }
 
@@ -278,7 +278,7 @@ class WriteFraction : public ::testing::Test {
   static void Fresh() {
     int d = kEga, m = kEgaHigh;
     initgraph(&d, &m, "");
-    CH_FONT_R(3, 4, 5, 3, 5);  // the exercises' style: numbers end at the pen, above their baseline
+    set_font_right(3, 4, 5, 3, 5);  // the exercises' style: numbers end at the pen, above their baseline
     setcolor(kWhite);
     placed.clear();
     moveto(pos_x, pos_y);
@@ -312,14 +312,14 @@ TEST_F(WriteFraction, BarSizedForTheLongerNumber) {
   } cases[] = {{3, 4, -29, 7}, {9, 9, -29, 7}, {12, 5, -41, 1}, {3, 100, -59, 1}};
   for (const auto& c : cases) {
     Fresh();
-    F_LINE(c.n, c.d);
+    draw_fraction_bar(c.n, c.d);
     EXPECT_EQ(bar(pos_y), std::make_pair(c.left, c.right)) << c.n << "/" << c.d;
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(pos_x, pos_y));
   }
 }
 
 TEST_F(WriteFraction, NumbersAroundTheBar) {
-  WRITE_F(3L, 4L);
+  write_fraction(3L, 4L);
   ASSERT_EQ(placed.size(), 2u);
   EXPECT_EQ(placed[0].text, "3");
   EXPECT_EQ(std::make_pair(placed[0].x, placed[0].y), std::make_pair(pos_x, pos_y - 7));
@@ -345,18 +345,18 @@ TEST_F(WriteFraction, MixedNumbers) {
   };
   for (const auto& c : cases) {
     Fresh();
-    WRITE_F(FR(c.f));
+    write_fraction(FR(c.f));
     std::vector<std::string> texts;
     for (const auto& p : placed) texts.push_back(p.text);
-    EXPECT_EQ(texts, c.texts) << F_TO_STRING(FR(c.f));
+    EXPECT_EQ(texts, c.texts) << fraction_to_text(FR(c.f));
     if (c.f.w > 0) {
       EXPECT_EQ(std::make_pair(placed[0].x, placed[0].y), std::make_pair(pos_x + c.whole_x, pos_y + 5));
     }
     // Right of the pen only a bar can be lit on its row.
     if (c.bar)
-      EXPECT_TRUE(lit_from_to(pos_y, c.bar_left, c.bar_right)) << F_TO_STRING(FR(c.f));
+      EXPECT_TRUE(lit_from_to(pos_y, c.bar_left, c.bar_right)) << fraction_to_text(FR(c.f));
     else
-      EXPECT_FALSE(lit(pos_x + 1, pos_y)) << F_TO_STRING(FR(c.f));
+      EXPECT_FALSE(lit(pos_x + 1, pos_y)) << fraction_to_text(FR(c.f));
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(pos_x, pos_y));
   }
 }
@@ -370,7 +370,7 @@ class FractionEntry : public Services {
   void Begin(bool mouse) {
     Start(mouse);
     keypad_key_count = 15;
-    SHOW_KEYPAD(15);
+    show_keypad(15);
     exercise_code = 2050;
     drawn.clear();
     moveto(200, 100);
@@ -400,21 +400,21 @@ TEST_F(FractionKeyboard, FinalAnswerJudgedAndCounted) {
       {"99999999999\r", {1, 0, 1}, false, false},
       {"1 1//2\r", {1, 1, 2}, true, true},  // a second slash is refused
   };
-  int probs = 0, correct = 0;
+  int problem_count = 0, correct = 0;
   for (const auto& c : cases) {
     drawn.clear();
     keys(c.keys);
     const Fraction f = FR(c.f);
     if (c.exact)
-      GET_INPUT_WF_EXACT(f);
+      judge_fraction_exact(f);
     else
-      GET_INPUT_WF(f);
+      judge_fraction(f);
     correct += c.right;
-    EXPECT_EQ(problems_done, ++probs) << c.keys;
+    EXPECT_EQ(problems_done, ++problem_count) << c.keys;
     EXPECT_EQ(problems_correct, correct) << c.keys;
     EXPECT_EQ(was_drawn("CORRECT!", kRed), c.right) << c.keys;
     // A wrong answer is erased and the right one blinks in light magenta.
-    EXPECT_EQ(was_drawn(F_TO_STRING(f), kLightMagenta), !c.right) << c.keys;
+    EXPECT_EQ(was_drawn(fraction_to_text(f), kLightMagenta), !c.right) << c.keys;
     ExpectPenKept();
   }
   EXPECT_TRUE(was_drawn("1 1/2", kWhite));
@@ -422,7 +422,7 @@ TEST_F(FractionKeyboard, FinalAnswerJudgedAndCounted) {
 
 TEST_F(FractionKeyboard, WrongAnswerErasedBeforeTheBlink) {
   keys("2/4\r");
-  GET_INPUT_WF_EXACT(Fraction(0, 1, 2));
+  judge_fraction_exact(Fraction(0, 1, 2));
   std::vector<std::string> order;
   for (const auto& d : drawn)
     if (d.text == "2/4" || d.text == "1/2") order.push_back(d.text + "@" + std::to_string(d.color));
@@ -432,7 +432,7 @@ TEST_F(FractionKeyboard, WrongAnswerErasedBeforeTheBlink) {
 
 TEST_F(FractionKeyboard, LeavingCountsNothing) {
   keys("1/\x1b");
-  GET_INPUT_WF(Fraction(0, 1, 2));
+  judge_fraction(Fraction(0, 1, 2));
   EXPECT_EQ(exercise_code, 0);
   EXPECT_EQ(problems_done, 0);
   EXPECT_FALSE(was_shown("CORRECT!"));
@@ -457,9 +457,9 @@ TEST_F(FractionKeyboard, StepByStepTwoTries) {
     drawn.clear();
     keys(c.keys);
     if (c.exact)
-      GET_INPUT_WF_EXACT(Fraction(0, 1, 2));
+      judge_fraction_exact(Fraction(0, 1, 2));
     else
-      GET_INPUT_WF(Fraction(0, 1, 2));
+      judge_fraction(Fraction(0, 1, 2));
     for (const auto& s : c.seen) EXPECT_TRUE(was_shown(s)) << c.keys << ": " << s;
     for (const auto& s : c.unseen) EXPECT_FALSE(was_shown(s)) << c.keys << ": " << s;
     ExpectPenKept();
@@ -475,14 +475,14 @@ class FractionMouse : public FractionEntry {
 
 TEST_F(FractionMouse, MixedNumberOnTheKeypad) {
   for (int key : {2, 14, 3, 13, 4, 10}) click(keypad_buttons[key]);  // 2, Space, 3, "/", 4, Enter
-  GET_INPUT_WF_EXACT(Fraction(2, 3, 4));
+  judge_fraction_exact(Fraction(2, 3, 4));
   EXPECT_EQ(shown(), (std::vector<std::string>{"2", "2 ", "2 3", "2 3/", "2 3/4", "CORRECT!"}));
   EXPECT_EQ(problems_correct, 1);
   EXPECT_EQ(problems_done, 1);
   ExpectPenKept();
 
   click(keypad_buttons[12]);  // Quit
-  GET_INPUT_WF(Fraction(0, 1, 2));
+  judge_fraction(Fraction(0, 1, 2));
   EXPECT_EQ(exercise_code, 0);
   EXPECT_EQ(problems_done, 1);
 }

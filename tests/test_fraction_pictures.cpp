@@ -38,7 +38,7 @@ void FRESH_SCREEN() {
   setfillstyle(kSolidFill, kBackground);
   bar(0, 0, kScreenWidth - 1, kScreenHeight - 1);
   setfillstyle(kSolidFill, kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   setcolor(kWhite);
 }
 
@@ -81,7 +81,7 @@ TEST(FractionPies, PiecesColouredClockwiseFromTwelve) {
     FRESH_SCREEN();
     setcolor(kLightMagenta);
     moveto(kCenterX, kCenterY);
-    COLOR_PIECES(c.n, c.d, kRadius);
+    fill_pie_pieces(c.n, c.d, kRadius);
     for (double h : c.coloured) EXPECT_EQ(PIE_AT(h, 0.7), 13) << c.n << "/" << c.d << " at " << h;
     for (double h : c.clear) EXPECT_EQ(PIE_AT(h, 0.7), kBackground) << c.n << "/" << c.d << " at " << h;
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kCenterX, kCenterY));
@@ -92,7 +92,7 @@ TEST(FractionPies, SpokesNearTheVerticalReachPastTheRim) {
   for (int r : {60, 40}) {
     FRESH_SCREEN();
     moveto(kCenterX, kCenterY);
-    MAKE_PIECES(4, r);
+    draw_pie_cuts(4, r);
     const int ry = (r * 35) / 48;
     // Up and down: 4 units beyond the rim (6 on a small pie); sideways: none.
     const int beyond = r < 45 ? 3 : 2;
@@ -113,7 +113,7 @@ TEST(FractionPies, BrokenPiecesDottedThenTheStyleBack) {
     FRESH_SCREEN();
     setlinestyle(style, 0, kNormalWidth);
     moveto(kCenterX, kCenterY);
-    DRAW_BROKEN_PIECES(4, kRadius);
+    draw_dotted_pie_cuts(4, kRadius);
     // The spoke to 3 o'clock: about every other pixel lit.
     int lit = 0;
     for (int x = kCenterX + 1; x <= kCenterX + kRadius - 1; ++x) lit += PIXEL(x, kCenterY) == 15;
@@ -130,7 +130,7 @@ TEST(FractionPies, BrokenPiecesDottedThenTheStyleBack) {
 TEST(FractionPies, IllustratedFractionAndWhole) {
   FRESH_SCREEN();
   moveto(kCenterX, kCenterY);
-  ILLUSTRATE_FRACTION(3, 8, 13, kRadius);
+  draw_fraction_pie(3, 8, 13, kRadius);
   EXPECT_EQ(PIE_AT(22, 0.7), 13);
   EXPECT_EQ(PIE_AT(112, 0.7), 13);
   EXPECT_EQ(PIE_AT(150, 0.7), kBackground);
@@ -139,7 +139,7 @@ TEST(FractionPies, IllustratedFractionAndWhole) {
   EXPECT_EQ(getcolor(), 15);
   FRESH_SCREEN();
   moveto(kCenterX, kCenterY);
-  DRAW_WHOLE(kRadius);
+  draw_whole_disc(kRadius);
   for (double h : {10.0, 100.0, 190.0, 280.0}) EXPECT_EQ(PIE_AT(h, 0.8), 13);
   EXPECT_TRUE(RIM_LIT(45));
   FillSettings fs;
@@ -183,7 +183,7 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
       for (long n = 0; n <= d; ++n) {
         FRESH_SCREEN();
         moveto(BX, BY);
-        BOX_FRACTION_HINV(size, size, n, d, 13);
+        draw_layered_bar_fraction(size, size, n, d, 13);
         const std::vector<int> layers = RUNS(true, BX + size / 2, (size * 35) / 48 + 1);
         ASSERT_EQ(layers.size(), size_t(d)) << n << "/" << d << " size " << size;
         EXPECT_EQ(COUNT(layers, kLightMagenta), n) << n << "/" << d << " size " << size;
@@ -194,7 +194,7 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
 
         FRESH_SCREEN();
         moveto(BX, BY);
-        BOX_FRACTION_V(size, size, n, d, 13);
+        draw_column_bar_fraction(size, size, n, d, 13);
         const std::vector<int> columns = RUNS(false, BY - 10, size + 1);
         ASSERT_EQ(columns.size(), size_t(d)) << n << "/" << d << " size " << size;
         EXPECT_EQ(COUNT(columns, kLightMagenta), n) << n << "/" << d << " size " << size;
@@ -208,14 +208,14 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
 TEST(FractionBars, PartitionLines) {
   FRESH_SCREEN();
   moveto(BX, BY);
-  PARTITION_BOX_V(140, 140, 3);
+  cut_bar_into_columns(140, 140, 3);
   for (int x : {BX, BX + 46, BX + 93}) EXPECT_EQ(PIXEL(x, BY - 50), 15) << x;
   EXPECT_EQ(PIXEL(BX + 140, BY - 50), kBackground);  // the right edge is not drawn
   EXPECT_EQ(PIXEL(BX, BY - 102), 15);       // 140 units high: 102 pixels
   EXPECT_EQ(PIXEL(BX, BY - 103), kBackground);
   FRESH_SCREEN();
   moveto(BX, BY);
-  PARTITION_BOX_H(140, 140, 4);
+  cut_bar_into_layers(140, 140, 4);
   for (int y : {BY - 25, BY - 51, BY - 76}) EXPECT_EQ(PIXEL(BX + 70, y), 15) << y;
   EXPECT_EQ(PIXEL(BX + 70, BY), kBackground);
   EXPECT_EQ(PIXEL(BX + 70, BY - 102), kBackground);
@@ -229,7 +229,7 @@ TEST(FractionBars, HatchingCoversTheWholeBar) {
   for (const auto& c : cases) {
     FRESH_SCREEN();
     moveto(BX, BY);
-    SHADE_BOX_H(c.h, c.w);
+    hatch_bar(c.h, c.w);
     const int top = BY - (c.h * 35) / 48;
     // Every row crosses a line at least every 6 pixels, and nothing is drawn
     // outside the bar.
@@ -288,10 +288,10 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
     const char* sign;
     int sign_x, factor_x, y_after;
   } cases[] = {
-      {DIV_FACTOR, 2, nullptr, -13, -7, 2},   // the division sign is drawn, not written
-      {DIV_FACTOR, 12, nullptr, -18, -12, 2},
-      {MULT_FACTOR, 2, "x", -11, -9, 0},
-      {MULT_FACTOR, 12, "x", -21, -19, 0},
+      {mark_division_factor, 2, nullptr, -13, -7, 2},   // the division sign is drawn, not written
+      {mark_division_factor, 12, nullptr, -18, -12, 2},
+      {mark_multiplication_factor, 2, "x", -11, -9, 0},
+      {mark_multiplication_factor, 12, "x", -21, -19, 0},
   };
   for (const auto& c : cases) {
     FRESH_SCREEN();
@@ -335,13 +335,13 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
 TEST(FractionSigns, DivisionSignsAtThePen) {
   FRESH_SCREEN();
   moveto(300, 150);
-  D_SIGN();
+  draw_division_sign();
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 150));
   EXPECT_EQ(PIXEL(290, 146), 15);  // the 14-pixel stroke, 4 pixels up
   EXPECT_EQ(PIXEL(301, 146), kBackground);
   FRESH_SCREEN();
   moveto(300, 150);
-  DIV_SIGN();
+  draw_small_division_sign();
   EXPECT_EQ(PIXEL(284, 147), 15);  // the 9-pixel stroke from 16 to 7 left, 3 up
   EXPECT_EQ(PIXEL(293, 147), 15);
   EXPECT_EQ(PIXEL(294, 147), kBackground);
@@ -369,7 +369,7 @@ class FractionDialogs : public Services {
       step_by_step_mode = true;
       dialog_window.Display();
     } else {
-      SHOW_KEYPAD(15);
+      show_keypad(15);
     }
   }
   // A fresh problem: empty picture, counters at 0, the pen at the fraction.
@@ -381,7 +381,7 @@ class FractionDialogs : public Services {
     problems_correct = problems_done = 0;
     drawn.clear();
     RECORD_PLACES();
-    setpos(-150, -75);
+    move_pen_to(-150, -75);
   }
   void TearDown() override {
     gfx::set_text_hook(nullptr);
@@ -436,7 +436,7 @@ TEST_F(ReductionStepByStep, DenominatorGuessIsAWholeNumber) {
   } cases[] = {{"40\r", 40}, {"40.5\r", 1}, {"4.9\r", 1}, {"0\r", 1}, {"7.0\r", 7}, {"12 apples\r", 12}};
   for (const auto& c : cases) {
     keys(c.reply);
-    EXPECT_EQ(GET_D_GUESS(), c.guess) << c.reply;
+    EXPECT_EQ(read_denominator_guess(), c.guess) << c.reply;
   }
 }
 
@@ -459,7 +459,7 @@ TEST_F(ReductionStepByStep, GuessesRightWrongAndAlreadyLowest) {
   for (const auto& c : cases) {
     Fresh();
     Feed(c.script);
-    ASK_FOR_REDUCED_FRACTION(c.n, c.d);
+    ask_for_reduced_fraction(c.n, c.d);
     const std::string name = std::to_string(c.n) + "/" + std::to_string(c.d);
     for (const auto& s : c.seen) EXPECT_TRUE(was_shown(s)) << name << ": " << s;
     for (const auto& s : c.unseen) EXPECT_FALSE(was_shown(s)) << name << ": " << s;
@@ -471,7 +471,7 @@ TEST_F(ReductionStepByStep, GuessesRightWrongAndAlreadyLowest) {
 TEST_F(ReductionStepByStep, NewFractionWrittenBesideTheOld) {
   Fresh();
   Feed({".", "3", "0", ".", "3", "."});
-  ASK_FOR_REDUCED_FRACTION(6, 8);
+  ask_for_reduced_fraction(6, 8);
   EXPECT_TRUE(written_at("=", PX + 36, PY + 5));
   EXPECT_TRUE(written_at("1", PX + 74, PY + 18));  // the guess 0 taken as 1
   EXPECT_TRUE(written_at("1", PX + 74, PY + 18, kBackground));
@@ -493,7 +493,7 @@ TEST_F(ReductionStepByStep, AlreadyInLowestTermsTakesTheNewPlaceAway) {
   for (const auto& c : cases) {
     Fresh();
     Feed({".", c.guess, "."});
-    ASK_FOR_REDUCED_FRACTION(3, 5);
+    ask_for_reduced_fraction(3, 5);
     EXPECT_TRUE(was_shown(c.verdict)) << c.guess;
     EXPECT_TRUE(was_shown("The fraction is in lowest terms.")) << c.guess;
     EXPECT_FALSE(was_shown("Type in the numerator: ")) << c.guess;
@@ -520,7 +520,7 @@ TEST_P(FinalAnswerDialogs, ReductionNumeratorCounted) {
   for (const auto& c : cases) {
     Fresh();
     Feed(c.script);
-    ASK_FOR_REDUCED_FRACTION(6, 8);
+    ask_for_reduced_fraction(6, 8);
     const std::string name = c.script[1] + " " + c.script[2];
     EXPECT_EQ(problems_done, 1) << name;
     EXPECT_EQ(problems_correct, c.correct) << name;
@@ -535,7 +535,7 @@ TEST_P(FinalAnswerDialogs, MixedNumberEveryNumberCounted) {
   const struct {
     long n, d;
     std::vector<std::string> script;
-    int probs, correct;
+    int problem_count, correct;
   } cases[] = {{7, 3, {".", "2", "1", "3"}, 3, 3},
                {7, 3, {".", "2", "2", "4"}, 3, 1},
                {29, 12, {".", "2", "5", "12"}, 3, 3},
@@ -543,8 +543,8 @@ TEST_P(FinalAnswerDialogs, MixedNumberEveryNumberCounted) {
   for (const auto& c : cases) {
     Fresh();
     Feed(c.script);
-    ASK_FOR_PROPER_FRACTION(c.n, c.d);
-    EXPECT_EQ(problems_done, c.probs) << c.n << "/" << c.d;
+    ask_for_proper_fraction(c.n, c.d);
+    EXPECT_EQ(problems_done, c.problem_count) << c.n << "/" << c.d;
     EXPECT_EQ(problems_correct, c.correct) << c.n << "/" << c.d;
   }
 }
@@ -557,7 +557,7 @@ class ProperStepByStep : public FractionDialogs {
 TEST_F(ProperStepByStep, WholesPiecesAndTheirSize) {
   Fresh();
   Feed({".", "3", "2", "1", "3"});
-  ASK_FOR_PROPER_FRACTION(7, 3);
+  ask_for_proper_fraction(7, 3);
   for (const char* s : {"Can you simplify this fraction?", "How many wholes will this give you: ", "Sorry.",
                         "Try again: ", "How many pieces are left over?", "What is the size of those pieces?"})
     EXPECT_TRUE(was_shown(s)) << s;
@@ -573,7 +573,7 @@ TEST_F(ProperStepByStep, WholesPiecesAndTheirSize) {
 TEST_F(ProperStepByStep, NoPiecesLeftOver) {
   Fresh();
   Feed({".", "2", "0"});
-  ASK_FOR_PROPER_FRACTION(6, 3);
+  ask_for_proper_fraction(6, 3);
   EXPECT_TRUE(was_shown("How many pieces are left over?"));
   EXPECT_FALSE(was_shown("What is the size of those pieces?"));
   EXPECT_TRUE(written_at("0", PX + 102, PY - 7, kBackground));  // the 0 is not kept

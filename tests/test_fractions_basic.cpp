@@ -38,8 +38,8 @@ TEST(FractionsBasic, EquivalentFractionGenerator) {
   using P = EQUIVF_PROBLEM;
   check_generator<P>(EQUIVF_GENERATE,
                      {{"proper, in lowest terms, denominator up to 9",
-                       [](const P& p) { return p.N >= 1 && p.N < p.D && p.D <= 9 && coprime(p.N, p.D); }}},
-                     {{"halves", [](const P& p) { return p.D == 2; }}, {"ninths", [](const P& p) { return p.D == 9; }}});
+                       [](const P& p) { return p.N >= 1 && p.N < p.d && p.d <= 9 && coprime(p.N, p.d); }}},
+                     {{"halves", [](const P& p) { return p.d == 2; }}, {"ninths", [](const P& p) { return p.d == 9; }}});
 }
 
 TEST(FractionsBasic, ReducingNeverShowsAReducedProblem) {
@@ -61,11 +61,11 @@ TEST(FractionsBasic, ImproperFractionGenerator) {
   check_generator<P>(IMPROPER_GENERATE,
                      {{"1-4 wholes, 2-30 pieces, fewer left over than a whole",
                        [](const P& p) {
-                         return p.W >= 1 && p.W <= 4 && p.D >= 2 && p.D <= 30 && p.N >= 0 && p.N < p.D &&
-                                p.NI == p.W * p.D + p.N;
+                         return p.w >= 1 && p.w <= 4 && p.d >= 2 && p.d <= 30 && p.N >= 0 && p.N < p.d &&
+                                p.NI == p.w * p.d + p.N;
                        }}},
                      {{"nothing left over", [](const P& p) { return p.N == 0; }},
-                      {"a remainder to reduce", [](const P& p) { return p.N > 0 && !coprime(p.N, p.D); }}});
+                      {"a remainder to reduce", [](const P& p) { return p.N > 0 && !coprime(p.N, p.d); }}});
 }
 
 TEST(FractionsBasic, LikeFractionGenerators) {
@@ -73,19 +73,19 @@ TEST(FractionsBasic, LikeFractionGenerators) {
   const auto proper = [](long n, long d) { return n >= 1 && n < d && coprime(n, d); };
   check_generator<P>(LIKEF_ADD_GENERATE,
                      {{"two proper fractions in lowest terms over 2..20",
-                       [&](const P& p) { return p.D >= 2 && p.D <= 20 && proper(p.N1, p.D) && proper(p.N2, p.D); }}},
-                     {{"a whole exactly", [](const P& p) { return p.N1 + p.N2 == p.D; }},
-                      {"more than a whole", [](const P& p) { return p.N1 + p.N2 > p.D; }},
-                      {"a sum to reduce", [](const P& p) { return !coprime(p.N1 + p.N2, p.D); }}});
+                       [&](const P& p) { return p.d >= 2 && p.d <= 20 && proper(p.N1, p.d) && proper(p.N2, p.d); }}},
+                     {{"a whole exactly", [](const P& p) { return p.N1 + p.N2 == p.d; }},
+                      {"more than a whole", [](const P& p) { return p.N1 + p.N2 > p.d; }},
+                      {"a sum to reduce", [](const P& p) { return !coprime(p.N1 + p.N2, p.d); }}});
   check_generator<P>(LIKEF_SUB_GENERATE,
                      {{"1 <= N2 < N1 < D, both in lowest terms: never 0 or less",
-                       [&](const P& p) { return p.N2 < p.N1 && proper(p.N1, p.D) && proper(p.N2, p.D); }}},
-                     {{"a difference to reduce", [](const P& p) { return !coprime(p.N1 - p.N2, p.D); }}});
+                       [&](const P& p) { return p.N2 < p.N1 && proper(p.N1, p.d) && proper(p.N2, p.d); }}},
+                     {{"a difference to reduce", [](const P& p) { return !coprime(p.N1 - p.N2, p.d); }}});
   check_generator<P>(LIKEF_BORROW_GENERATE,
                      {{"W2 < W1 <= 9, N1 in 0..D-1, N2 proper in lowest terms",
                        [&](const P& p) {
-                         return p.W1 >= 1 && p.W1 <= 9 && p.W2 >= 0 && p.W2 < p.W1 && p.N1 >= 0 && p.N1 < p.D &&
-                                proper(p.N2, p.D) && (p.N1 == 0 || coprime(p.N1, p.D));
+                         return p.W1 >= 1 && p.W1 <= 9 && p.W2 >= 0 && p.W2 < p.W1 && p.N1 >= 0 && p.N1 < p.d &&
+                                proper(p.N2, p.d) && (p.N1 == 0 || coprime(p.N1, p.d));
                        }}},
                      {{"borrowing", [](const P& p) { return p.N1 < p.N2; }},
                       {"a whole to break (N1 0)", [](const P& p) { return p.N1 == 0; }},

@@ -46,7 +46,7 @@ TEST_F(KeyboardKit, SubMenuLoopRunsItemsAndComesBack) {
   // The lesson (ENTER on the first item), then the problems (TAB, ENTER) until
   // the pupil leaves, then Esc on the sub-menu.
   keys("\r\t\r\x1b");
-  RUN_SUBMENU_EXERCISE("Test Menu", ITEMS, 2);
+  run_submenu_exercise("Test Menu", ITEMS, 2);
   EXPECT_EQ(passes, (std::vector<int>{2051, 2052, 2052}));
   EXPECT_EQ(exercise_code, 2000);
   EXPECT_TRUE(was_shown("Test Menu"));
@@ -57,7 +57,7 @@ TEST_F(KeyboardKit, SubMenuKeepsTheModeChosenThere) {
   passes.clear();
   exercise_code = 3010;
   keys("s\t\r\x1b");  // Step by Step, then the problems
-  RUN_SUBMENU_EXERCISE("Test Menu", ITEMS, 2);
+  run_submenu_exercise("Test Menu", ITEMS, 2);
   EXPECT_TRUE(step_by_step_mode);
   EXPECT_EQ(passes.front(), 3012);
   EXPECT_EQ(exercise_code, 3000);
@@ -73,7 +73,7 @@ TEST_F(KeyboardKit, NumberedChoiceJudgesTheLeadingNumber) {
     drawn.clear();
     keys(c.reply);
     if (!c.right) keys(" ");  // the key press after the correct action
-    EXPECT_EQ(NUMBERED_CHOICE(2, "(2)  Borrow."), c.right) << c.reply;
+    EXPECT_EQ(ask_numbered_choice(2, "(2)  Borrow."), c.right) << c.reply;
     EXPECT_EQ(was_shown("The correct action is"), !c.right) << c.reply;
   }
 }
@@ -84,13 +84,13 @@ TEST_F(KeyboardKit, YesNoRulesDifferOnWholeWords) {
     const char* reply;
     YesNoRule rule;
     bool right;
-  } cases[] = {{"y\r", YesNoRule::WORD, true},          {"Y\r", YesNoRule::WORD, true},
-               {"yes\r", YesNoRule::WORD, false},       {"yes\r", YesNoRule::FIRST_LETTER, true},
-               {"Yeah sure\r", YesNoRule::FIRST_LETTER, true}, {"n\r", YesNoRule::FIRST_LETTER, false},
-               {"\r", YesNoRule::WORD, false}};
+  } cases[] = {{"y\r", YesNoRule::kWholeWord, true},          {"Y\r", YesNoRule::kWholeWord, true},
+               {"yes\r", YesNoRule::kWholeWord, false},       {"yes\r", YesNoRule::kFirstLetter, true},
+               {"Yeah sure\r", YesNoRule::kFirstLetter, true}, {"n\r", YesNoRule::kFirstLetter, false},
+               {"\r", YesNoRule::kWholeWord, false}};
   for (const auto& c : cases) {
     keys(c.reply);
-    EXPECT_EQ(ASK_YES_NO(true, c.rule), c.right) << c.reply;
+    EXPECT_EQ(ask_yes_no(true, c.rule), c.right) << c.reply;
   }
 }
 
@@ -98,11 +98,11 @@ TEST_F(KeyboardKit, PlayersDialogNamesAndFallbacks) {
   std::string name1, name2;
   static const char* const INTRO[] = {"This is a game for 2 players."};
   keys("2Ann Lee\r\r");
-  EXPECT_EQ(PLAYERS_DIALOG(INTRO, 1, "create the problems,", 225, name1, name2), 2);
+  EXPECT_EQ(players_dialog(INTRO, 1, "create the problems,", 225, name1, name2), 2);
   EXPECT_EQ(name1, "Ann");
   EXPECT_EQ(name2, "Player 2");
   keys("1Bo\r");
-  EXPECT_EQ(PLAYERS_DIALOG(INTRO, 1, "be the 1st player,", 220, name1, name2), 1);
+  EXPECT_EQ(players_dialog(INTRO, 1, "be the 1st player,", 220, name1, name2), 1);
   EXPECT_EQ(name1, "Player 1");
   EXPECT_EQ(name2, "Bo");
   EXPECT_TRUE(was_shown("press '1'."));

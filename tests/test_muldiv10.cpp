@@ -39,7 +39,7 @@ TEST(MulDiv10, GeneratorAndExactResults) {
         const std::string text = dectext::shift(nd, times ? k : -k);
         const double v = times ? MD10_PRODUCT(p.N, p.PLACES, k) : MD10_QUOTIENT(p.N, p.PLACES, k);
         ASSERT_EQ(v, std::strtod(text.c_str(), nullptr)) << nd << (times ? " x 10^" : " / 10^") << k;
-        ASSERT_EQ(SHORT_DECIMAL(v, 10), text);
+        ASSERT_EQ(short_decimal(v, 10), text);
         ASSERT_LE(text.size(), 10u);
       }
     }
@@ -51,11 +51,11 @@ TEST(MulDiv10, GeneratorAndExactResults) {
 }
 
 TEST(MulDiv10, EdgeCases) {
-  EXPECT_EQ(SHORT_DECIMAL(MD10_PRODUCT(37, 0, 2), 10), "3700");
-  EXPECT_EQ(SHORT_DECIMAL(MD10_PRODUCT(5, 2, 1), 10), "0.5");
-  EXPECT_EQ(SHORT_DECIMAL(MD10_PRODUCT(5, 2, 3), 10), "50");
-  EXPECT_EQ(SHORT_DECIMAL(MD10_QUOTIENT(1234, 2, 3), 10), "0.01234");
-  EXPECT_EQ(SHORT_DECIMAL(MD10_QUOTIENT(9999, 4, 3), 10), "0.0009999");
+  EXPECT_EQ(short_decimal(MD10_PRODUCT(37, 0, 2), 10), "3700");
+  EXPECT_EQ(short_decimal(MD10_PRODUCT(5, 2, 1), 10), "0.5");
+  EXPECT_EQ(short_decimal(MD10_PRODUCT(5, 2, 3), 10), "50");
+  EXPECT_EQ(short_decimal(MD10_QUOTIENT(1234, 2, 3), 10), "0.01234");
+  EXPECT_EQ(short_decimal(MD10_QUOTIENT(9999, 4, 3), 10), "0.0009999");
 }
 
 std::string enter(nav::Mode mode, int item) { return nav::to_exercise(3020 + item, true, mode, 70 + 60 * item); }

@@ -48,29 +48,29 @@ TEST_F(PenTest, ConversionsWith16BitArithmetic) {
       {0, 1000, 320, 776},  // 1000 * 35 wraps to -30536 in 16 bits
   };
   for (const auto& c : to_screen) {
-    setpos(c.x, c.y);
+    move_pen_to(c.x, c.y);
     EXPECT_EQ(getx(), c.sx) << c.x << "," << c.y;
     EXPECT_EQ(gety(), c.sy) << c.x << "," << c.y;
-    EXPECT_EQ(WINX(c.x), c.sx);
-    EXPECT_EQ(WINY(c.y), c.sy);
+    EXPECT_EQ(screen_x(c.x), c.sx);
+    EXPECT_EQ(screen_y(c.y), c.sy);
   }
   const struct {
     int sx, sy, x, y;
   } to_pen[] = {{320, 140, 0, -2}, {320, 105, 0, 46}, {0, 0, -320, 190}, {639, 349, 319, -288}};
   for (const auto& c : to_pen) {
     moveto(c.sx, c.sy);
-    EXPECT_EQ(xcor(), c.x) << c.sx << "," << c.sy;
-    EXPECT_EQ(ycor(), c.y) << c.sx << "," << c.sy;
-    EXPECT_EQ(YCOR_EGA(), c.sy);
+    EXPECT_EQ(pen_picture_x(), c.x) << c.sx << "," << c.sy;
+    EXPECT_EQ(pen_picture_y(), c.y) << c.sx << "," << c.sy;
+    EXPECT_EQ(pen_screen_y(), c.sy);
   }
   // Reading back a set position drifts down by about 2 units.
-  setpos(5, 40);
+  move_pen_to(5, 40);
   EXPECT_EQ(gety(), 111);
-  sety(ycor());
+  move_pen_to_y(pen_picture_y());
   EXPECT_EQ(gety(), 113);
-  setx(-20);
+  move_pen_to_x(-20);
   EXPECT_EQ(getx(), 300);
-  SETPOS_EGA(-20, 33);
+  move_pen_to_screen_y(-20, 33);
   EXPECT_EQ(getx(), 300);
   EXPECT_EQ(gety(), 33);
 }
@@ -81,17 +81,17 @@ TEST_F(PenTest, RelativeMovesScaleTheVerticalPart) {
   } cases[] = {{0, 48, 0, 35}, {0, -47, 0, -34}, {7, 1, 7, 0}, {-3, -96, -3, -70}};
   for (const auto& c : cases) {
     moveto(300, 150);
-    MOVEREL(c.dx, c.dy);
+    move_pen_by(c.dx, c.dy);
     EXPECT_EQ(getx() - 300, c.mx);
     EXPECT_EQ(gety() - 150, c.my);
   }
   moveto(300, 150);
-  GO_R(12);
-  GO_L(5);
+  move_pen_right(12);
+  move_pen_left(5);
   EXPECT_EQ(getx(), 307);
   // movedxdy scales the vertical step twice: 96 up -> -70 -> -51 pixels.
   moveto(300, 150);
-  movedxdy(4, 96);
+  move_or_draw_by(4, 96);
   EXPECT_EQ(getx(), 304);
   EXPECT_EQ(gety(), 150 - 51);
   EXPECT_EQ(px(304, 99), 0);  // pen up: nothing drawn
@@ -108,28 +108,28 @@ TEST_F(PenTest, Headings) {
   for (const auto& c : cases) {
     pen_heading = c.start;
     std::string op = c.op;
-    if (op == "seth") seth(c.arg);
-    if (op == "lt") lt(c.arg);
-    if (op == "rt") rt(c.arg);
+    if (op == "seth") set_heading(c.arg);
+    if (op == "lt") turn_left(c.arg);
+    if (op == "rt") turn_right(c.arg);
     EXPECT_DOUBLE_EQ(pen_heading, c.result) << op << " " << c.arg << " from " << c.start;
   }
 }
 
 TEST_F(PenTest, ForwardAlongTheHeading) {
-  pd();
+  pen_down();
   const struct {
     double heading;
     int r, ex, ey;
   } cases[] = {
       {0, 48, 320, 105}, {90, 48, 368, 140}, {180, 48, 320, 175}, {270, 48, 272, 140},
-      {-30, 48, 296, 111},  // rt(-30) from 0 leaves -30: the angle is still 120 degrees
+      {-30, 48, 296, 111},  // turn_right(-30) from 0 leaves -30: the angle is still 120 degrees
   };
   for (const auto& c : cases) {
     fresh_screen();
     setcolor(kYellow);
     pen_heading = c.heading;
-    setpos(0, 0);
-    fd(c.r);
+    move_pen_to(0, 0);
+    move_forward(c.r);
     EXPECT_EQ(getx(), c.ex) << c.heading;
     EXPECT_EQ(gety(), c.ey) << c.heading;
   }
@@ -137,22 +137,22 @@ TEST_F(PenTest, ForwardAlongTheHeading) {
   fresh_screen();
   setcolor(kYellow);
   pen_heading = 0;
-  setpos(0, 0);
-  fd(48);
+  move_pen_to(0, 0);
+  move_forward(48);
   for (int y = 105; y <= 140; ++y) EXPECT_EQ(px(320, y), 14) << y;
   EXPECT_EQ(px(320, 104), 0);
   EXPECT_EQ(px(321, 120), 0);
   // Heading 90: 48 pixels to the right.
   fresh_screen();
   setcolor(kYellow);
-  seth(90);
-  setpos(0, 0);
-  fd(48);
+  set_heading(90);
+  move_pen_to(0, 0);
+  move_forward(48);
   for (int x = 320; x <= 368; ++x) EXPECT_EQ(px(x, 140), 14) << x;
   EXPECT_EQ(px(369, 140), 0);
   // Back again, pen up: no drawing.
-  pu();
-  bk(48);
+  pen_up();
+  move_backward(48);
   EXPECT_EQ(getx(), 320);
   EXPECT_EQ(px(320, 140), 14);
 }
@@ -163,13 +163,13 @@ TEST_F(PenTest, LabelLeavesThePosition) {
   setusercharsize(4, 5, 3, 5);
   for (int just : {kLeftText, kCenterText, kRightText}) {
     settextjustify(just, kBottomText);
-    setpos(-100, 0);
+    move_pen_to(-100, 0);
     label("123");
     label(45);
     label(678L);
     label(2.5);
-    erlabel("123");
-    erlabel(45);
+    erase_label("123");
+    erase_label(45);
     EXPECT_EQ(getx(), 220) << just;
     EXPECT_EQ(gety(), 140) << just;
     EXPECT_EQ(getcolor(), 15);
@@ -183,15 +183,15 @@ TEST_F(PenTest, NumberTexts) {
   } doubles[] = {{12.5, "12.5"}, {3.0, "3"},         {0.1 + 0.2, "0.3"},     {2.0 / 3, "0.666666666667"},
                  {-0.0, "0"},    {-4.25, "-4.25"},   {1e20, "1e+20"},        {123456.78, "123456.78"},
                  {0.0001, "0.0001"}};
-  for (const auto& c : doubles) EXPECT_EQ(DOUBLE_TEXT(c.n), c.text) << c.n;
-  EXPECT_EQ(INT_TEXT(-2147483647L - 1), "-2147483648");
-  EXPECT_EQ(INT_TEXT(0), "0");
+  for (const auto& c : doubles) EXPECT_EQ(double_text(c.n), c.text) << c.n;
+  EXPECT_EQ(int_text(-2147483647L - 1), "-2147483648");
+  EXPECT_EQ(int_text(0), "0");
 }
 
 TEST_F(PenTest, Boxes) {
   setcolor(kRed);
-  setpos(0, 0);
-  FILL_BOX(48, 40, kYellow);
+  move_pen_to(0, 0);
+  draw_filled_box(48, 40, kYellow);
   EXPECT_EQ(getcolor(), 4);
   EXPECT_EQ(getx(), 320);
   EXPECT_EQ(gety(), 140);
@@ -203,7 +203,7 @@ TEST_F(PenTest, Boxes) {
 
   setcolor(kGreen);
   moveto(100, 100);
-  DRAW_BOX(48, 30);
+  draw_box(48, 30);
   EXPECT_EQ(getx(), 100);
   EXPECT_EQ(gety(), 100);
   EXPECT_EQ(px(100, 65), 2);
@@ -211,12 +211,12 @@ TEST_F(PenTest, Boxes) {
   EXPECT_EQ(px(115, 80), 0);
 
   moveto(200, 200);
-  COLOR_BOX(10, 5);
+  paint_box(10, 5);
   EXPECT_EQ(px(202, 196), 2);
 
   setcolor(kLightRed);
   moveto(500, 100);
-  X_OUT(10);
+  draw_cross_mark(10);
   LineSettings ls;
   getlinesettings(&ls);
   EXPECT_EQ(ls.thickness, kNormalWidth);
@@ -226,7 +226,7 @@ TEST_F(PenTest, Boxes) {
   EXPECT_EQ(px(495, 104), 12);
 
   setcolor(kCyan);
-  cs();
+  clear_picture();
   EXPECT_EQ(getcolor(), 3);
   EXPECT_EQ(px(0, 0), 9);
   EXPECT_EQ(px(639, 279), 9);
@@ -234,18 +234,18 @@ TEST_F(PenTest, Boxes) {
 }
 
 TEST_F(PenTest, FontsAndTheirOneLevelSave) {
-  CH_FONT_C(kTriplexFont, 2, 3, 4, 5);
+  set_font_centered(kTriplexFont, 2, 3, 4, 5);
   TextSettings ts;
   gettextsettings(&ts);
   EXPECT_EQ(ts.font, kTriplexFont);
   EXPECT_EQ(ts.horiz, kCenterText);
   EXPECT_EQ(ts.vert, kBottomText);
   const int width = textwidth("Numbrook");
-  SAVE_FONT_SETTINGS();
-  CH_FONT_L(kSansSerifFont, 1, 1, 1, 1);
-  CH_FONT_R(kSansSerifFont, 4, 5, 3, 5);
+  save_font_settings();
+  set_font_left(kSansSerifFont, 1, 1, 1, 1);
+  set_font_right(kSansSerifFont, 4, 5, 3, 5);
   EXPECT_EQ(font_mult_x, 4);
-  RESTORE_FONT_SETTINGS();
+  restore_font_settings();
   gettextsettings(&ts);
   EXPECT_EQ(ts.font, kTriplexFont);
   EXPECT_EQ(ts.horiz, kCenterText);
@@ -254,16 +254,16 @@ TEST_F(PenTest, FontsAndTheirOneLevelSave) {
   EXPECT_EQ(font_div_x, 3);
   EXPECT_EQ(font_mult_y, 4);
   EXPECT_EQ(font_div_y, 5);
-  CH_FONT_R(kSansSerifFont, 4, 5, 3, 5);
+  set_font_right(kSansSerifFont, 4, 5, 3, 5);
 }
 
 TEST(PenString, JoinsAtMost199Characters) {
   const std::string parts[] = {"Tom has ", "3", " apples.", " Never used."};
-  EXPECT_EQ(STRING(3, parts), "Tom has 3 apples.");
+  EXPECT_EQ(join_sentence(3, parts), "Tom has 3 apples.");
   const char* cparts[] = {"A", nullptr, "B"};
-  EXPECT_EQ(STRING(3, cparts), "AB");
+  EXPECT_EQ(join_sentence(3, cparts), "AB");
   const std::string longs[] = {std::string(150, 'x'), std::string(150, 'y')};
-  const std::string s = STRING(2, longs);
+  const std::string s = join_sentence(2, longs);
   EXPECT_EQ(s.size(), 199u);
   EXPECT_EQ(s, std::string(150, 'x') + std::string(49, 'y'));
 }
@@ -277,7 +277,7 @@ TEST_F(PenTest, SpiralNeverDrawsInItsBackgroundColour) {
     background_color = static_cast<int>(seed % 14);
     setcolor(kMagenta);
     setviewport(0, 0, 639, 279, 1);
-    DEMO_SPI(320, 140, 30);
+    play_spiral(320, 140, 30);
     setviewport(0, 0, 639, 349, 1);
     const int d = px(0, 0);
     backgrounds.insert(d);
@@ -315,7 +315,7 @@ TEST_F(PenTest, SpiralDrawsItsRandomNumbersInOrder) {
     const int next = plat::rand15();
     plat::srand15(seed);
     setviewport(0, 0, 639, 279, 1);
-    DEMO_SPI(160, 140, 300);
+    play_spiral(160, 140, 300);
     setviewport(0, 0, 639, 349, 1);
     EXPECT_EQ(px(0, 0), d) << seed;
     EXPECT_EQ(plat::rand15(), next) << seed;

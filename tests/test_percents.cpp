@@ -33,8 +33,8 @@ TEST(Percents, GeneratorAndExactConversions) {
     ASSERT_TRUE(p.N >= 1 && p.N <= 999 && p.N % 10 != 0 && p.PLACES >= 1 && p.PLACES <= 3) << p.N << " " << p.PLACES;
     const std::string decimal = DECIMAL_TEXT(p.N, p.PLACES), percent = dectext::shift(decimal, 2);
     ASSERT_EQ(PERCENT_OF_DECIMAL(p.N, p.PLACES), std::strtod(percent.c_str(), nullptr)) << decimal;
-    ASSERT_EQ(SHORT_DECIMAL(PERCENT_OF_DECIMAL(p.N, p.PLACES), 10), percent);
-    ASSERT_EQ(SHORT_DECIMAL(DECIMAL_VALUE(p.N, p.PLACES), 10), decimal);
+    ASSERT_EQ(short_decimal(PERCENT_OF_DECIMAL(p.N, p.PLACES), 10), percent);
+    ASSERT_EQ(short_decimal(DECIMAL_VALUE(p.N, p.PLACES), 10), decimal);
     ASSERT_LE(decimal.size(), 10u);
     seen_places[p.PLACES] = true;
   }

@@ -20,7 +20,7 @@ using namespace shell;
 
 namespace {
 
-bool proper_reduced(long n, long d) { return n >= 1 && n < d && GET_GCF(n, d) == 1; }
+bool proper_reduced(long n, long d) { return n >= 1 && n < d && greatest_common_factor(n, d) == 1; }
 bool halves_4ths_8ths(long d) { return d == 2 || d == 4 || d == 8; }
 // The fraction parts need a borrowed whole.
 bool needs_borrow(const Fraction& a, const Fraction& b) { return a.n * b.d < b.n * a.d; }

@@ -66,7 +66,7 @@ TEST(Swamp, CellValues) {
   };
   for (const Case& c : cases) {
     GAME_TYPE(c.g_type);
-    HEX[1].D = HEX_VALUE_D(c.a, c.b);
+    HEX[1].d = HEX_VALUE_D(c.a, c.b);
     EXPECT_EQ(HEX_TEXT(1), c.shown) << "type " << c.g_type << ": " << c.a << " and " << c.b;
   }
   struct FCase {
@@ -114,20 +114,20 @@ TEST(Swamp, NumbersOfEveryGameType) {
         pairs.insert({h.PARENT1, h.PARENT2});
         ASSERT_EQ(CELL_OF(h.PARENT1, h.PARENT2), t);
         if (g == 4 || g == 5) {  // quotient without remainder
-          ASSERT_EQ(h.D, std::floor(NODE[h.PARENT1].D / NODE[h.PARENT2].D));
+          ASSERT_EQ(h.d, std::floor(NODE[h.PARENT1].d / NODE[h.PARENT2].d));
         }
       }
       ASSERT_EQ(pairs.size(), 36u) << "every pair on exactly one cell, type " << g;
       if (g != 9 && (g <= 5 || g >= 10)) {
         std::set<double> clouds;
-        for (int j = 1; j <= 9; ++j) clouds.insert(NODE[j].D);
+        for (int j = 1; j <= 9; ++j) clouds.insert(NODE[j].d);
         ASSERT_EQ(clouds.size(), 9u) << "clouds differ, type " << g;
       }
       const int low[] = {0, 10, 10, 10, 10, 100};
       const int high[] = {0, 99, 99, 99, 999, 9999};
       for (int j = 1; j <= 9 && g <= 5; ++j) {
-        ASSERT_GE(NODE[j].D, low[g]);
-        ASSERT_LE(NODE[j].D, high[g]);
+        ASSERT_GE(NODE[j].d, low[g]);
+        ASSERT_LE(NODE[j].d, high[g]);
       }
       for (int j = 1; j <= 9 && g == 9; ++j) {
         // A cloud over the first divisor gives back a base of 2 to 9 in
@@ -159,7 +159,7 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
       GET_CLOUD_NUMBERS();
       std::set<int> places;
       for (int j = 1; j <= 9; ++j) {
-        const double d = NODE[j].D;
+        const double d = NODE[j].d;
         ASSERT_NEAR(d * 1000, std::llround(d * 1000), 1e-6) << d;
         ASSERT_LE(PLACES(d), 2) << d;
         ASSERT_GE(d, g == 13 ? 0.02 : 0.03) << d;
@@ -167,9 +167,9 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
         places.insert(PLACES(d));
       }
       for (int j = 10; j <= 13 && g == 13; ++j) {
-        ASSERT_LE(PLACES(NODE[j].D), 1) << NODE[j].D;
-        ASSERT_GE(NODE[j].D, 0.2);
-        ASSERT_LE(NODE[j].D, 98);
+        ASSERT_LE(PLACES(NODE[j].d), 1) << NODE[j].d;
+        ASSERT_GE(NODE[j].d, 0.2);
+        ASSERT_LE(NODE[j].d, 98);
       }
       mixed += places.size() > 1;
     }

@@ -30,7 +30,7 @@ namespace {
 
 double value(const Fraction& f) { return f.d != 0 ? f.w + static_cast<double>(f.n) / f.d : f.w; }
 
-bool normal(const Fraction& f) { return f.n >= 0 && f.d > 0 && f.n < f.d && (f.n == 0 ? f.d == 1 : GET_GCF(f.n, f.d) == 1); }
+bool normal(const Fraction& f) { return f.n >= 0 && f.d > 0 && f.n < f.d && (f.n == 0 ? f.d == 1 : greatest_common_factor(f.n, f.d) == 1); }
 
 int places(const std::string& s) {
   const size_t p = s.find('.');
@@ -80,21 +80,21 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
            if (all.find(p.S[i]) == std::string::npos) return false;
          return !p.STATEMENT.empty() && p.STATEMENT.size() <= 199 && p.QUESTION.size() <= 199;
        }},
-      {"the answer fits the operation", [](const P& p) { return close(answer_value(p), p.N_TYPE == 3 ? ROUND_DEC(expected_value(p), p.MONEY ? 2 : 3) : expected_value(p)); }},
-      {"whole amounts from 2 on", [](const P& p) { return p.N_TYPE != 1 || (p.W[0] >= 2 && p.W[1] >= 2); }},
+      {"the answer fits the operation", [](const P& p) { return close(answer_value(p), p.N_TYPE == 3 ? round_to_places(expected_value(p), p.MONEY ? 2 : 3) : expected_value(p)); }},
+      {"whole amounts from 2 on", [](const P& p) { return p.N_TYPE != 1 || (p.w[0] >= 2 && p.w[1] >= 2); }},
       {"whole division by 2 to 50, even but for the container templates",
        [](const P& p) {
          if (p.N_TYPE != 1 || p.OPN != 4) return true;
          const bool containers = p.TEMPLATE == 2 || (p.TEMPLATE >= 9 && p.TEMPLATE <= 11);
-         return p.W[1] >= 2 && p.W[1] <= 50 && (containers || p.W[0] % p.W[1] == 0) && p.W[0] % p.W[1] < p.W[1];
+         return p.w[1] >= 2 && p.w[1] <= 50 && (containers || p.w[0] % p.w[1] == 0) && p.w[0] % p.w[1] < p.w[1];
        }},
       {"fractions: whole part at least 2, reduced, texts as typed",
        [](const P& p) {
          if (p.N_TYPE != 2) return true;
          for (int i = 0; i < 2; ++i) {
            const Fraction& f = p.F[i];
-           if (f.w < 2 || (f.n > 0 && GET_GCF(f.n, f.d) != 1)) return false;
-           if (p.S[i] != F_TO_STRING(f)) return false;
+           if (f.w < 2 || (f.n > 0 && greatest_common_factor(f.n, f.d) != 1)) return false;
+           if (p.S[i] != fraction_to_text(f)) return false;
          }
          return normal(p.F_ANS);
        }},
@@ -114,7 +114,7 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
       {"decimal places: money 2, others at most 3",
        [](const P& p) {
          if (p.N_TYPE != 3) return true;
-         if (places(SHORT_DECIMAL(p.DEC_ANS, 10)) > (p.MONEY ? 2 : 3)) return false;
+         if (places(short_decimal(p.DEC_ANS, 10)) > (p.MONEY ? 2 : 3)) return false;
          for (int i = 0; i < 3; ++i) {
            if (places(p.S[i]) > 3) return false;
            if (p.MONEY && p.OPN != 1 && i == 0 && places(p.S[0]) != 0 && places(p.S[0]) != 2) return false;
@@ -179,7 +179,7 @@ TEST(WordProblems, DecimalPlacesDrawn) {
     const double d = wordprob::GET_DEC(2, 9);
     ASSERT_GE(d, 2);
     ASSERT_LT(d, 10);
-    ++count[places(SHORT_DECIMAL(d, 10)) > 3 ? 3 : places(SHORT_DECIMAL(d, 10))];
+    ++count[places(short_decimal(d, 10)) > 3 ? 3 : places(short_decimal(d, 10))];
   }
   // A drawn last digit 0 shows one place less, so compare loosely.
   EXPECT_GT(count[0], n * 25 / 100);
@@ -212,15 +212,15 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
       {"the count of a multiplication is whole (2.7 becomes 2)", 3, 3, {"1.5", "2.7"},
        [](const P& p) { return p.TEMPLATE == 5; }, [](const P& p) { return p.DEC[1] == 2 && p.S[0] == "1.50" && close(p.DEC_ANS, 3); }},
       {"a larger second amount is exchanged for how-many questions", 1, 4, {"6", "48"},
-       [](const P& p) { return p.TEMPLATE == 1; }, [](const P& p) { return p.W[0] == 48 && p.W[1] == 6 && p.W_ANS == 8; }},
+       [](const P& p) { return p.TEMPLATE == 1; }, [](const P& p) { return p.w[0] == 48 && p.w[1] == 6 && p.W_ANS == 8; }},
       {"but not for the rate questions", 1, 4, {"6", "48"},
-       [](const P& p) { return p.TEMPLATE == 3; }, [](const P& p) { return p.W[0] == 6 && p.W[1] == 48 && p.W_ANS == 0; }},
+       [](const P& p) { return p.TEMPLATE == 3; }, [](const P& p) { return p.w[0] == 6 && p.w[1] == 48 && p.W_ANS == 0; }},
       {"buckets round up", 1, 4, {"50", "7"}, [](const P& p) { return p.TEMPLATE == 2; },
        [](const P& p) { return p.W_ANS == 8; }},
       {"a zero divisor becomes 1", 1, 4, {"12", "0"}, [](const P& p) { return p.TEMPLATE == 3; },
-       [](const P& p) { return p.W[1] == 1 && p.W_ANS == 12; }},
+       [](const P& p) { return p.w[1] == 1 && p.W_ANS == 12; }},
       {"equal pieces need at least 2 pieces", 1, 4, {"12", "1"}, [](const P& p) { return p.TEMPLATE == 5; },
-       [](const P& p) { return p.W[1] >= 2 && p.W[1] <= 9 && p.W_ANS == 12 / p.W[1]; }},
+       [](const P& p) { return p.w[1] >= 2 && p.w[1] <= 9 && p.W_ANS == 12 / p.w[1]; }},
       {"fraction pieces: 3 when fewer than 2", 2, 4, {"4 1/2", "1 1/2"}, [](const P& p) { return p.TEMPLATE == 5; },
        [](const P& p) { return p.F[1].w == 3 && p.F[1].n == 0 && p.F_ANS.w == 1 && p.F_ANS.n == 1 && p.F_ANS.d == 2; }},
       {"whole boards cut from a decimal length (0.3 / 0.1 is 3)", 3, 4, {"0.3", "0.1"}, [](const P& p) { return p.TEMPLATE == 4; },
@@ -228,9 +228,9 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
       {"an even number of buckets is not rounded up (1 / 0.1 is 10)", 3, 4, {"1", "0.1"}, [](const P& p) { return p.TEMPLATE == 2; },
        [](const P& p) { return p.DEC_ANS == 10; }},
       {"huge whole amounts are limited", 1, 1, {"9999999999", "5", "5"}, any,
-       [](const P& p) { return p.W[0] == 1000000 && p.W_ANS == 1000010; }},
+       [](const P& p) { return p.w[0] == 1000000 && p.W_ANS == 1000010; }},
       {"huge products are limited", 1, 3, {"5000000", "3000"}, any,
-       [](const P& p) { return p.W[0] == 1000 && p.W[1] == 1000 && p.W_ANS == 1000000; }},
+       [](const P& p) { return p.w[0] == 1000 && p.w[1] == 1000 && p.W_ANS == 1000000; }},
       {"negative decimals become the smallest amount", 3, 1, {"-5", "1.5", "2"}, [](const P& p) { return !p.MONEY; },
        [](const P& p) { return p.DEC[0] == 0.0001 && close(p.DEC_ANS, 3.5); }},
       {"a huge decimal is limited; a text that is no number reads as 0, raised to the smallest amount", 3, 2, {"1e300", "abc"}, [](const P& p) { return !p.MONEY; },

@@ -18,8 +18,8 @@ class Fraction {
   Fraction() : w(0), n(0), d(1) {}
   // Stores the three numbers as they are (no reduction).  Takes long so that
   // the exercises' long globals can be given directly.
-  Fraction(long W, long N, long D)
-      : w(static_cast<int32_t>(W)), n(static_cast<int32_t>(N)), d(static_cast<int32_t>(D)) {}
+  Fraction(long w, long N, long d)
+      : w(static_cast<int32_t>(w)), n(static_cast<int32_t>(N)), d(static_cast<int32_t>(d)) {}
 
   // Results are normal: 0 <= n < d, n/d in lowest terms, d = 1 when n = 0, and
   // a negative value has a negative whole part and a non-negative fraction
@@ -42,43 +42,43 @@ class Fraction {
 };
 
 // Greatest common factor of the magnitudes; 1 when either is 0 (so
-// GET_GCF(0, d) is 1, not d).
-long GET_GCF(long n, long d);
+// greatest_common_factor(0, d) is 1, not d).
+long greatest_common_factor(long n, long d);
 // Least common multiple of the magnitudes; a 0 counts as 1.
-long GET_LCM(long d1, long d2);
+long least_common_multiple(long d1, long d2);
 // n/d brought to lowest terms in place.
-void REDUCE(long& n, long& d);
+void reduce_to_lowest_terms(long& n, long& d);
 
 // The text form: "3", "3/4", "2 3/4" (the fields as they stand, not reduced;
 // a zero whole part is not written, a denominator of 0 writes the whole part
 // alone).  A negative value is written as "-" and the text of its size.
-std::string F_TO_STRING(const Fraction& f);
+std::string fraction_to_text(const Fraction& f);
 // Reads a typed answer: runs of digits separated by blanks and one "/"
 // ("2 3/4", "3/4", "5"); no signs, no reduction.  Anything unreadable gives 0
 // or drops the fraction part; a number too large for 32 bits stops at
 // 2147483647.  Safe for any text.
-Fraction STRING_TO_F(const std::string& string);
+Fraction parse_fraction(const std::string& string);
 // Whether a typed answer stands for f: the same whole part and a fraction
 // part of the same value (2/4 for 1/2, but not 5/4 for 1 1/4).
-bool SAME_VALUE_WF(const Fraction& typed, const Fraction& f);
+bool same_fraction_value(const Fraction& typed, const Fraction& f);
 // Whether a typed answer is written exactly as f (a zero numerator on either
 // side goes with the denominator 1).
-bool SAME_FORM_WF(const Fraction& typed, const Fraction& f);
+bool same_fraction_form(const Fraction& typed, const Fraction& f);
 
 // Reads and judges a fractional answer at the pen position (keypad or
 // keyboard in Final Answer Only, counted; the dialog window with two tries in
-// Step by Step).  GET_INPUT_WF accepts any equal fraction part (and remarks on
-// an unreduced one in Step by Step); GET_INPUT_WF_EXACT wants f field for
+// Step by Step).  judge_fraction accepts any equal fraction part (and remarks on
+// an unreduced one in Step by Step); judge_fraction_exact wants f field for
 // field.  The pen position and colour are kept.
-void GET_INPUT_WF(const Fraction& f);
-void GET_INPUT_WF_EXACT(const Fraction& f);
+void judge_fraction(const Fraction& f);
+void judge_fraction_exact(const Fraction& f);
 
 // n over d at the pen with a fraction bar; the pen ends where it started.
-void WRITE_F(long n, long d);
+void write_fraction(long n, long d);
 // A mixed number: the whole part to the left of the fraction (or alone, a
 // little lower), the fraction only when n > 0.
-void WRITE_F(const Fraction& f);
+void write_fraction(const Fraction& f);
 // The fraction bar for n over d at the pen, sized for the longer number.
-void F_LINE(long n, long d);
+void draw_fraction_bar(long n, long d);
 
 }  // namespace frac

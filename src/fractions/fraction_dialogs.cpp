@@ -25,32 +25,32 @@ namespace frac {
 
 namespace {
 
-plat::AnswerVia VIA() { return (!step_by_step_mode && mouse_mode) ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys; }
+plat::AnswerVia answer_via() { return (!step_by_step_mode && mouse_mode) ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys; }
 
 // A fraction bar drawn again in the background colour.
-void ERASE_BAR(long n, long d) {
+void erase_fraction_bar(long n, long d) {
   const int old = getcolor();
   setcolor(background_color);
-  F_LINE(n, d);
+  draw_fraction_bar(n, d);
   setcolor(old);
 }
 
 // "=" written 5 pixels below the pen (or erased there); the pen stays.
-void EQUALS(bool erase) {
-  MOVEREL(0, 7);
+void write_equals_sign(bool erase) {
+  move_pen_by(0, 7);
   if (erase)
-    erlabel("=");
+    erase_label("=");
   else
     label("=");
-  MOVEREL(0, -7);
+  move_pen_by(0, -7);
 }
 
 }  // namespace
 
-long GET_D_GUESS() {
-  const std::string text = GET_RESP(keypad_key_count);
-  if (step_by_step_mode) ctt();
-  const double value = ANSWER_VALUE(text);
+long read_denominator_guess() {
+  const std::string text = read_answer_text(keypad_key_count);
+  if (step_by_step_mode) clear_dialog();
+  const double value = answer_value(text);
   // A denominator is a whole number: a reply with a fraction part (40.5) is
   // no denominator and counts as 1, like an entry of 0 or less, rather than
   // being cut down to one that may be accepted.
@@ -58,14 +58,14 @@ long GET_D_GUESS() {
   return static_cast<long>(std::min(value, 2147483647.0));
 }
 
-long GET_REDUCED_DENOM(long n, long d) {
-  const long gcf = GET_GCF(n, d);
+long ask_reduced_denominator(long n, long d) {
+  const long gcf = greatest_common_factor(n, d);
   const long d_lowest = d / gcf;
   long result = d_lowest;
   bool exit = false;
   for (int attempt = 0; attempt < 2 && !exit; ++attempt) {
-    plat::wait_answer(INT_TEXT(d_lowest), VIA());
-    const long guess = GET_D_GUESS();
+    plat::wait_answer(int_text(d_lowest), answer_via());
+    const long guess = read_denominator_guess();
     label(guess);
     const long factor = std::max(1L, d / guess);
     wait_seconds(0.5f);
@@ -73,35 +73,35 @@ long GET_REDUCED_DENOM(long n, long d) {
       // Nothing to reduce: say so and take the new fraction's place away.
       dialog_window.print_line(guess == d_lowest ? "CORRECT!" : "Sorry.");
       dialog_window.print_line("The fraction is in lowest terms.");
-      PRESS_K();
-      erlabel(guess);
-      MOVEREL(0, -25);
-      ERASE_BAR(1, d_lowest);
-      GO_L(d > 9 ? 52 : 38);
-      EQUALS(true);
-      ctt();
+      wait_to_go_on();
+      erase_label(guess);
+      move_pen_by(0, -25);
+      erase_fraction_bar(1, d_lowest);
+      move_pen_left(d > 9 ? 52 : 38);
+      write_equals_sign(true);
+      clear_dialog();
       return d_lowest;
     }
     // Any genuine reduction is accepted, not only the one to lowest terms.
     if (factor > 1 && d % guess == 0 && gcf % factor == 0) {
-      SHOW_CORRECT();
+      show_correct();
       result = guess;
       exit = true;
     } else if (attempt == 0) {
       dialog_window.print_line("Sorry.");
       dialog_window.type_text("Try again: ");
       wait_seconds(1.5f);
-      erlabel(guess);
+      erase_label(guess);
     } else {
       dialog_window.print_line("Sorry.");
       dialog_window.type_text("Answer should be ");
       dialog_window.type_text(d_lowest);
       dialog_window.print_line(".");
       wait_seconds(1.5f);
-      erlabel(guess);
+      erase_label(guess);
       label(d_lowest);
       wait_seconds(0.5f);
-      PRESS_K();
+      wait_to_go_on();
       result = d_lowest;
       exit = true;
     }
@@ -109,37 +109,37 @@ long GET_REDUCED_DENOM(long n, long d) {
   return result;
 }
 
-void ASK_FOR_REDUCED_FRACTION(long n, long d) {
+void ask_for_reduced_fraction(long n, long d) {
   for (;;) {
-    const long d_lowest = d / GET_GCF(n, d);
-    const int xr = xcor(), yr = ycor(), y_screen = gety();
+    const long d_lowest = d / greatest_common_factor(n, d);
+    const int xr = pen_picture_x(), yr = pen_picture_y(), y_screen = gety();
     dialog_window.print_line("Can you reduce this fraction further?");
-    PRESS_K();
+    wait_to_go_on();
     // "=" to the right of the fraction, then the bar of the new one.
-    GO_R(d > 9 ? 32 : 36);
-    const int xe = xcor();
-    EQUALS(false);
+    move_pen_right(d > 9 ? 32 : 36);
+    const int xe = pen_picture_x();
+    write_equals_sign(false);
     const int xrn = xr + (d_lowest > 9 ? 84 : 74);
-    setx(xrn);
-    F_LINE(1, d_lowest);
+    move_pen_to_x(xrn);
+    draw_fraction_bar(1, d_lowest);
     wait_seconds(0.5f);
     dialog_window.print_line("If the fraction is in lowest terms already, type the numbers as they are.");
     dialog_window.type_text("Type in the denominator: ");
-    MOVEREL(0, 25);
-    const long d_ans = GET_REDUCED_DENOM(n, d);
+    move_pen_by(0, 25);
+    const long d_ans = ask_reduced_denominator(n, d);
     if (d == d_lowest) return;
     const long factor = d / d_ans;
     dialog_window.type_text("Type in the numerator: ");
-    setpos(xrn, yr + 10);
-    GET_INPUT(static_cast<double>(n / factor));
+    move_pen_to(xrn, yr + 10);
+    judge_number(static_cast<double>(n / factor));
     // The factor beside the "=", then the new fraction becomes the current one.
-    SETPOS_EGA(xe, y_screen - 2);
-    DIV_FACTOR(factor);
+    move_pen_to_screen_y(xe, y_screen - 2);
+    mark_division_factor(factor);
     wait_seconds(0.5f);
-    setpos(xrn, yr);
+    move_pen_to(xrn, yr);
     if (d_ans == d_lowest) {
       dialog_window.print_line("The fraction is now in lowest terms.");
-      PRESS_K();
+      wait_to_go_on();
     }
     n /= factor;
     d = d_ans;
@@ -147,36 +147,36 @@ void ASK_FOR_REDUCED_FRACTION(long n, long d) {
   }
 }
 
-void ASK_FOR_PROPER_FRACTION(long n, long d) {
+void ask_for_proper_fraction(long n, long d) {
   if (d <= 0) d = 1;  // no pieces of size 0: the fraction counts as wholes
-  const int yp = ycor();
+  const int yp = pen_picture_y();
   const long wholes = n / d, left_over = n % d;
   dialog_window.print_line("Can you simplify this fraction?");
-  PRESS_K();
-  MOVEREL((n < 10 || d < 10) ? 38 : 36, 7);
+  wait_to_go_on();
+  move_pen_by((n < 10 || d < 10) ? 38 : 36, 7);
   label("=");
-  MOVEREL(wholes > 9 ? 50 : 32, 0);
+  move_pen_by(wholes > 9 ? 50 : 32, 0);
   wait_seconds(0.5f);
   dialog_window.type_text("How many wholes will this give you: ");
-  GET_INPUT(static_cast<double>(wholes));
-  MOVEREL(d > 9 ? 44 : 32, -17);
+  judge_number(static_cast<double>(wholes));
+  move_pen_by(d > 9 ? 44 : 32, -17);
   dialog_window.print_line("How many pieces are left over?");
   dialog_window.type_text("I.e., what is the numerator of the fraction: ");
   if (left_over != 0) {
-    GET_INPUT(static_cast<double>(left_over));
-    sety(yp);
-    F_LINE(left_over, d);
-    MOVEREL(0, 25);
+    judge_number(static_cast<double>(left_over));
+    move_pen_to_y(yp);
+    draw_fraction_bar(left_over, d);
+    move_pen_by(0, 25);
     wait_seconds(0.5f);
     dialog_window.print_line("What is the size of those pieces?");
     dialog_window.type_text("I.e., what is the denominator: ");
-    GET_INPUT(static_cast<double>(d));
+    judge_number(static_cast<double>(d));
   } else {
-    GET_INPUT(0);
-    erlabel(0);
+    judge_number(0);
+    erase_label(0);
     wait_seconds(0.5f);
   }
-  sety(yp);
+  move_pen_to_y(yp);
 }
 
 }  // namespace frac

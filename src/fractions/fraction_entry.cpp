@@ -1,8 +1,8 @@
 // Reading and judging a fractional answer: typed on the fraction keypad (or
 // the keyboard) and counted in Final Answer Only, typed into the dialog
 // window with a second try in Step by Step.  The answer is parsed as a mixed
-// number and compared with the expected one either by value (GET_INPUT_WF)
-// or field for field (GET_INPUT_WF_EXACT).
+// number and compared with the expected one either by value (judge_fraction)
+// or field for field (judge_fraction_exact).
 #include <string>
 
 #include "fractions/fraction.h"
@@ -24,31 +24,31 @@ namespace frac {
 
 namespace {
 
-using JUDGE = bool (*)(const Fraction& typed, const Fraction& f);
+using FractionJudge = bool (*)(const Fraction& typed, const Fraction& f);
 
-void INPUT_WF(const Fraction& f, JUDGE right, bool remark) {
+void judge_fraction_by(const Fraction& f, FractionJudge right, bool remark) {
   const int x = getx(), y = gety(), color = getcolor();
-  const std::string ans_str = F_TO_STRING(f);
+  const std::string ans_str = fraction_to_text(f);
   // A reply without a number is wrong, never read as 0.
-  auto is_right = [&f, right](const std::string& text) { return HAS_NUMBER(text) && right(STRING_TO_F(text), f); };
+  auto is_right = [&f, right](const std::string& text) { return has_number(text) && right(parse_fraction(text), f); };
   if (step_by_step_mode) {
     TwoTryAnswer a;
     a.right_text = ans_str;
     a.is_right = is_right;
-    a.show_s = 2;
+    a.show_seconds = 2;
     if (remark)
       a.on_right = [&f, &ans_str](const std::string& text) {
         // Equal but written with other numbers: not in lowest terms.
         const int32_t expected_n = f.d != 0 ? f.n : 0;
-        if (STRING_TO_F(text).n != expected_n) {
+        if (parse_fraction(text).n != expected_n) {
           dialog_window.type_text("Your answer can also be reduced to ");
           dialog_window.print_line(ans_str);
-          PRESS_K();
+          wait_to_go_on();
         }
       };
-    TWO_TRY_DIALOG(a);
+    two_try_dialog(a);
   } else {
-    COUNTED_ANSWER(ans_str, is_right, 0, 500);
+    judge_counted_answer(ans_str, is_right, 0, 500);
   }
   moveto(x, y);
   setcolor(color);
@@ -57,9 +57,9 @@ void INPUT_WF(const Fraction& f, JUDGE right, bool remark) {
 }  // namespace
 
 // Quirk: Reduced form in Final Answer Only
-void GET_INPUT_WF(const Fraction& f) { INPUT_WF(f, SAME_VALUE_WF, true); }
+void judge_fraction(const Fraction& f) { judge_fraction_by(f, same_fraction_value, true); }
 
 // Quirk: Reduced form in Final Answer Only
-void GET_INPUT_WF_EXACT(const Fraction& f) { INPUT_WF(f, SAME_FORM_WF, false); }
+void judge_fraction_exact(const Fraction& f) { judge_fraction_by(f, same_fraction_form, false); }
 
 }  // namespace frac

@@ -11,62 +11,62 @@ namespace frac {
 // ---- bars (the pen at the bottom-left corner; h height, w width) -------------
 
 // p - 1 horizontal lines cutting the bar into p equal layers.
-void PARTITION_BOX_H(int h, int w, int p);
+void cut_bar_into_layers(int h, int w, int p);
 // A bar cut into d layers, the top n of them filled in colour c; the layer
 // lines and the outline in the current colour.
-void BOX_FRACTION_HINV(int h, int w, long n, long d, int c);
+void draw_layered_bar_fraction(int h, int w, long n, long d, int c);
 // Parallel 45-degree hatching of the bar, 4 pixels apart, in the current colour.
-void SHADE_BOX_H(int h, int w);
+void hatch_bar(int h, int w);
 // Vertical lines of height h at x offsets w * i / p, i = 0 .. p - 1 (the left
 // edge included, the right edge not).
-void PARTITION_BOX_V(int h, int w, int p);
+void cut_bar_into_columns(int h, int w, int p);
 // A bar cut into d columns, the left n of them filled in colour c; the
 // column lines and the outline in the current colour.
-void BOX_FRACTION_V(int h, int w, long n, long d, int c);
+void draw_column_bar_fraction(int h, int w, long n, long d, int c);
 
 // ---- pies (the pen at the centre; r the radius in pixels) ---------------------
 
-void DRAW_CIRCLE(int r);
+void draw_pie_circle(int r);
 // A filled sector for n/d of the circle in the current colour, from 12
 // o'clock clockwise.
-void COLOR_PIECES(long n, long d, int r);
+void fill_pie_pieces(long n, long d, int r);
 // d radii at equal angles, the first pointing up; those within 35 degrees of
 // straight up or down reach a little beyond the rim.
-void MAKE_PIECES(long d, int r);
+void draw_pie_cuts(long d, int r);
 // The same radii dotted (the pieces about to be broken up).
-void DRAW_BROKEN_PIECES(long d, int r);
+void draw_dotted_pie_cuts(long d, int r);
 // A full disc in colour 13, outlined in the current colour.
-void DRAW_WHOLE(int r);
+void draw_whole_disc(int r);
 // n/d as a pie: the pieces in colour c, the circle and the cuts in the
 // current colour.
-void ILLUSTRATE_FRACTION(long n, long d, int c, int r);
+void draw_fraction_pie(long n, long d, int c, int r);
 
 // ---- signs (at the pen) ---------------------------------------------------------
 
 // A division sign; the pen comes back where it started.
-void D_SIGN();
+void draw_division_sign();
 // A smaller division sign; the pen ends a pixel lower.
-void DIV_SIGN();
+void draw_small_division_sign();
 // A division sign and f beside the numerator and beside the denominator of
 // the fraction whose bar ends at the pen, in colour 13 and small type; the
 // standard exercise type afterwards.  The pen ends 2 pixels below its start.
-void DIV_FACTOR(long f);
+void mark_division_factor(long f);
 // The same with "x"; the pen ends where it started.
-void MULT_FACTOR(long f);
+void mark_multiplication_factor(long f);
 
 // ---- dialogs (fraction_dialogs.cpp) ---------------------------------------------
 
 // Leads the pupil from n/d (written at the pen) to lowest terms, one
 // reduction at a time; the pen ends at the last fraction written.
-void ASK_FOR_REDUCED_FRACTION(long n, long d);
+void ask_for_reduced_fraction(long n, long d);
 // Asks for the denominator of a reduced n/d at the pen, two tries; returns
 // the one accepted (a genuine reduction, or the lowest when both missed).
-long GET_REDUCED_DENOM(long n, long d);
+long ask_reduced_denominator(long n, long d);
 // One denominator guess from the dialog window or the keypad; 0 or less
 // counts as 1.  It announces no wait: its callers announce the right answer.
-long GET_D_GUESS();
+long read_denominator_guess();
 // Leads the pupil from the improper n/d (written at the pen) to a mixed
 // number written to its right; the pen ends at the starting height.
-void ASK_FOR_PROPER_FRACTION(long n, long d);
+void ask_for_proper_fraction(long n, long d);
 
 }  // namespace frac

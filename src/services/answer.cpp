@@ -22,12 +22,12 @@ namespace kit {
 namespace {
 
 // Keypad indices (see the keypad table of the shell).
-constexpr int KEY_ENTER = 10;
-constexpr int KEY_CLEAR = 11;
-constexpr int KEY_QUIT = 12;
-constexpr int KEY_POINT = 13;  // "." or "/" as relabelled by SHOW_KEYPAD
-constexpr int KEY_SPACE = 14;
-constexpr int MAX_DIGITS = 10;  // the longest answer a digit may make
+constexpr int kKeyEnter = 10;
+constexpr int kKeyClear = 11;
+constexpr int kKeyQuit = 12;
+constexpr int kKeyPoint = 13;  // "." or "/" as relabelled by show_keypad
+constexpr int kKeySpace = 14;
+constexpr int kMaxDigits = 10;  // the longest answer a digit may make
 
 // The text typed so far and what it may still take.
 struct AnswerText {
@@ -38,28 +38,28 @@ struct AnswerText {
 };
 
 // Redraws the echo after a change: the old text is erased, the new one drawn.
-void ECHO(AnswerText& a, const std::string& before) {
+void redraw_echo(AnswerText& a, const std::string& before) {
   moveto(a.pen_x, a.pen_y);
-  if (!before.empty()) erlabel(before);
+  if (!before.empty()) erase_label(before);
   if (!a.text.empty()) label(a.text);
 }
 
 // The editing rules shared by the keypad and the keyboard.  Returns false
 // when the key is refused (the caller has already been given the beep).
-bool EDIT(AnswerText& a, char c, int numbt) {
+bool edit_answer(AnswerText& a, char c, int button_count) {
   const std::string before = a.text;
   bool ok;
   if (c >= '0' && c <= '9') {
-    ok = a.text.size() < MAX_DIGITS;
+    ok = a.text.size() < kMaxDigits;
     if (ok) a.text += c;
   } else if (c == '.') {
-    ok = numbt == 14 && !a.point_used;
+    ok = button_count == 14 && !a.point_used;
     if (ok) a.text += c, a.point_used = true;
   } else if (c == '/') {
-    ok = numbt == 15 && !a.slash_used;
+    ok = button_count == 15 && !a.slash_used;
     if (ok) a.text += c, a.slash_used = true;
   } else if (c == ' ') {
-    ok = numbt == 15 && a.text.size() <= MAX_DIGITS;
+    ok = button_count == 15 && a.text.size() <= kMaxDigits;
     if (ok) a.text += c;
   } else if (c == 'C') {
     a.text.clear();
@@ -69,34 +69,34 @@ bool EDIT(AnswerText& a, char c, int numbt) {
     ok = false;
   }
   if (ok)
-    ECHO(a, before);
+    redraw_echo(a, before);
   else
     error_beep();
   return ok;
 }
 
 // The character a keypad key types ('\r' Enter, 27 Quit/Esc, 'C' clear).
-char KEY_CHAR(int i) {
+char key_char(int i) {
   if (i < 10) return static_cast<char>('0' + i);
   switch (i) {
-    case KEY_ENTER: return '\r';
-    case KEY_CLEAR: return 'C';
-    case KEY_QUIT: return 27;
-    case KEY_POINT: return keypad_buttons[KEY_POINT].text[0];
+    case kKeyEnter: return '\r';
+    case kKeyClear: return 'C';
+    case kKeyQuit: return 27;
+    case kKeyPoint: return keypad_buttons[kKeyPoint].text[0];
     default: return ' ';
   }
 }
 
-// The keys the running GET_M_INPUT answers to (0: none is running).
-int ACTIVE_KEYS = 0;
+// The keys the running read_keypad_answer answers to (0: none is running).
+int active_key_count = 0;
 
 // Where a scripted run clicks to type `c` on the keypad in use.
-bool LOCATE_KEY(char c, int* x, int* y) {
+bool locate_key(char c, int* x, int* y) {
   if (c == 'c') c = 'C';
-  const int keys = ACTIVE_KEYS > 0 ? ACTIVE_KEYS : keypad_key_count;
+  const int keys = active_key_count > 0 ? active_key_count : keypad_key_count;
   const int n = keys < 15 ? keys : 15;
   for (int i = 0; i < n; ++i)
-    if (KEY_CHAR(i) == c) {
+    if (key_char(i) == c) {
       *x = keypad_buttons[i].center_x();
       *y = keypad_buttons[i].center_y();
       return true;
@@ -104,16 +104,16 @@ bool LOCATE_KEY(char c, int* x, int* y) {
   return false;
 }
 
-void REGISTER_LOCATOR() {
+void register_key_locator() {
   static bool registered = false;
   if (!registered) {
-    plat::set_keypad_locator(LOCATE_KEY);
+    plat::set_keypad_locator(locate_key);
     registered = true;
   }
 }
 
-AnswerText START_ANSWER() {
-  REGISTER_LOCATOR();
+AnswerText start_answer() {
+  register_key_locator();
   AnswerText a;
   a.pen_x = getx();
   a.pen_y = gety();
@@ -122,14 +122,14 @@ AnswerText START_ANSWER() {
 }
 
 // Moves the pen back where it was and sets the colour back.
-void RESTORE_PEN(int x, int y, int color) {
+void restore_pen(int x, int y, int color) {
   moveto(x, y);
   setcolor(color);
 }
 
 }  // namespace
 
-std::string SHORT_DECIMAL(double n, int digits) {
+std::string short_decimal(double n, int digits) {
   if (digits < 1) digits = 1;
   if (digits > 17) digits = 17;
   if (n == 0) return "0";  // also for -0
@@ -161,7 +161,7 @@ namespace {
 // Where the leading number of a reply lies: leading blanks, an optional
 // sign, digits with at most one point (at least one digit in all), and an
 // exponent only when digits follow it.  False when the reply has none.
-bool LEADING_NUMBER(const std::string& text, size_t& start, size_t& end) {
+bool find_leading_number(const std::string& text, size_t& start, size_t& end) {
   size_t i = 0;
   const size_t len = text.size();
   auto digit = [&](size_t k) { return k < len && text[k] >= '0' && text[k] <= '9'; };
@@ -189,25 +189,25 @@ bool LEADING_NUMBER(const std::string& text, size_t& start, size_t& end) {
 
 }  // namespace
 
-double ANSWER_VALUE(const std::string& text) {
+double answer_value(const std::string& text) {
   size_t start = 0, end = 0;
-  if (!LEADING_NUMBER(text, start, end)) return 0;
+  if (!find_leading_number(text, start, end)) return 0;
   // The copy holds nothing but the number, so strtod reads exactly it.
   const std::string number = text.substr(start, end - start);
   return std::strtod(number.c_str(), nullptr);
 }
 
-bool HAS_NUMBER(const std::string& text) {
+bool has_number(const std::string& text) {
   size_t start = 0, end = 0;
-  return LEADING_NUMBER(text, start, end);
+  return find_leading_number(text, start, end);
 }
 
 // Quirk: Exact numeric answers
-bool IS_RIGHT_NUMBER(const std::string& text, double n) {
-  return HAS_NUMBER(text) && ANSWER_VALUE(text) == n;
+bool is_right_number(const std::string& text, double n) {
+  return has_number(text) && answer_value(text) == n;
 }
 
-std::string FIRST(const std::string& str) {
+std::string first_word(const std::string& str) {
   size_t i = 0;
   while (i < str.size() && str[i] == ' ') ++i;
   std::string word;
@@ -215,62 +215,62 @@ std::string FIRST(const std::string& str) {
   return word;
 }
 
-void SHOW_KEYPAD(int numbt) {
-  REGISTER_LOCATOR();
-  keypad_buttons[KEY_POINT].init(SCREEN, 148, 315, 48, 27, numbt == 15 ? "/" : ".", 9, 9, 15);
+void show_keypad(int button_count) {
+  register_key_locator();
+  keypad_buttons[kKeyPoint].init(SCREEN, 148, 315, 48, 27, button_count == 15 ? "/" : ".", 9, 9, 15);
   draw_text_window_frame(0, 280, 639, 349, 0);
   for (int i = 0; i < 10; ++i) keypad_buttons[i].Display(5, 8, 1, 15, 8);
-  keypad_buttons[KEY_ENTER].Display(5, 10, 1, 15, 8);
-  keypad_buttons[KEY_CLEAR].Display(5, 8, 1, 15, 8);
-  keypad_buttons[KEY_QUIT].Display(5, 10, 1, 15, 8);
-  if (numbt > 13) keypad_buttons[KEY_POINT].Display(5, 10, 1, 15, 8);
-  if (numbt == 15) keypad_buttons[KEY_SPACE].Display(5, 11, 1, 15, 8);
+  keypad_buttons[kKeyEnter].Display(5, 10, 1, 15, 8);
+  keypad_buttons[kKeyClear].Display(5, 8, 1, 15, 8);
+  keypad_buttons[kKeyQuit].Display(5, 10, 1, 15, 8);
+  if (button_count > 13) keypad_buttons[kKeyPoint].Display(5, 10, 1, 15, 8);
+  if (button_count == 15) keypad_buttons[kKeySpace].Display(5, 11, 1, 15, 8);
   setcolor(kWhite);
 }
 
-std::string GET_M_INPUT(int numbt) {
-  AnswerText a = START_ANSWER();
-  const int keys = numbt < 15 ? numbt : 15;
-  const int outer_keys = ACTIVE_KEYS;
-  ACTIVE_KEYS = keys;
+std::string read_keypad_answer(int button_count) {
+  AnswerText a = start_answer();
+  const int keys = button_count < 15 ? button_count : 15;
+  const int outer_keys = active_key_count;
+  active_key_count = keys;
   while (!answer_finished) {
-    const int key = MOUSE_BUTTON_CHOICE(keypad_buttons, keys);
-    if (key == KEY_ENTER) {
+    const int key = mouse_button_choice(keypad_buttons, keys);
+    if (key == kKeyEnter) {
       answer_finished = true;
-    } else if (key == KEY_QUIT) {
+    } else if (key == kKeyQuit) {
       exercise_code = 0;
       answer_finished = true;
     } else {
-      EDIT(a, KEY_CHAR(key), numbt);
+      edit_answer(a, key_char(key), button_count);
     }
   }
-  ACTIVE_KEYS = outer_keys;
+  active_key_count = outer_keys;
   moveto(a.pen_x, a.pen_y);
   return a.text;
 }
 
-std::string GET_KB_INPUT(int numbt) {
-  AnswerText a = START_ANSWER();
+std::string read_keyboard_answer(int button_count) {
+  AnswerText a = start_answer();
   while (!answer_finished) {
     const int key = plat::getch();
     if (key == 0) {  // extended key: its second byte, then refused
       plat::getch();
       error_beep();
     } else if (key == '\r') {
-      keypad_buttons[KEY_ENTER].click();
+      keypad_buttons[kKeyEnter].click();
       answer_finished = true;
     } else if (key == 27) {
-      keypad_buttons[KEY_QUIT].click();
+      keypad_buttons[kKeyQuit].click();
       exercise_code = 0;
       answer_finished = true;
     } else if (key >= '0' && key <= '9') {
-      EDIT(a, static_cast<char>(key), numbt);
+      edit_answer(a, static_cast<char>(key), button_count);
       keypad_buttons[key - '0'].click();  // the key flashes even when refused
     } else if (key == ' ' || key == '.' || key == '/') {
-      if (EDIT(a, static_cast<char>(key), numbt)) keypad_buttons[key == ' ' ? KEY_SPACE : KEY_POINT].click();
+      if (edit_answer(a, static_cast<char>(key), button_count)) keypad_buttons[key == ' ' ? kKeySpace : kKeyPoint].click();
     } else if (key == 'C' || key == 'c') {
-      EDIT(a, 'C', numbt);
-      keypad_buttons[KEY_CLEAR].click();
+      edit_answer(a, 'C', button_count);
+      keypad_buttons[kKeyClear].click();
     } else {
       error_beep();
     }
@@ -279,46 +279,46 @@ std::string GET_KB_INPUT(int numbt) {
   return a.text;
 }
 
-std::string GET_RESP(int numbt) {
-  REGISTER_LOCATOR();
+std::string read_answer_text(int button_count) {
+  register_key_locator();
   const int color = getcolor();
   std::string text;
   if (step_by_step_mode)
     text = dialog_window.read_answer();
   else if (mouse_mode)
-    text = GET_M_INPUT(numbt);
+    text = read_keypad_answer(button_count);
   else
-    text = GET_KB_INPUT(numbt);
+    text = read_keyboard_answer(button_count);
   setcolor(color);
   return text;
 }
 
-void GET_INPUT(double n) {
-  REGISTER_LOCATOR();
+void judge_number(double n) {
+  register_key_locator();
   const int x = getx(), y = gety(), color = getcolor();
   if (step_by_step_mode) {
-    GET_INSTR_INPUT(n);
+    judge_number_in_dialog(n);
     wait_seconds(0.3f);
   } else {
-    COUNTED_ANSWER(
-        SHORT_DECIMAL(n, 10), [n](const std::string& text) { return IS_RIGHT_NUMBER(text, n) == true; }, 0.3f,
+    judge_counted_answer(
+        short_decimal(n, 10), [n](const std::string& text) { return is_right_number(text, n) == true; }, 0.3f,
         500);
   }
-  RESTORE_PEN(x, y, color);
+  restore_pen(x, y, color);
 }
 
-void GET_INSTR_INPUT(double n) {
+void judge_number_in_dialog(double n) {
   TwoTryAnswer a;
-  a.right_text = SHORT_DECIMAL(n, 10);
-  a.shown_text = SHORT_DECIMAL(n, 12);
-  a.is_right = [n](const std::string& text) { return IS_RIGHT_NUMBER(text, n) == true; };
-  TWO_TRY_DIALOG(a);
+  a.right_text = short_decimal(n, 10);
+  a.shown_text = short_decimal(n, 12);
+  a.is_right = [n](const std::string& text) { return is_right_number(text, n) == true; };
+  two_try_dialog(a);
 }
 
 // Quirk: Numbered choices
-long CHOICE_VALUE(const std::string& reply) { return std::strtol(reply.c_str(), nullptr, 10); }
+long choice_value(const std::string& reply) { return std::strtol(reply.c_str(), nullptr, 10); }
 
-bool IS_WORD(const std::string& word, char c) {
+bool is_single_letter(const std::string& word, char c) {
   return word.size() == 1 && (word[0] == c || word[0] == c - 'a' + 'A');
 }
 

@@ -16,11 +16,11 @@ namespace kit {
 // An exercise has made its problem: `text` in plain notation as the pupil sees
 // it ("407 - 38", "2 1/3 - 1 1/2", "40% of 2.5", "3X + 5 = 26").  Headless runs
 // write it to the trace as `problem CODE "TEXT"`, CODE being EX.
-void PROBLEM_LINE(const std::string& text);
+void record_problem(const std::string& text);
 // The start of a problem: in Step by Step the cursor is hidden and the dialog
 // strip cleared.
-void BEGIN_PROBLEM();
-// (END_PROBLEM, the new-problem question or the scores, is in flow.h.)
+void begin_problem();
+// (end_problem, the new-problem question or the scores, is in flow.h.)
 
 // ---- numbered choices ---------------------------------------------------------------------
 
@@ -29,70 +29,70 @@ void BEGIN_PROBLEM();
 // number it begins with, clears the dialog and judges it: "CORRECT!" when
 // right; otherwise "Sorry." and, when `action` is not empty, "The correct
 // action is", the action and a key press.  True when right.
-bool NUMBERED_CHOICE(int right, const std::string& action = "");
+bool ask_numbered_choice(int right, const std::string& action = "");
 // The same question without the judging, for dialogs with more than one
 // right choice or their own replies: asks "TYPE THE NUMBER OF YOUR CHOICE: ",
 // announces `right`, reads the reply once, clears the dialog, pauses and
 // returns the whole number the reply begins with.
-long READ_CHOICE(int right);
-bool NUMBERED_CHOICE(const char* const* lines, int n, int right, const std::string& action = "");
+long read_choice_number(int right);
+bool ask_numbered_choice(const char* const* lines, int n, int right, const std::string& action = "");
 
 // ---- yes or no ----------------------------------------------------------------------------
 
 // Two ways of reading a yes/no reply are in use, and both are kept:
 // WORD: the reply's first word must be the single letter ("y", not "yes");
-// FIRST_LETTER: only the first letter of the first word counts ("yes" is y).
+// kFirstLetter: only the first letter of the first word counts ("yes" is y).
 // Quirk: Two ways of reading yes or no
-enum class YesNoRule { WORD, FIRST_LETTER };
+enum class YesNoRule { kWholeWord, kFirstLetter };
 // Whether `reply` gives the answer yes (`yes`) or no under `rule`.
-bool YES_NO_MATCHES(const std::string& reply, bool yes, YesNoRule rule);
+bool yes_no_matches(const std::string& reply, bool yes, YesNoRule rule);
 // The question is already in the dialog: reads the reply (announcing the
 // right one), clears the dialog, pauses; true when the reply is the right
 // one under `rule`.
-bool ASK_YES_NO(bool yes_is_right, YesNoRule rule);
-// ASK_YES_NO with the plain tail: "CORRECT!", or "Sorry." for a moment.
-bool JUDGE_YES_NO(bool yes_is_right, YesNoRule rule);
+bool ask_yes_no(bool yes_is_right, YesNoRule rule);
+// ask_yes_no with the plain tail: "CORRECT!", or "Sorry." for a moment.
+bool judge_yes_no(bool yes_is_right, YesNoRule rule);
 
 // ---- numbers ------------------------------------------------------------------------------
 
 // Types `question` in the dialog, puts the pen at (x, y) and reads the
-// answer there with GET_INPUT.
-void ASK_NUMBER_AT(const std::string& question, int x, int y, double n);
+// answer there with judge_number.
+void ask_number_at(const std::string& question, int x, int y, double n);
 
-// ASK_NUMBER_AT with the answer typed in the picture's background colour,
+// ask_number_at with the answer typed in the picture's background colour,
 // so that only the program's own drawing shows it.  The pen and the colour
 // are kept.
-void ASK_UNSEEN(const std::string& question, int x, int y, double answer);
+void ask_unseen(const std::string& question, int x, int y, double answer);
 
 // The two-try judge of the Step by Step dialog, for any kind of answer.  The
 // reply is typed into the dialog and written where the pen stands; right ->
 // "CORRECT!" (then `on_right` with the reply); the first miss -> "Sorry.",
 // "Try again: "; the second -> "Sorry.", "Answer should be: " and the right
-// text for `show_s` seconds, then the right answer blinks in the picture.
+// text for `show_seconds` seconds, then the right answer blinks in the picture.
 struct TwoTryAnswer {
   std::string right_text;                                  // as the pupil would type it
   std::string shown_text;                                  // after "Answer should be: " (right_text if empty)
   std::function<bool(const std::string&)> is_right;
-  float show_s = 2.5f;
+  float show_seconds = 2.5f;
   std::function<void(const std::string&)> on_right;        // optional
 };
-void TWO_TRY_DIALOG(const TwoTryAnswer& a);
+void two_try_dialog(const TwoTryAnswer& a);
 // The Final Answer Only judge: one answer from the keypad or the keyboard,
 // counted unless the pupil left; "CORRECT!" or the typed text erased and the
 // right one blinking.  `settle_s` is the pause between the entry and the
 // verdict, `blink_delay_ms` the one before the blink.
-void COUNTED_ANSWER(const std::string& right_text, const std::function<bool(const std::string&)>& is_right,
+void judge_counted_answer(const std::string& right_text, const std::function<bool(const std::string&)>& is_right,
                     float settle_s, unsigned blink_delay_ms);
 
 // ---- the Final Answer Only tail ---------------------------------------------------------
 
-enum class AnswerPrompt { CW1_ANSWER, CW2_REDUCED };
+enum class AnswerPrompt { kTypeInAnswer, kTypeReducedAnswer };
 // Shows the prompt window (CW1 "Type in answer" or CW2 "Type answer in
 // reduced form"), runs `entry`, removes the window and, if the pupil stayed,
 // draws `working`.
-void FINAL_ANSWER(AnswerPrompt prompt, const std::function<void()>& entry, const std::function<void()>& working);
+void ask_final_answer(AnswerPrompt prompt, const std::function<void()>& entry, const std::function<void()>& working);
 // The same with a prompt window and lines of the exercise's own.
-void FINAL_ANSWER(ui::Textwin& win, std::initializer_list<const char*> lines, const std::function<void()>& entry,
+void ask_final_answer(ui::Textwin& win, std::initializer_list<const char*> lines, const std::function<void()>& entry,
                   const std::function<void()>& working);
 
 // ---- players ------------------------------------------------------------------------------
@@ -103,13 +103,13 @@ void FINAL_ANSWER(ui::Textwin& win, std::initializer_list<const char*> lines, co
 // `y` (x 175 and 345), and for two players the first player's name; then the
 // second player's (or the only player's) name.  An empty name gives
 // "Player 1" / "Player 2".  Returns 1 or 2.
-int PLAYERS_DIALOG(const char* const* intro, int n, const char* computer, int y, std::string& name1,
+int players_dialog(const char* const* intro, int n, const char* computer, int y, std::string& name1,
                    std::string& name2);
 // The "1-Player" / "2-Player" buttons in choice_buttons[0] and [1], 120 x 30, at
 // (left1, y) and (left2, y).
-void INIT_PLAYER_BUTTONS(int left1, int left2, int y);
+void init_player_buttons(int left1, int left2, int y);
 // A first name read in `win` after "Type in your first name: "; `fallback`
 // when none is typed.
-std::string READ_NAME(ui::Textwin& win, const char* fallback);
+std::string read_name(ui::Textwin& win, const char* fallback);
 
 }  // namespace kit

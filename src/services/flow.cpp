@@ -20,12 +20,12 @@ namespace kit {
 namespace {
 
 // Keys standing for choice_buttons[0] (space) and choice_buttons[1] (Esc).
-const char GO_ON_KEYS[] = {' ', 27, 0};
+const char kGoOnKeys[] = {' ', 27, 0};
 
 }  // namespace
 
 // Quirk: Waits are keys or clicks
-int OFFER_BUTTON(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem) {
+int offer_button(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem) {
   if (mouse_mode)
     choice_buttons[0].init(SCREEN, 246, 250, 149, 29, mouse_label, 14, 14, 0);
   else
@@ -38,12 +38,12 @@ int OFFER_BUTTON(const char* mouse_label, const char* key_label, int key_left, i
     plat::wait_continue(choice_buttons[0].center_x(), choice_buttons[0].center_y());
   else
     plat::wait_continue();
-  const int choice = POLL_BUTTON_X_STATUS(2, GO_ON_KEYS);
+  const int choice = wait_for_button_choice(2, kGoOnKeys);
   choice_buttons[0].paint_over(kLightBlue);
   return choice;
 }
 
-int MOUSE_BUTTON_CHOICE(Button* buttons, int n) {
+int mouse_button_choice(Button* buttons, int n) {
   int held = -1;
   for (;;) {
     while (!event_waiting()) {
@@ -69,13 +69,13 @@ int MOUSE_BUTTON_CHOICE(Button* buttons, int n) {
   }
 }
 
-int POLL_BUTTON_X_STATUS(int numbt, const char* Chars) {
-  if (numbt > 5) numbt = 5;  // choice_buttons holds five buttons
+int wait_for_button_choice(int button_count, const char* button_keys) {
+  if (button_count > 5) button_count = 5;  // choice_buttons holds five buttons
   choice_made = false;
   int choice = 0;
   while (!choice_made) {
     if (mouse_mode) {
-      choice = MOUSE_BUTTON_CHOICE(choice_buttons, numbt);
+      choice = mouse_button_choice(choice_buttons, button_count);
       choice_made = true;
       continue;
     }
@@ -85,8 +85,8 @@ int POLL_BUTTON_X_STATUS(int numbt, const char* Chars) {
       error_beep();
       continue;
     }
-    for (int i = 0; i < numbt && Chars[i] != 0 && !choice_made; ++i)
-      if (key == static_cast<unsigned char>(Chars[i])) {
+    for (int i = 0; i < button_count && button_keys[i] != 0 && !choice_made; ++i)
+      if (key == static_cast<unsigned char>(button_keys[i])) {
         choice_buttons[i].click();
         choice = i;
         choice_made = true;
@@ -97,61 +97,61 @@ int POLL_BUTTON_X_STATUS(int numbt, const char* Chars) {
 }
 
 // Quirk: Waits are keys or clicks
-void OK() {
-  if (OFFER_BUTTON("Continue", "Press Spacebar to Continue", 170, 300, false) == 1) exercise_code = 0;
+void offer_continue() {
+  if (offer_button("Continue", "Press Spacebar to Continue", 170, 300, false) == 1) exercise_code = 0;
 }
 
-void GET_NEXT_PROB() {
+void ask_next_problem() {
   if (step_by_step_mode)
-    GET_NXPROB_INSTR();
+    ask_next_problem_in_dialog();
   else
-    GET_NXPROB_MK();
+    ask_next_problem_by_button();
 }
 
 // Quirk: The new-problem question
-void GET_NXPROB_INSTR() {
+void ask_next_problem_in_dialog() {
   static const char* const kNewProblemQuestion[] = {"DO YOU WANT A NEW PROBLEM?", "IF YOU DO, TYPE \"Y\" ",
                                          "IF NOT,     TYPE \"N\" "};
-  ASK_FOR_ANOTHER(kNewProblemQuestion);
+  ask_for_another(kNewProblemQuestion);
 }
 
-void ASK_FOR_ANOTHER(const char* const* lines) {
+void ask_for_another(const char* const* lines) {
   plat::delay(300);
   for (int i = 0; i < 3; ++i) dialog_window.print_line(lines[i]);
   dialog_window.type_text("Type your choice here: ");
   plat::wait_next();
-  const std::string answer = FIRST(dialog_window.read_answer());
+  const std::string answer = first_word(dialog_window.read_answer());
   // Quirk: The new-problem question
   if (answer != "y" && answer != "Y") exercise_code = 0;
-  ctt();
+  clear_dialog();
 }
 
-void GET_NXPROB_MK() {
-  if (OFFER_BUTTON("Next Problem", "Press Spacebar for New Problem", 150, 340, true) == 1) {
+void ask_next_problem_by_button() {
+  if (offer_button("Next Problem", "Press Spacebar for New Problem", 150, 340, true) == 1) {
     exercise_code = 0;
-    SHOW_SCORES();
+    show_scores();
   }
 }
 
-int SCORE_PERCENT(int correct, int probs) {
+int score_percent(int correct, int problem_count) {
   // Single precision as on the score screen; the product is formed in float
   // so that large counts cannot overflow.
-  const float pct = static_cast<float>(correct) * 100.0f / static_cast<float>(probs);
-  int ipct = static_cast<int>(pct);
-  if (static_cast<int>((pct - static_cast<float>(ipct)) * 10.0f) > 4) ++ipct;
+  const float percent = static_cast<float>(correct) * 100.0f / static_cast<float>(problem_count);
+  int ipct = static_cast<int>(percent);
+  if (static_cast<int>((percent - static_cast<float>(ipct)) * 10.0f) > 4) ++ipct;
   return ipct;
 }
 
-void SHOW_SCORES() {
-  PAINT_BG(work_area_polygon, background_color, 5);
+void show_scores() {
+  paint_polygon(work_area_polygon, background_color, 5);
   // Quirk: Scores only after a counted answer
   if (problems_done == 0) return;
-  const int ipct = SCORE_PERCENT(problems_correct, problems_done);
+  const int ipct = score_percent(problems_correct, problems_done);
   draw_text_window_frame(170, 75, 470, 190, 15);
 
   hide_cursor();
   const int color = getcolor();
-  SAVE_FONT_SETTINGS();
+  save_font_settings();
   TextSettings ts;
   gettextsettings(&ts);
   settextstyle(ts.font, kHorizontal, kUserCharSize);
@@ -165,16 +165,16 @@ void SHOW_SCORES() {
   setcolor(kRed);
   outtextxy(320, 160, std::to_string(ipct).c_str());
   outtextxy(360, 160, "%");
-  RESTORE_FONT_SETTINGS();
+  restore_font_settings();
   setcolor(color);
   show_cursor();
 
   problems_done = 0;
   problems_correct = 0;
-  OK();
+  offer_continue();
 }
 
-void SHOW_CORRECT() {
+void show_correct() {
   hide_cursor();
   const int color = getcolor();
   TextSettings ts;
@@ -192,10 +192,10 @@ void SHOW_CORRECT() {
   setcolor(color);
   show_cursor();
   wait_seconds(1.8f);
-  ctt();
+  clear_dialog();
 }
 
-int GET_SIZE(double n) {
+int count_whole_digits(double n) {
   if (!std::isfinite(n)) return 0;
   int size = 0;
   while (n >= 1) {
@@ -206,7 +206,7 @@ int GET_SIZE(double n) {
 }
 
 // Quirk: Exact numeric answers
-double ROUND_DEC(double dec, int places) {
+double round_to_places(double dec, int places) {
   dec += 0.000000001;
   double sz = 1;
   for (int i = 0; i < places; ++i) sz *= 10;
@@ -216,24 +216,24 @@ double ROUND_DEC(double dec, int places) {
   return r / sz;
 }
 
-void CW1_ANS_PROMPT() {
+void write_answer_prompt() {
   small_prompt_window.print_line(" Type in answer");
   small_prompt_window.print_line(" and click ENTER");
 }
 
-void CW2_FANS_PROMPT() {
+void write_reduced_answer_prompt() {
   large_prompt_window.print_line("");
   large_prompt_window.print_line("Type answer in reduced form");
   large_prompt_window.print_line("      and click ENTER");
 }
 
-void RUN_EXERCISE(void (*problem)()) {
+void run_exercise(void (*problem)()) {
   const int code = exercise_code, menu_code = (exercise_code / 1000) * 1000;
   const bool instruction = step_by_step_mode;
   while (exercise_code == code) {
     setviewport(0, 0, 639, 279, 1);
-    DEMO_SPI(320, 140, 750);
-    PAINT_BG(work_area_polygon, background_color, 5);
+    play_spiral(320, 140, 750);
+    paint_polygon(work_area_polygon, background_color, 5);
     setviewport(0, 0, 639, 349, 1);
     problem();
     if (exercise_code == 0) exercise_code = menu_code;
@@ -241,11 +241,11 @@ void RUN_EXERCISE(void (*problem)()) {
   step_by_step_mode = instruction;
 }
 
-void END_PROBLEM() {
+void end_problem() {
   if (exercise_code != 0)
-    GET_NEXT_PROB();
+    ask_next_problem();
   else
-    SHOW_SCORES();
+    show_scores();
   if (step_by_step_mode) show_cursor();
 }
 

@@ -8,42 +8,42 @@ class Button;
 
 namespace kit {
 
-int POLL_BUTTON_X_STATUS(int numbt, const char* Chars);
+int wait_for_button_choice(int button_count, const char* button_keys);
 // Waits with the mouse until one of the first n buttons is pressed and
 // released inside itself; returns its index.  The pressed button is drawn
 // pressed while held and at rest afterwards.
-int MOUSE_BUTTON_CHOICE(ui::Button* buttons, int n);
-void OK();
-void GET_NEXT_PROB();
-void GET_NXPROB_INSTR();
-void GET_NXPROB_MK();
+int mouse_button_choice(ui::Button* buttons, int n);
+void offer_continue();
+void ask_next_problem();
+void ask_next_problem_in_dialog();
+void ask_next_problem_by_button();
 // The Step by Step new-problem question with its three lines of text (the
 // question and the two ways of answering): "Type your choice here: ", then a
 // reply whose first word is not exactly y or Y sets EX to 0.
-void ASK_FOR_ANOTHER(const char* const* lines);
+void ask_for_another(const char* const* lines);
 // Offers choice_buttons[0] (`mouse_label` at x 246, 149 wide with a mouse, else
 // `key_label` at key_left, key_width wide; y 250, 29 high) beside a copy of
 // the keypad's Quit/Esc key as choice_buttons[1], announces the wait (the
 // new-problem wait when `next_problem`) and returns 1 when the pupil chose
 // to leave, 0 to go on (the space bar or the offered button).
-int OFFER_BUTTON(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem);
-void SHOW_SCORES();
-void SHOW_CORRECT();
-int GET_SIZE(double n);
-double ROUND_DEC(double dec, int places);
-void CW1_ANS_PROMPT();
-void CW2_FANS_PROMPT();
-// Percentage shown by the score screen for `correct` out of `probs` (> 0).
-int SCORE_PERCENT(int correct, int probs);
+int offer_button(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem);
+void show_scores();
+void show_correct();
+int count_whole_digits(double n);
+double round_to_places(double dec, int places);
+void write_answer_prompt();
+void write_reduced_answer_prompt();
+// Percentage shown by the score screen for `correct` out of `problem_count` (> 0).
+int score_percent(int correct, int problem_count);
 
 // The common outer loop of an exercise: while EX holds the code the dispatch
 // started it with, play the spiral, clear the picture and run `problem`;
 // when the pupil leaves, set EX back to the code's topic menu (1020 ->
 // 1000).  INSTRUCTION is restored on return.
-void RUN_EXERCISE(void (*problem)());
+void run_exercise(void (*problem)());
 
 // The end of every problem: the new-problem question while the pupil stays,
 // the score screen once EX is 0; the cursor back on after a dialog.
-void END_PROBLEM();
+void end_problem();
 
 }  // namespace kit

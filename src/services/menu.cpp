@@ -29,12 +29,12 @@ void set_mode(bool step_by_step) {
   mode_switch_button.click();
   if (step_by_step_mode != step_by_step) {
     step_by_step_mode = step_by_step;
-    SHOW_MODE_SWITCH();
+    show_mode_switch();
   }
 }
 
 // Scan codes of the extended keys that move the highlight.
-constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_SHIFT_TAB = 15;
+constexpr int kScanUp = 72, kScanDown = 80, kScanShiftTab = 15;
 
 void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed) {
   int current = 0;
@@ -49,9 +49,9 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
     int key = plat::getch();
     if (key == 0) {   // extended keys: the arrows and Shift+Tab move too
       switch (plat::getch()) {
-        case SCAN_DOWN: key = 9; break;
-        case SCAN_UP:
-        case SCAN_SHIFT_TAB: key = -2; break;
+        case kScanDown: key = 9; break;
+        case kScanUp:
+        case kScanShiftTab: key = -2; break;
         default: key = -1; break;
       }
     }
@@ -134,7 +134,7 @@ void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
         }
         if (switch_allowed && mode_switch_button.INRECT(x, y)) {
           step_by_step_mode = !step_by_step_mode;
-          SHOW_MODE_SWITCH();
+          show_mode_switch();
         }
         button_held = false;
         if (chosen_now) {
@@ -151,13 +151,13 @@ void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
 
 }  // namespace
 
-void PAINT_SCREEN(int color) {
+void paint_screen(int color) {
   hide_cursor();
   setviewport(0, 0, 639, 349, 1);
-  PAINT_BG(whole_screen_polygon, color, 5);
+  paint_polygon(whole_screen_polygon, color, 5);
 }
 
-void SHOW_MODE_SWITCH() {
+void show_mode_switch() {
   if (step_by_step_mode)
     mode_switch_button.display_mode_switch(8, 15);
   else
@@ -165,20 +165,20 @@ void SHOW_MODE_SWITCH() {
 }
 
 // Colour 15 and the standard text style of the menus; the cursor back on.
-void FINISH_MENU_SCREEN() {
+void finish_menu_screen() {
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   show_cursor();
 }
 
-void ShowMenu(int n, Button* buttons, const char* title) {
-  PAINT_SCREEN(kBlue);
+void show_menu(int n, Button* buttons, const char* title) {
+  paint_screen(kBlue);
   setcolor(kYellow);
-  CH_FONT_C(1, 5, 4, 5, 5);
+  set_font_centered(1, 5, 4, 5, 5);
   outtextxy(320, 35, title);
   if (exercise_code == 5000) {
     setcolor(kLightMagenta);
-    CH_FONT_C(1, 1, 1, 3, 4);
+    set_font_centered(1, 1, 1, 3, 4);
     outtextxy(120, 82, "Wholes");
     outtextxy(320, 82, "Fractions");
     outtextxy(515, 82, "Decimals");
@@ -186,11 +186,11 @@ void ShowMenu(int n, Button* buttons, const char* title) {
   for (int i = 0; i < n; ++i) buttons[i].Display(5, 9, 1, 15, 8);
   quit_button.Display(5, 10, 1, 15, 8);
   // Quirk: The board game's menu has no mode switch
-  if (exercise_code != 5000) SHOW_MODE_SWITCH();
-  FINISH_MENU_SCREEN();
+  if (exercise_code != 5000) show_mode_switch();
+  finish_menu_screen();
 }
 
-void GetMenuChoice(int n, Button* buttons, int level) {
+void get_menu_choice(int n, Button* buttons, int level) {
   // Quirk: The board game's menu has no mode switch
   const bool switch_allowed = exercise_code != 5000;
   button_held = false;
@@ -205,39 +205,39 @@ void GetMenuChoice(int n, Button* buttons, int level) {
 namespace {
 // `area` in the work-area colour, then the dialog strip (Step by Step) or
 // the keypad (Final Answer Only) below it.
-void PAINT_EXERCISE_SCREEN(const int* area) {
+void paint_exercise_screen(const int* area) {
   hide_cursor();
   setviewport(0, 0, 639, 349, 1);
-  PAINT_BG(area, background_color, 5);
+  paint_polygon(area, background_color, 5);
   show_cursor();
   if (step_by_step_mode)
     dialog_window.Display();
   else
-    SHOW_KEYPAD(keypad_key_count);
+    show_keypad(keypad_key_count);
 }
 }  // namespace
 
-void PREPARE_EXERCISE_SCREEN(const ExerciseInfo& item) {
+void prepare_exercise_screen(const ExerciseInfo& item) {
   const int category = item.code / 1000;
   keypad_key_count = category == 1 ? 13 : category == 3 ? 14 : 15;
-  if (!item.own_screen) PAINT_EXERCISE_SCREEN(whole_screen_polygon);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  if (!item.own_screen) paint_exercise_screen(whole_screen_polygon);
+  set_font_right(3, 4, 5, 3, 5);
   setcolor(kWhite);
 }
 
-void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n) {
+void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
   const int code = exercise_code;
   while (exercise_code / 10 == code / 10) {
     if (exercise_code == code) {
       for (int i = 0; i < n; ++i) choice_buttons[i].init(SCREEN, 150, items[i].top, 340, 30, items[i].label, 8, 7, 15);
-      ShowMenu(n, choice_buttons, title);
-      GetMenuChoice(n, choice_buttons, 2);
+      show_menu(n, choice_buttons, title);
+      get_menu_choice(n, choice_buttons, 2);
       if (exercise_code == 0) {
         exercise_code = (code / 1000) * 1000;
         return;
       }
-      PAINT_EXERCISE_SCREEN(work_area_polygon);
-      CH_FONT_R(3, 4, 5, 3, 5);
+      paint_exercise_screen(work_area_polygon);
+      set_font_right(3, 4, 5, 3, 5);
       setcolor(kWhite);
     }
     const int item = exercise_code % 10 - 1;
@@ -248,8 +248,8 @@ void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n) {
     const SubMenuItem& it = items[item];
     if (it.spiral) {
       setviewport(0, 0, 639, 279, 1);
-      DEMO_SPI(320, 140, 750);
-      PAINT_BG(work_area_polygon, background_color, 5);
+      play_spiral(320, 140, 750);
+      paint_polygon(work_area_polygon, background_color, 5);
       setviewport(0, 0, 639, 349, 1);
     }
     if (step_by_step_mode) hide_cursor();

@@ -11,20 +11,20 @@ namespace kit {
 
 // The blue menu screen with the title, the buttons, Quit/Esc and (except on
 // the board game's menu) the mode switch.
-void ShowMenu(int n, ui::Button* buttons, const char* title);
+void show_menu(int n, ui::Button* buttons, const char* title);
 // Waits for a choice among the first n buttons and sets EX: level 0 the
 // main menu (1000 x item), 1 a topic menu (category x 1000 + 10 x item),
 // 2 a sub-menu (EX + item); 0 on Quit/Esc.  The mode switch (A/S or the
 // button) works meanwhile, except on the board game's menu.
-void GetMenuChoice(int n, ui::Button* buttons, int level);
+void get_menu_choice(int n, ui::Button* buttons, int level);
 // Pieces of the menu screens, shared with the main menu.
-void PAINT_SCREEN(int color);
-void SHOW_MODE_SWITCH();
-void FINISH_MENU_SCREEN();
+void paint_screen(int color);
+void show_mode_switch();
+void finish_menu_screen();
 
 // Paints the exercise screen for the item about to run (keypad or dialog
 // strip, unless it paints its own) and selects the exercise text style.
-void PREPARE_EXERCISE_SCREEN(const state::ExerciseInfo& item);
+void prepare_exercise_screen(const state::ExerciseInfo& item);
 
 // One item of an exercise's own sub-menu.  Its button stands at (150, top),
 // 340 x 30.  `run` is one pass of the loop: one problem, or a whole lesson.
@@ -43,6 +43,6 @@ struct SubMenuItem {
 // dialog strip (Step by Step) or the keypad (Final Answer Only) and runs its
 // passes while EX holds it, with the cursor hidden in Step by Step; a cleared
 // EX, or the end of a lesson, brings the sub-menu back.
-void RUN_SUBMENU_EXERCISE(const char* title, const SubMenuItem* items, int n);
+void run_submenu_exercise(const char* title, const SubMenuItem* items, int n);
 
 }  // namespace kit

@@ -25,25 +25,25 @@ namespace {
 
 // The picture coordinates are 16-bit integers: every product and quotient of
 // the conversions is taken modulo 2^16 as the original arithmetic does.
-int16_t I16(long v) { return static_cast<int16_t>(v); }
+int16_t to_int16(long v) { return static_cast<int16_t>(v); }
 
 // Vertical pen units to screen pixels: (dy * 35) / 48, truncated toward zero.
-int16_t SCALE_Y(int dy) { return I16(I16(long(dy) * 35) / 48); }
+int16_t scale_y(int dy) { return to_int16(to_int16(long(dy) * 35) / 48); }
 
-void DRAW_TEXT(const char* txt) {
+void draw_text(const char* txt) {
   hide_cursor();
   outtextxy(getx(), gety(), txt);
   show_cursor();
 }
 
-void DRAW_TEXT_IN(const char* txt, int color) {
+void draw_text_in_color(const char* txt, int color) {
   const int old = getcolor();
   setcolor(color);
-  DRAW_TEXT(txt);
+  draw_text(txt);
   setcolor(old);
 }
 
-void SET_FONT(int font, int wn, int wd, int htn, int htd, int horiz) {
+void set_font(int font, int wn, int wd, int htn, int htd, int horiz) {
   settextstyle(font, kHorizontal, kUserCharSize);
   setusercharsize(wn, wd, htn, htd);
   settextjustify(horiz, kBottomText);
@@ -57,108 +57,108 @@ void SET_FONT(int font, int wn, int wd, int htn, int htd, int horiz) {
 
 // ---- positioning -------------------------------------------------------------
 
-int WINX(int x) { return I16(long(x) + 320); }
-int WINY(int y) { return I16(140 - SCALE_Y(y)); }
-void setpos(int x, int y) { moveto(WINX(x), WINY(y)); }
-void setx(int x) { moveto(WINX(x), gety()); }
-void sety(int y) { moveto(getx(), WINY(y)); }
-int xcor() { return I16(long(getx()) - 320); }
-int ycor() { return I16(190 - I16(I16(long(gety()) * 48) / 35)); }
-void SETPOS_EGA(int x, int y_ega) { moveto(WINX(x), y_ega); }
-int YCOR_EGA() { return gety(); }
-void MOVEREL(int dx, int dy) { moverel(dx, SCALE_Y(dy)); }
-void GO_L(int dx) { MOVEREL(I16(-long(dx)), 0); }
-void GO_R(int dx) { MOVEREL(dx, 0); }
+int screen_x(int x) { return to_int16(long(x) + 320); }
+int screen_y(int y) { return to_int16(140 - scale_y(y)); }
+void move_pen_to(int x, int y) { moveto(screen_x(x), screen_y(y)); }
+void move_pen_to_x(int x) { moveto(screen_x(x), gety()); }
+void move_pen_to_y(int y) { moveto(getx(), screen_y(y)); }
+int pen_picture_x() { return to_int16(long(getx()) - 320); }
+int pen_picture_y() { return to_int16(190 - to_int16(to_int16(long(gety()) * 48) / 35)); }
+void move_pen_to_screen_y(int x, int y_ega) { moveto(screen_x(x), y_ega); }
+int pen_screen_y() { return gety(); }
+void move_pen_by(int dx, int dy) { moverel(dx, scale_y(dy)); }
+void move_pen_left(int dx) { move_pen_by(to_int16(-long(dx)), 0); }
+void move_pen_right(int dx) { move_pen_by(dx, 0); }
 
 // ---- drawing -----------------------------------------------------------------
 
-void LINEREL(int dx, int dy) {
+void draw_line_by(int dx, int dy) {
   hide_cursor();
-  linerel(dx, SCALE_Y(dy));
+  linerel(dx, scale_y(dy));
   show_cursor();
 }
 
-void movedxdy(int dx, int dy) {
-  const int16_t down = I16(I16(-35L * dy) / 48);
+void move_or_draw_by(int dx, int dy) {
+  const int16_t down = to_int16(to_int16(-35L * dy) / 48);
   if (pen_is_down)
-    LINEREL(dx, down);
+    draw_line_by(dx, down);
   else
-    MOVEREL(dx, down);
+    move_pen_by(dx, down);
 }
 
-void pd() { pen_is_down = true; }
-void pu() { pen_is_down = false; }
+void pen_down() { pen_is_down = true; }
+void pen_up() { pen_is_down = false; }
 
-void seth(double h) {
+void set_heading(double h) {
   pen_heading = std::fmod(h, 360.0);
   if (pen_heading < 0) pen_heading += 360.0;
 }
 
-void rt(double h) { pen_heading = std::fmod(pen_heading + h, 360.0); }
+void turn_right(double h) { pen_heading = std::fmod(pen_heading + h, 360.0); }
 
-void lt(double h) {
+void turn_left(double h) {
   pen_heading = std::fmod(pen_heading - h, 360.0);
   if (pen_heading < 0) pen_heading += 360.0;
 }
 
-void fd(int r) {
+void move_forward(int r) {
   // Compass heading to the mathematical angle, in single precision with the
   // program's own PI, so that the axis directions come out exact.
   const float theta = static_cast<float>(pen_heading <= 90 ? 90 - pen_heading : 450 - pen_heading) * kRadiansPerDegree;
   const int dx = static_cast<int>(std::cos(theta) * static_cast<float>(r));
   const int dy = static_cast<int>(std::sin(theta) * static_cast<float>(r));
   if (pen_is_down)
-    LINEREL(dx, I16(-long(dy)));
+    draw_line_by(dx, to_int16(-long(dy)));
   else
-    MOVEREL(dx, I16(-long(dy)));
+    move_pen_by(dx, to_int16(-long(dy)));
 }
 
-void bk(int r) { fd(I16(-long(r))); }
+void move_backward(int r) { move_forward(to_int16(-long(r))); }
 
-void DRAW_BOX(int h, int w) {
-  LINEREL(0, I16(-long(h)));
-  LINEREL(w, 0);
-  LINEREL(0, h);
-  LINEREL(I16(-long(w)), 0);
+void draw_box(int h, int w) {
+  draw_line_by(0, to_int16(-long(h)));
+  draw_line_by(w, 0);
+  draw_line_by(0, h);
+  draw_line_by(to_int16(-long(w)), 0);
 }
 
-void COLOR_BOX(int h, int w) {
+void paint_box(int h, int w) {
   const int x = getx(), y = gety();
   FillSettings fs;
   getfillsettings(&fs);
   hide_cursor();
   setfillstyle(kSolidFill, getcolor());
-  bar(x, y - SCALE_Y(h), x + w, y);
+  bar(x, y - scale_y(h), x + w, y);
   show_cursor();
   setfillstyle(fs.pattern, fs.color);
 }
 
-void FILL_BOX(int h, int w, int color) {
+void draw_filled_box(int h, int w, int color) {
   const int old = getcolor();
   const int x = getx(), y = gety();
   setcolor(color);
-  COLOR_BOX(h, w);
+  paint_box(h, w);
   setcolor(old);
   hide_cursor();
-  rectangle(x, y - SCALE_Y(h), x + w, y);
+  rectangle(x, y - scale_y(h), x + w, y);
   show_cursor();
 }
 
-void X_OUT(int r) {
+void draw_cross_mark(int r) {
   LineSettings ls;
   getlinesettings(&ls);
   setlinestyle(ls.linestyle, ls.upattern, kThickWidth);
-  const int r2 = I16(2L * r), mr = I16(-long(r)), mr2 = I16(-2L * r);
-  LINEREL(r, r);
-  LINEREL(mr2, mr2);
-  LINEREL(r, r);
-  LINEREL(r, mr);
-  LINEREL(mr2, r2);
-  LINEREL(r, mr);
+  const int r2 = to_int16(2L * r), mr = to_int16(-long(r)), mr2 = to_int16(-2L * r);
+  draw_line_by(r, r);
+  draw_line_by(mr2, mr2);
+  draw_line_by(r, r);
+  draw_line_by(r, mr);
+  draw_line_by(mr2, r2);
+  draw_line_by(r, mr);
   setlinestyle(ls.linestyle, ls.upattern, kNormalWidth);
 }
 
-void PAINT_BG(const int* p, int c, int n) {
+void paint_polygon(const int* p, int c, int n) {
   const int old = getcolor();
   FillSettings fs;
   getfillsettings(&fs);
@@ -171,69 +171,69 @@ void PAINT_BG(const int* p, int c, int n) {
   setcolor(old);
 }
 
-void cs() { PAINT_BG(work_area_polygon, background_color, 5); }
-void ctt() { dialog_window.clear(); }
+void clear_picture() { paint_polygon(work_area_polygon, background_color, 5); }
+void clear_dialog() { dialog_window.clear(); }
 
 // ---- labels --------------------------------------------------------------------
 
-std::string INT_TEXT(long n) { return std::to_string(n); }
+std::string int_text(long n) { return std::to_string(n); }
 
-std::string DOUBLE_TEXT(double n) {
+std::string double_text(double n) {
   if (n == 0) return "0";  // also for -0
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.12g", n);
   return buf;
 }
 
-void label(const char* txt) { DRAW_TEXT(txt ? txt : ""); }
-void label(const std::string& txt) { DRAW_TEXT(txt.c_str()); }
-void label(int n) { label(INT_TEXT(n)); }
-void label(long n) { label(INT_TEXT(n)); }
-void label(double n) { label(DOUBLE_TEXT(n)); }
+void label(const char* txt) { draw_text(txt ? txt : ""); }
+void label(const std::string& txt) { draw_text(txt.c_str()); }
+void label(int n) { label(int_text(n)); }
+void label(long n) { label(int_text(n)); }
+void label(double n) { label(double_text(n)); }
 
-void erlabel(const char* txt) { DRAW_TEXT_IN(txt ? txt : "", background_color); }
-void erlabel(const std::string& txt) { erlabel(txt.c_str()); }
-void erlabel(int n) { erlabel(INT_TEXT(n)); }
-void erlabel(long n) { erlabel(INT_TEXT(n)); }
+void erase_label(const char* txt) { draw_text_in_color(txt ? txt : "", background_color); }
+void erase_label(const std::string& txt) { erase_label(txt.c_str()); }
+void erase_label(int n) { erase_label(int_text(n)); }
+void erase_label(long n) { erase_label(int_text(n)); }
 
-void LABEL_AT(int x, int y, long n) {
-  setpos(x, y);
+void label_at(int x, int y, long n) {
+  move_pen_to(x, y);
   label(n);
 }
 
-void LABEL_AT(int x, int y, const std::string& txt) {
-  setpos(x, y);
+void label_at(int x, int y, const std::string& txt) {
+  move_pen_to(x, y);
   label(txt);
 }
 
-void LABEL_AT(int x, int y, const std::string& txt, int color) {
+void label_at(int x, int y, const std::string& txt, int color) {
   const int c = getcolor();
   setcolor(color);
-  LABEL_AT(x, y, txt);
+  label_at(x, y, txt);
   setcolor(c);
 }
 
-void BLINK_N(const char* txt, int BG) {
+void blink_label(const char* txt, int background) {
   const char* t = txt ? txt : "";
   const int own = getcolor();
   for (int i = 0; i < 3; ++i) {
-    DRAW_TEXT_IN(t, BG);
+    draw_text_in_color(t, background);
     plat::delay(160);
-    DRAW_TEXT_IN(t, own);
+    draw_text_in_color(t, own);
     plat::delay(160);
   }
 }
-void BLINK_N(const std::string& txt, int BG) { BLINK_N(txt.c_str(), BG); }
-void BLINK_N(int n, int BG) { BLINK_N(INT_TEXT(n), BG); }
-void BLINK_N(long n, int BG) { BLINK_N(INT_TEXT(n), BG); }
+void blink_label(const std::string& txt, int background) { blink_label(txt.c_str(), background); }
+void blink_label(int n, int background) { blink_label(int_text(n), background); }
+void blink_label(long n, int background) { blink_label(int_text(n), background); }
 
 // ---- fonts -----------------------------------------------------------------------
 
-void CH_FONT_L(int font, int wn, int wd, int htn, int htd) { SET_FONT(font, wn, wd, htn, htd, kLeftText); }
-void CH_FONT_R(int font, int wn, int wd, int htn, int htd) { SET_FONT(font, wn, wd, htn, htd, kRightText); }
-void CH_FONT_C(int font, int wn, int wd, int htn, int htd) { SET_FONT(font, wn, wd, htn, htd, kCenterText); }
+void set_font_left(int font, int wn, int wd, int htn, int htd) { set_font(font, wn, wd, htn, htd, kLeftText); }
+void set_font_right(int font, int wn, int wd, int htn, int htd) { set_font(font, wn, wd, htn, htd, kRightText); }
+void set_font_centered(int font, int wn, int wd, int htn, int htd) { set_font(font, wn, wd, htn, htd, kCenterText); }
 
-void SAVE_FONT_SETTINGS() {
+void save_font_settings() {
   gettextsettings(&saved_text_settings);
   saved_font_mult_x = font_mult_x;
   saved_font_div_x = font_div_x;
@@ -241,7 +241,7 @@ void SAVE_FONT_SETTINGS() {
   saved_font_div_y = font_div_y;
 }
 
-void RESTORE_FONT_SETTINGS() {
+void restore_font_settings() {
   settextstyle(saved_text_settings.font, saved_text_settings.direction, saved_text_settings.char_size);
   if (saved_text_settings.char_size == kUserCharSize) setusercharsize(saved_font_mult_x, saved_font_div_x, saved_font_mult_y, saved_font_div_y);
   font_mult_x = saved_font_mult_x;
@@ -259,76 +259,76 @@ void wait_seconds(float n) {
 }
 
 // Quirk: Lessons in Final Answer Only
-void PRESS_K() {
+void wait_to_go_on() {
   if (!step_by_step_mode) {
-    OK();
+    offer_continue();
     return;
   }
   dialog_window.type_text("PRESS ANY KEY TO GO ON: ");
-  READ_ANY_KEY();
+  read_any_key();
   click_sound();
-  ctt();
+  clear_dialog();
   wait_seconds(0.5f);
 }
 
-void READ_ANY_KEY() {
+void read_any_key() {
   plat::wait_continue();
   if (plat::getch() == 0) plat::getch();
 }
 
-void WAIT_ANY_KEY(const char* prompt) {
+void prompt_and_read_key(const char* prompt) {
   dialog_window.type_text(prompt);
-  READ_ANY_KEY();
-  ctt();
+  read_any_key();
+  clear_dialog();
 }
 
 // ---- text helper -----------------------------------------------------------------
 
 namespace {
-constexpr std::size_t SENTENCE_LIMIT = 199;
+constexpr std::size_t kSentenceLimit = 199;
 const std::string& PART(const std::string& s) { return s; }
 const char* PART(const char* s) { return s ? s : ""; }
 template <class Part>
 std::string JOIN(int dim, const Part* str) {
   std::string out;
-  for (int i = 0; i < dim && out.size() < SENTENCE_LIMIT; ++i) out += PART(str[i]);
-  if (out.size() > SENTENCE_LIMIT) out.resize(SENTENCE_LIMIT);
+  for (int i = 0; i < dim && out.size() < kSentenceLimit; ++i) out += PART(str[i]);
+  if (out.size() > kSentenceLimit) out.resize(kSentenceLimit);
   return out;
 }
 }  // namespace
 
-std::string STRING(int dim, const std::string* str) { return JOIN(dim, str); }
-std::string STRING(int dim, const char* const* str) { return JOIN(dim, str); }
+std::string join_sentence(int dim, const std::string* str) { return JOIN(dim, str); }
+std::string join_sentence(int dim, const char* const* str) { return JOIN(dim, str); }
 
 // ---- animation -------------------------------------------------------------------
 
-void DEMO_SPI(int wx, int wy, int limit) {
+void play_spiral(int wx, int wy, int limit) {
   const int old = getcolor();
   int d = plat::random(16);
   if (d == background_color) d = 14;
   hide_cursor();
   for (int spiral = 0; spiral < 3; ++spiral) {
-    PAINT_BG(whole_screen_polygon, d, 5);
+    paint_polygon(whole_screen_polygon, d, 5);
     const long e = plat::rand15();
     const int angle = static_cast<int>(e * 220 / 32768 + 40);
     moveto(wx, wy);
-    pd();
+    pen_down();
     int side = 0;
     while (side < limit) {
       int f = plat::random(16);
       while (f == d) f = plat::random(16);
       setcolor(f);
       for (int count = 0; count < plat::random(10) + 10; ++count) {
-        fd(side);
-        rt(angle);
+        move_forward(side);
+        turn_right(angle);
         plat::delay(4);
         side += 3;
       }
     }
-    pu();
+    pen_up();
     wait_seconds(0.8f);
   }
-  seth(0);
+  set_heading(0);
   setcolor(old);
   show_cursor();
 }

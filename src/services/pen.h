@@ -13,36 +13,36 @@ namespace kit {
 constexpr int MARK_COLOR = gfx::kLightMagenta;
 
 // Positioning.
-void setpos(int x, int y);
-void setx(int x);
-void sety(int y);
-int xcor();
-int ycor();
-int WINX(int x);
-int WINY(int y);
-void SETPOS_EGA(int x, int y_ega);
-int YCOR_EGA();
-void MOVEREL(int dx, int dy);
-void GO_L(int dx);
-void GO_R(int dx);
+void move_pen_to(int x, int y);
+void move_pen_to_x(int x);
+void move_pen_to_y(int y);
+int pen_picture_x();
+int pen_picture_y();
+int screen_x(int x);
+int screen_y(int y);
+void move_pen_to_screen_y(int x, int y_ega);
+int pen_screen_y();
+void move_pen_by(int dx, int dy);
+void move_pen_left(int dx);
+void move_pen_right(int dx);
 
 // Drawing.
-void LINEREL(int dx, int dy);
-void movedxdy(int dx, int dy);
-void pd();
-void pu();
-void seth(double h);
-void rt(double h);
-void lt(double h);
-void fd(int r);
-void bk(int r);
-void DRAW_BOX(int h, int w);
-void COLOR_BOX(int h, int w);
-void FILL_BOX(int h, int w, int color);
-void X_OUT(int r);
-void PAINT_BG(const int* p, int c, int n);
-void cs();
-void ctt();
+void draw_line_by(int dx, int dy);
+void move_or_draw_by(int dx, int dy);
+void pen_down();
+void pen_up();
+void set_heading(double h);
+void turn_right(double h);
+void turn_left(double h);
+void move_forward(int r);
+void move_backward(int r);
+void draw_box(int h, int w);
+void paint_box(int h, int w);
+void draw_filled_box(int h, int w, int color);
+void draw_cross_mark(int r);
+void paint_polygon(const int* p, int c, int n);
+void clear_picture();
+void clear_dialog();
 
 // Labels at the pen position.
 void label(const char* txt);
@@ -50,43 +50,43 @@ void label(const std::string& txt);
 void label(int n);
 void label(long n);
 void label(double n);
-void erlabel(const char* txt);
-void erlabel(const std::string& txt);
-void erlabel(int n);
-void erlabel(long n);
+void erase_label(const char* txt);
+void erase_label(const std::string& txt);
+void erase_label(int n);
+void erase_label(long n);
 // A label at pen position (x, y); with `color`, drawn in that colour and the
 // caller's colour kept.
-void LABEL_AT(int x, int y, long n);
-void LABEL_AT(int x, int y, const std::string& txt);
-void LABEL_AT(int x, int y, const std::string& txt, int color);
-void BLINK_N(const char* txt, int BG);
-void BLINK_N(const std::string& txt, int BG);
-void BLINK_N(int n, int BG);
-void BLINK_N(long n, int BG);
+void label_at(int x, int y, long n);
+void label_at(int x, int y, const std::string& txt);
+void label_at(int x, int y, const std::string& txt, int color);
+void blink_label(const char* txt, int background);
+void blink_label(const std::string& txt, int background);
+void blink_label(int n, int background);
+void blink_label(long n, int background);
 // Text forms used by the labels (also handy for prompts).
-std::string INT_TEXT(long n);
-std::string DOUBLE_TEXT(double n);
+std::string int_text(long n);
+std::string double_text(double n);
 
 // Fonts.
-void CH_FONT_L(int font, int wn, int wd, int htn, int htd);
-void CH_FONT_R(int font, int wn, int wd, int htn, int htd);
-void CH_FONT_C(int font, int wn, int wd, int htn, int htd);
-void SAVE_FONT_SETTINGS();
-void RESTORE_FONT_SETTINGS();
+void set_font_left(int font, int wn, int wd, int htn, int htd);
+void set_font_right(int font, int wn, int wd, int htn, int htd);
+void set_font_centered(int font, int wn, int wd, int htn, int htd);
+void save_font_settings();
+void restore_font_settings();
 
 // Timing and pauses.
 void wait_seconds(float n);
-void PRESS_K();
+void wait_to_go_on();
 // One key read (both codes of an extended key), announced as a continue wait.
-void READ_ANY_KEY();
+void read_any_key();
 // `prompt` typed in the dialog, one key read, the dialog cleared.
-void WAIT_ANY_KEY(const char* prompt);
+void prompt_and_read_key(const char* prompt);
 
 // Text helper.
-std::string STRING(int dim, const std::string* str);
-std::string STRING(int dim, const char* const* str);
+std::string join_sentence(int dim, const std::string* str);
+std::string join_sentence(int dim, const char* const* str);
 
 // Animation.
-void DEMO_SPI(int wx, int wy, int limit);
+void play_spiral(int wx, int wy, int limit);
 
 }  // namespace kit

@@ -24,7 +24,7 @@ void wait_for_continue() {
     plat::wait_continue(choice_buttons[0].center_x(), choice_buttons[0].center_y());
   else
     plat::wait_continue();
-  POLL_BUTTON_X_STATUS(1, " ");
+  wait_for_button_choice(1, " ");
 }
 
 }  // namespace
@@ -39,15 +39,15 @@ void INTRO_MSG() {
 
   hide_cursor();
   setviewport(0, 0, 639, 349, 1);
-  PAINT_BG(whole_screen_polygon, 1, 5);
-  CH_FONT_C(1, 5, 3, 5, 4);
+  paint_polygon(whole_screen_polygon, 1, 5);
+  set_font_centered(1, 5, 3, 5, 4);
   setcolor(kYellow);
   outtextxy(320, 45, "Numbrook");
-  CH_FONT_C(3, 3, 5, 2, 5);
+  set_font_centered(3, 3, 5, 2, 5);
   setcolor(kMagenta);
   outtextxy(320, 62, "v4.0");
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   show_cursor();
 
   page.Display();

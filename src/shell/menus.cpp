@@ -83,22 +83,22 @@ void CONFIGURE_BUTTONS() {
 }
 
 void ShowMainMenu() {
-  PAINT_SCREEN(kBlue);
-  CH_FONT_C(1, 5, 3, 5, 4);
+  paint_screen(kBlue);
+  set_font_centered(1, 5, 3, 5, 4);
   settextjustify(kCenterText, kBottomText);
   setcolor(kYellow);
   outtextxy(320, 45, "Numbrook");
   for (Button& b : main_menu_buttons) b.Display(5, 9, 1, 15, 8);
   quit_button.Display(5, 10, 1, 15, 8);
-  SHOW_MODE_SWITCH();
+  show_mode_switch();
   if (!mouse_mode) {
     setcolor(kYellow);
-    CH_FONT_C(3, 2, 5, 32, 100);
+    set_font_centered(3, 2, 5, 32, 100);
     settextjustify(kCenterText, kCenterText);
     outtextxy(333, 282, "Use TAB or the SPACEBAR to highlight a topic and press ENTER.");
     outtextxy(326, 340, "Press A or S to switch between Final Answer Only and Step by Step modes.");
   }
-  FINISH_MENU_SCREEN();
+  finish_menu_screen();
 }
 
 void GetSubTopic() {
@@ -107,8 +107,8 @@ void GetSubTopic() {
       if (exercise_code == m.code) {
         int n = 0;
         TOPIC_ITEMS(m.code / 1000, &n);
-        ShowMenu(n, m.buttons, m.title);
-        GetMenuChoice(n, m.buttons, 1);
+        show_menu(n, m.buttons, m.title);
+        get_menu_choice(n, m.buttons, 1);
         break;
       }
     if (exercise_code == 0) return;
@@ -118,7 +118,7 @@ void GetSubTopic() {
       exercise_code = (exercise_code / 1000) * 1000;
       continue;
     }
-    PREPARE_EXERCISE_SCREEN(*item);
+    prepare_exercise_screen(*item);
     problems_correct = 0;
     problems_done = 0;
     item->startup();
@@ -165,7 +165,7 @@ int RUN_PROGRAM() {
 
   for (;;) {
     ShowMainMenu();
-    GetMenuChoice(5, main_menu_buttons, 0);
+    get_menu_choice(5, main_menu_buttons, 0);
     if (exercise_code == 0) break;
     GetSubTopic();
   }

@@ -55,20 +55,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  const int numbt = 13 + data[0] % 3;  // the whole-number, decimal or fraction keypad
-  keypad_key_count = numbt;
+  const int button_count = 13 + data[0] % 3;  // the whole-number, decimal or fraction keypad
+  keypad_key_count = button_count;
   for (size_t i = 1; i < size && i < 200; ++i) plat::deliver_key(data[i]);
   plat::deliver_key('\r');
   exercise_code = 1010;
   moveto(300, 100);
-  const std::string text = GET_KB_INPUT(numbt);
-  const char* allowed = numbt == 13 ? "0123456789" : numbt == 14 ? "0123456789." : "0123456789/ ";
+  const std::string text = read_keyboard_answer(button_count);
+  const char* allowed = button_count == 13 ? "0123456789" : button_count == 14 ? "0123456789." : "0123456789/ ";
   if (text.find_first_not_of(allowed) != std::string::npos) std::abort();
   if (text.find('.') != text.rfind('.') || text.find('/') != text.rfind('/')) std::abort();
   // Ten digits at most, then one blank and one slash.
   if (text.size() > 12) std::abort();
-  if (numbt == 15) STRING_TO_F(text);
-  else ANSWER_VALUE(text);
+  if (button_count == 15) parse_fraction(text);
+  else answer_value(text);
   // Whatever was left unread goes before the next run.
   while (plat::peek_key() >= 0) plat::getch();
   return 0;

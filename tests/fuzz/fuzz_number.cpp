@@ -12,16 +12,16 @@ using namespace kit;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const double v = ANSWER_VALUE(text);
+  const double v = answer_value(text);
   if (std::isnan(v)) std::abort();
   if (!std::isfinite(v)) return 0;  // "1e999" typed into the dialog: never equal to an answer
   // Seventeen significant digits identify every double.
-  if (ANSWER_VALUE(SHORT_DECIMAL(v, 17)) != v) std::abort();
+  if (answer_value(short_decimal(v, 17)) != v) std::abort();
   // Fewer digits: the text is positional (no exponent, which the keypad
   // cannot type) and reads back within its rounding.
-  const std::string shown = SHORT_DECIMAL(v, 10);
+  const std::string shown = short_decimal(v, 10);
   if (shown.find_first_not_of("-0123456789.") != std::string::npos) std::abort();
-  const double back = ANSWER_VALUE(shown);
+  const double back = answer_value(shown);
   if (std::fabs(back - v) > std::fabs(v) * 1e-9) std::abort();
   return 0;
 }

@@ -12,14 +12,14 @@ using namespace kit;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string reply(reinterpret_cast<const char*>(data), size);
-  const long choice = CHOICE_VALUE(reply);
-  if (CHOICE_VALUE(std::to_string(choice)) != choice) std::abort();
-  for (YesNoRule rule : {YesNoRule::WORD, YesNoRule::FIRST_LETTER})
-    if (YES_NO_MATCHES(reply, true, rule) && YES_NO_MATCHES(reply, false, rule)) std::abort();
+  const long choice = choice_value(reply);
+  if (choice_value(std::to_string(choice)) != choice) std::abort();
+  for (YesNoRule rule : {YesNoRule::kWholeWord, YesNoRule::kFirstLetter})
+    if (yes_no_matches(reply, true, rule) && yes_no_matches(reply, false, rule)) std::abort();
   for (bool yes : {true, false})
-    if (YES_NO_MATCHES(reply, yes, YesNoRule::WORD) && !YES_NO_MATCHES(reply, yes, YesNoRule::FIRST_LETTER))
+    if (yes_no_matches(reply, yes, YesNoRule::kWholeWord) && !yes_no_matches(reply, yes, YesNoRule::kFirstLetter))
       std::abort();
   // The first word is what both readings look at; it has no blanks.
-  if (FIRST(reply).find(' ') != std::string::npos) std::abort();
+  if (first_word(reply).find(' ') != std::string::npos) std::abort();
   return 0;
 }

@@ -133,7 +133,7 @@ Problem COMPUTER_PROBLEM() {
       t = q - p.B;
     } else if (p.OPN2 == 3) {
       p.B = plat::random(p.A - 1) + 1;
-      const long g = GET_GCF(p.B, p.A);
+      const long g = greatest_common_factor(p.B, p.A);
       p.A /= g;
       p.B /= g;
       // The middle right side belongs to the reduced divisor.
@@ -165,7 +165,7 @@ std::string EQUATION_TEXT(const Problem& p, bool two_step) {
         lhs = "X/" + a;
         break;
     }
-    return lhs + " = " + F_TO_STRING(p.M_RHS);
+    return lhs + " = " + fraction_to_text(p.M_RHS);
   }
   if (p.OPN1 <= 2)
     lhs = p.OPN2 == 3 ? b + "(X" + sign(p.OPN1) + a + ")" : std::string("(X") + sign(p.OPN1) + a + ")/" + b;
@@ -173,7 +173,7 @@ std::string EQUATION_TEXT(const Problem& p, bool two_step) {
     lhs = a + "X" + sign(p.OPN2) + b;
   else
     lhs = p.OPN2 == 3 ? "(" + b + "/" + a + ")X" : "X/" + a + sign(p.OPN2) + b;
-  return lhs + " = " + F_TO_STRING(p.T_RHS);
+  return lhs + " = " + fraction_to_text(p.T_RHS);
 }
 
 }  // namespace alg
@@ -192,7 +192,7 @@ std::string STR(long n) { return std::to_string(n); }
 // The reply to a question in the dialog, read as the number it begins with.
 long READ_NUMBER(long right) {
   plat::wait_answer(STR(right), plat::AnswerVia::kKeys);
-  return CHOICE_VALUE(dialog_window.read_answer());
+  return choice_value(dialog_window.read_answer());
 }
 
 void SAY(const std::string& line) { dialog_window.print_line(line); }
@@ -204,7 +204,7 @@ void GET_ALGEBRA_PLAYERS() {
                                       "and then adds, subtracts, multiplies or divides it.",
                                       "The second player then tries to guess the number by reversing the changes."};
   comment_window.init(3, 5, 1);
-  PLAYERS = PLAYERS_DIALOG(INTRO, 4, "be the 1st player,", 220, NAME1, NAME2);
+  PLAYERS = players_dialog(INTRO, 4, "be the 1st player,", 220, NAME1, NAME2);
   comment_window.init(3, 5, 3);
   comment_window.paint_over(kLightBlue);
 }
@@ -219,7 +219,7 @@ bool GET_ROPN(long v, int right) {
   dialog_window.type_text(" ");
   dialog_window.type_text(v);
   dialog_window.print_line(" you need to do what?");
-  PRESS_K();
+  wait_to_go_on();
   dialog_window.print_line("TO BOTH SIDES: ");
   dialog_window.type_text("(1)  Add ");
   dialog_window.type_text(v);
@@ -231,7 +231,7 @@ bool GET_ROPN(long v, int right) {
   dialog_window.print_line(v);
   dialog_window.type_text("TYPE YOUR CHOICE HERE: ");
   const long ropn = READ_NUMBER(right);
-  ctt();
+  clear_dialog();
   wait_seconds(0.5f);
   return ropn == right;
 }
@@ -240,12 +240,12 @@ bool GET_ROPN(long v, int right) {
 // correction.
 void JUDGE_ROPN(long v, int right, const std::string& correction) {
   if (GET_ROPN(v, right)) {
-    SHOW_CORRECT();
+    show_correct();
     return;
   }
   SAY("Sorry.");
   SAY(correction);
-  PRESS_K();
+  wait_to_go_on();
 }
 
 std::string UNDO_ADD_SUB(int opn, long v) {
@@ -298,8 +298,8 @@ void GET_2ND_SOLUTION() {
   wait_seconds(0.5f);
   SAY("You have returned the left side to 1 box and treated both sides equally.");
   dialog_window.type_text("WHAT QUANTITY IS NOW ON THE RIGHT: ");
-  setpos(RHS_X, Y1);
-  GET_INPUT_WF(Fraction(problem.UNK, 0, 1));
+  move_pen_to(RHS_X, Y1);
+  judge_fraction(Fraction(problem.UNK, 0, 1));
 }
 
 // ---- the first step of a two-step problem -------------------------------------------
@@ -315,7 +315,7 @@ void GET_3A_SOLUTION() {
   SAY("(3)  Eliminate the right-hand side");
   dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
   const long choice = READ_NUMBER(2);
-  ctt();
+  clear_dialog();
   wait_seconds(0.5f);
   if (choice == 2) {
     SAY("GOOD CHOICE.");
@@ -327,14 +327,14 @@ void GET_3A_SOLUTION() {
       SAY("Sorry.");
       SAY("The best way to simplify this is to undo the " + COMMENT + " " + STR(ba) + ".");
     }
-    PRESS_K();
+    wait_to_go_on();
   }
   const std::string correction =
       problem.OPN1 == 1 ? "To remove the added amount and still keep the equation in balance, you need to subtract " +
                         STR(ba) + " from both sides."
                   : "To undo the subtraction, you need to add " + STR(ba) + " to both sides.";
   if (GET_ROPN(ba, problem.OPN1 == 1 ? 2 : 1)) {
-    SHOW_CORRECT();
+    show_correct();
   } else {
     SAY("Sorry.");
     if (problem.OPN1 == 1) {
@@ -343,7 +343,7 @@ void GET_3A_SOLUTION() {
     } else {
       SAY(correction);
     }
-    PRESS_K();
+    wait_to_go_on();
   }
   MARK_MULTIPLIED_OUT();
 }
@@ -353,12 +353,12 @@ void MULTIPLY_OUT() {
   const int y = MULT_OUT_Y();
   const long ba = long(problem.B) * problem.A;
   dialog_window.type_text("Type in the number of X's that gives you: ");
-  setpos(-275, y);
-  GET_INPUT_WF(Fraction(problem.B, 0, 1));
+  move_pen_to(-275, y);
+  judge_fraction(Fraction(problem.B, 0, 1));
   WRITE_MULTIPLIED_OUT(0);
   dialog_window.type_text("Type in the second term: ");
-  setpos(ba >= 100 ? -132 : -150, y);
-  GET_INPUT_WF(Fraction(ba, 0, 1));
+  move_pen_to(ba >= 100 ? -132 : -150, y);
+  judge_fraction(Fraction(ba, 0, 1));
   WRITE_MULTIPLIED_OUT(1);
   problem.OPN2 = 33;
 }
@@ -395,18 +395,18 @@ int GOOD_FIRST_CHOICE() {
 void GET_1ST_SOLUTION() {
   if (PLAYERS == 2) {
     SAY(NAME2 + " can now look at the screen.");
-    PRESS_K();
+    wait_to_go_on();
   }
   static const char* const COMMENTS[] = {"addition of", "subtraction of", "multiplication by", "division by"};
   COMMENT = COMMENTS[problem.OPN2 - 1];
   dialog_window.type_text(NAME2);
   SAY(",");
   SAY("what do you want to do first?");
-  PRESS_K();
+  wait_to_go_on();
   SHOW_FIRST_OPTIONS();
   dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
   const long choice = READ_NUMBER(GOOD_FIRST_CHOICE());
-  ctt();
+  clear_dialog();
   wait_seconds(0.5f);
   const std::string a = STR(problem.A), b = STR(problem.B);
 
@@ -427,7 +427,7 @@ void GET_1ST_SOLUTION() {
       SAY("Either eliminating the " + b +
           " through division or multiplying everything in parentheses by it will work.");
       SAY("Let's eliminate the " + b + " by dividing both sides of the equation by it.");
-      PRESS_K();
+      wait_to_go_on();
     }
   } else if (problem.OPN1 <= 2) {  // (X +- A)/B
     SOLN1 = 3;
@@ -440,12 +440,12 @@ void GET_1ST_SOLUTION() {
       SAY("That would give you X/" + b + (problem.OPN1 == 1 ? " + " : " - ") + a + "/" + b +
           ", which doesn't simplify much.");
       SAY("Let's undo the division by " + b + ".");
-      PRESS_K();
+      wait_to_go_on();
     } else {
       SAY("Sorry.");
       SAY("The best way to simplify the equation is to eliminate the denominator by multiplying both sides of the "
           "equation by it.");
-      PRESS_K();
+      wait_to_go_on();
     }
   } else if (problem.OPN2 != 3) {  // A*X +- B and X/A +- B
     const int for_b = OPTION_FOR_B(), for_a = 3 - for_b;
@@ -465,12 +465,12 @@ void GET_1ST_SOLUTION() {
       SAY("You could divide everything on both sides by " + a + ", but it is easier to undo the " + COMMENT + " " + b +
           " first.");
       SAY("Let's do that.");
-      PRESS_K();
+      wait_to_go_on();
     } else {
       SAY("Sorry.");
       SAY(problem.OPN1 == 3 ? "The best way to simplify the equation is to eliminate the " + b + " first."
                       : "The best way to simplify this is to eliminate the " + b + ".");
-      PRESS_K();
+      wait_to_go_on();
     }
     JUDGE_ROPN(problem.B, SOLN1, UNDO_ADD_SUB(problem.OPN2, problem.B));
   } else {  // (B/A)X
@@ -490,7 +490,7 @@ void GET_1ST_SOLUTION() {
           SAY("You can either eliminate the multiplier " + b + " or the divisor " + a + " first.");
           SAY("Let's eliminate the divisor first.");
         }
-        PRESS_K();
+        wait_to_go_on();
       }
       COMMENT = "division by";
       SOLN1 = 3;
@@ -533,11 +533,11 @@ int GET_NUM(int type) {
   }
   const long suggested = low + (SUGGESTION++ * 7) % (high - low + 1);
   for (;;) {
-    ctt();
+    clear_dialog();
     dialog_window.type_text(prompt);
     const long v = READ_NUMBER(suggested);
     if (v >= low && v <= high) {
-      ctt();
+      clear_dialog();
       return static_cast<int>(v);
     }
   }
@@ -546,7 +546,7 @@ int GET_NUM(int type) {
 int READ_OPERATION(int count, int suggested) {
   dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
   const long v = READ_NUMBER(suggested);
-  ctt();
+  clear_dialog();
   return v >= 1 && v <= count ? static_cast<int>(v) : 0;
 }
 
@@ -588,11 +588,11 @@ void GET_UNK_FROM_PLAYER_1(bool two_step) {
       problem.UNK = static_cast<int>(v);
       break;
     }
-    ctt();
+    clear_dialog();
     SAY("You need to type in a number between 2 and 99.");
     dialog_window.type_text("Try again: ");
   }
-  ctt();
+  clear_dialog();
   REVEAL_X();
 
   SAY("DO YOU WANT TO CHANGE THE NUMBER BY:");
@@ -616,24 +616,24 @@ void GET_UNK_FROM_PLAYER_1(bool two_step) {
     problem.T_RHS = PLAYER_T_RHS(problem.UNK, problem.A, problem.B, problem.OPN1, problem.OPN2);
     SHOW_TOP_EQN_AND_SCALE();
   }
-  PROBLEM_LINE(EQUATION_TEXT(problem, two_step));
+  record_problem(EQUATION_TEXT(problem, two_step));
   dialog_window.type_text("PRESS ANY KEY TO HIDE YOUR NUMBER: ");
   plat::wait_continue();
   if (plat::getch() == 0) plat::getch();
-  ctt();
+  clear_dialog();
   HIDE_LOWER_LEVELS();
 }
 
 void COMPUTER_MAKES_PROBLEM(bool two_step) {
   problem = COMPUTER_PROBLEM();
   LAYOUT(two_step);
-  PROBLEM_LINE(EQUATION_TEXT(problem, two_step));
+  record_problem(EQUATION_TEXT(problem, two_step));
 }
 
 void CHECK_BY_SUBSTITUTING() {
   wait_seconds(0.5f);
   SAY("You can check the answer by substituting the value of \"X\" into the original equation.");
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // ---- the problems --------------------------------------------------------------------------
@@ -642,13 +642,13 @@ void CHECK_BY_SUBSTITUTING() {
 // Quirk: Algebra against the computer
 void ASK_X(long rhs, const std::function<void()>& working) {
   ANSWER_LINE();
-  FINAL_ANSWER(
-      AnswerPrompt::CW1_ANSWER,
+  ask_final_answer(
+      AnswerPrompt::kTypeInAnswer,
       [rhs] {
-        setpos(problem.UNK > 9 && rhs < 100 ? -86 : -68, Y1);
-        CH_FONT_L(3, 4, 5, 3, 5);
-        GET_INPUT(problem.UNK);
-        CH_FONT_R(3, 4, 5, 3, 5);
+        move_pen_to(problem.UNK > 9 && rhs < 100 ? -86 : -68, Y1);
+        set_font_left(3, 4, 5, 3, 5);
+        judge_number(problem.UNK);
+        set_font_right(3, 4, 5, 3, 5);
       },
       working);
 }
@@ -662,11 +662,11 @@ void ALGEBRA1_AO() {
     MARK_LAST_STEP();
     DRAW_BOTTOM_BB();
   });
-  END_PROBLEM();
+  end_problem();
 }
 
 void ALGEBRA1() {
-  BEGIN_PROBLEM();
+  begin_problem();
   SOLN1 = 0;
   STEP_BY_STEP_NOTES = true;
   if (PLAYERS == 1) {
@@ -676,14 +676,14 @@ void ALGEBRA1() {
     LAYOUT(false);
     GET_UNK_FROM_PLAYER_1(false);
     SAY(NAME2 + " can now look at the screen.");
-    PRESS_K();
+    wait_to_go_on();
   }
   dialog_window.type_text(NAME2);
   SAY(",");
   GET_2ND_SOLUTION();
   DRAW_BOTTOM_BB();
   CHECK_BY_SUBSTITUTING();
-  END_PROBLEM();
+  end_problem();
 }
 
 // The first inverse step the Final Answer Only working shows.
@@ -710,7 +710,7 @@ void ALGEBRA2_AO() {
     if (!solved) MARK_LAST_STEP();
     DRAW_BOTTOM_BB();
   });
-  END_PROBLEM();
+  end_problem();
 }
 
 // The right side of the middle equation asked for where it belongs; a mixed
@@ -718,21 +718,21 @@ void ALGEBRA2_AO() {
 void ASK_MIDDLE_RHS() {
   dialog_window.type_text("What is the quantity now on the right-hand side: ");
   if (problem.M_RHS.n == 0) {
-    setpos(RHS_X, Y2);
-    GET_INPUT_WF(problem.M_RHS);
+    move_pen_to(RHS_X, Y2);
+    judge_fraction(problem.M_RHS);
     return;
   }
   const int color = getcolor();
   setcolor(background_color);
   moveto(700, 400);
-  GET_INPUT_WF(problem.M_RHS);
+  judge_fraction(problem.M_RHS);
   setcolor(color);
-  setpos(RHS_X, Y2);
+  move_pen_to(RHS_X, Y2);
   WRITE_MN(problem.M_RHS);
 }
 
 void ALGEBRA2() {
-  BEGIN_PROBLEM();
+  begin_problem();
   SOLN1 = 0;
   STEP_BY_STEP_NOTES = true;
   if (PLAYERS == 1) {
@@ -749,12 +749,12 @@ void ALGEBRA2() {
     SHOW_MID_LHS(true);
     dialog_window.type_text("Type in the second term on the left: ");
     const long ab = long(problem.A) * problem.B;
-    setpos(ab >= 100 ? -132 : -150, Y2);
-    GET_INPUT_WF(Fraction(ab, 0, 1));
+    move_pen_to(ab >= 100 ? -132 : -150, Y2);
+    judge_fraction(Fraction(ab, 0, 1));
   } else {
     SHOW_MID_LHS(false);
   }
-  LABEL_AT(XE, Y2, "=");
+  label_at(XE, Y2, "=");
   wait_seconds(0.5f);
   ASK_MIDDLE_RHS();
   if (problem.OPN2 == 33 || problem.OPN1 == 3)
@@ -767,7 +767,7 @@ void ALGEBRA2() {
     DRAW_BOTTOM_BB();
   }
   CHECK_BY_SUBSTITUTING();
-  END_PROBLEM();
+  end_problem();
 }
 
 // Quirk: Algebra against the computer
@@ -787,7 +787,7 @@ void ALGEBRA_STARTUP() {
   NAME2 = "Player 2";
   // Quirk: Algebra against the computer
   if (step_by_step_mode) GET_ALGEBRA_PLAYERS();
-  RUN_EXERCISE(ALGEBRA_PROBLEM);
+  run_exercise(ALGEBRA_PROBLEM);
 }
 
 }  // namespace lesson

@@ -43,7 +43,7 @@ using namespace alg;
 const int LMAG = kLightMagenta, LGREEN = kLightGreen;
 const int XC_EGA = 460;  // every beam's centre, screen x (pen x 140)
 
-int DIGITS(long n) {
+int count_digits(long n) {
   int d = 1;
   for (n = n < 0 ? -n : n; n >= 10; n /= 10) ++d;
   return d;
@@ -52,19 +52,19 @@ int DIGITS(long n) {
 // Vertical pen units as screen pixels.
 int UY(int units) { return units * 35 / 48; }
 
-void EQ_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
+void EQ_FONT() { set_font_right(3, 4, 5, 3, 5); }
 
 // Text in small type centred at screen x, its foot at screen y.
 void SMALL_TEXT(int x, int y, const std::string& text, int color) {
-  SAVE_FONT_SETTINGS();
+  save_font_settings();
   const int c = getcolor();
-  CH_FONT_C(3, 5, 8, 45, 100);
+  set_font_centered(3, 5, 8, 45, 100);
   setcolor(color);
   hide_cursor();
   outtextxy(x, y, text.c_str());
   show_cursor();
   setcolor(c);
-  RESTORE_FONT_SETTINGS();
+  restore_font_settings();
 }
 
 // A filled rectangle in screen pixels, outlined in `outline` unless negative.
@@ -112,26 +112,26 @@ void THIN_LINE(int x0, int y0, int x1, int y1, int color) {
 
 // An "x" in a box of 22 x 22 ending at pen x, on the line y.
 void BOX_X(int x, int y) {
-  const int l = WINX(x - 22), b = WINY(y - 4);
+  const int l = screen_x(x - 22), b = screen_y(y - 4);
   RECT(l, b - UY(22), l + 22, b, -1, getcolor());
-  LABEL_AT(x - 6, y, "x");
+  label_at(x - 6, y, "x");
 }
 
 // Thick parentheses around pen x0 .. x1 on the line y.
 void PARENS(int x0, int x1, int y) {
   const int c = getcolor();
-  const int t = WINY(y + 24), m = WINY(y + 9), b = WINY(y - 8);
-  THICK_LINE(WINX(x0) + 4, t, WINX(x0), m, c);
-  THICK_LINE(WINX(x0), m, WINX(x0) + 4, b, c);
-  THICK_LINE(WINX(x1) - 4, t, WINX(x1), m, c);
-  THICK_LINE(WINX(x1), m, WINX(x1) - 4, b, c);
+  const int t = screen_y(y + 24), m = screen_y(y + 9), b = screen_y(y - 8);
+  THICK_LINE(screen_x(x0) + 4, t, screen_x(x0), m, c);
+  THICK_LINE(screen_x(x0), m, screen_x(x0) + 4, b, c);
+  THICK_LINE(screen_x(x1) - 4, t, screen_x(x1), m, c);
+  THICK_LINE(screen_x(x1), m, screen_x(x1) - 4, b, c);
 }
 
 // A fraction bar from pen x0 to x1 under the line y, with `d` centred below.
 void BAR_UNDER(int x0, int x1, int y, long d) {
   const int c = getcolor();
-  THIN_LINE(WINX(x0), WINY(y - 8), WINX(x1), WINY(y - 8), c);
-  LABEL_AT((x0 + x1) / 2 + 9 * DIGITS(d), y - 38, d);
+  THIN_LINE(screen_x(x0), screen_y(y - 8), screen_x(x1), screen_y(y - 8), c);
+  label_at((x0 + x1) / 2 + 9 * count_digits(d), y - 38, d);
 }
 
 const char* SIGN(int opn) { return opn == 1 ? "+" : "-"; }
@@ -151,32 +151,32 @@ int RHS_EXTRA = 0;   // how far its fraction reaches right of RHS_X
 Lhs WRITE_X_PLUS(int y, int opn, long v, bool with_term = true) {
   const int end = v >= 100 ? -132 : -150;
   BOX_X(-250, y);
-  LABEL_AT(-200, y, SIGN(opn));
-  if (with_term) LABEL_AT(end, y, v);
-  return {-275, end, end - 18 * DIGITS(v), end, y + 8};
+  label_at(-200, y, SIGN(opn));
+  if (with_term) label_at(end, y, v);
+  return {-275, end, end - 18 * count_digits(v), end, y + 8};
 }
 
 // The left side of the stage's equation, at pen line y, in the current colour.
 Lhs WRITE_TOP_LHS(int y) {
   const int o1 = problem.OPN1, o2 = problem.OPN2;
   if (o1 <= 2 && o2 == 3) {  // B(X +- A)
-    LABEL_AT(-292, y, problem.B);
+    label_at(-292, y, problem.B);
     BOX_X(-250, y);
-    LABEL_AT(-200, y, SIGN(o1));
-    LABEL_AT(-150, y, problem.A);
+    label_at(-200, y, SIGN(o1));
+    label_at(-150, y, problem.A);
     PARENS(-285, -140, y);
-    return {-310, -135, -292 - 18 * DIGITS(problem.B), -292, y + 8};
+    return {-310, -135, -292 - 18 * count_digits(problem.B), -292, y + 8};
   }
   if (o1 <= 2) {  // (X +- A)/B
     Lhs l = WRITE_X_PLUS(y, o1, problem.A);
     BAR_UNDER(-285, -150, y, problem.B);
-    l.strike_x0 = -228 - 9 * DIGITS(problem.B);
+    l.strike_x0 = -228 - 9 * count_digits(problem.B);
     l.strike_x1 = -208;
     l.strike_y = y - 30;
     return l;
   }
   if (o1 == 3) {  // AX +- B
-    LABEL_AT(-275, y, problem.A);
+    label_at(-275, y, problem.A);
     Lhs l = WRITE_X_PLUS(y, o2, problem.B);
     l.left = -300;
     return l;
@@ -187,10 +187,10 @@ Lhs WRITE_TOP_LHS(int y) {
     return l;
   }
   // (B/A)X
-  setpos(-185, y + 4);
-  WRITE_F(problem.B, problem.A);
+  move_pen_to(-185, y + 4);
+  write_fraction(problem.B, problem.A);
   BOX_X(-150, y);
-  return {-215, -150, -185 - 18 * DIGITS(problem.B), -185, y + 14};
+  return {-215, -150, -185 - 18 * count_digits(problem.B), -185, y + 14};
 }
 
 // The form of the middle equation: what is left to undo.
@@ -212,13 +212,13 @@ Lhs WRITE_MID_LHS(int y, bool without_term) {
     case Mid::ADD:
       return WRITE_X_PLUS(y, sign, v, !without_term);
     case Mid::MUL:
-      LABEL_AT(-175, y, v);
+      label_at(-175, y, v);
       BOX_X(-150, y);
-      return {-200, -150, -175 - 18 * DIGITS(v), -175, y + 8};
+      return {-200, -150, -175 - 18 * count_digits(v), -175, y + 8};
     case Mid::DIV:
       BOX_X(-150, y);
       BAR_UNDER(-180, -145, y, v);
-      return {-180, -145, -172 - 9 * DIGITS(v), -150, y - 30};
+      return {-180, -145, -172 - 9 * count_digits(v), -150, y - 30};
   }
   return {};
 }
@@ -226,7 +226,7 @@ Lhs WRITE_MID_LHS(int y, bool without_term) {
 // ---- undo marks ------------------------------------------------------------------------
 
 void STRIKE(const Lhs& l) {
-  THICK_LINE(WINX(l.strike_x0) - 3, WINY(l.strike_y - 6), WINX(l.strike_x1) + 3, WINY(l.strike_y + 6), LMAG);
+  THICK_LINE(screen_x(l.strike_x0) - 3, screen_y(l.strike_y - 6), screen_x(l.strike_x1) + 3, screen_y(l.strike_y + 6), LMAG);
 }
 
 // "-v" or "+v" under both sides of the line y, the term struck through, a
@@ -237,11 +237,11 @@ void STRIKE(const Lhs& l) {
 void ADD_SUB_MARK(const Lhs& l, int y, const char* sign, long v) {
   const int c = getcolor();
   setcolor(LMAG);
-  const std::string t = std::string(sign) + " " + INT_TEXT(v);
+  const std::string t = std::string(sign) + " " + int_text(v);
   const int below = y - (RHS_EXTRA > 0 ? 47 : 30);
-  LABEL_AT(l.right, below, t);
-  LABEL_AT(RHS_X, below, t);
-  THIN_LINE(WINX(RHS_X - 60), WINY(below - 6), WINX(RHS_X + 4), WINY(below - 6), LMAG);
+  label_at(l.right, below, t);
+  label_at(RHS_X, below, t);
+  THIN_LINE(screen_x(RHS_X - 60), screen_y(below - 6), screen_x(RHS_X + 4), screen_y(below - 6), LMAG);
   STRIKE(l);
   setcolor(c);
 }
@@ -261,13 +261,13 @@ void DIV_MARK(const Lhs& l, int y, long v) {
 void MULT_MARK(const Lhs& l, int y, long v) {
   const int c = getcolor();
   setcolor(LMAG);
-  LABEL_AT(l.left - 14, y, v);
+  label_at(l.left - 14, y, v);
   PARENS(l.left - 10, l.right + 12, y);
   // On the right the multiplier goes before the parentheses, raised when
   // it would meet the "=".
   const int open = RHS_X - 18 * RHS_DIGITS - 12;
-  const bool raise = open - 4 - 18 * DIGITS(v) < XE + 12;
-  LABEL_AT(open - 2, raise ? y + 22 : y, v);
+  const bool raise = open - 4 - 18 * count_digits(v) < XE + 12;
+  label_at(open - 2, raise ? y + 22 : y, v);
   PARENS(open, RHS_X + 10 + RHS_EXTRA, y);
   STRIKE(l);
   setcolor(c);
@@ -347,8 +347,8 @@ void DRAW_SUB_BOXES(Beam& b, int count, int per_column, int solid_units = -1) {
 // The value f written on or under a weight whose right edge is the right
 // pan and whose side is `side`.
 void WEIGHT_NUMBER(const Beam& b, int side, const Fraction& f) {
-  const std::string t = F_TO_STRING(f);
-  const int digits = DIGITS(f.w);
+  const std::string t = fraction_to_text(f);
+  const int digits = count_digits(f.w);
   const bool below = side < 20 || (side <= 24 && digits >= 3) || (side < 30 && f.n > 0);
   if (below)
     SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, t, kWhite);
@@ -371,10 +371,10 @@ void DRAW_LHS_WEIGHTS(Beam& b, int v) {
   const int top = b.yc - 1 - UY(side);
   RECT(b.lx, top, b.lx + side, b.yc - 1, LMAG);
   if (side > 20) {
-    SMALL_TEXT(b.lx + side / 2, b.yc - 1 - UY(side) / 2 + 4, INT_TEXT(v), kBlack);
+    SMALL_TEXT(b.lx + side / 2, b.yc - 1 - UY(side) / 2 + 4, int_text(v), kBlack);
   } else {
     THIN_LINE(b.lx + side / 2, top, b.lx + side / 2 + 10, top - 20, kWhite);
-    SMALL_TEXT(b.lx + side / 2 + 16, top - 20, INT_TEXT(v), kWhite);
+    SMALL_TEXT(b.lx + side / 2 + 16, top - 20, int_text(v), kWhite);
   }
 }
 
@@ -385,7 +385,7 @@ void DRAW_BOTTOM_WTS(int h, int w, bool hidden) {
     RECT(RIGHT_PAN() - 20, BOT.yc - 1 - UY(20), RIGHT_PAN(), BOT.yc - 1, kBlack);
   } else {
     RECT(RIGHT_PAN() - w, BOT.yc - 1 - UY(h), RIGHT_PAN(), BOT.yc - 1, LMAG);
-    SMALL_TEXT(RIGHT_PAN() - w / 2, BOT.yc - 1 - UY(h) / 2 + 4, INT_TEXT(problem.UNK), kBlack);
+    SMALL_TEXT(RIGHT_PAN() - w / 2, BOT.yc - 1 - UY(h) / 2 + 4, int_text(problem.UNK), kBlack);
   }
 }
 
@@ -414,7 +414,7 @@ void DIV_BOX(Beam& b, int filled_units, double width_share = 1.0) {
 void DRAW_TOP_BB() {
   Beam& b = top_beam;
   const bool lowered = (problem.OPN1 <= 2 && problem.OPN2 == 3) || problem.OPN1 == 3;
-  b.yc = WINY(YC3) + (lowered ? 40 : 0);
+  b.yc = screen_y(YC3) + (lowered ? 40 : 0);
   DRAW_BALANCE_BEAM(b.yc);
   const int o1 = problem.OPN1, o2 = problem.OPN2;
   if (o1 == 1 && o2 == 3) {
@@ -422,14 +422,14 @@ void DRAW_TOP_BB() {
     for (int i = 0; i < problem.B; ++i) {
       const int y = b.yc - 1 - i * UY(17);
       RECT(b.xl + 2, y - UY(17), b.xl + 32, y, LMAG);
-      SMALL_TEXT(b.xl + 17, y - 1, INT_TEXT(problem.A), kBlack);
+      SMALL_TEXT(b.xl + 17, y - 1, int_text(problem.A), kBlack);
     }
     b.lx = b.xl + 2;
   } else if (o1 == 1) {
     const int fill = std::max(1, 30 / problem.B);
     X_BOX(LEFT_PAN(), b.yc - 1, 30, fill);
     X_BOX(LEFT_PAN() + 32, b.yc - 1, 30, fill, "");
-    SMALL_TEXT(LEFT_PAN() + 47, b.yc - 2, INT_TEXT(problem.A), kBlack);
+    SMALL_TEXT(LEFT_PAN() + 47, b.yc - 2, int_text(problem.A), kBlack);
     b.xl = LEFT_PAN() + 62;
   } else if (o1 == 2 && o2 == 3) {
     DRAW_SUB_BOXES(b, problem.B, 3);
@@ -541,18 +541,18 @@ void LAYOUT(bool two_step) {
 }
 
 void WRITE_MN(const Fraction& f) {
-  const int x = xcor(), y = ycor();
+  const int x = pen_picture_x(), y = pen_picture_y();
   if (f.w != 0 || f.n == 0) label(long(f.w));
   if (f.n > 0 && f.d > 0) {
-    setpos(f.w != 0 ? x + 18 * DIGITS(f.d) + 8 : x, y - 7 + 10);
-    WRITE_F(f.n, f.d);
+    move_pen_to(f.w != 0 ? x + 18 * count_digits(f.d) + 8 : x, y - 7 + 10);
+    write_fraction(f.n, f.d);
   }
-  setpos(x, y);
+  move_pen_to(x, y);
 }
 
 void WRITE_RHS(int y, const Fraction& f) {
-  LABEL_AT(XE, y, "=");
-  setpos(RHS_X, y);
+  label_at(XE, y, "=");
+  move_pen_to(RHS_X, y);
   WRITE_MN(f);
 }
 
@@ -589,7 +589,7 @@ void SHOW_MIDDLE_EQN_AND_SCALE() {
 void DRAW_MIDDLE_BB() {
   hide_cursor();
   Beam& b = MIDB;
-  b.yc = WINY(YC2);
+  b.yc = screen_y(YC2);
   DRAW_BALANCE_BEAM(b.yc);
   long v;
   int sign;
@@ -608,7 +608,7 @@ void DRAW_MIDDLE_BB() {
     X_BOX(LEFT_PAN(), b.yc - 1, box);
     const int w = v > 9 ? 30 : box, h = big ? 30 : 17;
     RECT(LEFT_PAN() + box + 2, b.yc - 1 - UY(h), LEFT_PAN() + box + 2 + w, b.yc - 1, LMAG);
-    SMALL_TEXT(LEFT_PAN() + box + 2 + w / 2, b.yc - 2, INT_TEXT(v), kBlack);
+    SMALL_TEXT(LEFT_PAN() + box + 2 + w / 2, b.yc - 2, int_text(v), kBlack);
     b.xl = LEFT_PAN() + box + 2 + w;
   } else if (form == Mid::ADD) {
     DRAW_SUB_BOXES(b, 1, 1);
@@ -622,16 +622,16 @@ void DRAW_MIDDLE_BB() {
   show_cursor();
   if (after_div_a && problem.B > 1 && STEP_BY_STEP_NOTES) {
     dialog_window.print_line("Note that the boxes have been scaled down so they could fit in.");
-    PRESS_K();
+    wait_to_go_on();
   }
 }
 
 void SHOW_BOTTOM_EQN_AND_SCALE(bool hidden) {
   hide_cursor();
   BOX_X(-150, Y1);
-  LABEL_AT(XE, Y1, "=");
-  LABEL_AT(RHS_X, Y1, "?", LMAG);
-  BOT.yc = WINY(YC1);
+  label_at(XE, Y1, "=");
+  label_at(RHS_X, Y1, "?", LMAG);
+  BOT.yc = screen_y(YC1);
   DRAW_BALANCE_BEAM(BOT.yc);
   DRAW_BOTTOM_WTS(20, 20, hidden);
   show_cursor();
@@ -639,9 +639,9 @@ void SHOW_BOTTOM_EQN_AND_SCALE(bool hidden) {
 
 void REVEAL_X() {
   hide_cursor();
-  setpos(RHS_X, Y1);
-  erlabel("?");
-  LABEL_AT(RHS_X, Y1, problem.UNK);
+  move_pen_to(RHS_X, Y1);
+  erase_label("?");
+  label_at(RHS_X, Y1, problem.UNK);
   CLEAR_B_WTS();
   DRAW_BOTTOM_WTS(20, problem.UNK > 9 ? 30 : 20, false);
   show_cursor();
@@ -658,13 +658,13 @@ void REDRAW_BOTTOM_WTS() {
 void ANSWER_LINE() {
   hide_cursor();
   BOX_X(-150, Y1);
-  LABEL_AT(XE, Y1, "=");
+  label_at(XE, Y1, "=");
   show_cursor();
 }
 
 void DRAW_BOTTOM_BB() {
   hide_cursor();
-  BOT.yc = WINY(YC1);
+  BOT.yc = screen_y(YC1);
   DRAW_BALANCE_BEAM(BOT.yc);
   CLEAR_B_WTS();
   const int h = BOTTOM_BOX();
@@ -674,8 +674,8 @@ void DRAW_BOTTOM_BB() {
 
 void MARK_FIRST_STEP() {
   hide_cursor();
-  RHS_DIGITS = DIGITS(problem.T_RHS.w) + (problem.T_RHS.n > 0 ? 1 : 0);
-  RHS_EXTRA = problem.T_RHS.n > 0 ? 18 * DIGITS(problem.T_RHS.d) + 8 : 0;
+  RHS_DIGITS = count_digits(problem.T_RHS.w) + (problem.T_RHS.n > 0 ? 1 : 0);
+  RHS_EXTRA = problem.T_RHS.n > 0 ? 18 * count_digits(problem.T_RHS.d) + 8 : 0;
   const int y = Y3, o1 = problem.OPN1, o2 = problem.OPN2;
   const Lhs& l = LAST_TOP;
   if (o1 <= 2 && o2 == 3) {
@@ -692,7 +692,7 @@ void MARK_FIRST_STEP() {
     DIV_MARK(l, y, problem.B);
   } else {
     Lhs d = l;
-    d.strike_x0 = -203 - 9 * DIGITS(problem.A), d.strike_x1 = -185, d.strike_y = y - 20;
+    d.strike_x0 = -203 - 9 * count_digits(problem.A), d.strike_x1 = -185, d.strike_y = y - 20;
     MULT_MARK(d, y, problem.A);
   }
   show_cursor();
@@ -700,8 +700,8 @@ void MARK_FIRST_STEP() {
 
 void MARK_LAST_STEP() {
   hide_cursor();
-  RHS_DIGITS = DIGITS(problem.M_RHS.w) + (problem.M_RHS.n > 0 ? 1 : 0);
-  RHS_EXTRA = problem.M_RHS.n > 0 ? 18 * DIGITS(problem.M_RHS.d) + 8 : 0;
+  RHS_DIGITS = count_digits(problem.M_RHS.w) + (problem.M_RHS.n > 0 ? 1 : 0);
+  RHS_EXTRA = problem.M_RHS.n > 0 ? 18 * count_digits(problem.M_RHS.d) + 8 : 0;
   long v;
   int sign;
   const Mid form = MID_FORM(&v, &sign);
@@ -720,7 +720,7 @@ void WRITE_MULTIPLIED_OUT(int part) {
   hide_cursor();
   if (part == 0) {
     BOX_X(-250, y);
-    LABEL_AT(-200, y, SIGN(problem.OPN1));
+    label_at(-200, y, SIGN(problem.OPN1));
   } else {
     WRITE_RHS(y, problem.T_RHS);
   }
@@ -731,13 +731,13 @@ void MARK_MULTIPLIED_OUT() {
   const int y = MULT_OUT_Y();
   const long ba = long(problem.A) * problem.B;
   const int end = ba >= 100 ? -132 : -150;
-  Lhs l{-300, end, end - 18 * DIGITS(ba), end, y + 8};
+  Lhs l{-300, end, end - 18 * count_digits(ba), end, y + 8};
   hide_cursor();
   const int c = getcolor();
   setcolor(LMAG);
-  const std::string t = std::string(problem.OPN1 == 1 ? "-" : "+") + " " + INT_TEXT(ba);
-  LABEL_AT(l.right, y - 27, t);
-  LABEL_AT(RHS_X, y - 27, t);
+  const std::string t = std::string(problem.OPN1 == 1 ? "-" : "+") + " " + int_text(ba);
+  label_at(l.right, y - 27, t);
+  label_at(RHS_X, y - 27, t);
   STRIKE(l);
   setcolor(c);
   show_cursor();
@@ -788,22 +788,22 @@ void CHANGE_TOP_BB() {
   if (!plus) {
     // The added amount in light green above the weight, kept in the picture.
     const int g = std::max(4, std::min(side, static_cast<int>(std::sqrt(400.0 * amount / problem.UNK))));
-    const int gtop = std::max(WINY(170), top - UY(g));
+    const int gtop = std::max(screen_y(170), top - UY(g));
     RECT(RIGHT_PAN() - side, gtop, RIGHT_PAN() - side + g, top, LGREEN, kWhite);
-    SMALL_TEXT(RIGHT_PAN() - side - 14, top - 2, "+" + INT_TEXT(amount), kWhite);
+    SMALL_TEXT(RIGHT_PAN() - side - 14, top - 2, "+" + int_text(amount), kWhite);
     top = gtop;
   }
-  const std::string old_text = F_TO_STRING(problem.T_RHS);
+  const std::string old_text = fraction_to_text(problem.T_RHS);
   const int ox = RIGHT_PAN() + 20, oy = top - 4;
   SMALL_TEXT(ox, oy, old_text, kWhite);
   const int n = static_cast<int>(old_text.size());
   for (int i = 0; i < n; ++i) {
     moveto(ox - 3 * n + 6 * i + 3, oy - 4);
     setcolor(LMAG);
-    X_OUT(3);
+    draw_cross_mark(3);
   }
   setcolor(kWhite);
-  SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, F_TO_STRING(problem.M_RHS), LMAG);
+  SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, fraction_to_text(problem.M_RHS), LMAG);
   show_cursor();
 }
 
@@ -812,10 +812,10 @@ void HIDE_LOWER_LEVELS() {
   const bool two = exercise_code == 4020;
   if (two) {
     // Below the top equation on the left, below the top beam on the right.
-    RECT(WINX(-300), WINY(Y3 - 48), WINX(0), WINY(-150), background_color, -1);
-    RECT(WINX(0), top_beam.yc + 14, WINX(300), WINY(-150), background_color, -1);
+    RECT(screen_x(-300), screen_y(Y3 - 48), screen_x(0), screen_y(-150), background_color, -1);
+    RECT(screen_x(0), top_beam.yc + 14, screen_x(300), screen_y(-150), background_color, -1);
   } else {
-    RECT(WINX(-300), WINY(0), WINX(300), WINY(-150), background_color, -1);
+    RECT(screen_x(-300), screen_y(0), screen_x(300), screen_y(-150), background_color, -1);
   }
   show_cursor();
 }

@@ -30,20 +30,20 @@ const int COLUMN = 20;
 
 // A digit of a partial product or of the sum, asked at (x, y).
 void ASK_DIGIT(bool first, int x, int y, long digit) {
-  ASK_NUMBER_AT(first ? "Type in the right-most digit: " : "Type in the next digit: ", x, y,
+  ask_number_at(first ? "Type in the right-most digit: " : "Type in the next digit: ", x, y,
                 static_cast<double>(digit));
 }
 
 // A carry asked in magenta above the top factor.
 void ASK_CARRY(int x, int y, long carry) {
   setcolor(kLightMagenta);
-  ASK_NUMBER_AT("Type in the carry forward: ", x, y, static_cast<double>(carry));
+  ask_number_at("Type in the carry forward: ", x, y, static_cast<double>(carry));
   setcolor(kWhite);
 }
 
 void ERASE_AT(int x, int y, long n) {
-  setpos(x, y);
-  erlabel(n);
+  move_pen_to(x, y);
+  erase_label(n);
 }
 
 // The underscores that stand for the zeros of a denominator 10, 100 ...
@@ -56,7 +56,7 @@ const char* ZEROS_LINE(long d) {
 
 }  // namespace
 
-int DIGIT_COUNT(long n) { return std::max(GET_SIZE(static_cast<double>(n)), 1); }
+int DIGIT_COUNT(long n) { return std::max(count_whole_digits(static_cast<double>(n)), 1); }
 
 long TEN_TO(int n) {
   long p = 1;
@@ -65,7 +65,7 @@ long TEN_TO(int n) {
 }
 
 double PRODUCT_ANSWER(long n1, long d1, long n2, long d2) {
-  return ROUND_DEC(static_cast<double>(n1 * n2) / static_cast<double>(d1 * d2), 6);
+  return round_to_places(static_cast<double>(n1 * n2) / static_cast<double>(d1 * d2), 6);
 }
 
 std::string MULT_DEC_TEXT(long n, int places) {
@@ -99,12 +99,12 @@ void WRITE_MULT_DEC(long w, long t, long h) {
   const int x = getx(), y = gety();
   if (h != 0) {
     label(h);
-    GO_L(COLUMN);
+    move_pen_left(COLUMN);
   }
   label(t);
-  GO_L(18);
+  move_pen_left(18);
   label(".");
-  GO_L(6);
+  move_pen_left(6);
   if (w != 0) label(w);
   moveto(x, y);
 }
@@ -144,14 +144,14 @@ void ASK_PRODUCT_DIGITS(long product, int x0, int y0) {
 }
 
 void ASK_POINT_PLACES(int n, int y) {
-  ASK_NUMBER_AT("I.e., how many places in should the decimal point be: ", 400, y, static_cast<double>(n));
+  ask_number_at("I.e., how many places in should the decimal point be: ", 400, y, static_cast<double>(n));
 }
 
 void BLINK_POINT_AT(int x, int y) {
   hide_cursor();
   setcolor(kWhite);
-  setpos(x, y);
-  BLINK_N(".", background_color);
+  move_pen_to(x, y);
+  blink_label(".", background_color);
   show_cursor();
 }
 
@@ -161,19 +161,19 @@ void MARK_DECIMAL_PLACES(int xr, int y_top, int places_top, int y_bottom, int pl
   setcolor(kLightMagenta);
   for (const auto& [y, places] : {std::pair{y_top, places_top}, std::pair{y_bottom, places_bottom}})
     for (int k = 0; k < places; ++k) {
-      LABEL_AT(xr - 2 - COLUMN * k, y - 5, "_");
+      label_at(xr - 2 - COLUMN * k, y - 5, "_");
       wait_seconds(0.25f);
     }
   wait_seconds(0.5f);
   for (int k = 0; k < n; ++k) {
-    LABEL_AT(xr - 2 - COLUMN * k, y_ans - 5, "_");
+    label_at(xr - 2 - COLUMN * k, y_ans - 5, "_");
     wait_seconds(0.25f);
   }
   BLINK_POINT_AT(xr - COLUMN * n + 5, y_ans);
   wait_seconds(0.5f);
   hide_cursor();
   setcolor(kYellow);
-  for (int k = DIGIT_COUNT(product); k < n; ++k) LABEL_AT(xr - COLUMN * k, y_ans, "0");
+  for (int k = DIGIT_COUNT(product); k < n; ++k) label_at(xr - COLUMN * k, y_ans, "0");
   setcolor(kWhite);
   show_cursor();
   wait_seconds(0.5f);
@@ -181,11 +181,11 @@ void MARK_DECIMAL_PLACES(int xr, int y_top, int places_top, int y_bottom, int pl
 
 void SHOW_PRODUCT_NUMERATOR(long nf, long df, int x, int y) {
   hide_cursor();
-  setpos(x, y);
-  F_LINE(nf, df);
+  move_pen_to(x, y);
+  draw_fraction_bar(nf, df);
   setcolor(kLightGreen);
-  setpos(x, y + 10);
-  BLINK_N(nf, background_color);
+  move_pen_to(x, y + 10);
+  blink_label(nf, background_color);
   setcolor(kWhite);
   show_cursor();
 }
@@ -193,12 +193,12 @@ void SHOW_PRODUCT_NUMERATOR(long nf, long df, int x, int y) {
 void SHOW_PRODUCT_DENOMINATOR(long df, int xr, int x1, long d1, int x2, long d2, int y) {
   hide_cursor();
   setcolor(kLightGreen);
-  setpos(xr, y - 25);
-  BLINK_N(df, background_color);
+  move_pen_to(xr, y - 25);
+  blink_label(df, background_color);
   setcolor(kLightMagenta);
   for (const auto& [x, d] : {std::pair{x2, d2}, std::pair{x1, d1}, std::pair{xr, df}}) {
-    setpos(x - 2, y - 30);
-    BLINK_N(ZEROS_LINE(d), background_color);
+    move_pen_to(x - 2, y - 30);
+    blink_label(ZEROS_LINE(d), background_color);
   }
   setcolor(kWhite);
   show_cursor();

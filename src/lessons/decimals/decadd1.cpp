@@ -43,6 +43,6 @@ DecimalSum DECADD1_GENERATE() {
   return PROBLEM;
 }
 
-void DECADD1_STARTUP() { RUN_EXERCISE(DECADD1); }
+void DECADD1_STARTUP() { run_exercise(DECADD1); }
 
 }  // namespace lesson

@@ -41,6 +41,6 @@ DecimalSum DECADD2_GENERATE() {
   return PROBLEM;
 }
 
-void DECADD2_STARTUP() { RUN_EXERCISE(DECADD2); }
+void DECADD2_STARTUP() { run_exercise(DECADD2); }
 
 }  // namespace lesson

@@ -60,8 +60,8 @@ double ANS = 0;
 
 const int ZERO_COLOR = kLightMagenta, APPENDED_COLOR = kLightGreen, ANSWER_COLOR = kLightGreen;
 
-void EXERCISE_FONT() { CH_FONT_R(3, 3, 4, 3, 5); }
-void LEFT_FONT() { CH_FONT_L(3, 3, 4, 3, 5); }
+void EXERCISE_FONT() { set_font_right(3, 3, 4, 3, 5); }
+void LEFT_FONT() { set_font_left(3, 3, 4, 3, 5); }
 
 void CREATE_DECDIV1_NUMBERS() {
   A = plat::random(8) + 2;
@@ -84,7 +84,7 @@ void CREATE_DECDIV1_NUMBERS() {
     thousandths = B_THOUTHS;
   }
   B = thousandths / 1000.0;
-  SZ_B = GET_SIZE(B) + (B_THOUTHS > 0 ? 3 : B_HTHS > 0 ? 2 : B_TENTHS > 0 ? 1 : 0);
+  SZ_B = count_whole_digits(B) + (B_THOUTHS > 0 ? 3 : B_HTHS > 0 ? 2 : B_TENTHS > 0 ? 1 : 0);
   if (B_THOUTHS > 0) {
     SMALLEST_SIZE = "thousandths";
     SM_SIZE_NO = -3;
@@ -104,25 +104,25 @@ void DISPLAY_DECDIV1_PROBLEM() {
   hide_cursor();
   // The problem as a fraction at the left: total over sharers.
   setcolor(ZERO_COLOR);
-  CH_FONT_C(1, 3, 5, 50, 100);
-  LABEL_AT(-225, 150, "Total to be shared");
-  LABEL_AT(-225, 65, "Sharers");
+  set_font_centered(1, 3, 5, 50, 100);
+  label_at(-225, 150, "Total to be shared");
+  label_at(-225, 65, "Sharers");
   setcolor(kWhite);
-  CH_FONT_C(3, 3, 4, 3, 5);
-  setpos(-225, 120);
+  set_font_centered(3, 3, 4, 3, 5);
+  move_pen_to(-225, 120);
   label(B);
   const int w = 16 * (B < 1 ? SZ_B + 1 : SZ_B);
-  setpos(-225 - w / 2, 110);
-  LINEREL(w, 0);
-  LABEL_AT(w / 2 - 200, 103, "=");
-  LABEL_AT(-225, 85, A);
+  move_pen_to(-225 - w / 2, 110);
+  draw_line_by(w, 0);
+  label_at(w / 2 - 200, 103, "=");
+  label_at(-225, 85, A);
 
   // The divisor and the bracket.
   EXERCISE_FONT();
-  LABEL_AT(XD - 50, YD, A);
-  setpos(XD - 27 - (B >= 1 ? 8 : 0), YD);
-  LINEREL(0, -22);
-  LINEREL((SZ_B + 3) * 16, 0);
+  label_at(XD - 50, YD, A);
+  move_pen_to(XD - 27 - (B >= 1 ? 8 : 0), YD);
+  draw_line_by(0, -22);
+  draw_line_by((SZ_B + 3) * 16, 0);
 
   // The dividend under it, one digit per column; no zeros before the first
   // whole digit, none after the last non-zero decimal.
@@ -132,20 +132,20 @@ void DISPLAY_DECDIV1_PROBLEM() {
   for (long d : digits) {
     if (!whole && d == 0) continue;
     if (whole) x += DD;
-    LABEL_AT(x, YD, d);
+    label_at(x, YD, d);
     whole = true;
   }
   if (whole) x += 6;
   XP = x;
-  LABEL_AT(XP, YD, ".");
+  label_at(XP, YD, ".");
   x += 18;
-  if (B_TENTHS > 0 || B_HTHS > 0 || B_THOUTHS > 0) LABEL_AT(x, YD, B_TENTHS);
+  if (B_TENTHS > 0 || B_HTHS > 0 || B_THOUTHS > 0) label_at(x, YD, B_TENTHS);
   x += DD;
-  if (B_HTHS > 0 || B_THOUTHS > 0) LABEL_AT(x, YD, B_HTHS);
+  if (B_HTHS > 0 || B_THOUTHS > 0) label_at(x, YD, B_HTHS);
   x += DD;
-  if (B_THOUTHS > 0) LABEL_AT(x, YD, B_THOUTHS);
+  if (B_THOUTHS > 0) label_at(x, YD, B_THOUTHS);
   // The quotient's point above the dividend's.
-  LABEL_AT(XP, YD + 30, ".");
+  label_at(XP, YD + 30, ".");
   show_cursor();
 }
 
@@ -155,7 +155,7 @@ int NEXT_COLUMN(const std::string& size, int extra) { return DD + extra + (size 
 
 void DECDIV1_ASK_ABOUT_R(std::string size) {
   if (!step_by_step_mode) {
-    GO_R(NEXT_COLUMN(size, 1));
+    move_pen_right(NEXT_COLUMN(size, 1));
     if (SIZE_NO < SM_SIZE_NO) label("0");
     return;
   }
@@ -165,7 +165,7 @@ void DECDIV1_ASK_ABOUT_R(std::string size) {
   dialog_window.print_line("(1)  Keep them for yourself.");
   dialog_window.print_line("(2)  Forget them.");
   dialog_window.print_line("(3)  Convert them to next smaller size.");
-  NUMBERED_CHOICE(3, "(3)  Convert them to next smaller size.");
+  ask_numbered_choice(3, "(3)  Convert them to next smaller size.");
   dialog_window.type_text("Those ");
   dialog_window.type_text(r);
   dialog_window.type_text(" ");
@@ -175,10 +175,10 @@ void DECDIV1_ASK_ABOUT_R(std::string size) {
   dialog_window.type_text(" ");
   dialog_window.type_text(NEW_SIZE);
   dialog_window.print_line(".");
-  PRESS_K();
+  wait_to_go_on();
   // A "0" beside the leftover: it now reads ten times as many.
-  GO_R(NEXT_COLUMN(size, 0));
-  BLINK_N("0", background_color);
+  move_pen_right(NEXT_COLUMN(size, 0));
+  blink_label("0", background_color);
   dialog_window.type_text("How many other ");
   dialog_window.type_text(NEW_SIZE);
   dialog_window.print_line(" do you have?");
@@ -208,7 +208,7 @@ void DECDIV1_CONVERT_REMAINDER(std::string size) {
   if (r > 0) {
     DECDIV1_ASK_ABOUT_R(size);
   } else {
-    GO_R(NEXT_COLUMN(size, 0));
+    move_pen_right(NEXT_COLUMN(size, 0));
     if (step_by_step_mode) {
       dialog_window.type_text("Type in the number of ");
       dialog_window.type_text(NEW_SIZE);
@@ -220,22 +220,22 @@ void DECDIV1_CONVERT_REMAINDER(std::string size) {
   int color = kWhite;
   if (SIZE_NO < SM_SIZE_NO) {
     p = 0;
-    sety(YD);
+    move_pen_to_y(YD);
     color = APPENDED_COLOR;
   }
   if (step_by_step_mode) {
     // Typed out of sight: only the program's own digit goes on the picture.
-    const int x = xcor();
-    setx(400);
+    const int x = pen_picture_x();
+    move_pen_to_x(400);
     setcolor(background_color);
-    GET_INPUT(static_cast<double>(p));
-    setx(x);
+    judge_number(static_cast<double>(p));
+    move_pen_to_x(x);
   }
-  erlabel("0");
+  erase_label("0");
   setcolor(color);
   label(p);
   setcolor(kWhite);
-  sety(USED_YCOR - 25);
+  move_pen_to_y(USED_YCOR - 25);
   NEW_AMOUNT = 10 * r + p;
 }
 
@@ -246,11 +246,11 @@ void DECDIV1_CONVERT_REMAINDER(std::string size) {
 // bottom: the stroke then falls in the gap between the used amount and the
 // leftover under it.
 void DECDIV1_UNDERLINE(long b, const std::string& size) {
-  const int x = xcor();
-  sety(USED_YCOR + 3);
-  GO_R(2);
+  const int x = pen_picture_x();
+  move_pen_to_y(USED_YCOR + 3);
+  move_pen_right(2);
   SUBTRACTION_LINE((b >= 10 ? (size == "tenths" ? DD + 4 : DD) : 0) + textwidth("0") + 4, b >= 10 ? "__" : "_");
-  setx(x);
+  move_pen_to_x(x);
 }
 
 void DECDIV1_Q_R(long a, long b, std::string size) {
@@ -265,12 +265,12 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
   }
   const long c = b / a;
   LEFT_FONT();
-  GO_L(16);
+  move_pen_left(16);
   if (step_by_step_mode)
-    GET_INPUT(static_cast<double>(c));
+    judge_number(static_cast<double>(c));
   else
     label(c);
-  GO_R(16);
+  move_pen_right(16);
   EXERCISE_FONT();
   setcolor(kWhite);
   if (c > 0) SIG_DIGIT = 1;
@@ -281,11 +281,11 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
     dialog_window.type_text(size);
     dialog_window.type_text(" does that use up: ");
   }
-  sety(USED_YCOR);
+  move_pen_to_y(USED_YCOR);
   const long d = a * c;
   if (step_by_step_mode) {
     setcolor(background_color);
-    GET_INPUT(static_cast<double>(d));
+    judge_number(static_cast<double>(d));
     setcolor(kWhite);
   }
   label(d % 10);
@@ -293,14 +293,14 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
     // Tenths used up from the ones: the tens digit stands in the ones
     // column, with the point after it as in the dividend.
     const int back = size == "tenths" ? DD + 4 : DD;
-    GO_L(back);
+    move_pen_left(back);
     label(d / 10);
     if (size == "tenths") {
-      GO_R(6);
+      move_pen_right(6);
       label(".");
-      GO_L(6);
+      move_pen_left(6);
     }
-    GO_R(back);
+    move_pen_right(back);
   }
   DECDIV1_UNDERLINE(b, size);
 
@@ -309,10 +309,10 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
     dialog_window.type_text(size);
     dialog_window.type_text(" are left over: ");
   }
-  sety(USED_YCOR - 25);
+  move_pen_to_y(USED_YCOR - 25);
   r = b % a;
   if (step_by_step_mode)
-    GET_INPUT(static_cast<double>(r));
+    judge_number(static_cast<double>(r));
   else
     label(r);
   NEW_AMOUNT = r;
@@ -326,7 +326,7 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
 
 void DECDIV1_NEXT_QUOTIENT() {
   while (STOPMARK == 0) {
-    sety(YD + 30);
+    move_pen_to_y(YD + 30);
     USED_YCOR -= 45;
     DECDIV1_Q_R(A, NEW_AMOUNT, NEW_SIZE);
   }
@@ -357,17 +357,17 @@ int DECDIV1_ANSWER_X() {
   return x;
 }
 
-void DECDIV1_START_QUOTIENT() { setpos(XD + (B < 1 ? 18 : 0), YD + 30); }
+void DECDIV1_START_QUOTIENT() { move_pen_to(XD + (B < 1 ? 18 : 0), YD + 30); }
 
 void DECDIV1() {
-  BEGIN_PROBLEM();
+  begin_problem();
   XD = -25;
   YD = 85;
   DD = step_by_step_mode ? 20 : 16;
   USED_YCOR = YD + 25;
   Q_DIGITS = STOPMARK = SIG_DIGIT = 0;
   CREATE_DECDIV1_NUMBERS();
-  PROBLEM_LINE(SHORT_DECIMAL(B, 10) + " ÷ " + std::to_string(A));
+  record_problem(short_decimal(B, 10) + " ÷ " + std::to_string(A));
   DISPLAY_DECDIV1_PROBLEM();
   DECDIV1_FIRST_SIZE();
   if (step_by_step_mode) {
@@ -375,21 +375,21 @@ void DECDIV1() {
     dialog_window.type_text("Let's start by sharing the ");
     dialog_window.type_text(NEW_SIZE);
     dialog_window.print_line(".");
-    PRESS_K();
+    wait_to_go_on();
     DECDIV1_START_QUOTIENT();
     DECDIV1_NEXT_QUOTIENT();
     wait_seconds(0.25f);
     if (NEW_AMOUNT > 0) dialog_window.print_line("Let's stop there.");
     dialog_window.print_line("The answer shows how much each person gets.");
-    PRESS_K();
+    wait_to_go_on();
   } else {
-    FINAL_ANSWER(rounding_prompt_window, {"", "Type answer to 3 decimal", " places and click ENTER"}, [] {
+    ask_final_answer(rounding_prompt_window, {"", "Type answer to 3 decimal", " places and click ENTER"}, [] {
       setcolor(kWhite);
-      setpos(DECDIV1_ANSWER_X(), YD + 60);
+      move_pen_to(DECDIV1_ANSWER_X(), YD + 60);
       ANS = DECDIV1_ANSWER(B, A);
       setcolor(ANSWER_COLOR);
       LEFT_FONT();
-      GET_INPUT(ANS);
+      judge_number(ANS);
       EXERCISE_FONT();
       setcolor(kWhite);
     }, [] {
@@ -399,17 +399,17 @@ void DECDIV1() {
       show_cursor();
     });
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
 
 double DECDIV1_ANSWER(double b, long a) {
-  double ans = ROUND_DEC(b / a, 5);
+  double ans = round_to_places(b / a, 5);
   // Cut to three places; the nudge keeps a value such as 1.00100 (held as
   // 1000.9999... thousandths) from losing its last thousandth.
   ans = std::floor(ans * 1000 + 1e-6) / 1000;
-  return ROUND_DEC(ans, 3);
+  return round_to_places(ans, 3);
 }
 
 DECDIV1_NUMBERS DECDIV1_GENERATE() {
@@ -418,9 +418,9 @@ DECDIV1_NUMBERS DECDIV1_GENERATE() {
 }
 
 void DECDIV1_STARTUP() {
-  CH_FONT_R(3, 3, 4, 3, 5);
-  RUN_EXERCISE(DECDIV1);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 3, 4, 3, 5);
+  run_exercise(DECDIV1);
+  set_font_right(3, 4, 5, 3, 5);
 }
 
 }  // namespace lesson

@@ -58,9 +58,9 @@ int SUB_POS = 0, SUB_POS_EGA = 0;
 int XEQUAL = 0, DIFF = 0;
 double ANS = 0;
 
-void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
+void EXERCISE_FONT() { set_font_right(3, 4, 5, 3, 5); }
 
-int DIGITS(long n) {
+int count_digits(long n) {
   int d = 0;
   for (; n > 0; n /= 10) ++d;
   return d;
@@ -74,7 +74,7 @@ long TEN_TO(int n) {
 
 // The point for a pen standing just right of it at (x, y).
 void POINT_AT(int x, int y) {
-  setpos(x, y);
+  move_pen_to(x, y);
   DECIMAL_POINT_DOT();
 }
 
@@ -83,7 +83,7 @@ void POINT_AT(int x, int y) {
 void GREEN_DIGIT(int x, int y, long d) {
   if (step_by_step_mode) wait_seconds(0.3f);
   setcolor(kLightGreen);
-  setpos(x, y);
+  move_pen_to(x, y);
   label(d);
   setcolor(kWhite);
   if (step_by_step_mode) wait_seconds(0.3f);
@@ -96,7 +96,7 @@ void CREATE_DECDIV2_NUMBERS() {
     A /= 10;
     DEC_A -= 1;
   }
-  SIZE_A = DIGITS(A);
+  SIZE_A = count_digits(A);
   Q = plat::random(999) + 1;
   DEC_Q = plat::random(5);
   for (int k = 0; k < 2; ++k)
@@ -109,30 +109,30 @@ void CREATE_DECDIV2_NUMBERS() {
   else
     B = A * Q;
   DEC_B = DEC_A + DEC_Q;
-  SIZE_B = DIGITS(B);
+  SIZE_B = count_digits(B);
 }
 
 void DISPLAY_DECDIV2_PROBLEM() {
   hide_cursor();
-  X_MARK = xcor();
-  Y_MARK = ycor();
-  SIZE_B = DIGITS(B);
+  X_MARK = pen_picture_x();
+  Y_MARK = pen_picture_y();
+  SIZE_B = count_digits(B);
   EXTRA_0s = DEC_B > SIZE_B ? DEC_B - SIZE_B : 0;
   const int c = SIZE_B + EXTRA_0s;
 
   // The problem as a fraction at the left.
-  CH_FONT_R(3, 3, 4, 3, 5);
+  set_font_right(3, 3, 4, 3, 5);
   setcolor(kLightGreen);
-  setpos(-248 + 8 * c, 120);
+  move_pen_to(-248 + 8 * c, 120);
   WRITE_DECN_WIDE(static_cast<double>(B), DEC_B, 18);
   setcolor(kWhite);
-  setpos(-248 - 9 * c, 110);
-  LINEREL(18 * c, 0);
+  move_pen_to(-248 - 9 * c, 110);
+  draw_line_by(18 * c, 0);
   XEQUAL = -248 + 9 * c + 30;
-  setpos(XEQUAL, 103);
+  move_pen_to(XEQUAL, 103);
   label("=");
   setcolor(kLightGreen);
-  setpos(-248 + 9 * (DEC_A > SIZE_A ? DEC_A : SIZE_A), 85);
+  move_pen_to(-248 + 9 * (DEC_A > SIZE_A ? DEC_A : SIZE_A), 85);
   WRITE_DECN_WIDE(static_cast<double>(A), DEC_A, 18);
   setcolor(kWhite);
   EXERCISE_FONT();
@@ -140,22 +140,22 @@ void DISPLAY_DECDIV2_PROBLEM() {
   // The dividend under the bracket, without trailing zeros after its point.
   ONES_POS = X_MARK + DD * ((SIZE_B > DEC_B ? SIZE_B : DEC_B) + 1);
   XP = ONES_POS - DD * DEC_B;
-  setpos(ONES_POS, Y_MARK);
+  move_pen_to(ONES_POS, Y_MARK);
   WRITE_DECN_WIDE(static_cast<double>(B), DEC_B, DD);
   B_0s_REMOVED = 0;
   if (B % 10 == 0 && DEC_B > 0) {
-    erlabel("0");
+    erase_label("0");
     B_0s_REMOVED = 1;
     if (B % 100 == 0 && DEC_B > 1) {
-      GO_L(DD);
-      erlabel("0");
+      move_pen_left(DD);
+      erase_label("0");
       B_0s_REMOVED = 2;
     }
   }
-  setpos(X_MARK, Y_MARK);
-  LINEREL(0, -22);
-  LINEREL(DD * (c + 2), 0);
-  setpos(X_MARK - 15, Y_MARK);
+  move_pen_to(X_MARK, Y_MARK);
+  draw_line_by(0, -22);
+  draw_line_by(DD * (c + 2), 0);
+  move_pen_to(X_MARK - 15, Y_MARK);
   WRITE_DECN_WIDE(static_cast<double>(A), DEC_A, DD);
   show_cursor();
 }
@@ -163,10 +163,10 @@ void DISPLAY_DECDIV2_PROBLEM() {
 // The factor beside the left fraction's divisor (y 86) or dividend (y 121).
 void TIMES_BESIDE(int y, long m) {
   setcolor(MARK_COLOR);
-  CH_FONT_R(3, 3, 5, 45, 100);
-  setpos(XEQUAL - 20, y);
+  set_font_right(3, 3, 5, 45, 100);
+  move_pen_to(XEQUAL - 20, y);
   label("x");
-  CH_FONT_L(3, 3, 5, 45, 100);
+  set_font_left(3, 3, 5, 45, 100);
   label(m);
   setcolor(kWhite);
   EXERCISE_FONT();
@@ -177,28 +177,28 @@ void MAKE_DECDIV2_DIVISOR_WHOLE() {
   if (step_by_step_mode) {
     static const char* const HOW[] = {"How do you make the divisor a whole number?", "(1)  Multiply it by  10",
                                       "(2)  Multiply it by  100", "(3)  Multiply it by  1000"};
-    if (!NUMBERED_CHOICE(HOW, 4, DEC_A)) {
+    if (!ask_numbered_choice(HOW, 4, DEC_A)) {
       dialog_window.type_text("To make it a whole number you need to multiply it by ");
       dialog_window.type_text(m);
       dialog_window.print_line(".");
-      PRESS_K();
+      wait_to_go_on();
     }
   }
   TIMES_BESIDE(86, m);
   wait_seconds(0.5f);
-  setpos(X_MARK - 15 - DD * DEC_A, Y_MARK);
+  move_pen_to(X_MARK - 15 - DD * DEC_A, Y_MARK);
   MOVE_DEC_R(DEC_A, DD);
   DIFF = DEC_A - SIZE_A;
   if (DIFF > 0) {
     // Zeros right after the old point are leading zeros now.
     wait_seconds(0.5f);
-    GO_L(DD * (SIZE_A + DIFF));
-    MOVEREL(8, -8);
+    move_pen_left(DD * (SIZE_A + DIFF));
+    move_pen_by(8, -8);
     setcolor(MARK_COLOR);
-    X_OUT(8);
+    draw_cross_mark(8);
     if (DIFF > 1) {
-      GO_R(DD);
-      X_OUT(8);
+      move_pen_right(DD);
+      draw_cross_mark(8);
     }
     setcolor(kWhite);
   }
@@ -206,12 +206,12 @@ void MAKE_DECDIV2_DIVISOR_WHOLE() {
     static const char* const ELSE[] = {"What else do you need to do to keep the value of the answer unchanged?",
                                        "(1)  Multiply dividend by that amount.",
                                        "(2)  Divide dividend by that amount.", "(3)  Nothing."};
-    NUMBERED_CHOICE(ELSE, 4, 1, ELSE[1]);
+    ask_numbered_choice(ELSE, 4, 1, ELSE[1]);
   } else {
     wait_seconds(0.5f);
   }
   TIMES_BESIDE(121, m);
-  setpos(XP, Y_MARK);
+  move_pen_to(XP, Y_MARK);
   MOVE_DEC_R(DEC_A, DD);
   wait_seconds(0.5f);
   POINT_AT(XP + DD * DEC_A, Y_MARK + 30);
@@ -222,10 +222,10 @@ void MAKE_DECDIV2_DIVISOR_WHOLE() {
   if (z >= 1) {
     wait_seconds(0.5f);
     setcolor(kLightGreen);
-    setpos(XP, Y_MARK);
+    move_pen_to(XP, Y_MARK);
     for (int k = 0; k < z; ++k) {
       label("0");
-      GO_L(DD);
+      move_pen_left(DD);
       wait_seconds(0.25f);
     }
     setcolor(kWhite);
@@ -239,46 +239,46 @@ void GET_DECDIV2_Q() {
     dialog_window.type_text(CURRENT_DIVIDEND);
     dialog_window.type_text(": ");
   }
-  setpos(Q_X - DD + 2, Q_Y);
-  CH_FONT_L(3, 4, 5, 3, 5);
+  move_pen_to(Q_X - DD + 2, Q_Y);
+  set_font_left(3, 4, 5, 3, 5);
   Q_DIGIT = CURRENT_DIVIDEND / A;
   if (step_by_step_mode)
-    GET_INPUT(static_cast<double>(Q_DIGIT));
+    judge_number(static_cast<double>(Q_DIGIT));
   else
     label(Q_DIGIT);
   EXERCISE_FONT();
-  setx(Q_X);
+  move_pen_to_x(Q_X);
 }
 
 // An amount of the working read out of sight in Step by Step (the program
 // writes the right value itself).
 void ASK_INVISIBLY(const char* question, long answer) {
-  if (step_by_step_mode) ASK_UNSEEN(question, 400, 0, static_cast<double>(answer));
+  if (step_by_step_mode) ask_unseen(question, 400, 0, static_cast<double>(answer));
 }
 
 void GET_DECDIV2_R() {
   const long c = Q_DIGIT * A;
   ASK_INVISIBLY("How much does that use up: ", c);
-  SETPOS_EGA(Q_X, SUB_POS_EGA);
+  move_pen_to_screen_y(Q_X, SUB_POS_EGA);
   WRITE_W(static_cast<double>(c), DD);
   // The subtraction line under the product's two columns, and the third
   // under a third digit.  The underscore's stroke lies below the text's
   // bottom, so the line is set a pixel above the product's bottom: the stroke
   // then falls in the gap between the product and the remainder under it.
-  MOVEREL(0, -2);
-  GO_R(2);
+  move_pen_by(0, -2);
+  move_pen_right(2);
   SUBTRACTION_LINE(2 * DD, "__");
   if (c >= 100) {
-    GO_L(2 * DD - 2);
+    move_pen_left(2 * DD - 2);
     SUBTRACTION_LINE(DD + 2, "_");
   }
   REMAINDER = CURRENT_DIVIDEND - c;
   ASK_INVISIBLY("How much is left: ", REMAINDER);
-  SETPOS_EGA(Q_X, SUB_POS_EGA + (29 * 35) / 48);
+  move_pen_to_screen_y(Q_X, SUB_POS_EGA + (29 * 35) / 48);
   WRITE_W(static_cast<double>(REMAINDER), DD);
   SUB_POS_EGA += 37;
   Q_X += DD;
-  setpos(Q_X, Q_Y);
+  move_pen_to(Q_X, Q_Y);
   CURRENT_DIVIDEND = REMAINDER;
   quotient_steps += 1;
 }
@@ -292,7 +292,7 @@ void ASK_ABOUT_DECDIV2_DIVIDEND() {
     dialog_window.type_text(CURRENT_DIVIDEND);
     dialog_window.print_line("?");
     dialog_window.type_text("Type \"Y\" or \"N\": ");
-    JUDGE_YES_NO(can, YesNoRule::FIRST_LETTER);
+    judge_yes_no(can, YesNoRule::kFirstLetter);
   }
   if (can) {
     VALUE_Q = 1;
@@ -301,13 +301,13 @@ void ASK_ABOUT_DECDIV2_DIVIDEND() {
     return;
   }
   if (VALUE_Q == 1 || XP < Q_X) {
-    setpos(Q_X, Q_Y);
+    move_pen_to(Q_X, Q_Y);
     label("0");
     if (step_by_step_mode) wait_seconds(0.5f);
   }
   if (VALUE_Q == 1) quotient_steps += 1;
   Q_X += DD;
-  setpos(Q_X, Q_Y);
+  move_pen_to(Q_X, Q_Y);
 }
 
 void DECDIV2_NEXT_DIVIDEND() {
@@ -328,18 +328,18 @@ void DECDIV2_NEXT_DIVIDEND() {
       // The digit comes down beside the last remainder.
       if (step_by_step_mode) wait_seconds(0.3f);
       setcolor(kLightGreen);
-      SETPOS_EGA(Q_X, SUB_POS_EGA - 16);
+      move_pen_to_screen_y(Q_X, SUB_POS_EGA - 16);
       label(a);
       setcolor(kWhite);
       if (step_by_step_mode) wait_seconds(0.3f);
-      setpos(Q_X, Q_Y);
+      move_pen_to(Q_X, Q_Y);
     }
     if (CURRENT_DIVIDEND != 0 || SZ < Q_DEC_PL || VALUE_Q == 1) {
       ASK_ABOUT_DECDIV2_DIVIDEND();
     } else {
       // No quotient digit (no leading zero) in this column.
       Q_X += DD;
-      setx(Q_X);
+      move_pen_to_x(Q_X);
     }
   }
 }
@@ -361,12 +361,12 @@ void DECDIV2_SOLUTION_START() {
 }
 
 void DECDIV2() {
-  BEGIN_PROBLEM();
+  begin_problem();
   DD = 20;
   CREATE_DECDIV2_NUMBERS();
-  PROBLEM_LINE(SHORT_DECIMAL(static_cast<double>(B) / TEN_TO(DEC_B), 12) + " ÷ " +
-               SHORT_DECIMAL(static_cast<double>(A) / TEN_TO(DEC_A), 12));
-  setpos(-30, 85);
+  record_problem(short_decimal(static_cast<double>(B) / TEN_TO(DEC_B), 12) + " ÷ " +
+               short_decimal(static_cast<double>(A) / TEN_TO(DEC_A), 12));
+  move_pen_to(-30, 85);
   DISPLAY_DECDIV2_PROBLEM();
   quotient_steps = 0;
   CURRENT_DIVIDEND = 0;
@@ -375,7 +375,7 @@ void DECDIV2() {
   VALUE_Q = 0;
   Q_DEC_PL = DEC_B - DEC_A;
   SUB_POS = Y_MARK - 24;
-  SUB_POS_EGA = WINY(SUB_POS);
+  SUB_POS_EGA = screen_y(SUB_POS);
   Q_X = X_MARK + 2 * DD;
   Q_Y = Y_MARK + 30;
   ANS = DECDIV2_ANSWER(B, DEC_B, A, DEC_A);
@@ -383,25 +383,25 @@ void DECDIV2() {
     static const char* const FIRST_STEP[] = {"What should you do first?", "(1)  Make the divisor a whole number.",
                                              "(2)  Make the dividend a whole number.", "(3)  Start dividing."};
     const int right = DEC_A > 0 ? 1 : 3;
-    NUMBERED_CHOICE(FIRST_STEP, 4, right, FIRST_STEP[right]);
+    ask_numbered_choice(FIRST_STEP, 4, right, FIRST_STEP[right]);
     DECDIV2_SOLUTION_START();
     if (DEC_A > 0) {
       dialog_window.print_line("Now that the divisor is a whole number, you can start dividing.");
-      WAIT_ANY_KEY("PRESS ANY KEY TO GO ON: ");
+      prompt_and_read_key("PRESS ANY KEY TO GO ON: ");
     }
     wait_seconds(0.5f);
     DECDIV2_NEXT_DIVIDEND();
     wait_seconds(0.25f);
     dialog_window.print_line(CURRENT_DIVIDEND == 0 ? "That is the final answer." : "Let's stop there.");
-    PRESS_K();
+    wait_to_go_on();
   } else {
-    FINAL_ANSWER(
+    ask_final_answer(
         large_prompt_window, {" Type answer to 3 significant", "    digits  (not 3 places)", "   e.g.,  10.3  or  .00708", "      and click ENTER"},
         [] {
-          setpos(DECDIV2_ANSWER_X(), Q_Y + 30);
+          move_pen_to(DECDIV2_ANSWER_X(), Q_Y + 30);
           setcolor(kLightGreen);
-          CH_FONT_L(3, 4, 5, 3, 5);
-          GET_INPUT(ANS);
+          set_font_left(3, 4, 5, 3, 5);
+          judge_number(ANS);
           setcolor(kWhite);
           EXERCISE_FONT();
         },
@@ -412,17 +412,17 @@ void DECDIV2() {
           show_cursor();
         });
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
 
 double DECDIV2_ANSWER(long b, int dec_b, long a, int dec_a) {
-  double ans = ROUND_DEC((b * static_cast<double>(TEN_TO(dec_a))) / (a * static_cast<double>(TEN_TO(dec_b))), 6);
+  double ans = round_to_places((b * static_cast<double>(TEN_TO(dec_a))) / (a * static_cast<double>(TEN_TO(dec_b))), 6);
   // Three significant digits: count the whole digits, then the decimals from
   // the first non-zero one on.  The small margins keep a value held just
   // below a digit boundary (0.1 as 0.0999...) on the right side of it.
-  int g = GET_SIZE(ans), k = 0;
+  int g = count_whole_digits(ans), k = 0;
   double f = ans - std::floor(ans), s = 1;
   while (g < 3) {
     f *= 10;
@@ -430,7 +430,7 @@ double DECDIV2_ANSWER(long b, int dec_b, long a, int dec_a) {
     k += 1;
     if (f + 1e-9 >= 1 || g > 0) g += 1;
   }
-  return ROUND_DEC(std::floor(ans * s + 1e-7) / s, k);
+  return round_to_places(std::floor(ans * s + 1e-7) / s, k);
 }
 
 DECDIV2_NUMBERS DECDIV2_GENERATE() {
@@ -438,6 +438,6 @@ DECDIV2_NUMBERS DECDIV2_GENERATE() {
   return {A, DEC_A, SIZE_A, Q, DEC_Q, B, DEC_B, SIZE_B};
 }
 
-void DECDIV2_STARTUP() { RUN_EXERCISE(DECDIV2); }
+void DECDIV2_STARTUP() { run_exercise(DECDIV2); }
 
 }  // namespace lesson

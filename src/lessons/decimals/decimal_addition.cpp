@@ -52,9 +52,9 @@ void DISPLAY_DECIMAL_SUM_SCREEN(const SumState& s) {
     SHOW_PLACE_ROW(s.p.d[i], s.l.picture_rows[i], PIECE_COLOR);
   }
   const int last = s.l.rows[s.l.n - 1];
-  LABEL_AT(-240, last, "+");
-  setpos(-235, last - 12);
-  LINEREL(70, 0);
+  label_at(-240, last, "+");
+  move_pen_to(-235, last - 12);
+  draw_line_by(70, 0);
   show_cursor();
 }
 
@@ -100,7 +100,7 @@ void TENTHS_TO_ONES(const SumState& s, int units) {
 // background colour for a carry of 0 so that a typed 0 stays out of sight.
 void ASK_CARRY(const SumState& s, int x, int carry) {
   setcolor(carry > 0 ? PIECE_COLOR : background_color);
-  ASK_NUMBER_AT("Type in the carry forward: ", x, s.l.carry_row, carry);
+  ask_number_at("Type in the carry forward: ", x, s.l.carry_row, carry);
   setcolor(kWhite);
 }
 
@@ -108,29 +108,29 @@ void SUM_DIALOG(SumState& s) {
   const int ya = s.l.answer_row;
   // Quirk: Adding decimals
   if (s.h_sum != 0) {
-    ASK_NUMBER_AT("Type in the hundredths digit: ", PV_HUNDREDTHS_X, ya, s.h_sum % 10);
+    ask_number_at("Type in the hundredths digit: ", PV_HUNDREDTHS_X, ya, s.h_sum % 10);
     s.H_CARRY = s.h_sum / 10;
     ASK_CARRY(s, PV_TENTHS_X, s.H_CARRY);
     if (s.H_CARRY > 0) {
       dialog_window.print_line("Watch as the hundredths are combined into tenths.");
-      PRESS_K();
+      wait_to_go_on();
       HUNDREDTHS_TO_TENTHS(s, s.H_CARRY);
       wait_seconds(s.l.after_pictures);
     }
   }
   const int tenths = s.t_sum + s.H_CARRY;
-  ASK_NUMBER_AT("Type in the tenths digit: ", PV_TENTHS_X, ya, tenths % 10);
+  ask_number_at("Type in the tenths digit: ", PV_TENTHS_X, ya, tenths % 10);
   s.T_CARRY = tenths / 10;
   ASK_CARRY(s, PV_ONES_X, s.T_CARRY);
   if (s.T_CARRY > 0) {
     dialog_window.print_line("Watch as the tenths are combined into ones.");
-    PRESS_K();
+    wait_to_go_on();
     TENTHS_TO_ONES(s, s.T_CARRY);
     wait_seconds(s.l.after_pictures);
   }
-  LABEL_AT(s.l.point_x, ya, ".");
+  label_at(s.l.point_x, ya, ".");
   wait_seconds(0.5f);
-  ASK_NUMBER_AT("Type in the ones digit: ", s.l.ones_x, ya, s.w_sum + s.T_CARRY);
+  ask_number_at("Type in the ones digit: ", s.l.ones_x, ya, s.w_sum + s.T_CARRY);
 }
 
 // After the final answer: the regroupings that happened, then the carries
@@ -149,8 +149,8 @@ void SUM_WORKING(SumState& s) {
     wait_seconds(0.3f);
   }
   hide_cursor();
-  if (s.H_CARRY > 0) LABEL_AT(PV_TENTHS_X, s.l.carry_row, INT_TEXT(s.H_CARRY), PIECE_COLOR);
-  if (s.T_CARRY > 0) LABEL_AT(PV_ONES_X, s.l.carry_row, INT_TEXT(s.T_CARRY), PIECE_COLOR);
+  if (s.H_CARRY > 0) label_at(PV_TENTHS_X, s.l.carry_row, int_text(s.H_CARRY), PIECE_COLOR);
+  if (s.T_CARRY > 0) label_at(PV_ONES_X, s.l.carry_row, int_text(s.T_CARRY), PIECE_COLOR);
   show_cursor();
 }
 
@@ -159,28 +159,28 @@ void SUM_WORKING(SumState& s) {
 double DECIMAL_SUM_ANSWER(const PlaceDigits* d, int n) {
   const int hundredths = 100 * SUM_OF(d, n, &PlaceDigits::whole) + 10 * SUM_OF(d, n, &PlaceDigits::tenths) +
                          SUM_OF(d, n, &PlaceDigits::hundredths);
-  return ROUND_DEC(hundredths / 100.0, 5);
+  return round_to_places(hundredths / 100.0, 5);
 }
 
 void RUN_DECIMAL_SUM(const DecimalSum& p, const DecimalSumLayout& layout) {
   SumState s(p, layout);
-  BEGIN_PROBLEM();
+  begin_problem();
   std::string text = PLACE_NUMBER_TEXT(p.d[0]);
   for (int i = 1; i < layout.n; ++i) text += " + " + PLACE_NUMBER_TEXT(p.d[i]);
-  PROBLEM_LINE(text);
+  record_problem(text);
   DISPLAY_DECIMAL_SUM_SCREEN(s);
   if (step_by_step_mode) {
     SUM_DIALOG(s);
   } else {
-    FINAL_ANSWER(
-        AnswerPrompt::CW1_ANSWER,
+    ask_final_answer(
+        AnswerPrompt::kTypeInAnswer,
         [&] {
-          setpos(PV_HUNDREDTHS_X, layout.answer_row);
-          GET_INPUT(p.ANS);
+          move_pen_to(PV_HUNDREDTHS_X, layout.answer_row);
+          judge_number(p.ANS);
         },
         [&] { SUM_WORKING(s); });
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace lesson

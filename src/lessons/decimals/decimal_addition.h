@@ -32,7 +32,7 @@ struct DecimalSum {
 double DECIMAL_SUM_ANSWER(const PlaceDigits* d, int n);
 // One problem on the screen of `layout`, both modes: the problem line, the
 // column sum with its pictures, the dialog or the final answer with the
-// regrouping shown afterwards, then END_PROBLEM.
+// regrouping shown afterwards, then end_problem.
 void RUN_DECIMAL_SUM(const DecimalSum& p, const DecimalSumLayout& layout);
 
 // The adding modules' generators, for the tests: each runs once with the

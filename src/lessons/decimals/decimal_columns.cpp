@@ -35,15 +35,15 @@ void MOVE_DEC(int n, int w, int dir) {
   // The old point in magenta: the dot drawn here, and also one drawn a
   // pixel further left.
   setcolor(OLD_POINT_COLOR);
-  GO_L(3);
-  COLOR_BOX(2, 2);
-  GO_R(3);
+  move_pen_left(3);
+  paint_box(2, 2);
+  move_pen_right(3);
   wait_seconds(0.5f);
   // The hop under the line, from the old point to the new one.
   moveto(x - 2, y + 2);
-  LINEREL(5 * dir, 5);
-  LINEREL((span - 10) * dir, 0);
-  LINEREL(5 * dir, -5);
+  draw_line_by(5 * dir, 5);
+  draw_line_by((span - 10) * dir, 0);
+  draw_line_by(5 * dir, -5);
   wait_seconds(0.5f);
   setcolor(POINT_COLOR);
   moveto(x + span * dir, y);
@@ -61,7 +61,7 @@ void WRITE_W(double x, int w) {
     label(static_cast<long>(std::fmod(n, 10)));
     n = std::floor(n / 10);
     if (n < 1) break;
-    GO_L(w);
+    move_pen_left(w);
   }
   moveto(x0, gety());
 }
@@ -71,13 +71,13 @@ void WRITE_DECN_WIDE(double x, int dec, int w) {
   double n = std::floor(std::fabs(x) + 0.5);
   if (dec <= 0) DECIMAL_POINT_DOT();
   for (int written = 0; written < dec || n >= 1 || written == 0; ++written) {
-    if (written > 0) GO_L(w);
+    if (written > 0) move_pen_left(w);
     label(static_cast<long>(std::fmod(n, 10)));
     n = std::floor(n / 10);
     if (written + 1 == dec) {
-      GO_L(w);
+      move_pen_left(w);
       DECIMAL_POINT_DOT();
-      GO_R(w);
+      move_pen_right(w);
     }
   }
   moveto(x0, gety());
@@ -89,7 +89,7 @@ void SUBTRACTION_LINE(int reach, const char* piece) {
   while (2 * textwidth(p.c_str()) < reach) p += "_";
   label(p);
   const int shift = reach - textwidth(p.c_str());
-  GO_L(shift > 0 ? shift : 0);
+  move_pen_left(shift > 0 ? shift : 0);
   label(p);
   moveto(x, gety());
 }
@@ -98,9 +98,9 @@ void SUBTRACTION_LINE(int reach, const char* piece) {
 // before their cell does, and a 2 runs its base that far, so the dot keeps a
 // pixel of space from it.
 void DECIMAL_POINT_DOT() {
-  GO_L(2);
-  COLOR_BOX(2, 1);
-  GO_R(2);
+  move_pen_left(2);
+  paint_box(2, 1);
+  move_pen_right(2);
 }
 
 void MOVE_DEC_R(int n, int w) { MOVE_DEC(n, w, 1); }
@@ -135,15 +135,15 @@ void SAY(std::initializer_list<const char*> lines) {
 bool ASK_LEFT_OR_RIGHT(char right, std::initializer_list<const char*> sorry) {
   dialog_window.type_text("Type \"L\" or \"R\": ");
   plat::wait_answer(std::string(1, right), plat::AnswerVia::kKeys);
-  const std::string word = FIRST(GET_RESP(14));
-  ctt();
+  const std::string word = first_word(read_answer_text(14));
+  clear_dialog();
   wait_seconds(0.5f);
   if (!word.empty() && (word[0] == right || word[0] == right - 'A' + 'a')) {
-    SHOW_CORRECT();
+    show_correct();
     return true;
   }
   for (const char* l : sorry) dialog_window.print_line(l);
-  PRESS_K();
+  wait_to_go_on();
   return false;
 }
 

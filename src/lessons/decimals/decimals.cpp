@@ -36,7 +36,7 @@ namespace lesson {
 
 namespace {
 
-long SZDEC = 1, D = 10, N = 1, W = 0;
+long SZDEC = 1, d = 10, N = 1, w = 0;
 std::string DEC_NAME = "tenths";
 
 const char* const PLACE_NAMES[] = {"tenths", "hundredths", "thousandths", "ten-thousandths", "hundred-thousandths",
@@ -44,44 +44,44 @@ const char* const PLACE_NAMES[] = {"tenths", "hundredths", "thousandths", "ten-t
 const int WHITE_TEXT = 15, MARK = 13, GREEN_MARK = 10;
 const int CELL = 18;  // one digit's column
 
-void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
-void LEFT_FONT() { CH_FONT_L(3, 4, 5, 3, 5); }
+void EXERCISE_FONT() { set_font_right(3, 4, 5, 3, 5); }
+void LEFT_FONT() { set_font_left(3, 4, 5, 3, 5); }
 
-int DIGITS(long n) { return GET_SIZE(static_cast<double>(n)); }
+int count_digits(long n) { return count_whole_digits(static_cast<double>(n)); }
 
 // n underscores in colour 13 ending 2 pixels left of and 5 units below the pen.
 void UNDER_LINE(int n) {
   setcolor(MARK);
-  MOVEREL(-2, 5);
+  move_pen_by(-2, 5);
   label(std::string(n, '_'));
-  MOVEREL(2, -5);
+  move_pen_by(2, -5);
   setcolor(WHITE_TEXT);
 }
 
 void UNDER_LINE_AT(int x, int y, int n) {
-  setpos(x, y);
+  move_pen_to(x, y);
   UNDER_LINE(n);
 }
 
 // A blink in colour 13 at (x, y).
 void BLINK_MARK(int x, int y, const std::string& txt, int color = MARK) {
-  setpos(x, y);
+  move_pen_to(x, y);
   setcolor(color);
-  BLINK_N(txt, background_color);
+  blink_label(txt, background_color);
   setcolor(WHITE_TEXT);
 }
 
 // The thousandth as the size strip draws it: a thick stroke 13 units tall.
 void THICK_STROKE() {
   setlinestyle(kSolidLine, 0, kThickWidth);
-  LINEREL(0, -13);
+  draw_line_by(0, -13);
   setlinestyle(kSolidLine, 0, kNormalWidth);
 }
 
 // The whole: a 140 x 140 outline with its lower-left corner at (-70, 0).
 void DRAW_WHOLE_SQUARE() {
-  setpos(-70, 0);
-  DRAW_BOX(140, 140);
+  move_pen_to(-70, 0);
+  draw_box(140, 140);
 }
 
 // ---- the lesson -------------------------------------------------------------------
@@ -90,20 +90,20 @@ void DRAW_WHOLE_SQUARE() {
 // column, written as a fraction and as a decimal.
 void GET_2D_SCREEN() {
   DRAW_WHOLE_SQUARE();
-  setpos(-70, 0);
-  PARTITION_BOX_V(140, 140, 10);
-  PARTITION_BOX_H(140, 140, 10);
+  move_pen_to(-70, 0);
+  cut_bar_into_columns(140, 140, 10);
+  cut_bar_into_layers(140, 140, 10);
   wait_seconds(0.5f);
   if (step_by_step_mode) {
     SAY({"If wholes are divided into hundredths,",
          "the number of hundredths is written 2 places to the right of the decimal point."});
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(-50, -70);
-  F_LINE(1, 100);
-  LABEL_AT(-50, -95, 100);
-  LABEL_AT(9, -77, "=");
-  LABEL_AT(52, -77, ".");
+  move_pen_to(-50, -70);
+  draw_fraction_bar(1, 100);
+  label_at(-50, -95, 100);
+  label_at(9, -77, "=");
+  label_at(52, -77, ".");
   wait_seconds(0.25f);
   BLINK_MARK(-52, -100, "__");
   wait_seconds(0.25f);
@@ -114,16 +114,16 @@ void GET_2D_SCREEN() {
     dialog_window.type_text("For example, ");
     dialog_window.type_text(c);
     dialog_window.print_line(" hundredths are written this way: ");
-    PRESS_K();
+    wait_to_go_on();
   }
   // Square k of a column stands k x 102 / 10 pixels above the grid's bottom;
   // squares 4 and 9 are drawn taller so that the column closes.
   hide_cursor();
   for (long i = 0; i < c; ++i) {
     const long col = i / 10, k = i % 10;
-    moveto(WINX(-70 + 14 * static_cast<int>(col)), WINY(0) - static_cast<int>(k * 102 / 10));
-    FILL_BOX(14, 14, MARK);
-    if (k == 4 || k == 9) FILL_BOX(16, 14, MARK);
+    moveto(screen_x(-70 + 14 * static_cast<int>(col)), screen_y(0) - static_cast<int>(k * 102 / 10));
+    draw_filled_box(14, 14, MARK);
+    if (k == 4 || k == 9) draw_filled_box(16, 14, MARK);
   }
   show_cursor();
   wait_seconds(0.5f);
@@ -134,7 +134,7 @@ void GET_2D_SCREEN() {
     if (step_by_step_mode) {
       wait_seconds(0.25f);
       SAY({"If there are any empty sizes, you put 0's there."});
-      PRESS_K();
+      wait_to_go_on();
     }
     BLINK_MARK(70, -77, "0", GREEN_MARK);
     wait_seconds(0.5f);
@@ -148,8 +148,8 @@ void GET_2D_SCREEN() {
     dialog_window.type_text(c);
     dialog_window.print_line(" hundredths.");
   }
-  PRESS_K();
-  cs();
+  wait_to_go_on();
+  clear_picture();
 }
 
 // The lesson.  Its pictures are drawn in both modes and its texts typed in
@@ -163,29 +163,29 @@ void EXPLAIN_DECIMALS() {
   if (step_by_step_mode) {
     SAY({"Both fractions and decimals show parts of wholes.",
          "Decimals show parts of wholes that have been divided 10 ways, 100 ways, 1000 ways, etc."});
-    PRESS_K();
+    wait_to_go_on();
   }
   DRAW_WHOLE_SQUARE();
   const long r = plat::random(9) + 1;
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     SAY({"For example, if this is a whole,"});
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(-70, 0);
-  PARTITION_BOX_V(140, 140, 10);
+  move_pen_to(-70, 0);
+  cut_bar_into_columns(140, 140, 10);
   wait_seconds(0.5f);
-  setpos(-50, -70);
-  F_LINE(1, 10);
-  LABEL_AT(-50, -95, 10);
+  move_pen_to(-50, -70);
+  draw_fraction_bar(1, 10);
+  label_at(-50, -95, 10);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     SAY({"and the whole is divided into ten pieces, the denominator of the fraction would be 10.",
          "In a decimal, tenths are written to the right of the decimal point."});
-    PRESS_K();
+    wait_to_go_on();
   }
-  LABEL_AT(9, -77, "=");
-  LABEL_AT(52, -77, ".");
+  label_at(9, -77, "=");
+  label_at(52, -77, ".");
   wait_seconds(0.5f);
   BLINK_MARK(-52, -100, "_");
   wait_seconds(0.5f);
@@ -195,51 +195,51 @@ void EXPLAIN_DECIMALS() {
     dialog_window.type_text("If the number of tenths was ");
     dialog_window.type_text(r);
     dialog_window.print_line(", that number of pieces would be shown in the tenths position of the decimal.");
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(-70, 0);
-  BOX_FRACTION_V(140, 140, r, 10, MARK);
+  move_pen_to(-70, 0);
+  draw_column_bar_fraction(140, 140, r, 10, MARK);
   wait_seconds(0.5f);
   BLINK_MARK(-50, -60, std::to_string(r), WHITE_TEXT);
   wait_seconds(0.5f);
   BLINK_MARK(68, -77, std::to_string(r), WHITE_TEXT);
   wait_seconds(0.25f);
-  PRESS_K();
+  wait_to_go_on();
   if (exercise_code == 0) return;
-  cs();
+  clear_picture();
   GET_2D_SCREEN();
   if (exercise_code == 0) return;
 
   // A tenth, a hundredth, a thousandth and a ten-thousandth of the whole.
   DRAW_WHOLE_SQUARE();
-  setpos(-70, 0);
-  FILL_BOX(140, 14, MARK);
+  move_pen_to(-70, 0);
+  draw_filled_box(140, 14, MARK);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     SAY({"If that is a tenth,"});
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(-35, 0);
-  FILL_BOX(14, 14, MARK);
+  move_pen_to(-35, 0);
+  draw_filled_box(14, 14, MARK);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     SAY({"that is a hundredth, i.e., 1/10 of a tenth.", "It takes 10 hundredths to make a tenth.",
          "Smaller sizes follow the same pattern.", "Each is 1/10 the size of the previous one."});
-    PRESS_K();
+    wait_to_go_on();
     SAY({"For example, a thousandth is 1/10 of a hundredth (1/100) and therefore 1/1,000 of a whole."});
-    WAIT_ANY_KEY("Press any key to see how 1/1,000 of this whole looks: ");
+    prompt_and_read_key("Press any key to see how 1/1,000 of this whole looks: ");
   }
   wait_seconds(0.5f);
   // The thousandth flickers into place as a thick green stroke.
   hide_cursor();
   setlinestyle(kSolidLine, 0, kThickWidth);
   for (int i = 0; i < 5; ++i) {
-    setpos(0, 2);
+    move_pen_to(0, 2);
     setcolor(background_color);
-    LINEREL(0, -13);
+    draw_line_by(0, -13);
     wait_seconds(0.2f);
     setcolor(GREEN_MARK);
-    LINEREL(0, 13);
+    draw_line_by(0, 13);
     wait_seconds(0.2f);
   }
   setlinestyle(kSolidLine, 0, kNormalWidth);
@@ -248,12 +248,12 @@ void EXPLAIN_DECIMALS() {
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     SAY({"This is how a thousandth is written: "});
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(-50, -50);
-  WRITE_F(1, 1000);
-  LABEL_AT(9, -57, "=");
-  LABEL_AT(110, -57, ".001");
+  move_pen_to(-50, -50);
+  write_fraction(1, 1000);
+  label_at(9, -57, "=");
+  label_at(110, -57, ".001");
   wait_seconds(0.5f);
   BLINK_MARK(-52, -80, "___");
   wait_seconds(0.25f);
@@ -261,18 +261,18 @@ void EXPLAIN_DECIMALS() {
   if (step_by_step_mode) {
     wait_seconds(0.25f);
     SAY({"A ten-thousandth is 1/10 of a thousandth (1/1,000) and therefore", "1/10,000 of a whole."});
-    WAIT_ANY_KEY("Press any key to see how 1/10,000 of this whole looks: ");
+    prompt_and_read_key("Press any key to see how 1/10,000 of this whole looks: ");
     wait_seconds(0.5f);
   }
   // The ten-thousandth: a two-pixel green dot.
   hide_cursor();
   for (int i = 0; i < 6; ++i) {
-    setpos(22, 8);
+    move_pen_to(22, 8);
     setcolor(background_color);
-    LINEREL(1, 0);
+    draw_line_by(1, 0);
     wait_seconds(0.2f);
     setcolor(GREEN_MARK);
-    LINEREL(-1, 0);
+    draw_line_by(-1, 0);
     wait_seconds(0.2f);
   }
   setcolor(WHITE_TEXT);
@@ -280,12 +280,12 @@ void EXPLAIN_DECIMALS() {
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     SAY({"This is how a ten-thousandth is written: "});
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(-50, -130);
-  WRITE_F(1, 10000);
-  LABEL_AT(9, -137, "=");
-  LABEL_AT(130, -137, ".0001");
+  move_pen_to(-50, -130);
+  write_fraction(1, 10000);
+  label_at(9, -137, "=");
+  label_at(130, -137, ".0001");
   wait_seconds(0.5f);
   BLINK_MARK(-52, -160, "____");
   wait_seconds(0.25f);
@@ -294,64 +294,64 @@ void EXPLAIN_DECIMALS() {
     wait_seconds(0.25f);
     SAY({"It takes 10 of a smaller size to make 1 of the next larger size.", "END OF COMMENTS"});
   }
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // ---- the exercise -------------------------------------------------------------------
 
 void CREATE_DECIMAL() {
-  W = 0;
+  w = 0;
   SZDEC = plat::random(6) + 1;
-  D = POWER_OF_TEN(static_cast<int>(SZDEC));
-  const int m = D <= 9999 ? static_cast<int>(D - 1) : 9999;
+  d = POWER_OF_TEN(static_cast<int>(SZDEC));
+  const int m = d <= 9999 ? static_cast<int>(d - 1) : 9999;
   N = plat::random(m) + 1;
   if (N % 10 == 0) N += plat::random(9) + 1;
-  if (plat::random(10) < 3 && D < 100000) W = plat::random(99) + 1;
+  if (plat::random(10) < 3 && d < 100000) w = plat::random(99) + 1;
   DEC_NAME = PLACE_NAMES[SZDEC - 1];
 }
 
-double PROBLEM_VALUE() { return DECIMALS_VALUE(W, N, D); }
+double PROBLEM_VALUE() { return DECIMALS_VALUE(w, N, d); }
 
 void FRACTION_TO_DECIMAL() {
   CREATE_DECIMAL();
-  PROBLEM_LINE((W > 0 ? std::to_string(W) + " " : "") + std::to_string(N) + "/" + std::to_string(D));
-  setpos(-50, -75);
-  WRITE_F(N, D);
-  if (W > 0) LABEL_AT(-50 - DIGITS(D) * CELL - 9, -82, W);
-  LABEL_AT(9, -82, "=");
+  record_problem((w > 0 ? std::to_string(w) + " " : "") + std::to_string(N) + "/" + std::to_string(d));
+  move_pen_to(-50, -75);
+  write_fraction(N, d);
+  if (w > 0) label_at(-50 - count_digits(d) * CELL - 9, -82, w);
+  label_at(9, -82, "=");
   if (!step_by_step_mode) {
     large_prompt_window.Display();
     large_prompt_window.print_line("");
     large_prompt_window.print_line("     Type in decimal form");
     large_prompt_window.print_line("       and click ENTER.");
-    setpos(46, -82);
+    move_pen_to(46, -82);
     LEFT_FONT();
-    GET_INPUT(PROBLEM_VALUE());
+    judge_number(PROBLEM_VALUE());
     EXERCISE_FONT();
     large_prompt_window.paint_over(kLightBlue);
     return;
   }
-  const int p = W > 0 ? 50 + DIGITS(W) * CELL : 56;
+  const int p = w > 0 ? 50 + count_digits(w) * CELL : 56;
   const int end = p + CELL * static_cast<int>(SZDEC);
-  LABEL_AT(p, -82, ".");
-  if (W > 0) LABEL_AT(p - 8, -82, W);
+  label_at(p, -82, ".");
+  if (w > 0) label_at(p - 8, -82, w);
   dialog_window.print_line("Let's write this as a decimal.");
-  ASK_UNSEEN("How many places do you need to write " + DEC_NAME + " as a decimal: ", 400, 150,
+  ask_unseen("How many places do you need to write " + DEC_NAME + " as a decimal: ", 400, 150,
              static_cast<double>(SZDEC));
   if (exercise_code == 0) return;
   UNDER_LINE_AT(-50, -100, static_cast<int>(SZDEC));
   wait_seconds(0.5f);
   UNDER_LINE_AT(end, -82, static_cast<int>(SZDEC));
   wait_seconds(0.5f);
-  ASK_UNSEEN("How many " + DEC_NAME + " are there: ", 400, 150, static_cast<double>(N));
+  ask_unseen("How many " + DEC_NAME + " are there: ", 400, 150, static_cast<double>(N));
   if (exercise_code == 0) return;
-  setpos(end, -82);
+  move_pen_to(end, -82);
   WRITE_W(static_cast<double>(N), CELL);
-  const int z = static_cast<int>(SZDEC) - DIGITS(N);
+  const int z = static_cast<int>(SZDEC) - count_digits(N);
   if (z > 0) {
-    ASK_UNSEEN("How many  0's  do you need to fill in empty sizes: ", 400, 150, z);
+    ask_unseen("How many  0's  do you need to fill in empty sizes: ", 400, 150, z);
     if (exercise_code == 0) return;
-    for (int i = 1; i <= z; ++i) LABEL_AT(p + CELL * i, -82, "0");
+    for (int i = 1; i <= z; ++i) label_at(p + CELL * i, -82, "0");
     wait_seconds(0.5f);
   }
 }
@@ -360,84 +360,84 @@ void FRACTION_TO_DECIMAL() {
 // fraction's columns begin.
 void ENTER_WHOLES() {
   LEFT_FONT();
-  MOVEREL(0, 7);
-  GET_INPUT(static_cast<double>(W));
-  MOVEREL(DIGITS(W) * CELL + 24, -7);
+  move_pen_by(0, 7);
+  judge_number(static_cast<double>(w));
+  move_pen_by(count_digits(w) * CELL + 24, -7);
   EXERCISE_FONT();
 }
 
 void DECIMAL_TO_FRACTION() {
   CREATE_DECIMAL();
-  const std::string text = DECIMAL_TEXT(W * D + N, static_cast<int>(SZDEC));
-  PROBLEM_LINE(text);
+  const std::string text = DECIMAL_TEXT(w * d + N, static_cast<int>(SZDEC));
+  record_problem(text);
   // Written with all its places; the problem's last digit is never 0.
-  LABEL_AT(-50, -82, text);
-  LABEL_AT(9, -82, "=");
+  label_at(-50, -82, text);
+  label_at(9, -82, "=");
   wait_seconds(0.5f);
-  setpos(50, -75);
+  move_pen_to(50, -75);
   if (step_by_step_mode) {
     dialog_window.print_line("Let's write this as a fraction.");
-    if (W > 0) {
+    if (w > 0) {
       dialog_window.type_text("First type in the number of wholes: ");
       ENTER_WHOLES();
     } else {
-      GO_R(20);
+      move_pen_right(20);
     }
     dialog_window.type_text("Type in the denominator of the fraction: ");
-    sety(-100);
-    GO_R(static_cast<int>(SZDEC) * CELL);
-    const int q = xcor();
-    GET_INPUT(static_cast<double>(D));
+    move_pen_to_y(-100);
+    move_pen_right(static_cast<int>(SZDEC) * CELL);
+    const int q = pen_picture_x();
+    judge_number(static_cast<double>(d));
     UNDER_LINE_AT(-50, -82, static_cast<int>(SZDEC));
     wait_seconds(0.5f);
     UNDER_LINE_AT(q, -100, static_cast<int>(SZDEC));
     wait_seconds(0.5f);
-    setpos(q, -75);
-    F_LINE(N, D);
+    move_pen_to(q, -75);
+    draw_fraction_bar(N, d);
     dialog_window.type_text("Type in the numerator of the fraction: ");
-    sety(-65);
-    GET_INPUT(static_cast<double>(N));
+    move_pen_to_y(-65);
+    judge_number(static_cast<double>(N));
     return;
   }
   large_prompt_window.Display();
-  if (W > 0) {
+  if (w > 0) {
     large_prompt_window.print_line("");
     large_prompt_window.print_line("  Type the number of wholes");
     large_prompt_window.print_line("       and click ENTER.");
     ENTER_WHOLES();
     large_prompt_window.clear();
   } else {
-    GO_R(20);
+    move_pen_right(20);
   }
   if (exercise_code != 0) {
     large_prompt_window.print_line("");
     large_prompt_window.print_line(" Type fraction's denominator");
     large_prompt_window.print_line("      and click ENTER.");
-    MOVEREL(static_cast<int>(SZDEC) * CELL, 25);
-    GET_INPUT(static_cast<double>(D));
+    move_pen_by(static_cast<int>(SZDEC) * CELL, 25);
+    judge_number(static_cast<double>(d));
     large_prompt_window.clear();
   }
   if (exercise_code != 0) {
-    sety(-75);
-    F_LINE(N, D);
+    move_pen_to_y(-75);
+    draw_fraction_bar(N, d);
     large_prompt_window.print_line("");
     large_prompt_window.print_line("  Type fraction's numerator");
     large_prompt_window.print_line("       and click ENTER.");
-    sety(-65);
-    GET_INPUT(static_cast<double>(N));
+    move_pen_to_y(-65);
+    judge_number(static_cast<double>(N));
   }
   large_prompt_window.paint_over(kLightBlue);
 }
 
 void WRITING_DECIMALS() {
   setcolor(WHITE_TEXT);  // the spiral leaves its own colour
-  BEGIN_PROBLEM();
+  begin_problem();
   SHOW_SIZES();
   if (plat::random(100) < 50)
     FRACTION_TO_DECIMAL();
   else
     DECIMAL_TO_FRACTION();
-  END_PROBLEM();
+  end_problem();
 }
 
 const SubMenuItem ITEMS[] = {
@@ -449,37 +449,37 @@ const SubMenuItem ITEMS[] = {
 
 void SHOW_SIZES() {
   hide_cursor();
-  CH_FONT_L(3, 4, 5, 3, 5);
+  set_font_left(3, 4, 5, 3, 5);
   setcolor(MARK);
-  setpos(-275, 0);
-  COLOR_BOX(140, 140);
-  setpos(-50, 0);
-  COLOR_BOX(140, 14);
-  setpos(40, 0);
-  COLOR_BOX(14, 14);
+  move_pen_to(-275, 0);
+  paint_box(140, 140);
+  move_pen_to(-50, 0);
+  paint_box(140, 14);
+  move_pen_to(40, 0);
+  paint_box(14, 14);
   setcolor(GREEN_MARK);
-  setpos(130, 0);
+  move_pen_to(130, 0);
   THICK_STROKE();
-  setpos(206, 0);
-  LINEREL(1, 0);
+  move_pen_to(206, 0);
+  draw_line_by(1, 0);
   setcolor(WHITE_TEXT);
-  LABEL_AT(-275 + 64, 64, "1");
-  LABEL_AT(-24, 64, ".1");
-  LABEL_AT(27, 30, ".01");
-  LABEL_AT(100, 30, ".001");
-  LABEL_AT(185, 30, ".0001");
+  label_at(-275 + 64, 64, "1");
+  label_at(-24, 64, ".1");
+  label_at(27, 30, ".01");
+  label_at(100, 30, ".001");
+  label_at(185, 30, ".0001");
   EXERCISE_FONT();
   show_cursor();
 }
 
 DECIMAL_NUMBERS DECIMALS_GENERATE() {
   CREATE_DECIMAL();
-  return {SZDEC, D, N, W};
+  return {SZDEC, d, N, w};
 }
 
 // (W x D + N) / D: an exact whole number over an exact power of ten.
 double DECIMALS_VALUE(long w, long n, long d) { return static_cast<double>(w * d + n) / static_cast<double>(d); }
 
-void DECIMALS_STARTUP() { RUN_SUBMENU_EXERCISE("Decimals", ITEMS, 2); }
+void DECIMALS_STARTUP() { run_submenu_exercise("Decimals", ITEMS, 2); }
 
 }  // namespace lesson

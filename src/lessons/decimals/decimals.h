@@ -9,7 +9,7 @@ namespace lesson {
 void SHOW_SIZES();
 
 struct DECIMAL_NUMBERS {
-  long SZDEC, D, N, W;
+  long SZDEC, d, N, w;
 };
 DECIMAL_NUMBERS DECIMALS_GENERATE();
 // The value of W + N / D as a pupil types it.

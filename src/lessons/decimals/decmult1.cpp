@@ -67,34 +67,34 @@ int PLACES(long denom) { return denom == 100 ? 2 : 1; }
 
 void DRAW_DECMULT1_PROBLEM() {
   hide_cursor();
-  setpos(XF1, YF);
-  WRITE_F(NUM1, DENOM1);
-  setpos(XR, YN1);
+  move_pen_to(XF1, YF);
+  write_fraction(NUM1, DENOM1);
+  move_pen_to(XR, YN1);
   WRITE_MULT_DEC(0, T1, H1);
   if (TENTHS_BY_TENTHS()) {
-    setpos(kBoxX, 0);
-    BOX_FRACTION_V(BOX, BOX, NUM1, 10, kLightMagenta);
+    move_pen_to(kBoxX, 0);
+    draw_column_bar_fraction(BOX, BOX, NUM1, 10, kLightMagenta);
   }
   show_cursor();
-  if (step_by_step_mode && TENTHS_BY_TENTHS()) PRESS_K();
+  if (step_by_step_mode && TENTHS_BY_TENTHS()) wait_to_go_on();
 
   hide_cursor();
-  setpos(XF2, YF);
-  WRITE_F(NUM2, DENOM2);
+  move_pen_to(XF2, YF);
+  write_fraction(NUM2, DENOM2);
   const int x_times = XF1 - 70 - (DENOM1 == 100 ? 20 : 0);
-  LABEL_AT(x_times, YF - 7, "x");
-  LABEL_AT(x_times + 7, YF + 13, "of", kLightMagenta);
-  LABEL_AT(XEQ, YF - 7, "=");
-  setpos(XR, YN2);
+  label_at(x_times, YF - 7, "x");
+  label_at(x_times + 7, YF + 13, "of", kLightMagenta);
+  label_at(XEQ, YF - 7, "=");
+  move_pen_to(XR, YN2);
   WRITE_MULT_DEC(0, T2, H2);
-  LABEL_AT(XR - 70, YN2, "x");
-  setpos(XR - 65, YN2 - 12);
-  LINEREL(70, 0);
+  label_at(XR - 70, YN2, "x");
+  move_pen_to(XR - 65, YN2 - 12);
+  draw_line_by(70, 0);
   if (TENTHS_BY_TENTHS()) {
-    setpos(kBoxX, 0);
-    SHADE_BOX_H(static_cast<int>(BOX * NUM2 / 10), static_cast<int>(BOX * NUM1 / 10));
-    PARTITION_BOX_H(BOX, BOX, 10);
-    PARTITION_BOX_V(BOX, BOX, 10);
+    move_pen_to(kBoxX, 0);
+    hatch_bar(static_cast<int>(BOX * NUM2 / 10), static_cast<int>(BOX * NUM1 / 10));
+    cut_bar_into_layers(BOX, BOX, 10);
+    cut_bar_into_columns(BOX, BOX, 10);
   }
   show_cursor();
 }
@@ -104,7 +104,7 @@ int ANSWER_ROW() { return NUM2 > 9 ? YANS : YROW1; }
 void DECMULT1_STEPS() {
   if (!TENTHS_BY_TENTHS()) {
     dialog_window.print_line("There is not enough room to show partitions of 100ths, so there will be no illustration for this problem.");
-    PRESS_K();
+    wait_to_go_on();
   }
   dialog_window.type_text("Ignoring the decimal points for the moment, you can treat this as ");
   dialog_window.type_text(NUM2);
@@ -113,7 +113,7 @@ void DECMULT1_STEPS() {
   dialog_window.type_text(NUM1);
   dialog_window.print_line(" each.");
   dialog_window.print_line("Let's see how many pieces you have and then we will find the size of those pieces.");
-  PRESS_K();
+  wait_to_go_on();
 
   const CarryPlaces carries{XR - 20, XR - 40, YC};
   if (NUM2 > 9) dialog_window.print_line("Type in the answers for the first row, going right to left.");
@@ -122,48 +122,48 @@ void DECMULT1_STEPS() {
     dialog_window.print_line("Type in the answers for the second row, going right to left.");
     ASK_ROW_PRODUCT(DEC2_B, NUM1, XR - 20, YROW2, carries, false);
     wait_seconds(0.5f);
-    setpos(XR - 85, YROW2 - 12);
-    LINEREL(90, 0);
+    move_pen_to(XR - 85, YROW2 - 12);
+    draw_line_by(90, 0);
     wait_seconds(0.5f);
     ASK_PRODUCT_DIGITS(NUM1 * NUM2, XR, YANS);
   }
 
   dialog_window.print_line("The answer shows how many pieces you have,");
   dialog_window.print_line("which is the same as multiplying the numerators of the fractions.");
-  PRESS_K();
+  wait_to_go_on();
   SHOW_PRODUCT_NUMERATOR(NUM1 * NUM2, D_ANS, XFR, YF);
   wait_seconds(0.5f);
   dialog_window.print_line("Now you need to determine the size of those pieces and show that with the decimal point.");
-  PRESS_K();
+  wait_to_go_on();
   dialog_window.print_line("How many sizes smaller should this answer be?");
   const int n = (H1 == 0 ? 2 : 3) + (H2 > 0 ? 1 : 0);
   ASK_POINT_PLACES(n, 0);
   MARK_DECIMAL_PLACES(XR, YN1, PLACES(DENOM1), YN2, PLACES(DENOM2), ANSWER_ROW(), n, NUM1 * NUM2);
   dialog_window.print_line("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
-  PRESS_K();
+  wait_to_go_on();
   SHOW_PRODUCT_DENOMINATOR(D_ANS, XFR, XF1, DENOM1, XF2, DENOM2, YF);
 }
 
 void DECMULT1_WORKING() {
   hide_cursor();
   if (NUM2 > 9) {
-    LABEL_AT(XR, YROW1, DEC2_A * NUM1);
-    LABEL_AT(XR - 17, YROW2, DEC2_B * NUM1);
-    setpos(XR - 85, YROW2 - 12);
-    LINEREL(90, 0);
+    label_at(XR, YROW1, DEC2_A * NUM1);
+    label_at(XR - 17, YROW2, DEC2_B * NUM1);
+    move_pen_to(XR - 85, YROW2 - 12);
+    draw_line_by(90, 0);
   }
   setcolor(kLightGreen);
-  setpos(XFR, YF);
-  WRITE_F(NUM1 * NUM2, D_ANS);
+  move_pen_to(XFR, YF);
+  write_fraction(NUM1 * NUM2, D_ANS);
   setcolor(kWhite);
   show_cursor();
 }
 
 void DECMULT1() {
-  BEGIN_PROBLEM();
-  CH_FONT_R(3, 4, 5, 3, 5);
+  begin_problem();
+  set_font_right(3, 4, 5, 3, 5);
   CREATE_DECMULT1_DECIMALS();
-  PROBLEM_LINE(MULT_DEC_TEXT(NUM1, PLACES(DENOM1)) + " x " + MULT_DEC_TEXT(NUM2, PLACES(DENOM2)));
+  record_problem(MULT_DEC_TEXT(NUM1, PLACES(DENOM1)) + " x " + MULT_DEC_TEXT(NUM2, PLACES(DENOM2)));
   XFR = DENOM1 == 100 && DENOM2 == 100 ? 60 : 20;
   D_ANS = DENOM1 * DENOM2;
   XEQ = XFR - 20 * DIGIT_COUNT(D_ANS) - 20;
@@ -174,15 +174,15 @@ void DECMULT1() {
   if (step_by_step_mode) {
     DECMULT1_STEPS();
   } else {
-    FINAL_ANSWER(
-        AnswerPrompt::CW1_ANSWER,
+    ask_final_answer(
+        AnswerPrompt::kTypeInAnswer,
         [] {
-          setpos(XR, ANSWER_ROW());
-          GET_INPUT(ANS);
+          move_pen_to(XR, ANSWER_ROW());
+          judge_number(ANS);
         },
         DECMULT1_WORKING);
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -192,6 +192,6 @@ DECMULT1_NUMBERS DECMULT1_GENERATE() {
   return {T1, H1, NUM1, DENOM1, T2, H2, NUM2, DENOM2};
 }
 
-void DECMULT1_STARTUP() { RUN_EXERCISE(DECMULT1); }
+void DECMULT1_STARTUP() { run_exercise(DECMULT1); }
 
 }  // namespace lesson

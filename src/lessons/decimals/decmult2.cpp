@@ -49,8 +49,8 @@ const int SQUARE_W = 40, SQUARE_H = 42, SQUARE_STEP = 50;
 // The top or bottom factor: its digits, its whole as the next digit to the
 // left, and the number without its point.
 void SET_FACTOR(const MultFactor& f, long w, long& T, long& H, long& NUM, long& DENOM, long& A, long& B, long& C,
-                long& W, long& N) {
-  T = f.T, H = f.H, NUM = f.NUM, DENOM = f.DENOM, A = f.A, B = f.B, C = 0, W = w;
+                long& whole_out, long& N) {
+  T = f.T, H = f.H, NUM = f.NUM, DENOM = f.DENOM, A = f.A, B = f.B, C = 0, whole_out = w;
   if (DENOM == 10)
     B = w;
   else
@@ -82,33 +82,33 @@ int ANSWER_ROW() { return N2 > 99 ? Y1 - 160 : (N2 > 9 ? Y1 - 130 : Y1 - 65); }
 // A mixed number at the top with its fraction ending at (x, YF); returns the
 // x of its whole.
 int WRITE_MIXED(int x, long w, long num, long denom) {
-  setpos(x, YF);
-  WRITE_F(num, denom);
+  move_pen_to(x, YF);
+  write_fraction(num, denom);
   const int xw = x - (18 * DIGIT_COUNT(denom) + 9);
-  if (w > 0) LABEL_AT(xw, YF - 7, w);
+  if (w > 0) label_at(xw, YF - 7, w);
   return xw;
 }
 
 void DRAW_DECMULT2_PROBLEM() {
   hide_cursor();
   XW1 = WRITE_MIXED(XF1, W1, NUM1, DENOM1);
-  setpos(XR, Y1);
+  move_pen_to(XR, Y1);
   WRITE_MULT_DEC(W1, T1, H1);
-  CH_FONT_L(3, 4, 5, 3, 5);
-  LABEL_AT(XR + 50, Y1, "per row", kLightMagenta);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_left(3, 4, 5, 3, 5);
+  label_at(XR + 50, Y1, "per row", kLightMagenta);
+  set_font_right(3, 4, 5, 3, 5);
   XF2 = XW1 - 120;
   XW2 = WRITE_MIXED(XF2, W2, NUM2, DENOM2);
-  LABEL_AT(XF2 + 60 + (W1 == 0 ? 15 : 0), YF - 7, "x");
-  LABEL_AT(XF1 + 40, YF - 7, "=");
-  setpos(XR, Y1 - 30);
+  label_at(XF2 + 60 + (W1 == 0 ? 15 : 0), YF - 7, "x");
+  label_at(XF1 + 40, YF - 7, "=");
+  move_pen_to(XR, Y1 - 30);
   WRITE_MULT_DEC(W2, T2, H2);
-  CH_FONT_L(3, 4, 5, 3, 5);
-  LABEL_AT(XR + 50, Y1 - 30, "rows", kLightMagenta);
-  CH_FONT_R(3, 4, 5, 3, 5);
-  LABEL_AT(XR - 90, Y1 - 30, "x");
-  setpos(XR - 85, Y1 - 40);
-  LINEREL(90, 0);
+  set_font_left(3, 4, 5, 3, 5);
+  label_at(XR + 50, Y1 - 30, "rows", kLightMagenta);
+  set_font_right(3, 4, 5, 3, 5);
+  label_at(XR - 90, Y1 - 30, "x");
+  move_pen_to(XR - 85, Y1 - 40);
+  draw_line_by(90, 0);
   show_cursor();
 }
 
@@ -122,15 +122,15 @@ void DECMULT2_SHOW_IMPROPER() {
     if (m.w == 0) continue;
     hide_cursor();
     setcolor(kLightMagenta);
-    setpos(m.xw - 12, YF + 1);
-    X_OUT(8);
+    move_pen_to(m.xw - 12, YF + 1);
+    draw_cross_mark(8);
     show_cursor();
     if (step_by_step_mode) wait_seconds(0.5f);
     hide_cursor();
     setcolor(kLightGreen);
     const int x = m.xf - (m.denom == 100 ? 36 : 18);
-    LABEL_AT(x, YF + 9, m.w);
-    if (m.denom == 100 && m.t == 0) LABEL_AT(x + 18, YF + 9, "0");
+    label_at(x, YF + 9, m.w);
+    if (m.denom == 100 && m.t == 0) label_at(x + 18, YF + 9, "0");
     setcolor(kWhite);
     show_cursor();
     if (step_by_step_mode) wait_seconds(0.5f);
@@ -141,26 +141,26 @@ void DECMULT2_SHOW_IMPROPER() {
 // left, and the line under them.
 void WRITE_DECMULT2_ROWS() {
   if (N2 <= 9) return;
-  LABEL_AT(XR, Y1 - 65, DEC2_A * N1);
-  LABEL_AT(XR - 17, Y1 - 95, DEC2_B * N1);
-  if (N2 > 99) LABEL_AT(XR - 34, Y1 - 125, DEC2_C * N1);
+  label_at(XR, Y1 - 65, DEC2_A * N1);
+  label_at(XR - 17, Y1 - 95, DEC2_B * N1);
+  if (N2 > 99) label_at(XR - 34, Y1 - 125, DEC2_C * N1);
 }
 
 void DRAW_SUM_LINE() {
   if (N2 <= 9) return;
   if (N2 < 100) {
-    setpos(XR - 110, Y1 - 105);
-    LINEREL(115, 0);
+    move_pen_to(XR - 110, Y1 - 105);
+    draw_line_by(115, 0);
   } else {
-    setpos(XR - 130, Y1 - 135);
-    LINEREL(135, 0);
+    move_pen_to(XR - 130, Y1 - 135);
+    draw_line_by(135, 0);
   }
 }
 
 // Tenths cut both ways inside a square whose bottom-left corner is at the pen.
 void DECMULT2_CROSS_H() {
-  PARTITION_BOX_V(SQUARE_H, SQUARE_W, 10);
-  PARTITION_BOX_H(SQUARE_H, SQUARE_W, 10);
+  cut_bar_into_columns(SQUARE_H, SQUARE_W, 10);
+  cut_bar_into_layers(SQUARE_H, SQUARE_W, 10);
 }
 
 
@@ -179,43 +179,43 @@ void DECMULT2_ILLUS_ANS() {
     dialog_window.type_text("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
     plat::wait_continue();
     if (plat::getch() == 0) plat::getch();
-    ctt();
+    clear_dialog();
   }
   hide_cursor();
-  PAINT_BG(work_area_polygon, background_color, 5);
+  paint_polygon(work_area_polygon, background_color, 5);
   const int x = -(SQUARE_STEP * static_cast<int>(W1) + 40) / 2 + (W1 == 9 ? 20 : 0);
   const int y = (SQUARE_STEP * static_cast<int>(W2) + 40) / 2 - 40;
   for (long r = 0; r < W2; ++r) DECMULT2_W_ROW(x, y - SQUARE_STEP * static_cast<int>(r));
   if (T2 > 0) DECMULT2_B_ROW(x, y - SQUARE_STEP * static_cast<int>(W2));
   setcolor(kYellow);
-  CH_FONT_L(3, 3, 5, 3, 6);
-  LABEL_AT(-80, y + 59, INT_TEXT(N1) + " tenths in a row");
-  CH_FONT_R(3, 3, 5, 3, 6);
-  LABEL_AT(x - 25 + (W1 > 7 ? 10 : 0) + (W1 > 8 ? 5 : 0), 0, INT_TEXT(N2) + " rows");
+  set_font_left(3, 3, 5, 3, 6);
+  label_at(-80, y + 59, int_text(N1) + " tenths in a row");
+  set_font_right(3, 3, 5, 3, 6);
+  label_at(x - 25 + (W1 > 7 ? 10 : 0) + (W1 > 8 ? 5 : 0), 0, int_text(N2) + " rows");
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   show_cursor();
   if (step_by_step_mode) {
     dialog_window.type_text("With ");
-    dialog_window.type_text(DOUBLE_TEXT(N1 / 10.0));
+    dialog_window.type_text(double_text(N1 / 10.0));
     dialog_window.type_text(" in a row and that row repeated ");
-    dialog_window.type_text(DOUBLE_TEXT(N2 / 10.0));
+    dialog_window.type_text(double_text(N2 / 10.0));
     dialog_window.print_line(" times, you have a total of");
-    dialog_window.type_text(INT_TEXT(NF) + " /100ths,");
+    dialog_window.type_text(int_text(NF) + " /100ths,");
     dialog_window.type_text(" or ");
-    dialog_window.print_line(DOUBLE_TEXT(ANS));
-    PRESS_K();
+    dialog_window.print_line(double_text(ANS));
+    wait_to_go_on();
   }
 }
 
 void DECMULT2_STEPS() {
   if (!ILLUS) {
     dialog_window.print_line("There is not enough room to show all the parts, so there will be no illustration for this problem.");
-    PRESS_K();
+    wait_to_go_on();
   }
   if (W1 > 0 || W2 > 0) {
     dialog_window.print_line("Watch as the fractions at top are converted.");
-    PRESS_K();
+    wait_to_go_on();
     DECMULT2_SHOW_IMPROPER();
   }
   dialog_window.type_text("Ignoring the decimal points for the moment, you can treat this as ");
@@ -224,7 +224,7 @@ void DECMULT2_STEPS() {
   dialog_window.type_text(N1);
   dialog_window.print_line(" each.");
   dialog_window.print_line("Let's see how many pieces you have and then we will find the size of those pieces.");
-  PRESS_K();
+  wait_to_go_on();
 
   const CarryPlaces carries{XR - 20 - (DENOM1 == 10 ? 4 : 0), XR - 44, Y1 + 25};
   dialog_window.print_line("Type in the answers for the first row, going right to left.");
@@ -243,16 +243,16 @@ void DECMULT2_STEPS() {
 
   dialog_window.print_line("The answer shows how many pieces you have, which is the same as");
   dialog_window.print_line("multiplying the numerators of the fractions at top.");
-  PRESS_K();
+  wait_to_go_on();
   SHOW_PRODUCT_NUMERATOR(NF, DF, XFR, YF);
   dialog_window.print_line("Now you need to determine the size of those pieces and show that with the decimal point.");
-  PRESS_K();
+  wait_to_go_on();
   dialog_window.print_line("How many sizes smaller should this answer be?");
   const int n = (DENOM1 == 100 ? 3 : 2) + (DENOM2 == 100 ? 1 : 0);
   ASK_POINT_PLACES(n, 0);
   MARK_DECIMAL_PLACES(XR, Y1, PLACES(DENOM1), Y1 - 30, PLACES(DENOM2), ANSWER_ROW(), n, NF);
   dialog_window.print_line("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
-  PRESS_K();
+  wait_to_go_on();
   SHOW_PRODUCT_DENOMINATOR(DF, XFR, XF1, DENOM1, XF2, DENOM2, YF);
   if (ILLUS) DECMULT2_ILLUS_ANS();
 }
@@ -265,22 +265,22 @@ void DECMULT2_WORKING() {
   DECMULT2_SHOW_IMPROPER();
   hide_cursor();
   setcolor(kLightGreen);
-  setpos(XFR, YF);
-  WRITE_F(NF, DF);
+  move_pen_to(XFR, YF);
+  write_fraction(NF, DF);
   setcolor(kWhite);
   show_cursor();
   if (ILLUS) {
-    PRESS_K();
+    wait_to_go_on();
     if (exercise_code != 0) DECMULT2_ILLUS_ANS();
   }
 }
 
 void DECMULT2() {
-  BEGIN_PROBLEM();
-  CH_FONT_R(3, 4, 5, 3, 5);
+  begin_problem();
+  set_font_right(3, 4, 5, 3, 5);
   XR = 20, Y1 = 0, XF1 = 20, YF = 100;
   CREATE_DECMULT2_DECIMALS();
-  PROBLEM_LINE(MULT_DEC_TEXT(N1, PLACES(DENOM1)) + " x " + MULT_DEC_TEXT(N2, PLACES(DENOM2)));
+  record_problem(MULT_DEC_TEXT(N1, PLACES(DENOM1)) + " x " + MULT_DEC_TEXT(N2, PLACES(DENOM2)));
   if (!step_by_step_mode && DENOM1 == 100 && DENOM2 == 100) Y1 = 15;
   NF = N1 * N2;
   DF = DENOM1 * DENOM2;
@@ -290,15 +290,15 @@ void DECMULT2() {
   if (step_by_step_mode) {
     DECMULT2_STEPS();
   } else {
-    FINAL_ANSWER(
-        AnswerPrompt::CW1_ANSWER,
+    ask_final_answer(
+        AnswerPrompt::kTypeInAnswer,
         [] {
-          setpos(XR, ANSWER_ROW());
-          GET_INPUT(ANS);
+          move_pen_to(XR, ANSWER_ROW());
+          judge_number(ANS);
         },
         DECMULT2_WORKING);
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -306,13 +306,13 @@ void DECMULT2() {
 // One square at (x, y) (its bottom-left corner): outlined and cross-hatched, its left `cols` tenths
 // and its top `rows` tenths filled in magenta.
 void DECMULT2_SQUARE(int x, int y, long cols, long rows) {
-  setpos(x, y);
+  move_pen_to(x, y);
   if (cols > 0 && rows > 0) {
-    setpos(x, y + SQUARE_H * (10 - static_cast<int>(rows)) / 10);
-    FILL_BOX(SQUARE_H * static_cast<int>(rows) / 10, SQUARE_W * static_cast<int>(cols) / 10, kLightMagenta);
-    setpos(x, y);
+    move_pen_to(x, y + SQUARE_H * (10 - static_cast<int>(rows)) / 10);
+    draw_filled_box(SQUARE_H * static_cast<int>(rows) / 10, SQUARE_W * static_cast<int>(cols) / 10, kLightMagenta);
+    move_pen_to(x, y);
   }
-  DRAW_BOX(SQUARE_H, SQUARE_W);
+  draw_box(SQUARE_H, SQUARE_W);
   DECMULT2_CROSS_H();
 }
 
@@ -321,6 +321,6 @@ DECMULT2_NUMBERS DECMULT2_GENERATE() {
   return {W1, T1, H1, DENOM1, N1, W2, T2, H2, DENOM2, N2, ILLUS == true};
 }
 
-void DECMULT2_STARTUP() { RUN_EXERCISE(DECMULT2); }
+void DECMULT2_STARTUP() { run_exercise(DECMULT2); }
 
 }  // namespace lesson

@@ -47,7 +47,7 @@ const int YC = 25, Y1 = 0, Y2 = -30, YA = -70;
 const int MINUEND_ROW = -20, SUBTRAHEND_ROW = -110, BROKEN_ROW = 70;
 const int MINUEND_COLOR = kLightMagenta, SUBTRAHEND_COLOR = kLightGreen, GIVEN_COLOR = kLightGreen;
 
-void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
+void EXERCISE_FONT() { set_font_right(3, 4, 5, 3, 5); }
 
 // A pause of the pictures, only in Step by Step.
 void PICTURE_WAIT(float s) {
@@ -62,7 +62,7 @@ void CREATE_DECSUB_DECIMALS() {
   // Quirk: Subtracting decimals
   T2 = plat::random(9) + 1;
   H2 = plat::random(10);
-  ANS = ROUND_DEC((100 + 10 * T1 + H1 - 10 * T2 - H2) / 100.0, 5);
+  ANS = round_to_places((100 + 10 * T1 + H1 - 10 * T2 - H2) / 100.0, 5);
 }
 
 void DISPLAY_DECSUB_SCREEN() {
@@ -73,24 +73,24 @@ void DISPLAY_DECSUB_SCREEN() {
   SHOW_PLACE_ROW({1, T1, H1}, MINUEND_ROW, MINUEND_COLOR);
   WRITE_PLACE_NUMBER({0, T2, H2}, Y2, true);
   SHOW_PLACE_ROW({0, T2, H2}, SUBTRAHEND_ROW, SUBTRAHEND_COLOR);
-  LABEL_AT(-240, Y2, "-");
-  setpos(-235, -42);
-  LINEREL(70, 0);
+  label_at(-240, Y2, "-");
+  move_pen_to(-235, -42);
+  draw_line_by(70, 0);
   show_cursor();
 }
 
 // ---- the borrows written over the minuend -----------------------------------------
 
 void SMALL_ONE(int x) {
-  CH_FONT_R(3, 3, 5, 45, 100);
-  LABEL_AT(x, Y1 + 18, "1");
+  set_font_right(3, 3, 5, 45, 100);
+  label_at(x, Y1 + 18, "1");
   EXERCISE_FONT();
 }
 
 void CROSS_OUT(int x) {
   setcolor(MARK_COLOR);
-  setpos(x, Y1 + 8);
-  X_OUT(8);
+  move_pen_to(x, Y1 + 8);
+  draw_cross_mark(8);
   setcolor(kWhite);
 }
 
@@ -99,7 +99,7 @@ void CROSS_OUT(int x) {
 void WRITE_TENTH_BORROW() {
   hide_cursor();
   SMALL_ONE(-179);
-  if (H1_ORIG == 0) LABEL_AT(PV_HUNDREDTHS_X, Y1, "0");
+  if (H1_ORIG == 0) label_at(PV_HUNDREDTHS_X, Y1, "0");
   CROSS_OUT(-200);
   show_cursor();
 }
@@ -111,10 +111,10 @@ void WRITE_WHOLE_BORROW() {
   hide_cursor();
   const bool written_decimals = T1_ORIG != 0 || H1_ORIG != 0;
   if (BORROW_FROM_TENTHS && written_decimals && !B_TWICE)
-    LABEL_AT(-200, YC, "1", MARK_COLOR);
+    label_at(-200, YC, "1", MARK_COLOR);
   else
     SMALL_ONE(-199);
-  if (!written_decimals) LABEL_AT(PV_TENTHS_X, Y1, "0");
+  if (!written_decimals) label_at(PV_TENTHS_X, Y1, "0");
   show_cursor();
 }
 
@@ -127,8 +127,8 @@ void DECSUB_WHOLE_TO_TENTHS() {
   PICTURE_WAIT(0.5f);
   WHOLE_SQUARE(PV_TENTHS_DX, BROKEN_ROW, MINUEND_COLOR);
   PICTURE_WAIT(0.5f);
-  setpos(PV_TENTHS_DX, BROKEN_ROW);
-  PARTITION_BOX_V(60, 60, 10);
+  move_pen_to(PV_TENTHS_DX, BROKEN_ROW);
+  cut_bar_into_columns(60, 60, 10);
   PICTURE_WAIT(0.5f);
   show_cursor();
 }
@@ -176,8 +176,8 @@ void ASK_ENOUGH(const char* what, int have, int need) {
   dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
   dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
   const bool enough = have >= need;
-  if (ASK_YES_NO(enough, YesNoRule::FIRST_LETTER)) {
-    SHOW_CORRECT();
+  if (ask_yes_no(enough, YesNoRule::kFirstLetter)) {
+    show_correct();
     return;
   }
   if (!enough) {
@@ -190,7 +190,7 @@ void ASK_ENOUGH(const char* what, int have, int need) {
     dialog_window.print_line("Sorry.");
     dialog_window.print_line("You do have enough " + w + ".");
   }
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // "How many ... will you have left after you give n away: " at (x, YA).
@@ -198,7 +198,7 @@ void ASK_LEFT(const char* what, int given, int x, int answer) {
   dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
   dialog_window.type_text(" ");
   dialog_window.type_text(given);
-  ASK_NUMBER_AT(" away: ", x, YA, answer);
+  ask_number_at(" away: ", x, YA, answer);
 }
 
 void DECSUB_BORROW_FROM_ONES() {
@@ -206,31 +206,31 @@ void DECSUB_BORROW_FROM_ONES() {
   dialog_window.print_line("(1)  Break a whole into tenths.");
   SUBTRACT_OPTION("(2)", T1, T2);
   dialog_window.print_line("(3)  It can't be done.");
-  NUMBERED_CHOICE(1, "(1)  Break a whole into tenths.");
+  ask_numbered_choice(1, "(1)  Break a whole into tenths.");
   T1 += 10;
-  ASK_UNSEEN("How many tenths will that give you in total: ", 400, 100, T1);
+  ask_unseen("How many tenths will that give you in total: ", 400, 100, T1);
   WRITE_WHOLE_BORROW();
   wait_seconds(0.3f);
   CROSS_OUT(-224);
   wait_seconds(0.3f);
   setcolor(MARK_COLOR);
-  ASK_NUMBER_AT("How many wholes will that leave you: ", PV_ONES_X, YC, 0);
+  ask_number_at("How many wholes will that leave you: ", PV_ONES_X, YC, 0);
   setcolor(kWhite);
   dialog_window.print_line("Watch as a whole is broken into tenths.");
-  PRESS_K();
+  wait_to_go_on();
   DECSUB_WHOLE_TO_TENTHS();
-  PRESS_K();
+  wait_to_go_on();
 }
 
 void DECSUB_B_TWICE() {
   B_TWICE = 1;
   dialog_window.print_line("But you have no tenths to break into hundredths.");
-  PRESS_K();
+  wait_to_go_on();
   BORROW_FROM_ONES = 1;
   DECSUB_BORROW_FROM_ONES();
   dialog_window.print_line("Now that you have some tenths, how many of those do you want to");
   dialog_window.print_line("break into hundredths?");
-  ASK_UNSEEN("Type the number here: ", 400, 100, 1);
+  ask_unseen("Type the number here: ", 400, 100, 1);
 }
 
 void DECSUB_GET_MORE_H() {
@@ -238,20 +238,20 @@ void DECSUB_GET_MORE_H() {
   SUBTRACT_OPTION("(1)", H1, H2);
   dialog_window.print_line("(2)  Break a tenth into hundredths.");
   dialog_window.print_line("(3)  It can't be done.");
-  NUMBERED_CHOICE(2, "(2)  Break a tenth into hundredths.");
+  ask_numbered_choice(2, "(2)  Break a tenth into hundredths.");
   if (T1 == 0) DECSUB_B_TWICE();
   H1 += 10;
-  ASK_UNSEEN("How many hundredths will that give you in total: ", 400, 100, H1);
+  ask_unseen("How many hundredths will that give you in total: ", 400, 100, H1);
   WRITE_TENTH_BORROW();
   wait_seconds(0.3f);
   T1 -= 1;
   setcolor(MARK_COLOR);
-  ASK_NUMBER_AT("How many tenths will that leave you: ", PV_TENTHS_X, YC, T1);
+  ask_number_at("How many tenths will that leave you: ", PV_TENTHS_X, YC, T1);
   setcolor(kWhite);
   dialog_window.print_line("Watch as a tenth is broken into hundredths.");
-  PRESS_K();
+  wait_to_go_on();
   DECSUB_TENTH_TO_HUNDREDTHS();
-  PRESS_K();
+  wait_to_go_on();
 }
 
 void DECSUB_H_ANS() {
@@ -271,20 +271,20 @@ void DECSUB_STEPS() {
   if (B_FROM_ONES) DECSUB_BORROW_FROM_ONES();
   ASK_LEFT("tenths", T2, PV_TENTHS_X, T1 - T2);
   WATCH_GIVING("tenths", SHOW_DECSUB_T_SUB);
-  LABEL_AT(PV_POINT_X, YA, ".");
+  label_at(PV_POINT_X, YA, ".");
   if (BORROW_FROM_ONES || B_FROM_ONES) {
     // No leading zero in the difference: the typed 0 goes again.
-    ASK_NUMBER_AT("How many wholes do you have left: ", PV_ONES_X, YA, 0);
+    ask_number_at("How many wholes do you have left: ", PV_ONES_X, YA, 0);
     wait_seconds(0.5f);
     hide_cursor();
     const int c = getcolor();
     setcolor(background_color);
-    setpos(PV_ONES_X - 40, YA);
-    COLOR_BOX(22, 40);
+    move_pen_to(PV_ONES_X - 40, YA);
+    paint_box(22, 40);
     setcolor(c);
     show_cursor();
   } else {
-    ASK_NUMBER_AT("How many wholes do you have left: ", PV_ONES_X, YA, 1);
+    ask_number_at("How many wholes do you have left: ", PV_ONES_X, YA, 1);
   }
 }
 
@@ -295,7 +295,7 @@ void DECSUB_AO_ONES_BW_GRAPHICS() {
   WRITE_WHOLE_BORROW();
   hide_cursor();
   CROSS_OUT(-224);
-  LABEL_AT(PV_ONES_X, YC, "0", MARK_COLOR);
+  label_at(PV_ONES_X, YC, "0", MARK_COLOR);
   show_cursor();
   DECSUB_WHOLE_TO_TENTHS();
 }
@@ -311,7 +311,7 @@ void DECSUB_AO_GRAPHICS() {
       H1 += 10;
       WRITE_TENTH_BORROW();
       T1 -= 1;
-      LABEL_AT(PV_TENTHS_X, YC, INT_TEXT(T1), MARK_COLOR);
+      label_at(PV_TENTHS_X, YC, int_text(T1), MARK_COLOR);
       DECSUB_TENTH_TO_HUNDREDTHS();
     }
     if (H2 > 0) SHOW_DECSUB_H_SUB();
@@ -323,25 +323,25 @@ void DECSUB_AO_GRAPHICS() {
 
 void DECSUB() {
   BORROW_FROM_TENTHS = BORROW_FROM_ONES = B_FROM_ONES = B_TWICE = 0;
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_DECSUB_DECIMALS();
-  PROBLEM_LINE(PLACE_NUMBER_TEXT({1, T1, H1}) + " - " + PLACE_NUMBER_TEXT({0, T2, H2}));
+  record_problem(PLACE_NUMBER_TEXT({1, T1, H1}) + " - " + PLACE_NUMBER_TEXT({0, T2, H2}));
   DISPLAY_DECSUB_SCREEN();
   if (step_by_step_mode) {
     DECSUB_STEPS();
   } else {
-    FINAL_ANSWER(
-        AnswerPrompt::CW1_ANSWER,
+    ask_final_answer(
+        AnswerPrompt::kTypeInAnswer,
         [] {
-          setpos(PV_HUNDREDTHS_X, YA);
-          GET_INPUT(ANS);
+          move_pen_to(PV_HUNDREDTHS_X, YA);
+          judge_number(ANS);
         },
         [] {
           wait_seconds(0.5f);
           DECSUB_AO_GRAPHICS();
         });
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -351,6 +351,6 @@ DECSUB_NUMBERS DECSUB_GENERATE() {
   return {T1, H1, T2, H2, ANS};
 }
 
-void DECSUB_STARTUP() { RUN_EXERCISE(DECSUB); }
+void DECSUB_STARTUP() { run_exercise(DECSUB); }
 
 }  // namespace lesson

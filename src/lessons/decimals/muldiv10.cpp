@@ -45,12 +45,12 @@ const int ZERO_COLOR = kLightGreen;
 const int COL = 20;  // one digit's column
 const int ROW = -100;
 
-int DIGITS(long n) { return GET_SIZE(static_cast<double>(n)); }
+int count_digits(long n) { return count_whole_digits(static_cast<double>(n)); }
 
 void CLEAR_SCREEN_BOTTOM() {
-  setpos(-320, -140);
+  move_pen_to(-320, -140);
   setcolor(background_color);
-  COLOR_BOX(100, 640);
+  paint_box(100, 640);
   setcolor(kWhite);
 }
 
@@ -66,41 +66,41 @@ void REVIEW_MD10() {
   if (step_by_step_mode) {
     dialog_window.type_text("Since 10 of a smaller size make 1 of the next larger size,");
     dialog_window.print_line("multiplying a decimal by 10 increases each number to the next larger size.");
-    PRESS_K();
+    wait_to_go_on();
   }
-  LABEL_AT(-220, -60, ".4");
+  label_at(-220, -60, ".4");
   if (step_by_step_mode) {
     SAY({"For example, if you have 4 tenths,"});
-    PRESS_K();
+    wait_to_go_on();
   }
   setcolor(MARK_COLOR);
-  LABEL_AT(-220, -90, "x10");
-  LABEL_AT(-220, -95, "___");
-  LABEL_AT(-225, -95, "__");
+  label_at(-220, -90, "x10");
+  label_at(-220, -95, "___");
+  label_at(-225, -95, "__");
   setcolor(kWhite);
   if (step_by_step_mode) {
     SAY({"and that is multiplied by 10,"});
-    PRESS_K();
+    wait_to_go_on();
   }
-  LABEL_AT(-235, -122, "4.");
+  label_at(-235, -122, "4.");
   if (step_by_step_mode) {
     SAY({"The result is 4 wholes."});
-    PRESS_K();
+    wait_to_go_on();
     SAY({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
          "Instead of moving the number, a shortcut is to move the decimal point."});
   }
-  PRESS_K();
+  wait_to_go_on();
   if (exercise_code == 0) return;
-  LABEL_AT(-100, ROW, ".4");
-  LABEL_AT(-68, ROW, "x");
-  LABEL_AT(-14, ROW, "10");
-  LABEL_AT(16, ROW, "=");
+  label_at(-100, ROW, ".4");
+  label_at(-68, ROW, "x");
+  label_at(-14, ROW, "10");
+  label_at(16, ROW, "=");
   if (step_by_step_mode) {
     SAY({"To make the number larger, the decimal point is moved to the right, one space for each multiple of 10."});
-    PRESS_K();
+    wait_to_go_on();
   }
-  LABEL_AT(56, ROW, "4");
-  setpos(36, ROW);
+  label_at(56, ROW, "4");
+  move_pen_to(36, ROW);
   DECIMAL_POINT_DOT();
   wait_seconds(0.5f);
   MOVE_DEC_R(1, COL);
@@ -109,41 +109,41 @@ void REVIEW_MD10() {
     dialog_window.type_text("If you multiply by 100 it is moved 2 places to the right,");
     dialog_window.print_line("if you multiply by 1000 it is moved 3 places, etc.");
   }
-  PRESS_K();
+  wait_to_go_on();
   if (exercise_code == 0) return;
   CLEAR_SCREEN_BOTTOM();
   if (step_by_step_mode) {
     SAY({"Multiplying by 10's makes a number larger.", "Dividing by 10's makes a number smaller."});
-    PRESS_K();
+    wait_to_go_on();
   }
-  LABEL_AT(-135, ROW, ".4");
-  setpos(-95, ROW);
-  D_SIGN();
-  LABEL_AT(-30, ROW, "100");
-  LABEL_AT(9, ROW, "=");
+  label_at(-135, ROW, ".4");
+  move_pen_to(-95, ROW);
+  draw_division_sign();
+  label_at(-30, ROW, "100");
+  label_at(9, ROW, "=");
   if (step_by_step_mode) {
     SAY({"For each 10 in the divisor, the number becomes a size smaller, i.e., 1/10 as large.",
          "For example, dividing by 100 is like dividing by two 10's."});
-    PRESS_K();
+    wait_to_go_on();
   }
-  LABEL_AT(100, ROW, "4");
-  setpos(80, ROW);
+  label_at(100, ROW, "4");
+  move_pen_to(80, ROW);
   DECIMAL_POINT_DOT();
   wait_seconds(0.5f);
   MOVE_DEC_L(2, COL);
   wait_seconds(0.5f);
-  LABEL_AT(58, ROW - 5, "_", MARK_COLOR);
-  LABEL_AT(78, ROW - 5, "_", MARK_COLOR);
+  label_at(58, ROW - 5, "_", MARK_COLOR);
+  label_at(78, ROW - 5, "_", MARK_COLOR);
   if (step_by_step_mode) {
     dialog_window.type_text("If you move the decimal point left or right and it leaves empty sizes,");
     dialog_window.print_line("you need 0's so the number will be read correctly.");
-    PRESS_K();
+    wait_to_go_on();
   }
-  LABEL_AT(80, ROW, "0", ZERO_COLOR);
+  label_at(80, ROW, "0", ZERO_COLOR);
   wait_seconds(0.25f);
-  LABEL_AT(60, ROW, "0", ZERO_COLOR);
+  label_at(60, ROW, "0", ZERO_COLOR);
   wait_seconds(0.25f);
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // ---- the problems --------------------------------------------------------------------
@@ -168,34 +168,34 @@ void SHOW_MD10_PROBLEM(bool times) {
   K = plat::random(3) + 1;
   M = POWER_OF_TEN(K);
   const std::string nd = DECIMAL_TEXT(N, PLACES);
-  PROBLEM_LINE(nd + (times ? " x " : " \xC3\xB7 ") + std::to_string(M));
-  LABEL_AT(-50, ROW, M);
-  const int sign_x = -50 - (COL * DIGITS(M) + 32);
+  record_problem(nd + (times ? " x " : " \xC3\xB7 ") + std::to_string(M));
+  label_at(-50, ROW, M);
+  const int sign_x = -50 - (COL * count_digits(M) + 32);
   if (times) {
-    LABEL_AT(sign_x, ROW, "x");
+    label_at(sign_x, ROW, "x");
   } else {
-    setpos(sign_x, ROW);
-    D_SIGN();
+    move_pen_to(sign_x, ROW);
+    draw_division_sign();
   }
-  LABEL_AT(sign_x - 50, ROW, nd);
-  LABEL_AT(9, ROW, "=");
+  label_at(sign_x - 50, ROW, nd);
+  label_at(9, ROW, "=");
 }
 
 // Final Answer Only: the result typed left-justified at (50, -100).
 void MD10_FINAL_ANSWER(double answer) {
-  FINAL_ANSWER(AnswerPrompt::CW1_ANSWER,
+  ask_final_answer(AnswerPrompt::kTypeInAnswer,
                [answer] {
-                 setpos(50, ROW);
-                 CH_FONT_L(3, 4, 5, 3, 5);
-                 GET_INPUT(answer);
-                 CH_FONT_R(3, 4, 5, 3, 5);
+                 move_pen_to(50, ROW);
+                 set_font_left(3, 4, 5, 3, 5);
+                 judge_number(answer);
+                 set_font_right(3, 4, 5, 3, 5);
                },
                nullptr);
 }
 
 // The working copy ending at r; returns its point.
 int WORKING_COPY(int r) {
-  setpos(r, ROW);
+  move_pen_to(r, ROW);
   WRITE_DECN_WIDE(static_cast<double>(N), PLACES, COL);
   return r - COL * PLACES;
 }
@@ -217,34 +217,34 @@ void MULT_BY_10() {
   wait_seconds(0.5f);
   SAY({"Decimal parts, when multiplied by 10, become parts of the next larger size.",
        "A shortcut for doing this is to move the decimal point for each 10."});
-  PRESS_K();
-  const int p = WORKING_COPY(50 + COL * std::max(DIGITS(N), PLACES));
+  wait_to_go_on();
+  const int p = WORKING_COPY(50 + COL * std::max(count_digits(N), PLACES));
   ASK_MD10_DIRECTION("multiply", 'R', "To make the parts larger you move it to the RIGHT.");
-  ASK_UNSEEN("How many places to the right: ", 400, 150, K);
+  ask_unseen("How many places to the right: ", 400, 150, K);
   if (exercise_code == 0) return;
-  setpos(p, ROW);
+  move_pen_to(p, ROW);
   MOVE_DEC_R(K, COL);
   wait_seconds(0.5f);
   const int z = K - PLACES;
   if (z > 0) {
-    ASK_UNSEEN("How many 0's do you need to fill in empty sizes: ", 400, 150, z);
+    ask_unseen("How many 0's do you need to fill in empty sizes: ", 400, 150, z);
     if (exercise_code == 0) return;
     for (int i = 0; i < z; ++i) {
       label("0");
-      GO_L(COL);
+      move_pen_left(COL);
       wait_seconds(0.25f);
     }
   }
   // The zeros now in front of the number are crossed out.
-  setpos(p + 8, ROW + 8);
+  move_pen_to(p + 8, ROW + 8);
   setcolor(MARK_COLOR);
   long v = N;
   const long one = POWER_OF_TEN(PLACES);
   for (int i = 0; i < K; ++i) {
     v *= 10;
     if (v < one) {
-      X_OUT(8);
-      GO_R(COL);
+      draw_cross_mark(8);
+      move_pen_right(COL);
     }
   }
   setcolor(kWhite);
@@ -259,21 +259,21 @@ void DIV_BY_10() {
   wait_seconds(0.5f);
   SAY({"Decimal parts, when divided by 10, become parts of the next smaller size.",
        "A shortcut for doing this is to move the decimal point for each 10."});
-  PRESS_K();
-  const int shown = std::max(DIGITS(N), PLACES);
+  wait_to_go_on();
+  const int shown = std::max(count_digits(N), PLACES);
   const int p = WORKING_COPY(50 + COL * std::max(shown, PLACES + K));
   ASK_MD10_DIRECTION("divide", 'L', "To make the parts smaller you move it to the LEFT.");
-  ASK_UNSEEN("How many places to the left: ", 400, 100, K);
+  ask_unseen("How many places to the left: ", 400, 100, K);
   if (exercise_code == 0) return;
-  setpos(p, ROW);
+  move_pen_to(p, ROW);
   MOVE_DEC_L(K, COL);
   wait_seconds(0.5f);
   const int z = PLACES + K - shown;
   if (z > 0) {
-    ASK_UNSEEN("How many 0's do you need to fill in empty sizes: ", 400, 100, z);
+    ask_unseen("How many 0's do you need to fill in empty sizes: ", 400, 100, z);
     if (exercise_code == 0) return;
     for (int i = 0; i < z; ++i) {
-      GO_R(COL);
+      move_pen_right(COL);
       label("0");
       wait_seconds(0.25f);
     }
@@ -282,13 +282,13 @@ void DIV_BY_10() {
 
 void MD10() {
   setcolor(kWhite);  // the spiral leaves its own colour
-  BEGIN_PROBLEM();
+  begin_problem();
   SHOW_SIZES();
   if (plat::random(100) % 2 == 1)
     DIV_BY_10();
   else
     MULT_BY_10();
-  END_PROBLEM();
+  end_problem();
 }
 
 const SubMenuItem ITEMS[] = {
@@ -306,6 +306,6 @@ MD10_NUMBERS MD10_GENERATE() {
 double MD10_PRODUCT(long n, int places, int k) { return DECIMAL_VALUE(n, places - k); }
 double MD10_QUOTIENT(long n, int places, int k) { return DECIMAL_VALUE(n, places + k); }
 
-void MULDIV10_STARTUP() { RUN_SUBMENU_EXERCISE("Multiplying & Dividing by 10s", ITEMS, 2); }
+void MULDIV10_STARTUP() { run_submenu_exercise("Multiplying & Dividing by 10s", ITEMS, 2); }
 
 }  // namespace lesson

@@ -45,22 +45,22 @@ const int SIGN_COLOR = kLightGreen;
 const int COL = 20;
 const int ROW = -100;
 
-int DIGITS(long n) { return GET_SIZE(static_cast<double>(n)); }
+int count_digits(long n) { return count_whole_digits(static_cast<double>(n)); }
 
-void PERCENT_SIGN_AT(int x, int y) { LABEL_AT(x, y, "%", SIGN_COLOR); }
+void PERCENT_SIGN_AT(int x, int y) { label_at(x, y, "%", SIGN_COLOR); }
 
 void ERASE_PERCENT_SIGN_AT(int x, int y) {
-  setpos(x, y);
-  erlabel("%");
+  move_pen_to(x, y);
+  erase_label("%");
   setcolor(kWhite);
 }
 
 // The 10 x 10 whole with its lower-left corner at (-70, 0).
 void HUNDREDTHS_GRID() {
-  setpos(-70, 0);
-  DRAW_BOX(140, 140);
-  PARTITION_BOX_V(140, 140, 10);
-  PARTITION_BOX_H(140, 140, 10);
+  move_pen_to(-70, 0);
+  draw_box(140, 140);
+  cut_bar_into_columns(140, 140, 10);
+  cut_bar_into_layers(140, 140, 10);
 }
 
 // X marks in colour 13 from the pen, `n` of them, one column apart
@@ -68,8 +68,8 @@ void HUNDREDTHS_GRID() {
 void CROSS_OUT(int n, int dx) {
   setcolor(MARK_COLOR);
   for (int i = 0; i < n; ++i) {
-    if (i > 0) GO_R(dx);
-    X_OUT(8);
+    if (i > 0) move_pen_right(dx);
+    draw_cross_mark(8);
   }
   setcolor(kWhite);
 }
@@ -78,27 +78,27 @@ void CROSS_OUT(int n, int dx) {
 // in Final Answer Only.
 void ANOTHER_EXAMPLE() {
   if (step_by_step_mode) {
-    WAIT_ANY_KEY("TO SEE ANOTHER EXAMPLE, PRESS ANY KEY: ");
+    prompt_and_read_key("TO SEE ANOTHER EXAMPLE, PRESS ANY KEY: ");
     wait_seconds(0.5f);
   } else {
-    PRESS_K();
+    wait_to_go_on();
   }
 }
 
 // ---- the lesson ----------------------------------------------------------------------
 
 void PERCENTS_2D_SCREEN() {
-  LABEL_AT(-80, 50, "25");
+  label_at(-80, 50, "25");
   PERCENT_SIGN_AT(-55, 50);
-  LABEL_AT(9, 50, "=");
-  setpos(100, 50);
+  label_at(9, 50, "=");
+  move_pen_to(100, 50);
   WRITE_DECN_WIDE(25, 0, COL);
   PERCENT_SIGN_AT(125, 50);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     SAY({"Conversely, going to a decimal, if you just removed the % sign you would be making the number larger."});
   }
-  PRESS_K();
+  wait_to_go_on();
   if (exercise_code == 0) return;
   ERASE_PERCENT_SIGN_AT(125, 50);
   if (step_by_step_mode) {
@@ -106,44 +106,44 @@ void PERCENTS_2D_SCREEN() {
     SAY({"Instead of being 25 hundredths, you would be changing this to 25 wholes."});
     dialog_window.type_text("Since the size of the measurement is larger,");
     dialog_window.print_line("the number of units relative to that size should be less.");
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(100, 50);
+  move_pen_to(100, 50);
   MOVE_DEC_L(2, COL);
   if (step_by_step_mode) wait_seconds(0.5f);
   ANOTHER_EXAMPLE();
   if (exercise_code == 0) return;
-  LABEL_AT(-80, -50, "7.5");
+  label_at(-80, -50, "7.5");
   PERCENT_SIGN_AT(-55, -50);
-  LABEL_AT(9, -50, "=");
-  setpos(100, -50);
+  label_at(9, -50, "=");
+  move_pen_to(100, -50);
   WRITE_DECN_WIDE(75, 1, COL);
   PERCENT_SIGN_AT(125, -50);
-  PRESS_K();
+  wait_to_go_on();
   if (exercise_code == 0) return;
   ERASE_PERCENT_SIGN_AT(125, -50);
   wait_seconds(0.5f);
-  setpos(80, -50);
+  move_pen_to(80, -50);
   MOVE_DEC_L(2, COL);
   wait_seconds(0.5f);
-  LABEL_AT(60, -50, "0");
+  label_at(60, -50, "0");
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     dialog_window.type_text("Removing the % sign makes the size of the measurement larger,");
     dialog_window.print_line("(wholes), so the number of units relative to that size should be less.");
   }
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // One row of the lesson: the fraction n/d with its bar at (-150, y), "=",
 // the decimal, "=" and the working copy ending at x 180.
 void FRACTION_ROW(int y, long n, long d, const char* decimal, int places) {
-  setpos(-150, y);
-  WRITE_F(n, d);
-  LABEL_AT(-80, y - 7, "=");
-  LABEL_AT(20, y - 7, decimal);
-  LABEL_AT(90, y - 7, "=");
-  setpos(180, y - 7);
+  move_pen_to(-150, y);
+  write_fraction(n, d);
+  label_at(-80, y - 7, "=");
+  label_at(20, y - 7, decimal);
+  label_at(90, y - 7, "=");
+  move_pen_to(180, y - 7);
   WRITE_DECN_WIDE(static_cast<double>(n), places, COL);
   wait_seconds(0.5f);
 }
@@ -157,55 +157,55 @@ void EXPLAIN_PERCENTS() {
   HUNDREDTHS_GRID();
   if (step_by_step_mode) {
     SAY({"Percents represent hundredths of a whole just like pennies represent hundredths of a dollar."});
-    PRESS_K();
+    wait_to_go_on();
   }
   for (int k = 0; k < 5; ++k) {
-    setpos(-70, 14 * k);
-    FILL_BOX(14, 14, MARK_COLOR);
-    if (k == 4) FILL_BOX(16, 14, MARK_COLOR);
+    move_pen_to(-70, 14 * k);
+    draw_filled_box(14, 14, MARK_COLOR);
+    if (k == 4) draw_filled_box(16, 14, MARK_COLOR);
   }
-  LABEL_AT(10, -50, "5");
+  label_at(10, -50, "5");
   PERCENT_SIGN_AT(30, -50);
-  setpos(10, -110);
-  WRITE_F(5, 100);
+  move_pen_to(10, -110);
+  write_fraction(5, 100);
   if (step_by_step_mode) {
     SAY({"Just as 5 pennies are  .05  or 5/100 of a dollar,", "5% is  .05  or 5/100 of a whole."});
-    PRESS_K();
+    wait_to_go_on();
     SAY({"When you see the % sign, e.g., 25%, it tells you these are not 25 wholes but are 2 decimal sizes smaller, "
          "i.e., 25/100"});
-    PRESS_K();
+    wait_to_go_on();
     SAY({"To convert a decimal to a percent or a percent to a decimal, you need to keep the value unchanged.",
          "This means that if you make part of a number larger,", "you must make another part smaller and vice versa."});
   }
-  PRESS_K();
+  wait_to_go_on();
   if (exercise_code == 0) return;
-  cs();
+  clear_picture();
 
   FRACTION_ROW(80, 5, 100, ".05", 2);
   if (step_by_step_mode) {
     SAY({"For example, going to a percent, if you just added a % sign, you would be making the number even "
          "smaller."});
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(205, 73);
+  move_pen_to(205, 73);
   setcolor(SIGN_COLOR);
-  BLINK_N("%", background_color);
+  blink_label("%", background_color);
   setcolor(kWhite);
   if (step_by_step_mode) {
     SAY({"Instead of being 5 hundredths of a whole, you would be changing this to 5 hundredths of a hundredth.",
          "Since the size of the measurement is smaller, the number of units relative to that size should increase."});
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(140, 73);
+  move_pen_to(140, 73);
   MOVE_DEC_R(2, COL);
   wait_seconds(0.5f);
-  MOVEREL(-32, -8);
+  move_pen_by(-32, -8);
   CROSS_OUT(1, COL);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     SAY({"As with any system of measurement, if you go to a smaller unit of measure, the number of units "
          "increases."});
-    PRESS_K();
+    wait_to_go_on();
   }
 
   FRACTION_ROW(0, 8, 1000, ".008", 3);
@@ -214,12 +214,12 @@ void EXPLAIN_PERCENTS() {
   if (step_by_step_mode) {
     SAY({"Adding the % sign makes the size of the measurement smaller,",
          "so you move the decimal point to make the number of units larger."});
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(120, -7);
+  move_pen_to(120, -7);
   MOVE_DEC_R(2, COL);
   wait_seconds(0.5f);
-  MOVEREL(-12, -8);
+  move_pen_by(-12, -8);
   CROSS_OUT(2, -COL);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
@@ -228,35 +228,35 @@ void EXPLAIN_PERCENTS() {
   ANOTHER_EXAMPLE();
   if (exercise_code == 0) return;
 
-  LABEL_AT(-20, -87, "5");
-  LABEL_AT(90, -87, "=");
-  setpos(140, -87);
+  label_at(-20, -87, "5");
+  label_at(90, -87, "=");
+  move_pen_to(140, -87);
   WRITE_DECN_WIDE(5, 0, COL);
   PERCENT_SIGN_AT(205, -87);
   wait_seconds(0.5f);
   if (step_by_step_mode) {
     dialog_window.type_text("As before, adding the % sign makes the size of the measurement smaller,");
     dialog_window.print_line("(hundredths), so the number of units relative to that size should increase.");
-    PRESS_K();
+    wait_to_go_on();
   }
-  setpos(140, -87);
+  move_pen_to(140, -87);
   MOVE_DEC_R(2, COL);
   wait_seconds(0.5f);
-  LABEL_AT(180, -87, "0");
+  label_at(180, -87, "0");
   wait_seconds(0.25f);
-  LABEL_AT(160, -87, "0");
+  label_at(160, -87, "0");
   wait_seconds(0.5f);
-  PRESS_K();
+  wait_to_go_on();
   if (exercise_code == 0) return;
-  cs();
+  clear_picture();
   wait_seconds(0.5f);
   PERCENTS_2D_SCREEN();
   if (exercise_code == 0) return;
   if (step_by_step_mode) {
     SAY({"END OF COMMENTS"});
-    PRESS_K();
+    wait_to_go_on();
   }
-  cs();
+  clear_picture();
 }
 
 // ---- the conversions -----------------------------------------------------------------
@@ -281,12 +281,12 @@ void PERCENTS_FIGURE() {
   if (PLACES == 3) t = N / 100, h = (N / 10) % 10, k = N % 10;
   hide_cursor();
   setcolor(MARK_COLOR);
-  setpos(-70, 0);
-  if (t > 0) COLOR_BOX(140, 14 * static_cast<int>(t));
-  setpos(-70 + 14 * static_cast<int>(t), 0);
-  if (h > 0) COLOR_BOX(14 * static_cast<int>(h), 14);
-  setpos(-70 + 14 * static_cast<int>(t), 14 * static_cast<int>(h));
-  if (k > 0) COLOR_BOX(14, static_cast<int>(14 * k / 10));
+  move_pen_to(-70, 0);
+  if (t > 0) paint_box(140, 14 * static_cast<int>(t));
+  move_pen_to(-70 + 14 * static_cast<int>(t), 0);
+  if (h > 0) paint_box(14 * static_cast<int>(h), 14);
+  move_pen_to(-70 + 14 * static_cast<int>(t), 14 * static_cast<int>(h));
+  if (k > 0) paint_box(14, static_cast<int>(14 * k / 10));
   setcolor(kWhite);
   HUNDREDTHS_GRID();
   show_cursor();
@@ -299,11 +299,11 @@ void START_CONVERSION() {
 
 void DECIMAL_TO_PERCENT() {
   START_CONVERSION();
-  PROBLEM_LINE(DECIMAL_TEXT(N, PLACES));
-  setpos(ND < 1 ? -75 : -78, ROW);
+  record_problem(DECIMAL_TEXT(N, PLACES));
+  move_pen_to(ND < 1 ? -75 : -78, ROW);
   WRITE_DECN_WIDE(static_cast<double>(N), PLACES, COL);
-  LABEL_AT(11, ROW, "=");
-  int d = 80 + COL * std::max(DIGITS(N), PLACES);
+  label_at(11, ROW, "=");
+  int d = 80 + COL * std::max(count_digits(N), PLACES);
   const int p = d - COL * PLACES;
   if (!step_by_step_mode) {
     small_prompt_window.Display();
@@ -313,44 +313,44 @@ void DECIMAL_TO_PERCENT() {
     if (PLACES == 3 && N < 100) d -= COL;
     if (PLACES == 3 && N < 10) d -= COL;
     PERCENT_SIGN_AT(d + 25, ROW);
-    setpos(d, ROW);
-    GET_INPUT(PERCENT_OF_DECIMAL(N, PLACES));
+    move_pen_to(d, ROW);
+    judge_number(PERCENT_OF_DECIMAL(N, PLACES));
     small_prompt_window.paint_over(kLightBlue);
     return;
   }
-  setpos(d, ROW);
+  move_pen_to(d, ROW);
   WRITE_DECN_WIDE(static_cast<double>(N), PLACES, COL);
   SAY({"Let's convert this decimal to a percent.",
        "If you add a % sign without doing anything else, it would make the number 1/100 its original value."});
-  PRESS_K();
+  wait_to_go_on();
   PERCENT_SIGN_AT(d + 25, ROW);
   wait_seconds(0.5f);
   SAY({"To adjust for the smaller unit of measurement that the % sign signifies, which direction do you move the "
        "decimal point?"});
   ASK_LEFT_OR_RIGHT('R', {"Sorry.", "Since the unit of measurement is now smaller,",
                       "you increase the number of units by moving the decimal RIGHT."});
-  ASK_UNSEEN("How many places to the RIGHT: ", 400, 100, 2);
+  ask_unseen("How many places to the RIGHT: ", 400, 100, 2);
   if (exercise_code == 0) return;
   if (PLACES == 1) {
     ERASE_PERCENT_SIGN_AT(d + 25, ROW);
     PERCENT_SIGN_AT(d + 45, ROW);
   }
-  setpos(p, ROW);
+  move_pen_to(p, ROW);
   MOVE_DEC_R(2, COL);
   wait_seconds(0.5f);
   const int z = 2 - PLACES;
   if (z > 0) {
-    ASK_UNSEEN("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
+    ask_unseen("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
     if (exercise_code == 0) return;
     for (int i = 0; i < z; ++i) {
       label("0");
-      GO_L(COL);
+      move_pen_left(COL);
       wait_seconds(0.25f);
     }
     wait_seconds(0.5f);
   }
   // Zeros now in front of the number: 0.05 has one, 0.005 two.
-  setpos(p + 8, ROW + 8);
+  move_pen_to(p + 8, ROW + 8);
   int lead = 0;
   for (long v = N * 10; lead < 2 && v < POWER_OF_TEN(PLACES); v *= 10) ++lead;
   CROSS_OUT(lead, COL);
@@ -363,57 +363,57 @@ void PERCENT_TO_DECIMAL() {
     N *= 10;
     PLACES = 2;
   }
-  PROBLEM_LINE(DECIMAL_TEXT(N, PLACES - 2) + "%");
-  setpos(-85, ROW);
+  record_problem(DECIMAL_TEXT(N, PLACES - 2) + "%");
+  move_pen_to(-85, ROW);
   if (PLACES == 2)
     WRITE_W(percent, COL);
   else
     WRITE_DECN_WIDE(static_cast<double>(N), PLACES - 2, COL);
   PERCENT_SIGN_AT(-60, ROW);
-  LABEL_AT(11, ROW, "=");
-  const int d = 60 + COL * std::max(DIGITS(N), PLACES);
+  label_at(11, ROW, "=");
+  const int d = 60 + COL * std::max(count_digits(N), PLACES);
   const int p = d - COL * (PLACES - 2);
   if (!step_by_step_mode) {
     small_prompt_window.Display();
     small_prompt_window.print_line("Type as a decimal");
     small_prompt_window.print_line(" and click ENTER");
-    setpos(d, ROW);
-    GET_INPUT(ND);
+    move_pen_to(d, ROW);
+    judge_number(ND);
     small_prompt_window.paint_over(kLightBlue);
     return;
   }
-  setpos(d, ROW);
+  move_pen_to(d, ROW);
   WRITE_DECN_WIDE(static_cast<double>(N), PLACES - 2, COL);
   PERCENT_SIGN_AT(d + 25, ROW);
   wait_seconds(0.5f);
   dialog_window.print_line("Let's convert this percent to a decimal.");
   dialog_window.type_text("If you remove the % sign, which tells people this number is in hundredths,");
   dialog_window.print_line("it would make the unit of measurement larger - wholes instead of hundredths.");
-  PRESS_K();
+  wait_to_go_on();
   ERASE_PERCENT_SIGN_AT(d + 25, ROW);
   wait_seconds(0.5f);
   dialog_window.type_text("Since removal of the % sign makes the unit of measurement larger,");
   dialog_window.print_line("which direction do you move the decimal point to adjust the number of measurements?");
   ASK_LEFT_OR_RIGHT('L', {"Sorry.", "Since the unit of measurement is now larger,",
                       "you reduce the number of units by moving the decimal LEFT."});
-  ASK_UNSEEN("How many places to the LEFT: ", 400, 100, 2);
+  ask_unseen("How many places to the LEFT: ", 400, 100, 2);
   if (exercise_code == 0) return;
-  setpos(p, ROW);
+  move_pen_to(p, ROW);
   MOVE_DEC_L(2, COL);
   wait_seconds(0.5f);
-  const int z = PLACES - DIGITS(N);
+  const int z = PLACES - count_digits(N);
   if (z > 0) {
-    ASK_UNSEEN("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
+    ask_unseen("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
     if (exercise_code == 0) return;
     for (int i = 1; i <= z; ++i) {
-      LABEL_AT(p - 2 * COL + i * COL, ROW, "0");
+      label_at(p - 2 * COL + i * COL, ROW, "0");
       wait_seconds(0.25f);
     }
     wait_seconds(0.5f);
   }
   // A whole number of tens percent leaves a trailing 0 after the point.
   if (percent >= 10 && PLACES == 2 && N % 10 == 0) {
-    setpos(p - 2 * COL + 28, ROW + 8);
+    move_pen_to(p - 2 * COL + 28, ROW + 8);
     CROSS_OUT(1, COL);
     wait_seconds(0.5f);
   }
@@ -421,12 +421,12 @@ void PERCENT_TO_DECIMAL() {
 
 void CONVERT_PERCENT() {
   setcolor(kWhite);  // the spiral leaves its own colour
-  BEGIN_PROBLEM();
+  begin_problem();
   if (plat::random(100) % 2 == 1)
     PERCENT_TO_DECIMAL();
   else
     DECIMAL_TO_PERCENT();
-  END_PROBLEM();
+  end_problem();
 }
 
 const SubMenuItem ITEMS[] = {
@@ -443,6 +443,6 @@ PERCENT_NUMBERS PERCENTS_GENERATE() {
 
 double PERCENT_OF_DECIMAL(long n, int places) { return DECIMAL_VALUE(n, places - 2); }
 
-void PERCENTS_STARTUP() { RUN_SUBMENU_EXERCISE("Percents", ITEMS, 2); }
+void PERCENTS_STARTUP() { run_submenu_exercise("Percents", ITEMS, 2); }
 
 }  // namespace lesson

@@ -20,8 +20,8 @@ const int HEADING_COLOR = kYellow;
 // The pen at (x, y) moved up to the k-th square of a column: squares are
 // stacked at the pitch the pen's own moves give them, so that they meet.
 void TO_SQUARE(int x, int y, int k) {
-  setpos(x, y);
-  for (int i = 0; i < k; ++i) MOVEREL(0, -6);
+  move_pen_to(x, y);
+  for (int i = 0; i < k; ++i) move_pen_by(0, -6);
 }
 
 }  // namespace
@@ -29,17 +29,17 @@ void TO_SQUARE(int x, int y, int k) {
 void PLACE_VALUE_HEADINGS() {
   hide_cursor();
   setcolor(HEADING_COLOR);
-  CH_FONT_L(1, 4, 5, 3, 5);
-  LABEL_AT(-85, 155, "Ones");
-  setx(20);
+  set_font_left(1, 4, 5, 3, 5);
+  label_at(-85, 155, "Ones");
+  move_pen_to_x(20);
   label("Tenths");
-  setx(145);
+  move_pen_to_x(145);
   label("Hundredths");
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   setcolor(MARK_COLOR);
   for (int x : {60, 245}) {
-    setpos(x, 150);
-    LINEREL(41, 0);
+    move_pen_to(x, 150);
+    draw_line_by(41, 0);
   }
   setcolor(kWhite);
   show_cursor();
@@ -47,10 +47,10 @@ void PLACE_VALUE_HEADINGS() {
 
 void WRITE_PLACE_NUMBER(const PlaceDigits& d, int y, bool show_ones) {
   hide_cursor();
-  if (d.hundredths != 0) LABEL_AT(PV_HUNDREDTHS_X, y, d.hundredths);
-  if (d.tenths != 0 || d.hundredths != 0) LABEL_AT(PV_TENTHS_X, y, d.tenths);
-  LABEL_AT(PV_POINT_X, y, ".");
-  if (show_ones && d.whole != 0) LABEL_AT(PV_ONES_X, y, d.whole);
+  if (d.hundredths != 0) label_at(PV_HUNDREDTHS_X, y, d.hundredths);
+  if (d.tenths != 0 || d.hundredths != 0) label_at(PV_TENTHS_X, y, d.tenths);
+  label_at(PV_POINT_X, y, ".");
+  if (show_ones && d.whole != 0) label_at(PV_ONES_X, y, d.whole);
   show_cursor();
 }
 
@@ -65,17 +65,17 @@ std::string PLACE_NUMBER_TEXT(const PlaceDigits& d) {
 
 void HUNDREDTH_SQUARE(int x, int y, int k, int color) {
   TO_SQUARE(x, y, k);
-  FILL_BOX(6, 6, color);
+  draw_filled_box(6, 6, color);
 }
 
 void TENTH_STRIP(int x, int y, int k, int color) {
-  setpos(x + 6 * k, y);
-  FILL_BOX(60, 6, color);
+  move_pen_to(x + 6 * k, y);
+  draw_filled_box(60, 6, color);
 }
 
 void WHOLE_SQUARE(int x, int y, int color) {
-  setpos(x, y);
-  FILL_BOX(60, 60, color);
+  move_pen_to(x, y);
+  draw_filled_box(60, 60, color);
 }
 
 void SHOW_PLACE_ROW(const PlaceDigits& d, int y, int color) {
@@ -83,11 +83,11 @@ void SHOW_PLACE_ROW(const PlaceDigits& d, int y, int color) {
   const int c = getcolor();
   setcolor(kWhite);
   if (d.whole == 1) WHOLE_SQUARE(PV_WHOLE_DX, y, color);
-  LABEL_AT(PV_DOT_DX, y, ".");
-  setpos(PV_TENTHS_DX, y);
-  BOX_FRACTION_V(60, 60, d.tenths, 10, color);
-  setpos(PV_HUNDREDTHS_DX, y);
-  DRAW_BOX(60, 60);
+  label_at(PV_DOT_DX, y, ".");
+  move_pen_to(PV_TENTHS_DX, y);
+  draw_column_bar_fraction(60, 60, d.tenths, 10, color);
+  move_pen_to(PV_HUNDREDTHS_DX, y);
+  draw_box(60, 60);
   for (int k = 0; k < d.hundredths; ++k) HUNDREDTH_SQUARE(PV_HUNDREDTHS_DX, y, k, color);
   setcolor(c);
   show_cursor();

@@ -58,25 +58,25 @@ void CREATE_XPERCENT_NUMBERS() {
   }
   for (; N1 % 10 == 0 && PLACES1 > 0; --PLACES1) N1 /= 10;
   for (; N2 % 10 == 0 && PLACES2 > 0; --PLACES2) N2 /= 10;
-  AMOUNT = ROUND_DEC(N1 / static_cast<double>(TEN_TO(PLACES1)), 5);
-  PCNT = ROUND_DEC(N2 / static_cast<double>(TEN_TO(PLACES2)), 5);
+  AMOUNT = round_to_places(N1 / static_cast<double>(TEN_TO(PLACES1)), 5);
+  PCNT = round_to_places(N2 / static_cast<double>(TEN_TO(PLACES2)), 5);
 }
 
 // The slice's edges from the centre: straight up, then at the percent's
 // angle, a little longer where the pie is seen across its width.
 void OUTLINE_SLICE(double p) {
   hide_cursor();
-  pd();
-  seth(0);
-  fd(105);
-  bk(105);
+  pen_down();
+  set_heading(0);
+  move_forward(105);
+  move_backward(105);
   const long h = static_cast<long>(p) * 360 / 100;
-  seth(static_cast<double>(h));
+  set_heading(static_cast<double>(h));
   const int r = (h < 45 || h > 315 || (h > 135 && h < 225)) ? 105 : 100;
-  fd(r);
-  pu();
-  bk(r);
-  seth(0);
+  move_forward(r);
+  pen_up();
+  move_backward(r);
+  set_heading(0);
   show_cursor();
 }
 
@@ -84,17 +84,17 @@ void OUTLINE_SLICE(double p) {
 void WRITE_PCNT() {
   const bool small = PCNT <= 17;
   if (!small) {
-    GO_R(60);
-    if (PCNT < 30) MOVEREL(-12, -40);
-    if (PCNT > 70) MOVEREL(-15, 45);
+    move_pen_right(60);
+    if (PCNT < 30) move_pen_by(-12, -40);
+    if (PCNT > 70) move_pen_by(-15, 45);
   } else {
-    MOVEREL(-40, -40);
-    if (N2 > 9) GO_R(5);
+    move_pen_by(-40, -40);
+    if (N2 > 9) move_pen_right(5);
   }
-  if (PLACES2 > 0) GO_R(7);
+  if (PLACES2 > 0) move_pen_right(7);
   setcolor(kWhite);
   label(PCNT);
-  GO_R(22);
+  move_pen_right(22);
   setcolor(small ? kLightGreen : kWhite);
   label("%");
   setcolor(kWhite);
@@ -103,45 +103,45 @@ void WRITE_PCNT() {
 // A whole number in 20-pixel columns ending at (XR, y), with its
 // point `places` columns in.
 void WRITE_COLUMN_NUMBER(long n, int places, int y) {
-  setpos(XR, y);
+  move_pen_to(XR, y);
   WRITE_W(static_cast<double>(n), 20);
-  if (places > 0) LABEL_AT(XR - (20 * places - 5), y, ".");
+  if (places > 0) label_at(XR - (20 * places - 5), y, ".");
 }
 
 void DRAW_XPERCENT_PROBLEM() {
   hide_cursor();
-  CH_FONT_C(3, 4, 5, 3, 5);
-  LABEL_AT(PIE_X, 150, "TOTAL AMOUNT", kLightGreen);
-  setpos(PIE_X, 116);
+  set_font_centered(3, 4, 5, 3, 5);
+  label_at(PIE_X, 150, "TOTAL AMOUNT", kLightGreen);
+  move_pen_to(PIE_X, 116);
   label(AMOUNT);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
 
-  setpos(PIE_X, PIE_Y);
+  move_pen_to(PIE_X, PIE_Y);
   setcolor(kLightMagenta);
-  COLOR_PIECES(static_cast<long>(PCNT), 100, PIE_R);
+  fill_pie_pieces(static_cast<long>(PCNT), 100, PIE_R);
   setcolor(kWhite);
-  DRAW_CIRCLE(PIE_R);
+  draw_pie_circle(PIE_R);
   OUTLINE_SLICE(PCNT);
-  setpos(PIE_X, PIE_Y);
+  move_pen_to(PIE_X, PIE_Y);
   WRITE_PCNT();
   hide_cursor();
 
-  setpos(25, 116);
+  move_pen_to(25, 116);
   label(PCNT);
-  LABEL_AT(47, 116, "%", kLightGreen);
-  LABEL_AT(92, 116, "x");
-  LABEL_AT(99, 141, "of", kLightMagenta);
+  label_at(47, 116, "%", kLightGreen);
+  label_at(92, 116, "x");
+  label_at(99, 141, "of", kLightMagenta);
   const int x_amount = 99 + 20 * DIGIT_COUNT(N1) + 25;
-  setpos(x_amount, 116);
+  move_pen_to(x_amount, 116);
   label(AMOUNT);
-  LABEL_AT(x_amount + 35, 116, "=");
+  label_at(x_amount + 35, 116, "=");
 
   WRITE_COLUMN_NUMBER(N1, PLACES1, Y1);
   WRITE_COLUMN_NUMBER(N2, PLACES2, Y1 - 30);
-  LABEL_AT(XR + 30, Y1 - 30, "%", kLightGreen);
-  LABEL_AT(XR - 90, Y1 - 30, "x");
-  setpos(XR - 85, Y1 - 40);
-  LINEREL(90, 0);
+  label_at(XR + 30, Y1 - 30, "%", kLightGreen);
+  label_at(XR - 90, Y1 - 30, "x");
+  move_pen_to(XR - 85, Y1 - 40);
+  draw_line_by(90, 0);
   show_cursor();
 }
 
@@ -149,23 +149,23 @@ int ANSWER_ROW() { return N2 > 9 ? Y1 - 130 : Y1 - 65; }
 int POINT_PLACES() { return PLACES1 + PLACES2 + 2; }
 
 void DRAW_SUM_LINE() {
-  setpos(XR - 110, Y1 - 105);
-  LINEREL(115, 0);
+  move_pen_to(XR - 110, Y1 - 105);
+  draw_line_by(115, 0);
 }
 
 // The filling 0 between the point and a product shorter than its places.
 void WRITE_FILLING_ZERO() {
   const int f = POINT_PLACES();
-  if (DIGIT_COUNT(FINAL_ANS) < f) LABEL_AT(XR - 20 * (f - 1), ANSWER_ROW(), "0");
+  if (DIGIT_COUNT(FINAL_ANS) < f) label_at(XR - 20 * (f - 1), ANSWER_ROW(), "0");
 }
 
 void XPERCENT_STEPS() {
   dialog_window.print_line("Multiplying with percents is just like multiplying decimals or fractions.");
   dialog_window.print_line("You are still taking part of something, except that now hundredths are represented by the % sign.");
-  PRESS_K();
+  wait_to_go_on();
   dialog_window.print_line("You can either convert the % to a decimal or remember to put 2");
   dialog_window.print_line("more decimal places in the answer.  We will do the latter.");
-  PRESS_K();
+  wait_to_go_on();
 
   const CarryPlaces carries{XR - 20, XR - 40, Y1 + 25};
   dialog_window.print_line("Type in the answers for the first row, going right to left.");
@@ -188,8 +188,8 @@ void XPERCENT_STEPS() {
   setcolor(kLightMagenta);
   long rest = FINAL_ANS;
   for (int k = 0; k < 3 && k < f && rest % 10 == 0; ++k, rest /= 10) {
-    setpos(XR - 12 - 20 * k, row + 8);
-    X_OUT(8);
+    move_pen_to(XR - 12 - 20 * k, row + 8);
+    draw_cross_mark(8);
   }
   setcolor(kWhite);
   WRITE_FILLING_ZERO();
@@ -199,25 +199,25 @@ void XPERCENT_STEPS() {
 void XPERCENT_WORKING() {
   hide_cursor();
   if (N2 > 9) {
-    setpos(XR, Y1 - 65);
+    move_pen_to(XR, Y1 - 65);
     WRITE_W(static_cast<double>(N2_A * N1), 20);
-    setpos(XR - 20, Y1 - 95);
+    move_pen_to(XR - 20, Y1 - 95);
     WRITE_W(static_cast<double>(N2_B * N1), 20);
     DRAW_SUM_LINE();
   }
-  setpos(XR, ANSWER_ROW());
+  move_pen_to(XR, ANSWER_ROW());
   WRITE_W(static_cast<double>(FINAL_ANS), 20);
-  LABEL_AT(XR - 20 * (PLACES1 + PLACES2) - 35, ANSWER_ROW(), ".");
+  label_at(XR - 20 * (PLACES1 + PLACES2) - 35, ANSWER_ROW(), ".");
   WRITE_FILLING_ZERO();
   show_cursor();
 }
 
 void XPERCENT() {
-  BEGIN_PROBLEM();
-  CH_FONT_R(3, 4, 5, 3, 5);
+  begin_problem();
+  set_font_right(3, 4, 5, 3, 5);
   XR = 130, Y1 = 40;
   CREATE_XPERCENT_NUMBERS();
-  PROBLEM_LINE(DOUBLE_TEXT(PCNT) + "% of " + DOUBLE_TEXT(AMOUNT));
+  record_problem(double_text(PCNT) + "% of " + double_text(AMOUNT));
   N2_A = N2 % 10;
   N2_B = (N2 / 10) % 10;
   FINAL_ANS = N1 * N2;
@@ -226,17 +226,17 @@ void XPERCENT() {
   if (step_by_step_mode) {
     XPERCENT_STEPS();
   } else {
-    FINAL_ANSWER(
-        AnswerPrompt::CW1_ANSWER,
+    ask_final_answer(
+        AnswerPrompt::kTypeInAnswer,
         [] {
-          setpos(XR, N2 > 9 ? Y1 - 165 : Y1 - 100);
+          move_pen_to(XR, N2 > 9 ? Y1 - 165 : Y1 - 100);
           setcolor(kLightGreen);
-          GET_INPUT(ANS);
+          judge_number(ANS);
           setcolor(kWhite);
         },
         XPERCENT_WORKING);
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -250,6 +250,6 @@ double XPERCENT_ANSWER(long n1, int places1, long n2, int places2) {
   return PRODUCT_ANSWER(n1, TEN_TO(places1), n2, TEN_TO(places2 + 2));
 }
 
-void XPERCENT_STARTUP() { RUN_EXERCISE(XPERCENT); }
+void XPERCENT_STARTUP() { run_exercise(XPERCENT); }
 
 }  // namespace lesson

@@ -50,8 +50,8 @@ void CREATE_2_ADDF(int code) {
     N1 = plat::random(static_cast<int>(D1) - 1) + 1;
     D2 = code == 2051 ? HALVES_4THS_8THS() : plat::random(8) + 2;
     N2 = plat::random(static_cast<int>(D2) - 1) + 1;
-    REDUCE(N1, D1);
-    REDUCE(N2, D2);
+    reduce_to_lowest_terms(N1, D1);
+    reduce_to_lowest_terms(N2, D2);
   } while (D1 == D2);
 }
 
@@ -67,15 +67,15 @@ void CREATE_3_ADDF() {
     W1 = plat::random(9) + 1;
     W2 = plat::random(9) + 1;
     W3 = plat::random(9) + 1;
-    REDUCE(N1, D1);
-    REDUCE(N2, D2);
-    REDUCE(N3, D3);
+    reduce_to_lowest_terms(N1, D1);
+    reduce_to_lowest_terms(N2, D2);
+    reduce_to_lowest_terms(N3, D3);
   } while (LEAST_CD(D1, D2, D3) > 75);
 }
 
 void NOTE_PROBLEM(int terms) {
   const Fraction f[] = {Fraction(W1, N1, D1), Fraction(W2, N2, D2), Fraction(W3, N3, D3)};
-  PROBLEM_LINE(TERMS_TEXT(f, terms, "+"));
+  record_problem(TERMS_TEXT(f, terms, "+"));
 }
 
 // The reduction drawn on the answer pie at the pen: the CD cuts hidden on
@@ -83,27 +83,27 @@ void NOTE_PROBLEM(int terms) {
 // black.
 void SHOW_PIE_REDUCTION(long g, int r) {
   setcolor(kLightMagenta);
-  MAKE_PIECES(CD, r);
+  draw_pie_cuts(CD, r);
   setcolor(kWhite);
-  DRAW_BROKEN_PIECES(CD, r);
+  draw_dotted_pie_cuts(CD, r);
   setcolor(kBlack);
-  DRAW_CIRCLE(r);
-  MAKE_PIECES(CD / g, r);
+  draw_pie_circle(r);
+  draw_pie_cuts(CD / g, r);
   setcolor(kWhite);
 }
 
 // ---- two fractions -----------------------------------------------------------------
 
 void DRAW_ADD2DF_SCREEN() {
-  setpos(XF, YT);
-  WRITE_F(N1, D1);
-  setpos(75, YT);
-  ILLUSTRATE_FRACTION(N1, D1, 13, 50);
-  setpos(XF, 0);
-  WRITE_F(N2, D2);
-  setpos(75, 0);
-  ILLUSTRATE_FRACTION(N2, D2, 13, 50);
-  LABEL_AT(XF - 54, -6, "+");
+  move_pen_to(XF, YT);
+  write_fraction(N1, D1);
+  move_pen_to(75, YT);
+  draw_fraction_pie(N1, D1, 13, 50);
+  move_pen_to(XF, 0);
+  write_fraction(N2, D2);
+  move_pen_to(75, 0);
+  draw_fraction_pie(N2, D2, 13, 50);
+  label_at(XF - 54, -6, "+");
   LINE_AT(XF - 45 - (LEAST_CD(D1, D2, 1) > 9 ? 2 : 0), -60, 170, kWhite);
   LINE_AT(0, -60, 300, kLightMagenta);
 }
@@ -112,11 +112,11 @@ void DRAW_ADD2DF_SCREEN() {
 void ADD2DF_ANSWER_PIES() {
   if (N_ANS > CD) {
     WHOLE_PIE(115, YA, 50, CD);
-    setpos(225, YA);
-    ILLUSTRATE_FRACTION(N_ANS - CD, CD, 13, 50);
+    move_pen_to(225, YA);
+    draw_fraction_pie(N_ANS - CD, CD, 13, 50);
   } else {
-    setpos(225, YA);
-    ILLUSTRATE_FRACTION(N_ANS, CD, 13, 50);
+    move_pen_to(225, YA);
+    draw_fraction_pie(N_ANS, CD, 13, 50);
   }
 }
 
@@ -134,29 +134,29 @@ void ADD2DF_STEPS() {
   EMPTY_PIE(225, YA, 50, CD);
   NEW_SIZE_LINES("You know the new size of the pieces,i.e.,the number it now takes to");
   dialog_window.print_line("Now type in the numerator of the answer,");
-  ASK_NUMBER_AT("i.e., the total number of pieces: ", XA, YA + 10, static_cast<double>(N_ANS));
+  ask_number_at("i.e., the total number of pieces: ", XA, YA + 10, static_cast<double>(N_ANS));
 
-  setpos(XA, YA);
-  if (N_ANS >= CD) ASK_FOR_PROPER_FRACTION(N_ANS, CD);
+  move_pen_to(XA, YA);
+  if (N_ANS >= CD) ask_for_proper_fraction(N_ANS, CD);
   const int x = getx(), y = gety();
   if (CD < PIE_CUT_LIMIT) {
     ADD2DF_ANSWER_PIES();
     wait_seconds(0.5f);
   }
   moveto(x, y);
-  if (GET_GCF(N_ANS % CD, CD) > 1) ASK_FOR_REDUCED_FRACTION(N_ANS % CD, CD);
+  if (greatest_common_factor(N_ANS % CD, CD) > 1) ask_for_reduced_fraction(N_ANS % CD, CD);
 }
 
 void ADD2DF_FINAL_ANSWER() {
   CD = LEAST_CD(D1, D2, 1);
   N_ANS = (CD / D1) * N1 + (CD / D2) * N2;
-  const long g = GET_GCF(N_ANS % CD, CD);
+  const long g = greatest_common_factor(N_ANS % CD, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(N_ANS / CD, (N_ANS % CD) / g, CD / g), [g] {
     SHOW_CONVERTED_ROW(TWO_ROWS, YT, N1, D1, CD, kLightMagenta);
     SHOW_CONVERTED_ROW(TWO_ROWS, 0, N2, D2, CD, kLightMagenta);
     ADD2DF_ANSWER_PIES();
     if (g > 1) {
-      setpos(225, YA);
+      move_pen_to(225, YA);
       SHOW_PIE_REDUCTION(g, 50);
     }
   });
@@ -164,7 +164,7 @@ void ADD2DF_FINAL_ANSWER() {
 
 void ADD2DF() {
   YT = 120, YA = -120, XF = -225, XA = -125;
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_2_ADDF(exercise_code);
   NOTE_PROBLEM(2);
   DRAW_ADD2DF_SCREEN();
@@ -172,7 +172,7 @@ void ADD2DF() {
     ADD2DF_STEPS();
   else
     ADD2DF_FINAL_ANSWER();
-  END_PROBLEM();
+  end_problem();
 }
 
 // ---- three mixed numbers ---------------------------------------------------------
@@ -181,13 +181,13 @@ void DRAW_ADDF_SCREEN() {
   const long w[] = {W1, W2, W3}, n[] = {N1, N2, N3}, d[] = {D1, D2, D3};
   const int y[] = {YT, YM, YB};
   for (int i = 0; i < 3; ++i) {
-    LABEL_AT(XF - 30, y[i] - 7, w[i]);
-    setpos(XF, y[i]);
-    WRITE_F(n[i], d[i]);
-    setpos(80, y[i]);
-    ILLUSTRATE_FRACTION(n[i], d[i], 13, 40);
+    label_at(XF - 30, y[i] - 7, w[i]);
+    move_pen_to(XF, y[i]);
+    write_fraction(n[i], d[i]);
+    move_pen_to(80, y[i]);
+    draw_fraction_pie(n[i], d[i], 13, 40);
   }
-  LABEL_AT(XF - 60, YB - 6, "+");
+  label_at(XF - 60, YB - 6, "+");
   LINE_AT(XF - 60 - (D1 > 9 || D2 > 9 ? 8 : 0), -82, 170, kWhite);
   LINE_AT(0, -95, 300, kLightMagenta);
 }
@@ -198,9 +198,9 @@ void ILLUSTRATE_ADDF_ANSWER() {
   if (WF == 2) WHOLE_PIE(80, YA, 40, CD);
   if (WF >= 1) WHOLE_PIE(165, YA, 40, CD);
   if (NP > 0) {
-    setpos(250, YA);
-    ILLUSTRATE_FRACTION(NP, CD, 13, 40);
-    const long g = GET_GCF(NP, CD);
+    move_pen_to(250, YA);
+    draw_fraction_pie(NP, CD, 13, 40);
+    const long g = greatest_common_factor(NP, CD);
     if (!step_by_step_mode && g > 1) SHOW_PIE_REDUCTION(g, 40);
   }
 }
@@ -211,7 +211,7 @@ void GET_ADDF_NUMERATORS() {
   const int y[] = {YT, YM, YB};
   for (int i = 0; i < 3; ++i) {
     const long f = CD / d[i];
-    ASK_NUMBER_AT(std::string("Type in the numerator of the ") + WHICH[i] + " fraction: ", XA, y[i] + 10,
+    ask_number_at(std::string("Type in the numerator of the ") + WHICH[i] + " fraction: ", XA, y[i] + 10,
                   static_cast<double>(f * n[i]));
     ROW_FACTOR(THREE_ROWS, y[i], CD, f);
     if (CD < PIE_CUT_LIMIT)
@@ -233,14 +233,14 @@ void ADD3MXF_STEPS() {
   ANSWER_BAR(XA, YA, N_ANS, CD);
   EMPTY_PIE(250, YA, 40, CD);
   NEW_SIZE_LINES("You know the new size of the pieces, i.e., the number it now takes to");
-  ASK_NUMBER_AT("Now type in the numerator of the answer, i.e., the total number of colored pieces in the new size: ",
+  ask_number_at("Now type in the numerator of the answer, i.e., the total number of colored pieces in the new size: ",
                 XA, YA + 10, static_cast<double>(N_ANS));
 
   WF = 0;
   NP = N_ANS;
-  setpos(XA, YA);
+  move_pen_to(XA, YA);
   if (N_ANS >= CD) {
-    ASK_FOR_PROPER_FRACTION(N_ANS, CD);
+    ask_for_proper_fraction(N_ANS, CD);
     WF = N_ANS / CD;
     NP = N_ANS % CD;
   }
@@ -256,13 +256,13 @@ void ADD3MXF_STEPS() {
   }
   if (CD < PIE_CUT_LIMIT) ILLUSTRATE_ADDF_ANSWER();
   moveto(x, y);
-  if (NP > 0 && GET_GCF(NP, CD) > 1) ASK_FOR_REDUCED_FRACTION(NP, CD);
+  if (NP > 0 && greatest_common_factor(NP, CD) > 1) ask_for_reduced_fraction(NP, CD);
 
   const long w_sum = W1 + W2 + W3;
-  ASK_NUMBER_AT("How many wholes are there in the wholes column: ", XF - 30, YA - 7, static_cast<double>(w_sum));
+  ask_number_at("How many wholes are there in the wholes column: ", XF - 30, YA - 7, static_cast<double>(w_sum));
   if (WF > 0) {
     dialog_window.print_line("How many wholes does that give you in total?");
-    ASK_NUMBER_AT("Type in the number: ", XF + 15, YA - 7, static_cast<double>(WF + w_sum));
+    ask_number_at("Type in the number: ", XF + 15, YA - 7, static_cast<double>(WF + w_sum));
     setcolor(kLightMagenta);
     X_OUT_AT(XF - 42, YA);
     if (w_sum > 9) X_OUT_AT(XF - 60, YA);
@@ -276,7 +276,7 @@ void ADD3MXF_FINAL_ANSWER() {
   N_ANS = (CD / D1) * N1 + (CD / D2) * N2 + (CD / D3) * N3;
   WF = N_ANS / CD;
   NP = N_ANS % CD;
-  const long g = GET_GCF(NP, CD);
+  const long g = greatest_common_factor(NP, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -105, CD, Fraction(WF + W1 + W2 + W3, NP / g, CD / g), [] {
     SHOW_CONVERTED_ROW(THREE_ROWS, YT, N1, D1, CD, kLightMagenta);
     SHOW_CONVERTED_ROW(THREE_ROWS, YM, N2, D2, CD, kLightMagenta);
@@ -287,7 +287,7 @@ void ADD3MXF_FINAL_ANSWER() {
 
 void ADD3MXF() {
   YT = 130, YM = 40, YB = -50, YA = -140, XF = -225, XA = -140;
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_3_ADDF();
   NOTE_PROBLEM(3);
   DRAW_ADDF_SCREEN();
@@ -295,7 +295,7 @@ void ADD3MXF() {
     ADD3MXF_STEPS();
   else
     ADD3MXF_FINAL_ANSWER();
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -314,7 +314,7 @@ void ADDF_STARTUP() {
       {"Adding Different Fractions", 160, ADD2DF, true, false},
       {"Adding Mixed Numbers", 210, ADD3MXF, true, false},
   };
-  RUN_SUBMENU_EXERCISE("Adding Fractions", ITEMS, 3);
+  run_submenu_exercise("Adding Fractions", ITEMS, 3);
 }
 
 }  // namespace lesson

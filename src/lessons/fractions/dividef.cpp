@@ -48,8 +48,8 @@ long N_ANS = 1, D_ANS = 1;
 double ANSWER = 1;  // the quotient as a real number: the number of shares
 bool mixed_numbers = false;
 
-void EXERCISE_FONT() { CH_FONT_R(3, 4, 5, 3, 5); }
-void set_small_font() { CH_FONT_L(1, 5, 8, 4, 8); }
+void EXERCISE_FONT() { set_font_right(3, 4, 5, 3, 5); }
+void set_small_font() { set_font_left(1, 5, 8, 4, 8); }
 
 void CREATE_SDF() {
   CREATE_PROPER_FRACTION(N1, D1);
@@ -72,26 +72,26 @@ void CREATE_D_MXF() {
   } while (N1_IMPROPER * N2_IMPROPER > 300);
 }
 
-std::string AMOUNT_TEXT(long w, long n, long d) { return F_TO_STRING(Fraction(w, n, d)); }
+std::string AMOUNT_TEXT(long w, long n, long d) { return fraction_to_text(Fraction(w, n, d)); }
 
 // ---- the screens -------------------------------------------------------------------------
 
 void SMALL_LABEL(int x, int y, const std::string& text, int color) {
   set_small_font();
-  LABEL_AT(x, y, text, color);
+  label_at(x, y, text, color);
   EXERCISE_FONT();
 }
 
 void FRAME(int x, int y, int h, int w, int color) {
   setcolor(color);
-  setpos(x, y);
-  DRAW_BOX(h, w);
+  move_pen_to(x, y);
+  draw_box(h, w);
   setcolor(kWhite);
 }
 
 void SQUARE() {
-  setpos(125, 0);
-  FILL_BOX(134, 134, MARK_COLOR);
+  move_pen_to(125, 0);
+  draw_filled_box(134, 134, MARK_COLOR);
 }
 
 void DRAW_DIVF_SCREEN() {
@@ -102,11 +102,11 @@ void DRAW_DIVF_SCREEN() {
   FRACTION_AT(-180, 100, N1, D1);
   FRAME(-220, 68, 66, 58, MARK_COLOR);
   SQUARE();
-  setpos(-113, 93);
-  D_SIGN();
+  move_pen_to(-113, 93);
+  draw_division_sign();
   FRACTION_AT(-50, 100, N2, D2);
   FRAME(-90, 68, 66, 58, kYellow);
-  LABEL_AT(0, 93, "=");
+  label_at(0, 93, "=");
 }
 
 void DRAW_DIVMXF_SCREEN() {
@@ -114,23 +114,23 @@ void DRAW_DIVMXF_SCREEN() {
   SMALL_LABEL(-300, 153, cloth ? "total sq. yds." : "total amount", MARK_COLOR);
   SMALL_LABEL(cloth ? -137 : -145, 153, cloth ? "amt per shirt" : "amt per person", kYellow);
   SMALL_LABEL(cloth ? 120 : 118, 153, AMOUNT_TEXT(W1, N1, D1) + (cloth ? "  sq. yds." : " lbs Total"), kWhite);
-  if (W1 != 0) LABEL_AT(-210, 93, W1);
+  if (W1 != 0) label_at(-210, 93, W1);
   if (N1 != 0) FRACTION_AT(-180, 100, N1, D1);
   FRAME(-240, 68, 66, 75, MARK_COLOR);
   SQUARE();
-  setpos(-125, 93);
-  D_SIGN();
-  if (W2 != 0) LABEL_AT(-80, 93, W2);
+  move_pen_to(-125, 93);
+  draw_division_sign();
+  if (W2 != 0) label_at(-80, 93, W2);
   if (N2 != 0) FRACTION_AT(-50, 100, N2, D2);
   FRAME(-110, 68, 66, 75, kYellow);
-  LABEL_AT(0, 93, "=");
+  label_at(0, 93, "=");
 }
 
 // ---- the complex fraction and its inversion ----------------------------------------------
 
 void LONG_BAR() {
-  setpos(-245, -55);
-  LINEREL(110, 0);
+  move_pen_to(-245, -55);
+  draw_line_by(110, 0);
 }
 
 void COMPLEX_FRACTION() {
@@ -145,9 +145,9 @@ void INVERSE() {
   N2_NEW = D2;
   D2_NEW = N2_IMPROPER;
   setcolor(kLightGreen);
-  LABEL_AT(-116, -6, "x");
+  label_at(-116, -6, "x");
   FRACTION_AT(-50, 0, N2_NEW, D2_NEW);
-  LABEL_AT(-116, -116, "x");
+  label_at(-116, -116, "x");
   FRACTION_AT(-50, -110, N2_NEW, D2_NEW);
   setcolor(kWhite);
   wait_seconds(0.5f);
@@ -157,7 +157,7 @@ void EXPLAIN_INV() {
   if (!step_by_step_mode) return;
   dialog_window.type_text("By multiplying top and bottom by the inverse of the divisor, you convert the bottom to");
   dialog_window.print_line(" 1/1  x  1/1  or  1.");
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // A thick slash, 24 x 24, centred on the pen.
@@ -167,20 +167,20 @@ void C_OUT(int colour) {
   getlinesettings(&ls);
   setcolor(colour);
   setlinestyle(kSolidLine, 0, kThickWidth);
-  MOVEREL(-12, 12);
-  LINEREL(24, -24);
-  MOVEREL(-12, 12);
+  move_pen_by(-12, 12);
+  draw_line_by(24, -24);
+  move_pen_by(-12, 12);
   setlinestyle(ls.linestyle, ls.upattern, ls.thickness);
   setcolor(old);
 }
 
 // The number left of (x, y) slashed and a small "1" beside it.
 void TO_ONE(int x, int y, int c, int one_dx, int colour) {
-  setpos(x - c, y);
+  move_pen_to(x - c, y);
   C_OUT(colour);
   set_small_font();
   setcolor(colour);
-  LABEL_AT(x + one_dx, y - 7, "1");
+  label_at(x + one_dx, y - 7, "1");
   setcolor(kWhite);
   EXERCISE_FONT();
 }
@@ -191,14 +191,14 @@ void SHADE_BOTTOM() {
   setcolor(kLightGreen);
   for (int row = 0; row < 18; ++row)
     for (int col = 0; col < 46; ++col) {
-      setpos(-222 + 4 * col + (row % 2 ? 2 : 0), -145 + 4 * row);
+      move_pen_to(-222 + 4 * col + (row % 2 ? 2 : 0), -145 + 4 * row);
       putpixel(getx(), gety(), kLightGreen);
     }
-  setpos(-222, -145);
-  DRAW_BOX(72, 186);
+  move_pen_to(-222, -145);
+  draw_box(72, 186);
   show_cursor();
-  CH_FONT_L(1, 1, 1, 3, 4);
-  LABEL_AT(D2_NEW > 9 ? -255 : -250, -118, "1");
+  set_font_left(1, 1, 1, 3, 4);
+  label_at(D2_NEW > 9 ? -255 : -250, -118, "1");
   setcolor(kWhite);
   EXERCISE_FONT();
 }
@@ -218,9 +218,9 @@ void CONVERT_DENOM() {
 void MULT_CMT() {
   if (step_by_step_mode) {
     dialog_window.print_line("You have converted division by a fraction into multiplication by its inverse, which you know how to do.");
-    PRESS_K();
+    wait_to_go_on();
   }
-  LABEL_AT(0, -7, "=");
+  label_at(0, -7, "=");
 }
 
 // Steps of the inversion after the complex fraction stands.
@@ -234,18 +234,18 @@ void INVERT_AND_CONVERT() {
 // ---- the shares --------------------------------------------------------------------------
 
 void PARTITION_BOX_V_MOD(int height, int width, double parts) {
-  const int x0 = xcor(), y0 = ycor();
+  const int x0 = pen_picture_x(), y0 = pen_picture_y();
   hide_cursor();
   for (int offset : SHARE_CUTS(width, parts)) {
-    setpos(x0 + offset, y0);
-    LINEREL(0, -height);
+    move_pen_to(x0 + offset, y0);
+    draw_line_by(0, -height);
   }
   show_cursor();
-  setpos(x0, y0);
+  move_pen_to(x0, y0);
 }
 
 void CUT_SQUARE() {
-  setpos(125, 0);
+  move_pen_to(125, 0);
   PARTITION_BOX_V_MOD(134, 134, ANSWER);
 }
 
@@ -255,7 +255,7 @@ void CLOSING() {
   const bool cloth = mixed_numbers && OBJ == 1;
   if (ANSWER > 1) {
     dialog_window.print_line("Watch as the total amount is divided.");
-    PRESS_K();
+    wait_to_go_on();
     CUT_SQUARE();
     wait_seconds(0.5f);
   }
@@ -267,14 +267,14 @@ void CLOSING() {
     dialog_window.print_line(cloth ? " shirt(s)" : " person(s)");
     if (rest) dialog_window.print_line(cloth ? "plus part of a shirt." : "plus part of a person.");
   }
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // ---- Step by Step --------------------------------------------------------------------------
 
 void OFFER_CROSS_CANCEL() {
-  if (GET_GCF(N1_NEW, D2_NEW) > 1 || GET_GCF(N2_NEW, D1_NEW) > 1) {
-    setpos(0, 0);
+  if (greatest_common_factor(N1_NEW, D2_NEW) > 1 || greatest_common_factor(N2_NEW, D1_NEW) > 1) {
+    move_pen_to(0, 0);
     ASK_TO_CROSS_CANCEL(&N1_NEW, &D1_NEW, &N2_NEW, &D2_NEW);
   }
 }
@@ -291,7 +291,7 @@ void DIVF_STEPS() {
   COMPLEX_FRACTION();
   static const char* const FIRST_STEP[] = {"What should be done first?", "(1)  Multiply denominators.",
                                            "(2)  Invert dividend and multiply.", "(3)  Invert divisor and multiply."};
-  NUMBERED_CHOICE(FIRST_STEP, 4, 3, FIRST_STEP[3]);
+  ask_numbered_choice(FIRST_STEP, 4, 3, FIRST_STEP[3]);
   INVERT_AND_CONVERT();
   wait_seconds(0.5f);
   OFFER_CROSS_CANCEL();
@@ -301,23 +301,23 @@ void DIVF_STEPS() {
 void DIVMXF_FIRST_STEP() {
   static const char* const FIRST_STEP[] = {"What should be done first?", "(1)  Find a common denominator.",
                                            "(2)  Make the fractions improper.", "(3)  Invert divisor and multiply."};
-  NUMBERED_CHOICE(FIRST_STEP, 4, 2, FIRST_STEP[2]);
-  setpos(-180, 0);
-  F_LINE(N1_IMPROPER, D1);
-  setpos(-180, -110);
-  F_LINE(N2_IMPROPER, D2);
+  ask_numbered_choice(FIRST_STEP, 4, 2, FIRST_STEP[2]);
+  move_pen_to(-180, 0);
+  draw_fraction_bar(N1_IMPROPER, D1);
+  move_pen_to(-180, -110);
+  draw_fraction_bar(N2_IMPROPER, D2);
   LONG_BAR();
-  ASK_NUMBER_AT("Type in the denominator of the top fraction: ", -180, -25, static_cast<double>(D1));
-  ASK_NUMBER_AT("Type in the numerator: ", -180, 10, static_cast<double>(N1_IMPROPER));
-  ASK_NUMBER_AT("Type in the denominator of the divisor: ", -180, -135, static_cast<double>(D2));
-  ASK_NUMBER_AT("Type in the numerator: ", -180, -100, static_cast<double>(N2_IMPROPER));
+  ask_number_at("Type in the denominator of the top fraction: ", -180, -25, static_cast<double>(D1));
+  ask_number_at("Type in the numerator: ", -180, 10, static_cast<double>(N1_IMPROPER));
+  ask_number_at("Type in the denominator of the divisor: ", -180, -135, static_cast<double>(D2));
+  ask_number_at("Type in the numerator: ", -180, -100, static_cast<double>(N2_IMPROPER));
 }
 
 void DIVMXF_NEXT_STEP() {
   static const char* const NEXT_STEP[] = {"What should be done next?", "(1)  Find a common denominator.",
                                           "(2)  Multiply numerators and denominators.",
                                           "(3)  Invert divisor and multiply."};
-  NUMBERED_CHOICE(NEXT_STEP, 4, 3, NEXT_STEP[3]);
+  ask_numbered_choice(NEXT_STEP, 4, 3, NEXT_STEP[3]);
   INVERT_AND_CONVERT();
 }
 
@@ -328,13 +328,13 @@ void DIVMXF_NEXT_STEP() {
 void SHOW_CANCEL(long cf, int x_top, int x_bottom, long top, long bottom, int colour, int mark_top,
                  int mark_bottom) {
   setcolor(MARK_COLOR);
-  setpos(x_top - 12, 17);
-  X_OUT(10);
-  setpos(x_bottom - 12, -16);
-  X_OUT(10);
+  move_pen_to(x_top - 12, 17);
+  draw_cross_mark(10);
+  move_pen_to(x_bottom - 12, -16);
+  draw_cross_mark(10);
   setcolor(colour);
-  LABEL_AT(x_top, 36, top / cf);
-  LABEL_AT(x_bottom, -50, bottom / cf);
+  label_at(x_top, 36, top / cf);
+  label_at(x_bottom, -50, bottom / cf);
   setcolor(kWhite);
   CANCEL_MARK_AT(0, mark_top, cf);
   CANCEL_MARK_AT(0, mark_bottom, cf);
@@ -345,10 +345,10 @@ void FINAL_WORKING() {
   if (ANSWER > 1) CUT_SQUARE();
   COMPLEX_FRACTION();
   INVERT_AND_CONVERT();
-  const long cf1 = GET_GCF(N1_NEW, D2_NEW), cf2 = GET_GCF(N2_NEW, D1_NEW);
+  const long cf1 = greatest_common_factor(N1_NEW, D2_NEW), cf2 = greatest_common_factor(N2_NEW, D1_NEW);
   if (cf1 > 1) SHOW_CANCEL(cf1, -180, -50, N1_NEW, D2_NEW, kYellow, 12, -20);
   if (cf2 > 1) SHOW_CANCEL(cf2, -50, -180, N2_NEW, D1_NEW, kLightGreen, 30, -38);
-  const long g = GET_GCF(N_ANS, D_ANS);
+  const long g = greatest_common_factor(N_ANS, D_ANS);
   FRACTION_AT(65 + (mixed_numbers && N_ANS / g > 99 ? 18 : 0), 0, N_ANS / g, D_ANS / g);
   show_cursor();
 }
@@ -357,15 +357,15 @@ void FINAL_ANSWER_ONLY() {
   N_ANS = N1_IMPROPER * D2;
   D_ANS = D1 * N2_IMPROPER;
   ANSWER = static_cast<double>(N_ANS) / static_cast<double>(D_ANS);
-  const long rest = N_ANS % D_ANS, g = GET_GCF(rest, D_ANS);
+  const long rest = N_ANS % D_ANS, g = greatest_common_factor(rest, D_ANS);
   const Fraction answer(N_ANS / D_ANS, rest / g, D_ANS / g);
-  FINAL_ANSWER(
-      AnswerPrompt::CW2_REDUCED,
+  ask_final_answer(
+      AnswerPrompt::kTypeReducedAnswer,
       [&answer] {
-        setpos(64, 93);
-        CH_FONT_C(3, 4, 5, 3, 5);
+        move_pen_to(64, 93);
+        set_font_centered(3, 4, 5, 3, 5);
         setcolor(kLightGreen);
-        GET_INPUT_WF_EXACT(answer);
+        judge_fraction_exact(answer);
         setcolor(kWhite);
         EXERCISE_FONT();
       },
@@ -375,10 +375,10 @@ void FINAL_ANSWER_ONLY() {
 std::string PROBLEM_TEXT() { return AMOUNT_TEXT(W1, N1, D1) + " \xC3\xB7 " + AMOUNT_TEXT(W2, N2, D2); }
 
 void DIVF() {
-  BEGIN_PROBLEM();
+  begin_problem();
   mixed_numbers = false;
   CREATE_SDF();
-  PROBLEM_LINE(PROBLEM_TEXT());
+  record_problem(PROBLEM_TEXT());
   setcolor(kWhite);
   EXERCISE_FONT();
   DRAW_DIVF_SCREEN();
@@ -386,15 +386,15 @@ void DIVF() {
     DIVF_STEPS();
   else
     FINAL_ANSWER_ONLY();
-  END_PROBLEM();
+  end_problem();
 }
 
 void DIVMXF() {
-  BEGIN_PROBLEM();
+  begin_problem();
   mixed_numbers = true;
   OBJ = plat::random(2);
   CREATE_D_MXF();
-  PROBLEM_LINE(PROBLEM_TEXT());
+  record_problem(PROBLEM_TEXT());
   setcolor(kWhite);
   EXERCISE_FONT();
   DRAW_DIVMXF_SCREEN();
@@ -406,7 +406,7 @@ void DIVMXF() {
   } else {
     FINAL_ANSWER_ONLY();
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 DIVIDEF_NUMBERS NUMBERS() { return {W1, N1, D1, N1_IMPROPER, W2, N2, D2, N2_IMPROPER}; }
@@ -448,6 +448,6 @@ DIVIDEF_NUMBERS DIVIDEF_MIXED_GENERATE() {
   return NUMBERS();
 }
 
-void DIVIDEF_STARTUP() { RUN_SUBMENU_EXERCISE("Dividing Fractions", ITEMS, 2); }
+void DIVIDEF_STARTUP() { run_submenu_exercise("Dividing Fractions", ITEMS, 2); }
 
 }  // namespace lesson

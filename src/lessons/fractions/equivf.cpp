@@ -35,7 +35,7 @@ namespace lesson {
 
 namespace {
 
-long N = 1, D = 2;   // the proper fraction, reduced
+long N = 1, d = 2;   // the proper fraction, reduced
 long FACTOR = 2;     // the scaling factor of "Finding"
 long RESP = 1;       // the pupil's factor in "Creating"
 
@@ -47,22 +47,22 @@ void CUT_V(int height, int width, int count) {
   LineSettings ls;
   getlinesettings(&ls);
   setlinestyle(kDottedLine, ls.upattern, ls.thickness);
-  PARTITION_BOX_V(height, width, count);
+  cut_bar_into_columns(height, width, count);
   setlinestyle(kSolidLine, ls.upattern, ls.thickness);
 }
 
 // The numerator (dy -10) or denominator (dy 25) of the fraction whose bar
 // ends at (x, y) blinks.
 void BLINK_AT_BAR(int x, int y, int dy, long n) {
-  setpos(x, y);
-  MOVEREL(0, dy);
-  BLINK_N(n, background_color);
+  move_pen_to(x, y);
+  move_pen_by(0, dy);
+  blink_label(n, background_color);
 }
 
 void CREATE_EQUIV_F() {
-  D = plat::random(8) + 2;
-  N = plat::random(static_cast<int>(D) - 1) + 1;
-  REDUCE(N, D);
+  d = plat::random(8) + 2;
+  N = plat::random(static_cast<int>(d) - 1) + 1;
+  reduce_to_lowest_terms(N, d);
 }
 
 // ---- the explanation --------------------------------------------------------------
@@ -72,10 +72,10 @@ void CREATE_EQUIV_F() {
 // the new fraction 2/4 or 3/6 at (-30, y + 40).
 void HALF_CUT(int y, int cuts) {
   FRACTION_AT(-150, y + 40, 1, 2);
-  setpos(80, y);
-  BOX_FRACTION_HINV(80, 80, 1, 2, FACTOR_COLOR);
+  move_pen_to(80, y);
+  draw_layered_bar_fraction(80, 80, 1, 2, FACTOR_COLOR);
   CUT_V(80, 80, cuts);
-  LABEL_AT(-90, y + 33, "=");
+  label_at(-90, y + 33, "=");
 }
 
 void EQF1() {
@@ -85,14 +85,14 @@ void EQF1() {
   EXPLAIN("The denominator shows how many pieces make a whole.");
   EXPLAIN("In this case that is 2.");
   EXPLAIN_PAUSE();
-  setpos(80, 70);
-  DRAW_BOX(80, 80);
-  PARTITION_BOX_H(80, 80, 2);
+  move_pen_to(80, 70);
+  draw_box(80, 80);
+  cut_bar_into_layers(80, 80, 2);
   BLINK_AT_BAR(-150, 110, 25, 2);
   EXPLAIN("The numerator, here 1, shows how many of those pieces belong to someone, for example you.");
   EXPLAIN_PAUSE();
-  setpos(80, 110);
-  FILL_BOX(40, 80, FACTOR_COLOR);
+  move_pen_to(80, 110);
+  draw_filled_box(40, 80, FACTOR_COLOR);
   BLINK_AT_BAR(-150, 110, -10, 1);
   EXPLAIN("Parts of things can be cut into a different size and still be the same quantity.");
   if (!PAUSE_BOTH()) return;
@@ -128,17 +128,17 @@ void EQF1() {
 
 // The fraction twice with its box, and the "=" of the lower row.
 void EQF_LAYOUT() {
-  FRACTION_AT(-150, 80, N, D);
-  setpos(50, 20);
-  BOX_FRACTION_HINV(120, 120, N, D, FACTOR_COLOR);
-  FRACTION_AT(-150, -80, N, D);
-  setpos(50, -140);
-  BOX_FRACTION_HINV(120, 120, N, D, FACTOR_COLOR);
-  LABEL_AT(-95, -87, "=");
+  FRACTION_AT(-150, 80, N, d);
+  move_pen_to(50, 20);
+  draw_layered_bar_fraction(120, 120, N, d, FACTOR_COLOR);
+  FRACTION_AT(-150, -80, N, d);
+  move_pen_to(50, -140);
+  draw_layered_bar_fraction(120, 120, N, d, FACTOR_COLOR);
+  label_at(-95, -87, "=");
 }
 
 // The factor text above and below the lower "=" in colour c.
-void FACTOR_MARKS(const std::string& text, int c) {
+void draw_factor_marks(const std::string& text, int c) {
   SMALL_MARK(-95, -69, text, c);
   SMALL_MARK(-95, -100, text, c);
 }
@@ -156,9 +156,9 @@ std::string GET_RS() {
   show_cursor();
   moveto((left + right) / 2, bottom - 5);
   setcolor(kBlack);
-  CH_FONT_C(3, 5, 8, 4, 8);
+  set_font_centered(3, 5, 8, 4, 8);
   plat::wait_answer("3", mouse_mode ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
-  const std::string reply = GET_RESP(keypad_key_count);
+  const std::string reply = read_answer_text(keypad_key_count);
   wait_seconds(0.3f);
   hide_cursor();
   setfillstyle(kSolidFill, background_color);
@@ -166,7 +166,7 @@ std::string GET_RS() {
   show_cursor();
   setfillstyle(fs.pattern, fs.color);
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   large_prompt_window.paint_over(kLightBlue);
   return reply;
 }
@@ -178,7 +178,7 @@ long ASK_FOR_PARTITIONS() {
     dialog_window.type_text("Type in a number from 2 to 10: ");
     plat::wait_answer("2", plat::AnswerVia::kKeys);
     reply = dialog_window.read_answer();
-    ctt();
+    clear_dialog();
   } else {
     large_prompt_window.Display();
     large_prompt_window.type_text("Key in a number from 1 to 10 and click ENTER ");
@@ -190,98 +190,98 @@ long ASK_FOR_PARTITIONS() {
 
 // Final Answer Only, "Creating": the next problem or leave, by its own button.
 void GET_NEXT() {
-  if (OFFER_BUTTON("Next Problem", "Press Spacebar for a New Problem", 150, 340, true) == 1) exercise_code = 0;
+  if (offer_button("Next Problem", "Press Spacebar for a New Problem", 150, 340, true) == 1) exercise_code = 0;
 }
 
 // Quirk: Explanations count nothing
 void EQF2() {
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_EQUIV_F();
-  PROBLEM_LINE(FRACTION_TEXT(N, D));
+  record_problem(FRACTION_TEXT(N, d));
   EQF_LAYOUT();
-  setpos(-27, -80);
-  LINEREL(-32, 0);
+  move_pen_to(-27, -80);
+  draw_line_by(-32, 0);
   RESP = ASK_FOR_PARTITIONS();
   if (exercise_code == 0) return;
-  const long n_new = RESP * N, d_new = RESP * D;
+  const long n_new = RESP * N, d_new = RESP * d;
   if (step_by_step_mode) {
-    dialog_window.print_line("Now each piece becomes " + INT_TEXT(RESP) + " pieces.");
-    PRESS_K();
+    dialog_window.print_line("Now each piece becomes " + int_text(RESP) + " pieces.");
+    wait_to_go_on();
   }
-  FACTOR_MARKS("x" + INT_TEXT(RESP), FACTOR_COLOR);
+  draw_factor_marks("x" + int_text(RESP), FACTOR_COLOR);
   wait_seconds(0.2f);
   setcolor(background_color);  // the empty bar makes way for the new fraction's own
-  setpos(-27, -80);
-  LINEREL(-32, 0);
+  move_pen_to(-27, -80);
+  draw_line_by(-32, 0);
   setcolor(kWhite);
   FRACTION_AT(-30, -80, n_new, d_new);
   wait_seconds(0.5f);
-  setpos(50, -140);
+  move_pen_to(50, -140);
   CUT_V(120, 120, static_cast<int>(RESP));
   if (!step_by_step_mode) {
     GET_NEXT();
     return;
   }
-  dialog_window.print_line("Instead of " + INT_TEXT(N) + " piece(s) out of " + INT_TEXT(D) + " you now have " + INT_TEXT(n_new) +
-         " pieces out of " + INT_TEXT(d_new) + ".");
+  dialog_window.print_line("Instead of " + int_text(N) + " piece(s) out of " + int_text(d) + " you now have " + int_text(n_new) +
+         " pieces out of " + int_text(d_new) + ".");
   dialog_window.print_line("The quantity is still the same.");
-  PRESS_K();
+  wait_to_go_on();
   static const char* const AGAIN[] = {"DO YOU WANT TO TRY THIS AGAIN?", "IF YOU DO, TYPE 'Y'",
                                       "IF NOT,     TYPE 'N'"};
-  ASK_FOR_ANOTHER(AGAIN);
+  ask_for_another(AGAIN);
 }
 
 void ASK_FOR_SCALING_FACTOR() {
   if (step_by_step_mode) {
-    FACTOR_MARKS("x?", FACTOR_COLOR);
+    draw_factor_marks("x?", FACTOR_COLOR);
     dialog_window.print_line("What is the scaling factor?");
     dialog_window.type_text("Type in your answer: ");
     // The factor is written beside the "=" by the program: the reply's own
     // echo stays out of sight.
-    setpos(400, -180);
+    move_pen_to(400, -180);
     setcolor(background_color);
-    GET_INPUT(static_cast<double>(FACTOR));
+    judge_number(static_cast<double>(FACTOR));
     setcolor(kWhite);
-    FACTOR_MARKS("x?", background_color);
+    draw_factor_marks("x?", background_color);
   }
-  FACTOR_MARKS("x" + INT_TEXT(FACTOR), FACTOR_COLOR);
+  draw_factor_marks("x" + int_text(FACTOR), FACTOR_COLOR);
 }
 
 void EQF3() {
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_EQUIV_F();
   FACTOR = plat::random(9) + 2;
-  const long n_new = N * FACTOR, d_new = D * FACTOR;
-  PROBLEM_LINE(FRACTION_TEXT(N, D) + " = ?/" + INT_TEXT(d_new));
+  const long n_new = N * FACTOR, d_new = d * FACTOR;
+  record_problem(FRACTION_TEXT(N, d) + " = ?/" + int_text(d_new));
   EQF_LAYOUT();
-  setpos(-25, -80);
-  LINEREL(d_new > 9 ? -48 : -37, 0);
-  LABEL_AT(-30, -105, d_new);
+  move_pen_to(-25, -80);
+  draw_line_by(d_new > 9 ? -48 : -37, 0);
+  label_at(-30, -105, d_new);
   wait_seconds(0.5f);
   if (step_by_step_mode) {
     dialog_window.type_text("Type in the numerator: ");
-    setpos(-30, -70);
-    GET_INPUT(static_cast<double>(n_new));
+    move_pen_to(-30, -70);
+    judge_number(static_cast<double>(n_new));
   } else {
     large_prompt_window.Display();
     large_prompt_window.print_line("");
     large_prompt_window.print_line(" Type in the new numerator. ");
-    setpos(-30, -70);
-    GET_INPUT(static_cast<double>(n_new));
+    move_pen_to(-30, -70);
+    judge_number(static_cast<double>(n_new));
     large_prompt_window.paint_over(kLightBlue);
   }
   if (exercise_code != 0) {
     ASK_FOR_SCALING_FACTOR();
-    setpos(50, -140);
+    move_pen_to(50, -140);
     CUT_V(120, 120, static_cast<int>(FACTOR));
   }
   if (step_by_step_mode) {
-    dialog_window.print_line("The " + INT_TEXT(N) + " piece(s) out of " + INT_TEXT(D) + (N == 1 ? " is" : " are") + " now " +
-           INT_TEXT(n_new) + " pieces out of " + INT_TEXT(d_new) + ".");
-    dialog_window.print_line("Each piece has become " + INT_TEXT(FACTOR) + " pieces.");
-    PRESS_K();
+    dialog_window.print_line("The " + int_text(N) + " piece(s) out of " + int_text(d) + (N == 1 ? " is" : " are") + " now " +
+           int_text(n_new) + " pieces out of " + int_text(d_new) + ".");
+    dialog_window.print_line("Each piece has become " + int_text(FACTOR) + " pieces.");
+    wait_to_go_on();
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 const SubMenuItem ITEMS[] = {
@@ -294,16 +294,16 @@ const SubMenuItem ITEMS[] = {
 
 EQUIVF_PROBLEM EQUIVF_GENERATE() {
   CREATE_EQUIV_F();
-  return {N, D};
+  return {N, d};
 }
 
 // Quirk: Explanations count nothing
 long PARTITION_FACTOR(const std::string& reply) {
-  const double value = ANSWER_VALUE(reply);
+  const double value = answer_value(reply);
   if (!(value >= 1)) return 1;
   return value >= 10 ? 10 : static_cast<long>(value);
 }
 
-void EQUIVF_STARTUP() { RUN_SUBMENU_EXERCISE("Equivalent Fractions", ITEMS, 3); }
+void EQUIVF_STARTUP() { run_submenu_exercise("Equivalent Fractions", ITEMS, 3); }
 
 }  // namespace lesson

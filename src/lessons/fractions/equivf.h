@@ -6,7 +6,7 @@
 namespace lesson {
 
 struct EQUIVF_PROBLEM {
-  long N, D;  // the proper fraction, in lowest terms
+  long N, d;  // the proper fraction, in lowest terms
 };
 // Runs the module's generator once (with the shared random generator).
 EQUIVF_PROBLEM EQUIVF_GENERATE();

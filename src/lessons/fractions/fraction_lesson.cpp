@@ -21,7 +21,7 @@ namespace lesson {
 
 namespace {
 
-void STANDARD_TYPE() { CH_FONT_R(3, 4, 5, 3, 5); }
+void STANDARD_TYPE() { set_font_right(3, 4, 5, 3, 5); }
 
 }  // namespace
 
@@ -37,11 +37,11 @@ void EXPLAIN(const std::string& first, const std::string& then) {
 }
 
 void EXPLAIN_PAUSE() {
-  if (step_by_step_mode) PRESS_K();
+  if (step_by_step_mode) wait_to_go_on();
 }
 
 bool PAUSE_BOTH() {
-  if (exercise_code != 0) PRESS_K();
+  if (exercise_code != 0) wait_to_go_on();
   return exercise_code != 0;
 }
 
@@ -55,20 +55,20 @@ void ASK_ENOUGH_PIECES(bool enough) {
   dialog_window.print_line("Do you have enough of those size pieces to give away?");
   dialog_window.print_line("Type \"Y\" if you do,");
   dialog_window.type_text("Type \"N\" if you do not: ");
-  if (ASK_YES_NO(enough, YesNoRule::WORD)) {
-    SHOW_CORRECT();
+  if (ask_yes_no(enough, YesNoRule::kWholeWord)) {
+    show_correct();
   } else {
     dialog_window.print_line("Sorry.");
     dialog_window.print_line(enough ? "You do have enough." : "You do not have enough.");
-    PRESS_K();
+    wait_to_go_on();
   }
 }
 
 void FRACTION_ENTRY_AT(int x, int y, const Fraction& f) {
-  setpos(x, y);
+  move_pen_to(x, y);
   setcolor(kLightGreen);
-  CH_FONT_C(3, 4, 5, 3, 5);
-  GET_INPUT_WF_EXACT(f);
+  set_font_centered(3, 4, 5, 3, 5);
+  judge_fraction_exact(f);
   setcolor(kWhite);
   STANDARD_TYPE();
 }
@@ -81,13 +81,13 @@ void FRACTION_ENTRY_IN_CW2(const char* const* lines, int n, int x, int y, const 
 }
 
 void FRACTION_AT(int x, int y, long n, long d) {
-  setpos(x, y);
-  WRITE_F(n, d);
+  move_pen_to(x, y);
+  write_fraction(n, d);
 }
 
 void PIE_AT(int x, int y, long n, long d, int c) {
-  setpos(x, y);
-  ILLUSTRATE_FRACTION(n, d, c, PIE_RADIUS);
+  move_pen_to(x, y);
+  draw_fraction_pie(n, d, c, PIE_RADIUS);
 }
 
 void WHOLE_PIE_AT(int x, int y, long d) { PIE_AT(x, y, d, d, 13); }
@@ -97,10 +97,10 @@ void EMPTY_PIE_AT(int x, int y, long d) { PIE_AT(x, y, 0, d, 13); }
 void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink) {
   const int old = getcolor();
   setcolor(color);
-  CH_FONT_R(3, 1, 2, 4, 10);
-  setpos(x, y);
+  set_font_right(3, 1, 2, 4, 10);
+  move_pen_to(x, y);
   if (blink)
-    BLINK_N(text, background_color);
+    blink_label(text, background_color);
   else
     label(text);
   STANDARD_TYPE();
@@ -110,16 +110,16 @@ void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink) {
 void LINE_AT(int x, int y, int length, int color) {
   const int old = getcolor();
   setcolor(color);
-  setpos(x, y);
-  LINEREL(length, 0);
+  move_pen_to(x, y);
+  draw_line_by(length, 0);
   setcolor(old);
 }
 
 void X_OUT_AT(int x, int y) {
-  setpos(x, y);
-  X_OUT(10);
+  move_pen_to(x, y);
+  draw_cross_mark(10);
 }
 
-std::string FRACTION_TEXT(long n, long d) { return INT_TEXT(n) + "/" + INT_TEXT(d); }
+std::string FRACTION_TEXT(long n, long d) { return int_text(n) + "/" + int_text(d); }
 
 }  // namespace lesson

@@ -38,7 +38,7 @@ const int YA = -120;  // the answer row
 int XG = 120;         // the pies (75 with borrowing)
 const int XW = -200;  // the wholes
 int BORROW = 0;       // 1 once a whole was borrowed
-long D = 2;           // the common denominator
+long d = 2;           // the common denominator
 long N1 = 1, N2 = 1;  // the numerators
 long W1 = 0, W2 = 0;  // the wholes of the borrowing problem
 long N1_NEW = 1;      // the first numerator after borrowing
@@ -48,11 +48,11 @@ const int HAVE_COLOR = kLightMagenta, GIVEN_COLOR = kLightGreen;
 
 void CREATE_LIKE_FRACTIONS() {
   do {
-    D = plat::random(19) + 2;
-    N1 = plat::random(static_cast<int>(D) - 1) + 1;
-    REDUCE(N1, D);
-    N2 = plat::random(static_cast<int>(D) - 1) + 1;
-  } while (GET_GCF(N2, D) != 1);
+    d = plat::random(19) + 2;
+    N1 = plat::random(static_cast<int>(d) - 1) + 1;
+    reduce_to_lowest_terms(N1, d);
+    N2 = plat::random(static_cast<int>(d) - 1) + 1;
+  } while (greatest_common_factor(N2, d) != 1);
   W1 = W2 = 0;
 }
 
@@ -60,12 +60,12 @@ void CREATE_LIKE_FRACTIONS() {
 // a smaller second one: that draw is made again.
 void CREATE_LIKE_SUB_FRACTIONS() {
   for (;;) {
-    D = plat::random(18) + 3;
-    N1 = plat::random(static_cast<int>(D) - 2) + 2;
-    REDUCE(N1, D);
+    d = plat::random(18) + 3;
+    N1 = plat::random(static_cast<int>(d) - 2) + 2;
+    reduce_to_lowest_terms(N1, d);
     if (N1 <= 1) continue;
     N2 = plat::random(static_cast<int>(N1) - 1) + 1;
-    if (GET_GCF(N2, D) == 1) break;
+    if (greatest_common_factor(N2, d) == 1) break;
   }
   W1 = W2 = 0;
 }
@@ -74,82 +74,82 @@ void CREATE_LIKE_BF() {
   do {
     W1 = plat::random(9) + 1;
     W2 = plat::random(static_cast<int>(W1));
-    D = plat::random(19) + 2;
-    N1 = plat::random(static_cast<int>(D));
-    REDUCE(N1, D);  // no change when N1 is 0
-    N2 = plat::random(static_cast<int>(D) - 1) + 1;
-  } while (GET_GCF(N2, D) != 1);
+    d = plat::random(19) + 2;
+    N1 = plat::random(static_cast<int>(d));
+    reduce_to_lowest_terms(N1, d);  // no change when N1 is 0
+    N2 = plat::random(static_cast<int>(d) - 1) + 1;
+  } while (greatest_common_factor(N2, d) != 1);
 }
 
 // The reduced answer w and n/d (a whole alone when n is 0).
 Fraction REDUCED(long w, long n, long d) {
   if (n == 0) return Fraction(w, 0, 1);
-  REDUCE(n, d);
+  reduce_to_lowest_terms(n, d);
   return Fraction(w, n, d);
 }
 
 std::string PROBLEM_TEXT(const char* sign) {
-  return F_TO_STRING(Fraction(W1, N1, D)) + sign + F_TO_STRING(Fraction(W2, N2, D));
+  return fraction_to_text(Fraction(W1, N1, d)) + sign + fraction_to_text(Fraction(W2, N2, d));
 }
 
 void ROW_LABELS(int y, const char* second) {
   const int old = getcolor();
   setcolor(HAVE_COLOR);
-  CH_FONT_L(3, 5, 8, 4, 8);
-  LABEL_AT(-95, y, "What you");
-  LABEL_AT(-95, y - 25, second);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_left(3, 5, 8, 4, 8);
+  label_at(-95, y, "What you");
+  label_at(-95, y - 25, second);
+  set_font_right(3, 4, 5, 3, 5);
   setcolor(old);
 }
 
 void DRAW_LIKEF_PROBLEM(bool subtract, bool borrowing) {
-  if (!borrowing || N1 > 0) FRACTION_AT(-160, YT, N1, D);
-  PIE_AT(XG, YT, N1, D, HAVE_COLOR);
-  FRACTION_AT(-160, 0, N2, D);
-  PIE_AT(XG, 0, N2, D, subtract ? GIVEN_COLOR : HAVE_COLOR);
+  if (!borrowing || N1 > 0) FRACTION_AT(-160, YT, N1, d);
+  PIE_AT(XG, YT, N1, d, HAVE_COLOR);
+  FRACTION_AT(-160, 0, N2, d);
+  PIE_AT(XG, 0, N2, d, subtract ? GIVEN_COLOR : HAVE_COLOR);
   if (subtract) {
     ROW_LABELS(YT + 5, "start with");
     ROW_LABELS(5, "give away");
   }
   if (borrowing) {
-    LABEL_AT(XW, YT - 7, W1);
-    if (W2 != 0) LABEL_AT(XW, -7, W2);
-    LABEL_AT(-280, -25, "-");
+    label_at(XW, YT - 7, W1);
+    if (W2 != 0) label_at(XW, -7, W2);
+    label_at(-280, -25, "-");
     LINE_AT(-270, -60, 170, kWhite);
     LINE_AT(0, -60, 275, HAVE_COLOR);
   } else {
-    LABEL_AT(-250, -25, subtract ? "-" : "+");
-    LINE_AT(D > 9 ? -248 : -240, -60, 140, kWhite);
+    label_at(-250, -25, subtract ? "-" : "+");
+    LINE_AT(d > 9 ? -248 : -240, -60, 140, kWhite);
     LINE_AT(0, -60, 240, HAVE_COLOR);
   }
 }
 
 // Final Answer Only: the prompt, the entry under the line, counted.
 void LIKEF_FINAL_ENTRY(const Fraction& f) {
-  FINAL_ANSWER(AnswerPrompt::CW2_REDUCED, [&f] { FRACTION_ENTRY_AT(D > 9 ? -178 : -170, -95, f); }, nullptr);
+  ask_final_answer(AnswerPrompt::kTypeReducedAnswer, [&f] { FRACTION_ENTRY_AT(d > 9 ? -178 : -170, -95, f); }, nullptr);
 }
 
 // Step by Step: the answer's bar, the denominator under it and an empty pie
 // cut into that many pieces.
 void ASK_LIKEF_DENOMINATOR(const char* question, long numerator) {
-  setpos(-160, YA);
-  F_LINE(numerator, D);
+  move_pen_to(-160, YA);
+  draw_fraction_bar(numerator, d);
   dialog_window.print_line(question);
-  ASK_NUMBER_AT("I.e., what is the denominator of the answer: ", -160, YA - 25, static_cast<double>(D));
-  EMPTY_PIE_AT(XG, YA, D);
+  ask_number_at("I.e., what is the denominator of the answer: ", -160, YA - 25, static_cast<double>(d));
+  EMPTY_PIE_AT(XG, YA, d);
   wait_seconds(0.5f);
 }
 
 // The closing lines over the pies of what is left.
 void SHOW_WHATS_LEFT(int x_full) {
-  PIE_AT(x_full, YA, N2, D, GIVEN_COLOR);
+  PIE_AT(x_full, YA, N2, d, GIVEN_COLOR);
   EXPLAIN("You gave some away,");
   EXPLAIN("and this shows what's left.");
   EXPLAIN_PAUSE();
 }
 
 void LIKEF_ANS_WOB() {
-  PIE_AT(XG, YA, N1, D, HAVE_COLOR);
+  PIE_AT(XG, YA, N1, d, HAVE_COLOR);
   EXPLAIN("This is what you started with.");
   EXPLAIN_PAUSE();
   SHOW_WHATS_LEFT(XG);
@@ -158,57 +158,57 @@ void LIKEF_ANS_WOB() {
 void LIKEF_ANS_B() {
   int x_full = XG;
   if (N1 > 0) {
-    PIE_AT(XG, YA, N1, D, HAVE_COLOR);
+    PIE_AT(XG, YA, N1, d, HAVE_COLOR);
     x_full = XG + 125;
   }
-  WHOLE_PIE_AT(x_full, YA, D);
+  WHOLE_PIE_AT(x_full, YA, d);
   EXPLAIN("This is what you started with.");
   EXPLAIN_PAUSE();
   SHOW_WHATS_LEFT(x_full);
 }
 
 void ASK_TO_REDUCE_ANSWER() {
-  if (N_ANS > 0 && GET_GCF(N_ANS, D) > 1) {
-    setpos(-160, YA);
-    ASK_FOR_REDUCED_FRACTION(N_ANS, D);
+  if (N_ANS > 0 && greatest_common_factor(N_ANS, d) > 1) {
+    move_pen_to(-160, YA);
+    ask_for_reduced_fraction(N_ANS, d);
   }
 }
 
 // ---- adding -----------------------------------------------------------------------
 
 void ADD_ANSWER_PIES(long sum) {
-  if (sum <= D) {
-    PIE_AT(XG, YA, sum, D, HAVE_COLOR);
+  if (sum <= d) {
+    PIE_AT(XG, YA, sum, d, HAVE_COLOR);
   } else {
-    WHOLE_PIE_AT(XG, YA, D);
-    PIE_AT(XG + 125, YA, sum - D, D, HAVE_COLOR);
+    WHOLE_PIE_AT(XG, YA, d);
+    PIE_AT(XG + 125, YA, sum - d, d, HAVE_COLOR);
   }
 }
 
 void ADDLIKEF() {
-  BEGIN_PROBLEM();
+  begin_problem();
   XG = 120;
   CREATE_LIKE_FRACTIONS();
-  PROBLEM_LINE(PROBLEM_TEXT(" + "));
+  record_problem(PROBLEM_TEXT(" + "));
   DRAW_LIKEF_PROBLEM(false, false);
-  const long sum = N1 + N2, remainder = sum % D;
+  const long sum = N1 + N2, remainder = sum % d;
   if (step_by_step_mode) {
     ASK_LIKEF_DENOMINATOR("What size pieces are you adding?", sum);
     dialog_window.print_line("How many pieces of that size do you have?");
-    ASK_NUMBER_AT("Type in the number: ", -160, YA + 10, static_cast<double>(sum));
-    setpos(-160, YA);
-    if (sum >= D) ASK_FOR_PROPER_FRACTION(sum, D);
-    const int x = xcor(), y = ycor();
+    ask_number_at("Type in the number: ", -160, YA + 10, static_cast<double>(sum));
+    move_pen_to(-160, YA);
+    if (sum >= d) ask_for_proper_fraction(sum, d);
+    const int x = pen_picture_x(), y = pen_picture_y();
     if (exercise_code != 0) ADD_ANSWER_PIES(sum);
-    if (remainder != 0 && GET_GCF(remainder, D) > 1) {
-      setpos(x, y);
-      ASK_FOR_REDUCED_FRACTION(remainder, D);
+    if (remainder != 0 && greatest_common_factor(remainder, d) > 1) {
+      move_pen_to(x, y);
+      ask_for_reduced_fraction(remainder, d);
     }
   } else {
-    LIKEF_FINAL_ENTRY(REDUCED(sum / D, remainder, D));
+    LIKEF_FINAL_ENTRY(REDUCED(sum / d, remainder, d));
     if (exercise_code != 0) ADD_ANSWER_PIES(sum);
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 // ---- subtracting ------------------------------------------------------------------
@@ -225,23 +225,23 @@ void ASK_HOW_MANY_LEFT(const char* start, const char* end, bool end_line) {
 }
 
 void SUBLIKEF() {
-  BEGIN_PROBLEM();
+  begin_problem();
   XG = 120;
   CREATE_LIKE_SUB_FRACTIONS();
-  PROBLEM_LINE(PROBLEM_TEXT(" - "));
+  record_problem(PROBLEM_TEXT(" - "));
   DRAW_LIKEF_PROBLEM(true, false);
   N_ANS = N1 - N2;
   if (step_by_step_mode) {
     ASK_LIKEF_DENOMINATOR("What size pieces are you giving away?", N_ANS);
     ASK_HOW_MANY_LEFT("How many pieces of that size will you have left after you give", " away?", true);
-    ASK_NUMBER_AT("Type in the number: ", -160, YA + 10, static_cast<double>(N_ANS));
+    ask_number_at("Type in the number: ", -160, YA + 10, static_cast<double>(N_ANS));
     LIKEF_ANS_WOB();
     ASK_TO_REDUCE_ANSWER();
   } else {
-    LIKEF_FINAL_ENTRY(REDUCED(0, N_ANS, D));
+    LIKEF_FINAL_ENTRY(REDUCED(0, N_ANS, d));
     if (exercise_code != 0) LIKEF_ANS_WOB();
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 // ---- subtracting with borrowing ---------------------------------------------------
@@ -249,56 +249,56 @@ void SUBLIKEF() {
 void CROSS_OUT(int x, int y, int r) {
   const int old = getcolor();
   setcolor(HAVE_COLOR);
-  setpos(x, y);
-  X_OUT(r);
+  move_pen_to(x, y);
+  draw_cross_mark(r);
   setcolor(old);
 }
 
-void BORROWED_WHOLE_PIE() { WHOLE_PIE_AT(N1 > 0 ? XG + 125 : XG, YT, D); }
+void BORROWED_WHOLE_PIE() { WHOLE_PIE_AT(N1 > 0 ? XG + 125 : XG, YT, d); }
 
 void LIKEF_BORROW() {
   BORROW = 1;
-  ASK_UNSEEN("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
+  ask_unseen("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
   CROSS_OUT(XW - 12, YT, 9);
   dialog_window.type_text("How many wholes does that leave intact: ");
-  setpos(-230, YT - 7);
+  move_pen_to(-230, YT - 7);
   setcolor(GIVEN_COLOR);
-  GET_INPUT(static_cast<double>(W1 - 1));
+  judge_number(static_cast<double>(W1 - 1));
   setcolor(kWhite);
   W1 -= 1;
   dialog_window.print_line("What do you do with the whole that you borrowed?");
-  setpos(-160, YT);
-  F_LINE(N1 + D, D);
-  ASK_UNSEEN("What size pieces do you break it into: ", 400, -150, static_cast<double>(D));
+  move_pen_to(-160, YT);
+  draw_fraction_bar(N1 + d, d);
+  ask_unseen("What size pieces do you break it into: ", 400, -150, static_cast<double>(d));
   if (N1 == 0) {
-    setpos(-160, YT);
-    MOVEREL(0, 25);
-    label(D);
+    move_pen_to(-160, YT);
+    move_pen_by(0, 25);
+    label(d);
   }
   dialog_window.type_text("How many pieces of that size does that give you in total: ");
   if (N1 > 0) {
-    setpos(-160, YT + 36);
+    move_pen_to(-160, YT + 36);
     setcolor(GIVEN_COLOR);
   } else {
-    setpos(-160, YT + 10);
+    move_pen_to(-160, YT + 10);
   }
-  GET_INPUT(static_cast<double>(N1 + D));
+  judge_number(static_cast<double>(N1 + d));
   setcolor(kWhite);
-  N1_NEW = N1 + D;
+  N1_NEW = N1 + d;
   if (N1 > 0) CROSS_OUT(-172, YT + 17, 10);
   BORROWED_WHOLE_PIE();
 }
 
 void SUBLIKEFB_STEPS() {
-  ASK_LIKEF_DENOMINATOR("What size pieces are you giving away?", D + N1);
+  ASK_LIKEF_DENOMINATOR("What size pieces are you giving away?", d + N1);
   ASK_ENOUGH_PIECES(N1 >= N2);
   BORROW = 0;
   N1_NEW = N1;
   if (N1 < N2) LIKEF_BORROW();
   N_ANS = N1_NEW - N2;
   ASK_HOW_MANY_LEFT("How many pieces will you have left after you give", " away: ", false);
-  setpos(-160, YA + 10);
-  GET_INPUT(static_cast<double>(N_ANS));
+  move_pen_to(-160, YA + 10);
+  judge_number(static_cast<double>(N_ANS));
   if (BORROW)
     LIKEF_ANS_B();
   else
@@ -309,12 +309,12 @@ void SUBLIKEFB_STEPS() {
     wait_seconds(0.5f);
   }
   const long wholes = W1 - W2;
-  ASK_NUMBER_AT("Now type in the number of wholes you have left after you give away the required amount: ", XW,
+  ask_number_at("Now type in the number of wholes you have left after you give away the required amount: ", XW,
                 YA - 7, static_cast<double>(wholes));
   if (wholes == 0) {
     wait_seconds(0.5f);
-    setpos(XW, YA - 7);
-    erlabel("0");
+    move_pen_to(XW, YA - 7);
+    erase_label("0");
   }
   ASK_TO_REDUCE_ANSWER();
 }
@@ -323,26 +323,26 @@ void SUBLIKEFB_FINAL() {
   const bool borrowing = N1 < N2;
   if (borrowing) {
     W1 -= 1;
-    N1_NEW = D + N1;
+    N1_NEW = d + N1;
   } else {
     N1_NEW = N1;
   }
   N_ANS = N1_NEW - N2;
-  LIKEF_FINAL_ENTRY(REDUCED(W1 - W2, N_ANS, D));
+  LIKEF_FINAL_ENTRY(REDUCED(W1 - W2, N_ANS, d));
   if (exercise_code == 0) return;
   if (!borrowing) {
     LIKEF_ANS_WOB();
     return;
   }
   CROSS_OUT(XW - 12, YT, 9);
-  LABEL_AT(-230, YT - 7, INT_TEXT(W1), GIVEN_COLOR);
+  label_at(-230, YT - 7, int_text(W1), GIVEN_COLOR);
   const int old = getcolor();
   setcolor(GIVEN_COLOR);
   if (N1 == 0) {
-    FRACTION_AT(-160, YT, D, D);
+    FRACTION_AT(-160, YT, d, d);
   } else {
     CROSS_OUT(-172, YT + 17, 10);
-    LABEL_AT(-160, YT + 36, N1_NEW);
+    label_at(-160, YT + 36, N1_NEW);
   }
   setcolor(old);
   BORROWED_WHOLE_PIE();
@@ -350,16 +350,16 @@ void SUBLIKEFB_FINAL() {
 }
 
 void SUBLIKEFB() {
-  BEGIN_PROBLEM();
+  begin_problem();
   XG = 75;
   CREATE_LIKE_BF();
-  PROBLEM_LINE(PROBLEM_TEXT(" - "));
+  record_problem(PROBLEM_TEXT(" - "));
   DRAW_LIKEF_PROBLEM(true, true);
   if (step_by_step_mode)
     SUBLIKEFB_STEPS();
   else
     SUBLIKEFB_FINAL();
-  END_PROBLEM();
+  end_problem();
 }
 
 const SubMenuItem ITEMS[] = {
@@ -368,7 +368,7 @@ const SubMenuItem ITEMS[] = {
     {"Subtraction With Borrowing", 210, SUBLIKEFB, true, false},
 };
 
-LIKEF_PROBLEM CURRENT() { return {W1, N1, W2, N2, D}; }
+LIKEF_PROBLEM CURRENT() { return {W1, N1, W2, N2, d}; }
 
 }  // namespace
 
@@ -387,6 +387,6 @@ LIKEF_PROBLEM LIKEF_BORROW_GENERATE() {
   return CURRENT();
 }
 
-void LIKEF_STARTUP() { RUN_SUBMENU_EXERCISE("Like Fractions", ITEMS, 3); }
+void LIKEF_STARTUP() { run_submenu_exercise("Like Fractions", ITEMS, 3); }
 
 }  // namespace lesson

@@ -6,7 +6,7 @@ namespace lesson {
 struct LIKEF_PROBLEM {
   long W1, N1;  // the first number: wholes (borrowing only) and numerator
   long W2, N2;  // the second
-  long D;       // the common denominator
+  long d;       // the common denominator
 };
 // Each runs its generator once (with the shared random generator).
 LIKEF_PROBLEM LIKEF_ADD_GENERATE();

@@ -38,21 +38,21 @@ const char* const REDUCED_PROMPT[] = {"", " Key in the reduced fraction", "     
 
 // The pen at the "=" written beside the fraction whose bar is at pen height
 // y, 2 pixels above the bar: where the factor marks belong.
-void AT_FACTOR_PLACE(int x, int y) { SETPOS_EGA(x, WINY(y) - 2); }
+void AT_FACTOR_PLACE(int x, int y) { move_pen_to_screen_y(x, screen_y(y) - 2); }
 
 // One radius of the pie at (x, y), at `heading` degrees, in colour c.
 void SPOKE_IN(int x, int y, double heading, int c) {
   const int old = getcolor();
   setcolor(c);
-  setpos(x, y);
-  seth(heading);
-  pd();
-  fd(PIE_RADIUS);
-  pu();
-  seth(0);
+  move_pen_to(x, y);
+  set_heading(heading);
+  pen_down();
+  move_forward(PIE_RADIUS);
+  pen_up();
+  set_heading(0);
   setcolor(old);
-  setpos(x, y);
-  DRAW_CIRCLE(PIE_RADIUS);  // the rim where the radius touched it
+  move_pen_to(x, y);
+  draw_pie_circle(PIE_RADIUS);  // the rim where the radius touched it
 }
 
 // ---- the explanations -------------------------------------------------------------
@@ -63,12 +63,12 @@ void RF1() {
   EXPLAIN("Parts of things can be cut into a different size and still be the same quantity.");
   if (!PAUSE_BOTH()) return;
 
-  LABEL_AT(-130, 68, "=");
+  label_at(-130, 68, "=");
   AT_FACTOR_PLACE(-130, 75);
-  MULT_FACTOR(2);
+  mark_multiplication_factor(2);
   FRACTION_AT(-80, 75, 6, 8);
-  setpos(150, 75);
-  DRAW_BROKEN_PIECES(8, PIE_RADIUS);
+  move_pen_to(150, 75);
+  draw_dotted_pie_cuts(8, PIE_RADIUS);
   EXPLAIN("The value of the fraction doesn't change if the numerator and the denominator are treated equally.");
   EXPLAIN("Here each of the original pieces became 2 pieces.");
   if (!PAUSE_BOTH()) return;
@@ -81,9 +81,9 @@ void RF1() {
   EXPLAIN("To do that, you need to find a number that will divide evenly into both the numerator and the denominator.");
   if (!PAUSE_BOTH()) return;
 
-  LABEL_AT(-30, -82, "=");
+  label_at(-30, -82, "=");
   AT_FACTOR_PLACE(-30, -75);
-  DIV_FACTOR(2);
+  mark_division_factor(2);
   EXPLAIN("It's as if you combined pieces, in this case 2 at a time.");
   if (!PAUSE_BOTH()) return;
 
@@ -98,7 +98,7 @@ void RF1() {
 // place.
 void WHOLE_PIES(int x, int y, long count, long d) {
   for (long i = 0; i < count; ++i) WHOLE_PIE_AT(x + 125 * static_cast<int>(i), y, d);
-  setpos(x + 125 * static_cast<int>(count), y);
+  move_pen_to(x + 125 * static_cast<int>(count), y);
 }
 
 void IF1() {
@@ -111,11 +111,11 @@ void IF1() {
   if (!PAUSE_BOTH()) return;
 
   FRACTION_AT(-150, -75, 15, 8);
-  LABEL_AT(-95, -82, "=");
-  LABEL_AT(-50, -82, 1);
+  label_at(-95, -82, "=");
+  label_at(-50, -82, 1);
   FRACTION_AT(-20, -75, 7, 8);
-  setpos(100, -75);
-  DRAW_WHOLE(PIE_RADIUS);
+  move_pen_to(100, -75);
+  draw_whole_disc(PIE_RADIUS);
   PIE_AT(225, -75, 7, 8, MARK_COLOR);
   EXPLAIN("By dividing 8 into 15 you find that there is one group of 8,", "i.e., one whole, and 7 pieces left over.");
   EXPLAIN("It is the same quantity in either case.");
@@ -125,15 +125,15 @@ void IF1() {
           "by multiplying the number of wholes x the pieces in a whole,");
   EXPLAIN("here 1 x 8 = 8, and adding the extra pieces:  8 + 7 = 15");
   if (!PAUSE_BOTH()) return;
-  cs();
+  clear_picture();
 
   FRACTION_AT(-40, 100, 30, 8);
   if (step_by_step_mode) {
-    setpos(-40, 100);
-    ASK_FOR_PROPER_FRACTION(30, 8);
+    move_pen_to(-40, 100);
+    ask_for_proper_fraction(30, 8);
   } else {
-    LABEL_AT(-2, 93, "=");
-    LABEL_AT(30, 93, 3);
+    label_at(-2, 93, "=");
+    label_at(30, 93, 3);
     FRACTION_AT(62, 100, 6, 8);
   }
   if (exercise_code == 0) return;
@@ -147,14 +147,14 @@ void IF1() {
   EXPLAIN_PAUSE();
   EXPLAIN("To check the answer: 3 x 8 = 24, plus 6 equals 30");
   EXPLAIN_PAUSE();
-  LABEL_AT(-5, -7, "=");
-  LABEL_AT(25, -7, 3);
+  label_at(-5, -7, "=");
+  label_at(25, -7, 3);
   if (step_by_step_mode) {
-    setpos(55, 0);
-    F_LINE(3, 4);
+    move_pen_to(55, 0);
+    draw_fraction_bar(3, 4);
     dialog_window.print_line("Can you reduce the fraction?");
-    ASK_NUMBER_AT("Type in the reduced denominator: ", 55, -23, 4);
-    ASK_NUMBER_AT("Type in the reduced numerator: ", 55, 9, 3);
+    ask_number_at("Type in the reduced denominator: ", 55, -23, 4);
+    ask_number_at("Type in the reduced numerator: ", 55, 9, 3);
   } else {
     FRACTION_AT(55, 0, 3, 4);
   }
@@ -168,7 +168,7 @@ REDUCEF_PROBLEM CREATE_REDUCED_F() {
   REDUCEF_PROBLEM p{};
   p.D_LOWEST = denom;
   p.N_LOWEST = plat::random(static_cast<int>(denom) - 1) + 1;
-  REDUCE(p.N_LOWEST, p.D_LOWEST);
+  reduce_to_lowest_terms(p.N_LOWEST, p.D_LOWEST);
   p.SCALE = plat::random(8) + 2;
   if (p.D_LOWEST > 4) p.SCALE = plat::random(4) + 2;
   if (p.D_LOWEST > 6) p.SCALE = plat::random(2) + 2;
@@ -178,26 +178,26 @@ REDUCEF_PROBLEM CREATE_REDUCED_F() {
 }
 
 void RF2() {
-  BEGIN_PROBLEM();
+  begin_problem();
   const REDUCEF_PROBLEM p = CREATE_REDUCED_F();
   const Fraction f_ans(0, p.N_LOWEST, p.D_LOWEST);
-  PROBLEM_LINE(FRACTION_TEXT(p.N_NEW, p.D_NEW));
+  record_problem(FRACTION_TEXT(p.N_NEW, p.D_NEW));
   FRACTION_AT(-150, 75, p.N_NEW, p.D_NEW);
   PIE_AT(120, 75, p.N_NEW, p.D_NEW, MARK_COLOR);
   FRACTION_AT(-150, -75, p.N_NEW, p.D_NEW);
   wait_seconds(0.5f);
   if (step_by_step_mode) {
-    setpos(-150, -75);
-    ASK_FOR_REDUCED_FRACTION(p.N_NEW, p.D_NEW);
+    move_pen_to(-150, -75);
+    ask_for_reduced_fraction(p.N_NEW, p.D_NEW);
   } else {
     const int x_equals = -150 + (p.D_NEW > 9 ? 49 : 55);
-    LABEL_AT(x_equals, -82, "=");
+    label_at(x_equals, -82, "=");
     FRACTION_ENTRY_IN_CW2(REDUCED_PROMPT, 3, x_equals + 47, -20, f_ans);
     if (exercise_code != 0) {
       AT_FACTOR_PLACE(x_equals, -75);
-      DIV_FACTOR(p.SCALE);
-      setpos(x_equals + 55, -75);
-      WRITE_F(f_ans);
+      mark_division_factor(p.SCALE);
+      move_pen_to(x_equals + 55, -75);
+      write_fraction(f_ans);
     }
   }
   if (exercise_code != 0) {
@@ -205,68 +205,68 @@ void RF2() {
     wait_seconds(0.5f);
   }
   if (step_by_step_mode) {
-    dialog_window.print_line(INT_TEXT(p.N_LOWEST) + " piece(s) out of " + INT_TEXT(p.D_LOWEST) + " is the same as " +
-           INT_TEXT(p.N_NEW) + " pieces out of " + INT_TEXT(p.D_NEW) + ".");
-    dialog_window.print_line("It's as if you combined the pieces " + INT_TEXT(p.SCALE) + " at a time.");
-    PRESS_K();
+    dialog_window.print_line(int_text(p.N_LOWEST) + " piece(s) out of " + int_text(p.D_LOWEST) + " is the same as " +
+           int_text(p.N_NEW) + " pieces out of " + int_text(p.D_NEW) + ".");
+    dialog_window.print_line("It's as if you combined the pieces " + int_text(p.SCALE) + " at a time.");
+    wait_to_go_on();
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 IMPROPER_PROBLEM CREATE_IMPROPER_F() {
   IMPROPER_PROBLEM p{};
-  p.D = plat::random(29) + 2;
-  p.N = plat::random(static_cast<int>(p.D));
-  p.W = plat::random(4) + 1;
-  p.NI = p.W * p.D + p.N;
+  p.d = plat::random(29) + 2;
+  p.N = plat::random(static_cast<int>(p.d));
+  p.w = plat::random(4) + 1;
+  p.NI = p.w * p.d + p.N;
   return p;
 }
 
 // W and n/d as a mixed number, the whole at (x, y - 7), the fraction 32 to
 // its right (44 with a two-digit denominator).
 void MIXED_AT(int x, int y, long w, long n, long d) {
-  LABEL_AT(x, y - 7, w);
+  label_at(x, y - 7, w);
   if (n > 0) FRACTION_AT(x + (d > 9 ? 44 : 32), y, n, d);
 }
 
 void IF2() {
-  BEGIN_PROBLEM();
+  begin_problem();
   const IMPROPER_PROBLEM p = CREATE_IMPROPER_F();
-  const long g = GET_GCF(p.N, p.D);
-  const long n_low = p.N / g, d_low = p.D / g;
-  const Fraction f_ans = p.N > 0 ? Fraction(p.W, n_low, d_low) : Fraction(p.W, 0, 1);
-  PROBLEM_LINE(FRACTION_TEXT(p.NI, p.D));
-  FRACTION_AT(-40, 100, p.NI, p.D);
+  const long g = greatest_common_factor(p.N, p.d);
+  const long n_low = p.N / g, d_low = p.d / g;
+  const Fraction f_ans = p.N > 0 ? Fraction(p.w, n_low, d_low) : Fraction(p.w, 0, 1);
+  record_problem(FRACTION_TEXT(p.NI, p.d));
+  FRACTION_AT(-40, 100, p.NI, p.d);
   if (step_by_step_mode) {
-    setpos(-40, 100);
-    ASK_FOR_PROPER_FRACTION(p.NI, p.D);
+    move_pen_to(-40, 100);
+    ask_for_proper_fraction(p.NI, p.d);
   } else {
-    LABEL_AT(10, 93, "=");
+    label_at(10, 93, "=");
     FRACTION_ENTRY_IN_CW2(REDUCED_PROMPT, 3, 75, 150, f_ans);
     if (exercise_code != 0) {
-      MIXED_AT(55, 100, p.W, p.N, p.D);
-      if (d_low != p.D) MIXED_AT(55, 7, p.W, n_low, d_low);
+      MIXED_AT(55, 100, p.w, p.N, p.d);
+      if (d_low != p.d) MIXED_AT(55, 7, p.w, n_low, d_low);
     }
   }
-  const int x_mark = xcor(), y_mark = ycor();
+  const int x_mark = pen_picture_x(), y_mark = pen_picture_y();
   if (exercise_code != 0) {
-    WHOLE_PIES(-250, -95, p.W, p.D);
-    if (p.N > 0) ILLUSTRATE_FRACTION(p.N, p.D, MARK_COLOR, PIE_RADIUS);
+    WHOLE_PIES(-250, -95, p.w, p.d);
+    if (p.N > 0) draw_fraction_pie(p.N, p.d, MARK_COLOR, PIE_RADIUS);
   }
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    dialog_window.print_line(INT_TEXT(p.D) + " divided into " + INT_TEXT(p.NI) + " goes " + INT_TEXT(p.W) + " times, with " +
-           INT_TEXT(p.N) + " remaining.");
-    dialog_window.print_line("I.e., you have " + INT_TEXT(p.W) + " group(s) of " + INT_TEXT(p.D) + " plus " + INT_TEXT(p.N) +
+    dialog_window.print_line(int_text(p.d) + " divided into " + int_text(p.NI) + " goes " + int_text(p.w) + " times, with " +
+           int_text(p.N) + " remaining.");
+    dialog_window.print_line("I.e., you have " + int_text(p.w) + " group(s) of " + int_text(p.d) + " plus " + int_text(p.N) +
            " other piece(s) of that size.");
-    PRESS_K();
+    wait_to_go_on();
     if (p.N > 0) {
-      FRACTION_AT(x_mark, y_mark - 95, p.N, p.D);
-      setpos(x_mark, y_mark - 95);
-      ASK_FOR_REDUCED_FRACTION(p.N, p.D);
+      FRACTION_AT(x_mark, y_mark - 95, p.N, p.d);
+      move_pen_to(x_mark, y_mark - 95);
+      ask_for_reduced_fraction(p.N, p.d);
     }
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 const SubMenuItem ITEMS[] = {
@@ -282,6 +282,6 @@ REDUCEF_PROBLEM REDUCEF_GENERATE() { return CREATE_REDUCED_F(); }
 
 IMPROPER_PROBLEM IMPROPER_GENERATE() { return CREATE_IMPROPER_F(); }
 
-void REDUCEF_STARTUP() { RUN_SUBMENU_EXERCISE("Reducing Fractions", ITEMS, 4); }
+void REDUCEF_STARTUP() { run_submenu_exercise("Reducing Fractions", ITEMS, 4); }
 
 }  // namespace lesson

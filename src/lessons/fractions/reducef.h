@@ -9,8 +9,8 @@ struct REDUCEF_PROBLEM {
   long SCALE;               // the factor between them
 };
 struct IMPROPER_PROBLEM {
-  long NI, D;  // the improper fraction
-  long W, N;   // its wholes and the pieces left over
+  long NI, d;  // the improper fraction
+  long w, N;   // its wholes and the pieces left over
 };
 // Each runs its generator once (with the shared random generator).
 REDUCEF_PROBLEM REDUCEF_GENERATE();

@@ -54,8 +54,8 @@ void CREATE_SUBF(int code) {
       std::swap(N1, N2);
       std::swap(D1, D2);
     }
-    REDUCE(N1, D1);
-    REDUCE(N2, D2);
+    reduce_to_lowest_terms(N1, D1);
+    reduce_to_lowest_terms(N2, D2);
   } while (D1 == D2);
 }
 
@@ -67,8 +67,8 @@ void CREATE_SUBF_WB() {
     N2 = plat::random(static_cast<int>(D2) - 1) + 1;
     W1 = plat::random(9) + 1;
     W2 = plat::random(static_cast<int>(W1));
-    REDUCE(N1, D1);
-    REDUCE(N2, D2);
+    reduce_to_lowest_terms(N1, D1);
+    reduce_to_lowest_terms(N2, D2);
   } while (D1 == D2);
 }
 
@@ -82,7 +82,7 @@ void CONVERT() {
 
 void NOTE_PROBLEM() {
   const Fraction f[] = {Fraction(W1, N1, D1), Fraction(W2, N2, D2)};
-  PROBLEM_LINE(TERMS_TEXT(f, 2, "-"));
+  record_problem(TERMS_TEXT(f, 2, "-"));
 }
 
 // The two rows of the problem: the fractions (with their wholes), their
@@ -90,18 +90,18 @@ void NOTE_PROBLEM() {
 void DRAW_SUBF_SCREEN(bool mixed) {
   const long lcd = LEAST_CD(D1, D2, 1);
   if (mixed) {
-    LABEL_AT(XF - 30, YT - 7, W1);
-    if (W2 != 0) LABEL_AT(XF - 30, -7, W2);
+    label_at(XF - 30, YT - 7, W1);
+    if (W2 != 0) label_at(XF - 30, -7, W2);
   }
-  setpos(XF, YT);
-  WRITE_F(N1, D1);
-  setpos(XG, YT);
-  ILLUSTRATE_FRACTION(N1, D1, HAVE, 50);
-  setpos(XF, 0);
-  WRITE_F(N2, D2);
-  setpos(XG, 0);
-  ILLUSTRATE_FRACTION(N2, D2, GIVE, 50);
-  LABEL_AT(mixed ? XF - 60 : XF - 54, -6, "-");
+  move_pen_to(XF, YT);
+  write_fraction(N1, D1);
+  move_pen_to(XG, YT);
+  draw_fraction_pie(N1, D1, HAVE, 50);
+  move_pen_to(XF, 0);
+  write_fraction(N2, D2);
+  move_pen_to(XG, 0);
+  draw_fraction_pie(N2, D2, GIVE, 50);
+  label_at(mixed ? XF - 60 : XF - 54, -6, "-");
   if (mixed)
     LINE_AT(XF - 60 - (lcd > 9 ? 2 : 0), -60, 185, kWhite);
   else
@@ -114,10 +114,10 @@ void DRAW_HAVE_GIVE_WORDS() {
   static const char* const HAVE_WORDS[] = {"what", "you", "have"};
   static const char* const GIVE_WORDS[] = {"what", "you", "give", "away"};
   setcolor(HAVE);
-  CH_FONT_L(3, 5, 8, 4, 8);
-  for (int i = 0; i < 3; ++i) LABEL_AT(-70, 130 - 25 * i, HAVE_WORDS[i]);
-  for (int i = 0; i < 4; ++i) LABEL_AT(-70, 25 - 25 * i, GIVE_WORDS[i]);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_left(3, 5, 8, 4, 8);
+  for (int i = 0; i < 3; ++i) label_at(-70, 130 - 25 * i, HAVE_WORDS[i]);
+  for (int i = 0; i < 4; ++i) label_at(-70, 25 - 25 * i, GIVE_WORDS[i]);
+  set_font_right(3, 4, 5, 3, 5);
   setcolor(kWhite);
 }
 
@@ -135,11 +135,11 @@ void GET_SUBF_CD() {
 void WATCH_GIVING(void (*have)(), int give_x) {
   have();
   dialog_window.print_line("This is what you started with.");
-  PRESS_K();
+  wait_to_go_on();
   PIE_AT(give_x, YA, N2_NEW, CD, GIVE);
   dialog_window.print_line("You gave some away,");
   dialog_window.print_line("and this shows what's left.");
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // ---- two fractions -----------------------------------------------------------------
@@ -155,12 +155,12 @@ void SUB2DF_STEPS() {
   EMPTY_PIE(225, YA, 50, CD);
   NEW_SIZE_LINES("You know the new size of the pieces,i.e.,the number it now takes to");
   dialog_window.print_line("Now type in the numerator of the answer,");
-  ASK_NUMBER_AT("i.e., what's left after you give " + INT_TEXT(N2_NEW) + " away: ", XA, YA + 10,
+  ask_number_at("i.e., what's left after you give " + int_text(N2_NEW) + " away: ", XA, YA + 10,
                 static_cast<double>(N_ANS));
   if (CD < PIE_CUT_LIMIT) WATCH_GIVING(SUB2DF_HAVE, 225);
-  if (GET_GCF(N_ANS, CD) > 1) {
-    setpos(XA, YA);
-    ASK_FOR_REDUCED_FRACTION(N_ANS, CD);
+  if (greatest_common_factor(N_ANS, CD) > 1) {
+    move_pen_to(XA, YA);
+    ask_for_reduced_fraction(N_ANS, CD);
   }
 }
 
@@ -168,7 +168,7 @@ void SUB2DF_FINAL_ANSWER() {
   CD = LEAST_CD(D1, D2, 1);
   CONVERT();
   N_ANS = N1_NEW - N2_NEW;
-  const long g = GET_GCF(N_ANS, CD);
+  const long g = greatest_common_factor(N_ANS, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(0, N_ANS / g, CD / g), [] {
     SHOW_CONVERTED_ROW(kRowLayout, YT, N1, D1, CD, HAVE);
     SHOW_CONVERTED_ROW(kRowLayout, 0, N2, D2, CD, GIVE);
@@ -179,7 +179,7 @@ void SUB2DF_FINAL_ANSWER() {
 
 void SUB2DF() {
   XG = 75;
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_SUBF(exercise_code);
   NOTE_PROBLEM();
   DRAW_HAVE_GIVE_WORDS();
@@ -188,7 +188,7 @@ void SUB2DF() {
     SUB2DF_STEPS();
   else
     SUB2DF_FINAL_ANSWER();
-  END_PROBLEM();
+  end_problem();
 }
 
 // ---- mixed numbers with borrowing ------------------------------------------------------
@@ -196,13 +196,13 @@ void SUB2DF() {
 // The dotted cuts of the common size over a problem pie whose pieces are broken.
 void CUT_PROBLEM_PIE(int y, long f) {
   if (f <= 1 || CD >= PIE_CUT_LIMIT) return;
-  setpos(XG, y);
-  DRAW_BROKEN_PIECES(CD, 50);
+  move_pen_to(XG, y);
+  draw_dotted_pie_cuts(CD, 50);
 }
 
 // The converted numerator of a row asked, its factor and the cuts.
 void GET_SUBF_NUMERATOR(const char* which, int y, long n_new, long f) {
-  ASK_NUMBER_AT(std::string("Type in the numerator of the ") + which + " fraction: ", XA, y + 10,
+  ask_number_at(std::string("Type in the numerator of the ") + which + " fraction: ", XA, y + 10,
                 static_cast<double>(n_new));
   ROW_FACTOR(kRowLayout, y, CD, f);
   CUT_PROBLEM_PIE(y, f);
@@ -231,17 +231,17 @@ void BORROWED_WHOLE_PIE() {
 // Reads the answer to a borrowing question in light green at (x, y).
 void ASK_GREEN(const std::string& question, int x, int y, double n) {
   setcolor(GIVE);
-  ASK_NUMBER_AT(question, x, y, n);
+  ask_number_at(question, x, y, n);
   setcolor(kWhite);
 }
 
 void GET_SUBF_BORROW() {
-  ASK_UNSEEN("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
+  ask_unseen("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
   CROSS_TOP_WHOLE();
   ASK_GREEN("How many wholes does that leave intact: ", XF - 60, 113, static_cast<double>(W1 - 1));
   W1 -= 1;
   dialog_window.print_line("What do you do with the whole that you borrowed?");
-  ASK_UNSEEN("What size pieces do you break it into: ", 400, -150, static_cast<double>(CD));
+  ask_unseen("What size pieces do you break it into: ", 400, -150, static_cast<double>(CD));
   const long old_n = N1_NEW;
   N1_NEW += CD;
   ASK_GREEN("How many pieces of that size does that give you in total: ", XA, 156, static_cast<double>(N1_NEW));
@@ -270,11 +270,11 @@ void SUB2DFB_STEPS() {
   if (CD >= PIE_CUT_LIMIT) PIE_SIZE_LINE();
   GET_SUBF_NUMERATOR("bottom", 0, N2_NEW, F2);
 
-  setpos(XA, YA);
-  F_LINE(1, CD);
+  move_pen_to(XA, YA);
+  draw_fraction_bar(1, CD);
   wait_seconds(0.5f);
   dialog_window.print_line("What size pieces are you now subtracting?");
-  ASK_NUMBER_AT("I.e., what is the denominator of the answer: ", XA, YA - 25, static_cast<double>(CD));
+  ask_number_at("I.e., what is the denominator of the answer: ", XA, YA - 25, static_cast<double>(CD));
   EMPTY_PIE(120, YA, 50, CD);
 
   const bool enough = N1_NEW >= N2_NEW;
@@ -282,20 +282,20 @@ void SUB2DFB_STEPS() {
   if (!enough) GET_SUBF_BORROW();
 
   N_ANS = N1_NEW - N2_NEW;
-  ASK_NUMBER_AT("How many pieces will you have left after you give " + INT_TEXT(N2_NEW) + " away: ", XA, YA + 10,
+  ask_number_at("How many pieces will you have left after you give " + int_text(N2_NEW) + " away: ", XA, YA + 10,
                 static_cast<double>(N_ANS));
   if (CD < PIE_CUT_LIMIT) SHOW_SUBF_ANSWER();
 
   dialog_window.print_line("How many wholes will you have left after");
-  ASK_NUMBER_AT("you give away the required amount: ", XF - 30, -127, static_cast<double>(W1 - W2));
+  ask_number_at("you give away the required amount: ", XF - 30, -127, static_cast<double>(W1 - W2));
   if (W1 == W2) {
     wait_seconds(0.5f);
-    setpos(XF - 30, -127);
-    erlabel("0");
+    move_pen_to(XF - 30, -127);
+    erase_label("0");
   }
-  if (N_ANS > 0 && GET_GCF(N_ANS, CD) > 1) {
-    setpos(XA, YA);
-    ASK_FOR_REDUCED_FRACTION(N_ANS, CD);
+  if (N_ANS > 0 && greatest_common_factor(N_ANS, CD) > 1) {
+    move_pen_to(XA, YA);
+    ask_for_reduced_fraction(N_ANS, CD);
   }
 }
 
@@ -309,7 +309,7 @@ void SUB2DFB_FINAL_ANSWER() {
     N1_NEW += CD;
   }
   N_ANS = N1_NEW - N2_NEW;
-  const long g = GET_GCF(N_ANS, CD);
+  const long g = greatest_common_factor(N_ANS, CD);
   FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(W1 - W2, N_ANS / g, CD / g), [borrow, old_n] {
     SHOW_CONVERTED_FRACTION(kRowLayout, YT, N1, D1, CD);
     SHOW_CONVERTED_FRACTION(kRowLayout, 0, N2, D2, CD);
@@ -317,8 +317,8 @@ void SUB2DFB_FINAL_ANSWER() {
       CROSS_TOP_WHOLE();
       CROSS_OLD_NUMERATOR(old_n);
       setcolor(GIVE);
-      LABEL_AT(XF - 60, 113, W1);
-      LABEL_AT(XA, 156, N1_NEW);
+      label_at(XF - 60, 113, W1);
+      label_at(XA, 156, N1_NEW);
       setcolor(kWhite);
     }
     CUT_PROBLEM_PIE(YT, F1);
@@ -331,7 +331,7 @@ void SUB2DFB_FINAL_ANSWER() {
 
 void SUB2DFB() {
   XG = 120;
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_SUBF_WB();
   NOTE_PROBLEM();
   DRAW_SUBF_SCREEN(true);
@@ -339,7 +339,7 @@ void SUB2DFB() {
     SUB2DFB_STEPS();
   else
     SUB2DFB_FINAL_ANSWER();
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -358,7 +358,7 @@ void SUBF_STARTUP() {
       {"Subtracting Different Fractions", 160, SUB2DF, true, false},
       {"Subtraction with Borrowing", 210, SUB2DFB, true, false},
   };
-  RUN_SUBMENU_EXERCISE("Subtracting Fractions", ITEMS, 3);
+  run_submenu_exercise("Subtracting Fractions", ITEMS, 3);
 }
 
 }  // namespace lesson

@@ -27,8 +27,8 @@ long HALVES_4THS_8THS() {
 }
 
 long LEAST_CD(long d1, long d2, long d3) {
-  long l = GET_LCM(d1, d2);
-  if (d3 > 1) l = GET_LCM(l, d3);
+  long l = least_common_multiple(d1, d2);
+  if (d3 > 1) l = least_common_multiple(l, d3);
   return l;
 }
 
@@ -40,16 +40,16 @@ long ASK_FOR_CD(long d1, long d2, long d3) {
   dialog_window.print_line("What should be the answer's denominator?");
   dialog_window.type_text("Type in the number: ");
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    plat::wait_answer(INT_TEXT(lcd), plat::AnswerVia::kKeys);
-    const long guess = GET_D_GUESS();
+    plat::wait_answer(int_text(lcd), plat::AnswerVia::kKeys);
+    const long guess = read_denominator_guess();
     if (CD_ACCEPTED(guess, lcd)) {
-      SHOW_CORRECT();
+      show_correct();
       return guess;
     }
     dialog_window.print_line("Sorry.");
     if (attempt == 1) {
       dialog_window.print_line("Remember that fractions cannot be added or subtracted unless their pieces are the same size.");
-      PRESS_K();
+      wait_to_go_on();
       dialog_window.print_line("Can you scale these fractions to a common size?");
       dialog_window.print_line("Is there a number that is a multiple of all denominators?");
       dialog_window.type_text("Try again: ");
@@ -59,66 +59,66 @@ long ASK_FOR_CD(long d1, long d2, long d3) {
   dialog_window.type_text(lcd);
   dialog_window.print_line(".");
   dialog_window.print_line("A multiple of it will also work.");
-  PRESS_K();
+  wait_to_go_on();
   return lcd;
 }
 
 void WRITE_CD_ROW(const ConvertLayout& l, int y, long cd) {
-  setpos(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
+  move_pen_to(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
   label("=");
-  setpos(l.xa, y);
-  F_LINE(1, cd);
-  LABEL_AT(l.xa, y - 25, cd);
+  move_pen_to(l.xa, y);
+  draw_fraction_bar(1, cd);
+  label_at(l.xa, y - 25, cd);
 }
 
 void ROW_FACTOR(const ConvertLayout& l, int y, long cd, long f) {
-  setpos(l.xe - (cd > 9 ? l.wide_e : 0), y);
-  MULT_FACTOR(f);
+  move_pen_to(l.xe - (cd > 9 ? l.wide_e : 0), y);
+  mark_multiplication_factor(f);
 }
 
 void CONVERTED_PIE(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
-  setpos(l.eq_x, y - 7);
+  move_pen_to(l.eq_x, y - 7);
   label("=");
-  setpos(l.pie_x, y);
-  ILLUSTRATE_FRACTION(n, d, color, l.r);
-  if (cd > d) DRAW_BROKEN_PIECES(cd, l.r);
+  move_pen_to(l.pie_x, y);
+  draw_fraction_pie(n, d, color, l.r);
+  if (cd > d) draw_dotted_pie_cuts(cd, l.r);
 }
 
 void COMMON_SIZE_LINE(long cd) {
-  dialog_window.print_line("Now that you have a common size, " + INT_TEXT(cd) +
+  dialog_window.print_line("Now that you have a common size, " + int_text(cd) +
          "ths, let's convert the numerators, the colored pieces, to that size.");
-  PRESS_K();
+  wait_to_go_on();
 }
 
 void PIE_SIZE_LINE() {
   dialog_window.print_line("The pies will not be cut into the new-size pieces because the pieces are too small to show clearly.");
-  PRESS_K();
+  wait_to_go_on();
 }
 
 void CONVERT_ROW(const ConvertLayout& l, const char* which, int y, long n, long d, long cd, int color,
                  bool pie_line) {
   const long f = cd / d, n_new = f * n;
-  ASK_NUMBER_AT(std::string("Type in the numerator of the ") + which + " fraction: ", l.xa, y + 10,
+  ask_number_at(std::string("Type in the numerator of the ") + which + " fraction: ", l.xa, y + 10,
                 static_cast<double>(n_new));
   ROW_FACTOR(l, y, cd, f);
-  if (f > 1) dialog_window.print_line("Each piece has become " + INT_TEXT(f) + " pieces.");
+  if (f > 1) dialog_window.print_line("Each piece has become " + int_text(f) + " pieces.");
   if (cd < PIE_CUT_LIMIT) CONVERTED_PIE(l, y, n, d, cd, color);
   if (f > 1) {
-    dialog_window.print_line("Instead of " + INT_TEXT(n) + " piece(s) out of " + INT_TEXT(d) + ", you now have " + INT_TEXT(n_new) +
-           " pieces out of " + INT_TEXT(cd) + ".");
-    PRESS_K();
+    dialog_window.print_line("Instead of " + int_text(n) + " piece(s) out of " + int_text(d) + ", you now have " + int_text(n_new) +
+           " pieces out of " + int_text(cd) + ".");
+    wait_to_go_on();
   }
   if (cd >= PIE_CUT_LIMIT && pie_line) PIE_SIZE_LINE();
 }
 
 void SHOW_CONVERTED_FRACTION(const ConvertLayout& l, int y, long n, long d, long cd) {
   const long f = cd / d;
-  setpos(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
+  move_pen_to(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
   label("=");
   ROW_FACTOR(l, y, cd, f);
   setcolor(kLightGreen);
-  setpos(l.xa, y);
-  WRITE_F(f * n, cd);
+  move_pen_to(l.xa, y);
+  write_fraction(f * n, cd);
   setcolor(kWhite);
 }
 
@@ -128,40 +128,40 @@ void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, 
 }
 
 void ANSWER_BAR(int x, int y, long n, long cd) {
-  setpos(x, y);
-  F_LINE(n, cd);
-  LABEL_AT(x, y - 25, cd);
+  move_pen_to(x, y);
+  draw_fraction_bar(n, cd);
+  label_at(x, y - 25, cd);
   wait_seconds(0.5f);
 }
 
 void WHOLE_PIE(int x, int y, int r, long cd) {
-  setpos(x, y);
-  DRAW_WHOLE(r);
-  MAKE_PIECES(cd, r);
+  move_pen_to(x, y);
+  draw_whole_disc(r);
+  draw_pie_cuts(cd, r);
 }
 
 void EMPTY_PIE(int x, int y, int r, long cd) {
   if (cd >= PIE_CUT_LIMIT) return;
-  setpos(x, y);
-  DRAW_CIRCLE(r);
-  MAKE_PIECES(cd, r);
+  move_pen_to(x, y);
+  draw_pie_circle(r);
+  draw_pie_cuts(cd, r);
 }
 
 void NEW_SIZE_LINES(const char* first) {
   dialog_window.print_line(first);
   dialog_window.print_line("make a whole.");
-  PRESS_K();
+  wait_to_go_on();
 }
 
 void FRACTION_FINAL_ANSWER(int x, int y, long cd, const Fraction& answer, const std::function<void()>& working) {
-  FINAL_ANSWER(AnswerPrompt::CW2_REDUCED, [&] { FRACTION_ENTRY_AT(x - (cd > 9 ? 8 : 0), y, answer); }, working);
+  ask_final_answer(AnswerPrompt::kTypeReducedAnswer, [&] { FRACTION_ENTRY_AT(x - (cd > 9 ? 8 : 0), y, answer); }, working);
 }
 
 std::string TERMS_TEXT(const Fraction* terms, int n, const char* sign) {
   std::string s;
   for (int i = 0; i < n; ++i) {
     if (i > 0) s += std::string(" ") + sign + " ";
-    s += F_TO_STRING(terms[i]);
+    s += fraction_to_text(terms[i]);
   }
   return s;
 }

@@ -17,7 +17,7 @@ enum Player { RED_TEAM = 0, GREEN_TEAM = 1, NONE = 2 };
 class Cloud {
  public:
   frac::Fraction F;
-  double D = 0;  // -100 marks the operation circle
+  double d = 0;  // -100 marks the operation circle
   int XC = 0, YC = 0;            // centre, pen coordinates
   int XRADIUS = 0, YRADIUS = 0;  // half-width and half-height, pixels
   int LEFT = 0, TOP = 0, RIGHT = 0, BOTTOM = 0;  // hit rectangle, screen pixels
@@ -40,7 +40,7 @@ class Cloud {
 class Hexes {
  public:
   frac::Fraction F;
-  double D = 0;
+  double d = 0;
   int XC = 0, YC = 0;  // centre, screen pixels
   int PARENT1 = 0, PARENT2 = 0;
   int COLOR = gfx::kBlack;  // BLACK free, RED or GREEN taken
@@ -81,7 +81,7 @@ int BUTTON_CHOICE(const char* keys, int right, bool announce = true);
 double HEX_VALUE_D(double dj, double dk);
 frac::Fraction HEX_VALUE_F(const frac::Fraction& fj, const frac::Fraction& fk);
 // The text a cell shows for its value (fraction games draw a stacked fraction
-// instead and get F_TO_STRING here).
+// instead and get fraction_to_text here).
 std::string HEX_TEXT(int t);
 // A value below 1 with two significant digits and no leading zero (".35").
 std::string SHORT_FRACTION_TEXT(double v);

@@ -72,7 +72,7 @@ void set_small_font(int mx, int dx, int my, int dy) {
 }
 
 
-int DIGITS(long n) { return n > 9 || n < -9 ? 2 : 1; }
+int count_digits(long n) { return n > 9 || n < -9 ? 2 : 1; }
 
 // A mixed number around the current point: the whole part moved `whole_dx`
 // left, the stacked fraction moved `frac_dx` right, a bar `bar` long, the
@@ -93,10 +93,10 @@ void WRITE_MIXED(const Fraction& f, const MixedLayout& m, bool wide) {
   int fx = x;
   if (f.w != 0) {
     outtextxy(x - m.whole_dx - (wide ? m.whole_extra : 0), y, std::to_string(f.w).c_str());
-    fx = x + m.frac_dx + (DIGITS(f.w) > 1 ? m.frac_extra : 0);
+    fx = x + m.frac_dx + (count_digits(f.w) > 1 ? m.frac_extra : 0);
   }
-  const int half = m.bar / 2 + (DIGITS(f.d) > 1 ? m.bar_extra : 0);
-  line(fx - half, y, fx + m.bar - m.bar / 2 + (DIGITS(f.d) > 1 ? m.bar_extra : 0), y);
+  const int half = m.bar / 2 + (count_digits(f.d) > 1 ? m.bar_extra : 0);
+  line(fx - half, y, fx + m.bar - m.bar / 2 + (count_digits(f.d) > 1 ? m.bar_extra : 0), y);
   outtextxy(fx, y - m.num_dy, std::to_string(f.n).c_str());
   outtextxy(fx, y + m.den_dy, std::to_string(f.d).c_str());
   moveto(x, y);
@@ -109,7 +109,7 @@ void WRITE_MIXED(const Fraction& f, const MixedLayout& m, bool wide) {
 void NODES_DEC(int first, int last, int l, int u, int place_choices) {
   for (int j = first; j <= last; ++j) {
     const int places = place_choices > 1 ? plat::random(place_choices) : 0;
-    NODE[j].D = OP_UNIQUE_DEC(j, l, u, places);
+    NODE[j].d = OP_UNIQUE_DEC(j, l, u, places);
   }
 }
 void CLOUDS_DEC(int l, int u, int place_choices = 1) { NODES_DEC(1, 9, l, u, place_choices); }
@@ -129,10 +129,10 @@ void Cloud::init(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int 
   YC = yc;
   XRADIUS = xrad;
   YRADIUS = yrad;
-  LEFT = WINX(xc) - xrad;
-  RIGHT = WINX(xc) + xrad;
-  TOP = WINY(yc) - yrad;
-  BOTTOM = WINY(yc) + yrad;
+  LEFT = screen_x(xc) - xrad;
+  RIGHT = screen_x(xc) + xrad;
+  TOP = screen_y(yc) - yrad;
+  BOTTOM = screen_y(yc) + yrad;
   COLOR = c;
   REVCOLOR = rc;
   FONTX = fx;
@@ -146,7 +146,7 @@ int Cloud::INRECT(int x, int y) const { return x >= LEFT && x <= RIGHT && y >= T
 void Cloud::Display(int selected) {
   const Drawing keep;
   const int fill = selected ? REVCOLOR : COLOR, ink = selected ? COLOR : REVCOLOR;
-  const int x = WINX(XC), y = WINY(YC), xr = XRADIUS, yr = YRADIUS;
+  const int x = screen_x(XC), y = screen_y(YC), xr = XRADIUS, yr = YRADIUS;
   setcolor(fill);
   setfillstyle(kSolidFill, fill);
   fillellipse(x, y, xr, yr);
@@ -155,8 +155,8 @@ void Cloud::Display(int selected) {
   fillpoly(7, puff);
   setcolor(ink);
   set_small_font(FONTX, FONTY, 3, 5);
-  const int tx = WINX(XC + 2), ty = WINY(YC + 4);
-  if (D == -100) {
+  const int tx = screen_x(XC + 2), ty = screen_y(YC + 4);
+  if (d == -100) {
     switch (OPERATION) {
       case 1: outtextxy(tx - 2, ty, "+"); break;
       case 2: outtextxy(tx - 2, ty + 1, "-"); break;
@@ -177,7 +177,7 @@ void Cloud::Display(int selected) {
     moveto(tx, ty);
     WRITE_MFC(F);
   } else {
-    outtextxy(tx, ty, DOUBLE_TEXT(D).c_str());
+    outtextxy(tx, ty, double_text(d).c_str());
   }
 }
 
@@ -190,22 +190,22 @@ void Cloud::DIV_BOX(int selected) {
   const Drawing keep;
   const int fill = selected ? REVCOLOR : COLOR, ink = selected ? COLOR : REVCOLOR;
   setcolor(fill);
-  setpos(XC - XRADIUS, YC - YRADIUS);
-  COLOR_BOX(2 * YRADIUS, 2 * XRADIUS);
+  move_pen_to(XC - XRADIUS, YC - YRADIUS);
+  paint_box(2 * YRADIUS, 2 * XRADIUS);
   // The four boxes touch: a dark outline keeps their numbers apart.
   setcolor(kDarkGray);
-  DRAW_BOX(2 * YRADIUS, 2 * XRADIUS);
+  draw_box(2 * YRADIUS, 2 * XRADIUS);
   setcolor(ink);
   set_small_font(FONTX, FONTY, 3, 5);
-  const int tx = WINX(XC + 2), ty = WINY(YC + 5);
+  const int tx = screen_x(XC + 2), ty = screen_y(YC + 5);
   if (N_TYPE == 2) {
     set_small_font(3, 5, 45, 100);
     moveto(tx, ty);
     WRITE_MFD(F);
-  } else if (G_TYPE == 13 && D < 1) {
-    outtextxy(tx, ty, SHORT_FRACTION_TEXT(D).c_str());
+  } else if (G_TYPE == 13 && d < 1) {
+    outtextxy(tx, ty, SHORT_FRACTION_TEXT(d).c_str());
   } else {
-    outtextxy(tx, ty, DOUBLE_TEXT(D).c_str());
+    outtextxy(tx, ty, double_text(d).c_str());
   }
 }
 
@@ -232,12 +232,12 @@ void SETUP_SWAMP_GAME() {
     box.init(kBoxX[j], BOX_Y[j], 20, 20, 14, 0, 4, 5);
     // A box is drawn 2 x 20 pen units high, so its hit rectangle is the square
     // as drawn: the boxes stacked 41 units apart must not overlap.
-    box.TOP = WINY(BOX_Y[j] + 20);
-    box.BOTTOM = WINY(BOX_Y[j] - 20);
+    box.TOP = screen_y(BOX_Y[j] + 20);
+    box.BOTTOM = screen_y(BOX_Y[j] - 20);
   }
   YC_HEXES = -130;
   HEX_SIDE = 26;
-  int x = WINX(-195), y = WINY(YC_HEXES);
+  int x = screen_x(-195), y = screen_y(YC_HEXES);
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) {
       Hexes& h = HEX[6 * r + c + 1];
@@ -260,7 +260,7 @@ double OP_UNIQUE_DEC(int j, int l, int u, int pl) {
   for (;;) {
     const double value = (plat::random(u - l + 1) + l) / scale;
     bool unique = true;
-    for (int i = 1; i < j && unique; ++i) unique = NODE[i].D != value;
+    for (int i = 1; i < j && unique; ++i) unique = NODE[i].d != value;
     if (unique) return value;
   }
 }
@@ -271,7 +271,7 @@ Fraction OP_UNIQUE_F(int j, int l, int u, int pl) {
     const long whole = l + plat::random(u - l + 1);
     const long den = 2L << pl;
     const long num = plat::random(static_cast<int>(den) - 1) + 1;
-    const long g = GET_GCF(num, den);
+    const long g = greatest_common_factor(num, den);
     f = Fraction(whole, num / g, den / g);
     bool unique = true;
     for (int i = 1; i < j && unique; ++i)
@@ -282,7 +282,7 @@ Fraction OP_UNIQUE_F(int j, int l, int u, int pl) {
 }
 
 void GET_CLOUD_NUMBERS() {
-  NODE[0].D = -100;
+  NODE[0].d = -100;
   switch (G_TYPE) {
     case 1: case 2: case 3: CLOUDS_DEC(10, 99); break;
     case 4:
@@ -326,7 +326,7 @@ double HEX_VALUE_D(double dj, double dk) {
       if (b <= 0 || a < 0) return std::floor(dj / dk);
       if (N_TYPE == 1 || a >= 100 * b) return static_cast<double>(a / b);
       if (a >= 10 * b) return static_cast<double>(10 * a / b) / 10;   // tenths cut
-      return ROUND_DEC(static_cast<double>(a) / static_cast<double>(b), 2);
+      return round_to_places(static_cast<double>(a) / static_cast<double>(b), 2);
     }
   }
 }
@@ -368,7 +368,7 @@ void GET_HEX_VALUES() {
       if (N_TYPE == 2)
         h.F = HEX_VALUE_F(NODE[j].F, NODE[k].F);
       else
-        h.D = HEX_VALUE_D(NODE[j].D, NODE[k].D);
+        h.d = HEX_VALUE_D(NODE[j].d, NODE[k].d);
     }
 }
 
@@ -384,14 +384,14 @@ std::string SHORT_FRACTION_TEXT(double v) {
 
 std::string HEX_TEXT(int t) {
   const Hexes& h = HEX[t];
-  if (N_TYPE == 2) return F_TO_STRING(h.F);
-  if ((G_TYPE == 12 || G_TYPE == 13) && h.D < 1) return SHORT_FRACTION_TEXT(h.D);
-  return DOUBLE_TEXT(h.D);
+  if (N_TYPE == 2) return fraction_to_text(h.F);
+  if ((G_TYPE == 12 || G_TYPE == 13) && h.d < 1) return SHORT_FRACTION_TEXT(h.d);
+  return double_text(h.d);
 }
 
 void WRITE_MFC(const Fraction& f) {
   static const MixedLayout CLOUD = {12, 2, 11, 5, 21, 0, 7, 7};
-  WRITE_MIXED(f, CLOUD, DIGITS(f.n) > 1);
+  WRITE_MIXED(f, CLOUD, count_digits(f.n) > 1);
 }
 
 void WRITE_MFD(const Fraction& f) {
@@ -401,7 +401,7 @@ void WRITE_MFD(const Fraction& f) {
 
 void WRITE_MFH(const Fraction& f) {
   static const MixedLayout CELL = {8, 2, 8, 2, 13, 3, 5, 5};
-  WRITE_MIXED(f, CELL, DIGITS(f.d) > 1);
+  WRITE_MIXED(f, CELL, count_digits(f.d) > 1);
 }
 
 // ---- board -------------------------------------------------------------------------
@@ -442,7 +442,7 @@ void DRAW_HEX(int j, int bordercolor, int fillcolor) {
 
 void LEFT_DIAMOND(int colour) {
   const Drawing keep;
-  const int ax = WINX(-27), ay = WINY(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
+  const int ax = screen_x(-27), ay = screen_y(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
   const int shape[10] = {ax - 24, ay, ax, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax - 24, ay};
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
@@ -454,7 +454,7 @@ void LEFT_DIAMOND(int colour) {
 
 void RIGHT_DIAMOND(int colour) {
   const Drawing keep;
-  const int ax = WINX(27), ay = WINY(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
+  const int ax = screen_x(27), ay = screen_y(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
   const int shape[10] = {ax, ay, ax + 24, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax, ay};
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
@@ -472,8 +472,8 @@ void REVERSE_DIAMONDS() {
 namespace {
 // A flag: pole at pen x `px`, pennant to the side `side` (-1 left, 1 right).
 void FLAG(int px, int side, int colour) {
-  const int x = WINX(px), bottom = WINY(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1));
-  const int top = WINY(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1) + 66);
+  const int x = screen_x(px), bottom = screen_y(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1));
+  const int top = screen_y(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1) + 66);
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
   line(x, bottom, x, top);
@@ -488,14 +488,14 @@ void DRAW_SWAMP_BOARD() {
   for (int j = 0; j <= 9; ++j) NODE[j].Display(0);
   for (int j = 10; j < 10 + DIVISORS(); ++j) NODE[j].DIV_BOX(0);
   setcolor(kLightGreen);
-  setpos(-320, -290);
-  COLOR_BOX(160, 320);
+  move_pen_to(-320, -290);
+  paint_box(160, 320);
   setcolor(kRed);
-  setpos(0, -290);
-  COLOR_BOX(160, 320);
+  move_pen_to(0, -290);
+  paint_box(160, 320);
   setcolor(kBlack);
-  setpos(-320, static_cast<int>(YC_HEXES - HEX_SIDE * 0.9));
-  COLOR_BOX(static_cast<int>(HEX_SIDE * 1.8), 640);
+  move_pen_to(-320, static_cast<int>(YC_HEXES - HEX_SIDE * 0.9));
+  paint_box(static_cast<int>(HEX_SIDE * 1.8), 640);
   for (int t = 1; t <= 36; ++t) DRAW_HEX(t, 15, 0);
   FLAG(static_cast<int>(-4.5 * HEX_SIDE), -1, kLightRed);
   FLAG(static_cast<int>(4.5 * HEX_SIDE), 1, kLightGreen);
@@ -540,7 +540,7 @@ int KEY_CHOICE(char first, char second) {
 int BUTTON_CHOICE(const char* keys, int right, bool announce) {
   if (mouse_mode) {
     if (announce) plat::wait_continue(choice_buttons[right].center_x(), choice_buttons[right].center_y());
-    return POLL_BUTTON_X_STATUS(2, keys);
+    return wait_for_button_choice(2, keys);
   }
   if (announce) plat::wait_answer(std::string(1, keys[right]), plat::AnswerVia::kKeys);
   return KEY_CHOICE(keys[0], keys[1]);
@@ -558,13 +558,13 @@ void SHOW_SWAMP_RULES() {
     RULES.init(1, 2, 2);
   Textwin COLOURS(170, 90, 470, 180, 15, 0, 5, 10);
   COLOURS.init(3, 5, 0);
-  INIT_PLAYER_BUTTONS(170, 350, 300);
+  init_player_buttons(170, 350, 300);
 
   setcolor(kYellow);
-  CH_FONT_C(1, 1, 1, 3, 4);
-  setpos(0, 145);
+  set_font_centered(1, 1, 1, 3, 4);
+  move_pen_to(0, 145);
   label("Swamp Rules");
-  CH_FONT_C(3, 4, 5, 3, 5);
+  set_font_centered(3, 4, 5, 3, 5);
   setcolor(kWhite);
 
   const bool division = DIVISORS() != 0;
@@ -592,7 +592,7 @@ void SHOW_SWAMP_RULES() {
   RULES.paint_over(background_color);
   choice_buttons[0].paint_over(background_color);
   choice_buttons[1].paint_over(background_color);
-  cs();
+  clear_picture();
   if (NUM_PLAYERS != 1) return;
 
   COLOURS.Display();

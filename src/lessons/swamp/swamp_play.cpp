@@ -456,7 +456,7 @@ void SHOW_WINNER_NEW_PROBLEM() {
   BOX.init(3, 5, 0);
   wait_seconds(0.5f);
   setviewport(160, 4, 480, 132, 1);
-  DEMO_SPI(160, 64, 300);
+  play_spiral(160, 64, 300);
   setviewport(0, 0, 639, 349, 1);
   BOX.Display();
   BOX.print_line("");
@@ -472,7 +472,7 @@ void SHOW_WINNER_NEW_PROBLEM() {
   if (!mouse_mode && choice == 0) NEW_GAME_TYPED = true;
   BOX.paint_over(background_color);
   hide_cursor();
-  PAINT_BG(whole_screen_polygon, background_color, 5);
+  paint_polygon(whole_screen_polygon, background_color, 5);
   show_cursor();
   if (choice == 1)
     exercise_code = 0;
@@ -486,7 +486,7 @@ void SWAMP_STARTUP() {
   using namespace swamp;
   hide_cursor();
   setviewport(0, 0, 639, 349, 1);
-  PAINT_BG(whole_screen_polygon, background_color, 5);
+  paint_polygon(whole_screen_polygon, background_color, 5);
   show_cursor();
   settextjustify(kCenterText, kCenterText);
   const plat::KeypadLocator keypad = plat::keypad_locator();
@@ -507,7 +507,7 @@ void SWAMP_STARTUP() {
     SWPW.paint_over(kLightGreen);
     COMMENT_VISIBLE = false;
   }
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   plat::set_keypad_locator(keypad);
   exercise_code = 5000;
 }

@@ -46,8 +46,8 @@ namespace {
 void STAMP_IN_ONES(int n) {
   setcolor(kYellow);
   for (int i = 0; i < n; ++i) {
-    COLOR_BOX(8, 8);
-    GO_R(35);
+    paint_box(8, 8);
+    move_pen_right(35);
   }
   setcolor(kWhite);
 }
@@ -55,33 +55,33 @@ void STAMP_IN_ONES(int n) {
 // Blanks one ones block, leaving a dotted trace of it, and steps on.
 void BL_ONES() {
   BLANK_BLOCK(8, 8, 8, 3, kNormalWidth);
-  GO_R(35);
+  move_pen_right(35);
 }
 
 void REMOVE_ONES() {
-  setpos(pos_x, pos_y);
+  move_pen_to(pos_x, pos_y);
   for (int i = 0; i < A; ++i) BL_ONES();
-  setpos(pos_x, pos_y - 35);
+  move_pen_to(pos_x, pos_y - 35);
   for (int i = 0; i < 10 - A; ++i) BL_ONES();
 }
 
 void SHOW_TENS_BAR() {
-  setpos(pos_x - 25, pos_y + 30);
+  move_pen_to(pos_x - 25, pos_y + 30);
   setcolor(kLightMagenta);
   LEFT_ARROW(8);
   setcolor(kYellow);
-  CH_FONT_L(1, 4, 5, 3, 5);
-  setpos(-120, 165);
+  set_font_left(1, 4, 5, 3, 5);
+  move_pen_to(-120, 165);
   label("GROUPS");
-  setpos(-120, 140);
+  move_pen_to(-120, 140);
   label("OF TEN");
-  CH_FONT_R(3, 4, 5, 3, 5);
-  setpos(pos_x - 75, pos_y);
-  COLOR_BOX(60, 8);
+  set_font_right(3, 4, 5, 3, 5);
+  move_pen_to(pos_x - 75, pos_y);
+  paint_box(60, 8);
   wait_seconds(1.2f);
   setcolor(kWhite);
-  setpos(-8, -125);
-  BLINK_N(CARRY1, background_color);
+  move_pen_to(-8, -125);
+  blink_label(CARRY1, background_color);
   wait_seconds(0.5f);
 }
 
@@ -90,16 +90,16 @@ void COUNT_ONES() {
   CARRY1 = 0;
   wait_seconds(0.5f);
   int count = 0;
-  setpos(pos_x + 15, pos_y + 30);
+  move_pen_to(pos_x + 15, pos_y + 30);
   for (int i = 0; i < A; ++i) {
     label(++count);
-    GO_R(35);
+    move_pen_right(35);
     wait_seconds(0.35f);
   }
   // The second row goes on counting from where the first row stopped.
-  setpos(pos_x + 16, pos_y - 70);
+  move_pen_to(pos_x + 16, pos_y - 70);
   for (int i = 0; i < B; ++i) {
-    if (count + 1 == 10) GO_R(8);
+    if (count + 1 == 10) move_pen_right(8);
     label(++count);
     if (count == 10) {
       const int px = getx(), py = gety();
@@ -112,60 +112,60 @@ void COUNT_ONES() {
       setcolor(kLightCyan);
       count = 0;
     }
-    GO_R(35);
+    move_pen_right(35);
     wait_seconds(0.35f);
   }
   setcolor(kWhite);
-  setpos(ANS > 9 ? 9 : 10, -125);
-  BLINK_N(ONES_DIGIT, background_color);
+  move_pen_to(ANS > 9 ? 9 : 10, -125);
+  blink_label(ONES_DIGIT, background_color);
   wait_seconds(0.5f);
 }
 
 void ADD1() {
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_ADD1_NUMBERS();
-  PROBLEM_LINE(std::to_string(A) + " + " + std::to_string(B));
+  record_problem(std::to_string(A) + " + " + std::to_string(B));
   hide_cursor();
   setcolor(kYellow);
-  CH_FONT_L(1, 4, 5, 3, 5);
-  setpos(-7, 140);
+  set_font_left(1, 4, 5, 3, 5);
+  move_pen_to(-7, 140);
   label("ONES");
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
 
-  setpos(10, -60);
+  move_pen_to(10, -60);
   label(A);
   pos_x = -5;
   pos_y = 60;
-  setpos(pos_x, pos_y);
+  move_pen_to(pos_x, pos_y);
   STAMP_IN_ONES(A);
-  setpos(10, -90);
+  move_pen_to(10, -90);
   label(B);
-  setpos(pos_x, pos_y - 35);
+  move_pen_to(pos_x, pos_y - 35);
   STAMP_IN_ONES(B);
   ANS = A + B;
-  setpos(-25, -90);
+  move_pen_to(-25, -90);
   label("+");
-  setpos(ANS > 9 ? -27 : -22, -100);
-  LINEREL(40, 0);
+  move_pen_to(ANS > 9 ? -27 : -22, -100);
+  draw_line_by(40, 0);
   ONES_DIGIT = ANS % 10;
 
   show_cursor();
   if (step_by_step_mode) {
-    ASK_NUMBER_AT("Type in the sum: ", 10, -125, ANS);
+    ask_number_at("Type in the sum: ", 10, -125, ANS);
   } else {
     ASK_SUM(10, -125, ANS);
   }
   if (exercise_code != 0) {
     hide_cursor();
-    setpos(pos_x, pos_y);
+    move_pen_to(pos_x, pos_y);
     COUNT_ONES();
     show_cursor();
   }
-  END_PROBLEM();
+  end_problem();
 }
 }  // namespace
 
-void ADD1_STARTUP() { RUN_EXERCISE(ADD1); }
+void ADD1_STARTUP() { run_exercise(ADD1); }
 
 }  // namespace lesson

@@ -58,79 +58,79 @@ void STAMP_IN_BLOCKS(int n) {
   setcolor(kYellow);
   const int px = getx(), py = gety();
   for (int i = 0; i < n % 10; ++i) {
-    COLOR_BOX(8, 8);
-    GO_R(HD);
+    paint_box(8, 8);
+    move_pen_right(HD);
   }
   moveto(px - 70, py);
   for (int i = 0; i < n / 10; ++i) {
-    COLOR_BOX(50, 8);
-    GO_L(HD);
+    paint_box(50, 8);
+    move_pen_left(HD);
   }
   setcolor(kWhite);
 }
 
 void SHOW_ADD2_PROB() {
   setcolor(kYellow);
-  CH_FONT_L(1, 4, 5, 3, 5);
-  setpos(48, 160);
+  set_font_left(1, 4, 5, 3, 5);
+  move_pen_to(48, 160);
   label("ONES");
-  setpos(-120, 160);
+  move_pen_to(-120, 160);
   label("TENS");
-  setpos(-290, 160);
+  move_pen_to(-290, 160);
   label("H's");
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
-  setpos(20, -87);
+  set_font_right(3, 4, 5, 3, 5);
+  move_pen_to(20, -87);
   label(A);
   pos_x = 50;
   pos_y = 60;
-  setpos(pos_x, pos_y);
+  move_pen_to(pos_x, pos_y);
   STAMP_IN_BLOCKS(A);
-  setpos(20, -113);
+  move_pen_to(20, -113);
   label(B);
-  setpos(pos_x, pos_y - VD);
+  move_pen_to(pos_x, pos_y - VD);
   STAMP_IN_BLOCKS(B);
-  setpos(-25, -113);
+  move_pen_to(-25, -113);
   label("+");
-  setpos(-27, -123);
-  LINEREL(50, 0);
+  move_pen_to(-27, -123);
+  draw_line_by(50, 0);
 }
 
 void BL_ONES_ADD2() {
   BLANK_BLOCK(8, 8, 8, 11, kNormalWidth);
-  GO_R(HD);
+  move_pen_right(HD);
 }
 
 void BL_TENS_ADD2() {
   BLANK_BLOCK(52, 8, 50, 11, kThickWidth);
-  GO_L(HD);
+  move_pen_left(HD);
 }
 
 void REMOVE_ONES_ADD2() {
-  setpos(pos_x, pos_y);
+  move_pen_to(pos_x, pos_y);
   for (int i = 0; i < A_ONES; ++i) BL_ONES_ADD2();
   REST = 10 - A_ONES;
-  setpos(pos_x, pos_y - VD);
+  move_pen_to(pos_x, pos_y - VD);
   for (int i = 0; i < REST; ++i) BL_ONES_ADD2();
 }
 
 void SHOW_ONES_CARRY() {
   setcolor(kLightMagenta);
-  setpos(pos_x - 9, pos_y + 30);
+  move_pen_to(pos_x - 9, pos_y + 30);
   LEFT_ARROW(8);
   wait_seconds(0.5f);
   // The new ten joins the top row, right of its tens.
-  setpos(pos_x + HD - 70, pos_y);
-  COLOR_BOX(50, 8);
+  move_pen_to(pos_x + HD - 70, pos_y);
+  paint_box(50, 8);
   wait_seconds(0.7f);
-  setpos(2, -64);
-  BLINK_N(CARRY1, background_color);
+  move_pen_to(2, -64);
+  blink_label(CARRY1, background_color);
   wait_seconds(0.5f);
   setcolor(background_color);
-  setpos(pos_x - 5, pos_y + 20);
-  COLOR_BOX(20, HD * (A_ONES + 1));
-  setpos(pos_x - 10, pos_y - VD - 30);
-  COLOR_BOX(20, HD * (REST + 2));
+  move_pen_to(pos_x - 5, pos_y + 20);
+  paint_box(20, HD * (A_ONES + 1));
+  move_pen_to(pos_x - 10, pos_y - VD - 30);
+  paint_box(20, HD * (REST + 2));
   setcolor(kWhite);
 }
 
@@ -139,7 +139,7 @@ void COUNT_ROW(int n, int step) {
   for (int i = 0; i < n; ++i) {
     wait_seconds(0.3f);
     label(++COUNT);
-    GO_R(step);
+    move_pen_right(step);
   }
 }
 
@@ -147,18 +147,18 @@ void COUNT_ONES_BLOCKS() {
   COUNT = 0;
   CARRY1 = 0;
   setcolor(kLightCyan);
-  setpos(pos_x + 15, pos_y + 20);
+  move_pen_to(pos_x + 15, pos_y + 20);
   COUNT_ROW(A_ONES, HD);
   if (B_ONES > 0) {
-    setpos(pos_x + 15, pos_y - VD - 30);
+    move_pen_to(pos_x + 15, pos_y - VD - 30);
     for (int i = 0; i < B_ONES; ++i) {
       wait_seconds(0.3f);
-      if (COUNT + 1 == 10) GO_R(10);
+      if (COUNT + 1 == 10) move_pen_right(10);
       ++COUNT;
       setcolor(kLightCyan);
       label(COUNT);
       if (COUNT == 10) {
-        GO_L(10);
+        move_pen_left(10);
         const int px = getx(), py = gety();
         CARRY1 = 1;
         wait_seconds(0.5f);
@@ -169,31 +169,31 @@ void COUNT_ONES_BLOCKS() {
         wait_seconds(0.5f);
         moveto(px, py);
       }
-      GO_R(HD);
+      move_pen_right(HD);
     }
   }
   if (COUNT > 0) {
     wait_seconds(0.5f);
     // The ones digit of the sum blinks in the colour of the count that made
     // it.  Over the typed answer: one pixel further left under a whole sum.
-    setpos(step_by_step_mode ? 20 : 19, -148);
-    BLINK_N(ONES_DIGIT, background_color);
+    move_pen_to(step_by_step_mode ? 20 : 19, -148);
+    blink_label(ONES_DIGIT, background_color);
   }
   setcolor(kWhite);
 }
 
 void SHOW_TENS_CARRY() {
   setcolor(kLightMagenta);
-  setpos(-225, YY + 50);
+  move_pen_to(-225, YY + 50);
   LEFT_ARROW(11);
   wait_seconds(0.5f);
   setcolor(kYellow);
-  setpos(-310, YY);
-  COLOR_BOX(50, 50);
+  move_pen_to(-310, YY);
+  paint_box(50, 50);
   setcolor(kWhite);
   wait_seconds(1);
-  setpos(step_by_step_mode ? -16 : -15, -148);
-  BLINK_N(1, background_color);
+  move_pen_to(step_by_step_mode ? -16 : -15, -148);
+  blink_label(1, background_color);
 }
 
 // Ten tens were completed in the second row: the top row's bars and the
@@ -201,10 +201,10 @@ void SHOW_TENS_CARRY() {
 void REMOVE_2ROW_TENS() {
   const int px = getx(), py = gety();
   wait_seconds(0.5f);
-  setpos(XXT, YY);
+  move_pen_to(XXT, YY);
   for (int i = 0; i < A_TENS; ++i) BL_TENS_ADD2();
   REST = 10 - A_TENS;
-  setpos(XX, YY - VD);
+  move_pen_to(XX, YY - VD);
   for (int i = 0; i < REST; ++i) BL_TENS_ADD2();
   CARRY2 = 1;
   COUNT = 0;
@@ -212,20 +212,20 @@ void REMOVE_2ROW_TENS() {
   SHOW_TENS_CARRY();
   wait_seconds(0.5f);
   setcolor(background_color);
-  setpos(XXT + 20 - A_TENS * HD, YY + 62);
-  COLOR_BOX(20, A_TENS * HD);
-  setpos(XX - REST * HD, YY - VD - 30);
-  COLOR_BOX(20, REST * HD + 20);
+  move_pen_to(XXT + 20 - A_TENS * HD, YY + 62);
+  paint_box(20, A_TENS * HD);
+  move_pen_to(XX - REST * HD, YY - VD - 30);
+  paint_box(20, REST * HD + 20);
   setcolor(kWhite);
   wait_seconds(0.5f);
   moveto(px, py);
 }
 
 // The pen stands at the first tens bar of A, on the blocks' base line.
-// YY is that base line itself: the pen's y read back with ycor() lies three
+// YY is that base line itself: the pen's y read back with pen_picture_y() lies three
 // units lower, and bars blanked from there would keep their top pixel row.
 void COUNT_TENS_BARS() {
-  XX = xcor();
+  XX = pen_picture_x();
   YY = pos_y;
   A_TENS = A / 10;
   B_TENS = B / 10;
@@ -238,12 +238,12 @@ void COUNT_TENS_BARS() {
     A_TENS += 1;
   }
   setcolor(kLightCyan);
-  setpos(XXT + 15, YY + 62);
+  move_pen_to(XXT + 15, YY + 62);
   COUNT_ROW(A_TENS, -HD);
   if (COUNT == 10) {
     // Nine tens and the carried one: the hundred is made in the top row.
     wait_seconds(0.5f);
-    setpos(XXT, YY);
+    move_pen_to(XXT, YY);
     for (int i = 0; i < 10; ++i) BL_TENS_ADD2();
     setcolor(kWhite);
     CARRY2 = 1;
@@ -252,40 +252,40 @@ void COUNT_TENS_BARS() {
     SHOW_TENS_CARRY();
     wait_seconds(0.5f);
     setcolor(background_color);
-    setpos(XXT + 15 - (HD * 10 + 10), YY + 62);
-    COLOR_BOX(20, 11 * HD);
+    move_pen_to(XXT + 15 - (HD * 10 + 10), YY + 62);
+    paint_box(20, 11 * HD);
     setcolor(kWhite);
     wait_seconds(0.5f);
   }
-  setpos(XX + 15, YY - VD - 30);
+  move_pen_to(XX + 15, YY - VD - 30);
   for (int i = 0; i < B_TENS; ++i) {
     wait_seconds(0.3f);
     ++COUNT;
     setcolor(kLightCyan);
     label(COUNT);
     if (COUNT == 10) REMOVE_2ROW_TENS();
-    GO_L(HD);
+    move_pen_left(HD);
   }
   // The tens digit blinks in the colour of the count, like the ones digit.
   wait_seconds(0.5f);
-  setpos(2, -148);
-  BLINK_N(TENS_DIGIT, background_color);
+  move_pen_to(2, -148);
+  blink_label(TENS_DIGIT, background_color);
   setcolor(kWhite);
 }
 
 void ADD2() {
-  BEGIN_PROBLEM();
+  begin_problem();
   HD = 25;
   VD = 60;
   CREATE_ADD2_NUMBERS();
-  PROBLEM_LINE(std::to_string(A) + " + " + std::to_string(B));
+  record_problem(std::to_string(A) + " + " + std::to_string(B));
   SHOW_ADD2_PROB();
   if (step_by_step_mode) {
     ASK_DIGIT("Type in the ones digit: ", ONES_DIGIT, 20, -148, kWhite);
     CARRY1 = (A % 10 + B % 10) / 10;
     // A carry of 0 is typed in the background colour and stays invisible.
     ASK_DIGIT("Type in the number of tens carried forward: ", CARRY1, 2, -64, CARRY1 == 1 ? 13 : background_color);
-    setpos(pos_x, pos_y);
+    move_pen_to(pos_x, pos_y);
     COUNT_ONES_BLOCKS();
     wait_seconds(0.3f);
     ASK_DIGIT("Type in the tens digit: ", TENS_DIGIT, 2, -148, kWhite);
@@ -293,23 +293,23 @@ void ADD2() {
     ASK_DIGIT("Type in the number of hundreds carried forward: ", CARRY2, -16, -64,
               CARRY2 == 1 ? 13 : background_color);
     if (CARRY2 > 0) ASK_DIGIT("Type in the hundreds digit: ", H_DIGIT, -16, -148, kWhite);
-    setpos(pos_x - 70, pos_y);
+    move_pen_to(pos_x - 70, pos_y);
     COUNT_TENS_BARS();
   } else {
     ASK_SUM(20, -148, ANS);
     if (exercise_code != 0) {
       hide_cursor();
-      setpos(pos_x, pos_y);
+      move_pen_to(pos_x, pos_y);
       COUNT_ONES_BLOCKS();
-      setpos(pos_x - 70, pos_y);
+      move_pen_to(pos_x - 70, pos_y);
       COUNT_TENS_BARS();
       show_cursor();
     }
   }
-  END_PROBLEM();
+  end_problem();
 }
 }  // namespace
 
-void ADD2_STARTUP() { RUN_EXERCISE(ADD2); }
+void ADD2_STARTUP() { run_exercise(ADD2); }
 
 }  // namespace lesson

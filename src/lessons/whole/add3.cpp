@@ -65,53 +65,53 @@ ADD_PROBLEM ADD3_PROBLEM() {
 namespace {
 void SHOW_TENS(int t) {
   for (int i = 0; i < t; ++i) {
-    FILL_BOX(60, 6, kLightMagenta);
-    GO_R(6);
+    draw_filled_box(60, 6, kLightMagenta);
+    move_pen_right(6);
   }
 }
 
 void SHOW_ONES(int ones) {
   for (int i = 0; i < ones; ++i) {
-    FILL_BOX(6, 6, kLightMagenta);
-    MOVEREL(0, -6);
+    draw_filled_box(6, 6, kLightMagenta);
+    move_pen_by(0, -6);
   }
 }
 
 void DISPLAY_ADD3_SCREEN() {
   setcolor(kYellow);
-  CH_FONT_L(1, 4, 5, 3, 5);
-  setpos(-155, 155);
+  set_font_left(1, 4, 5, 3, 5);
+  move_pen_to(-155, 155);
   label("Hundreds");
-  setpos(-15, 155);
+  move_pen_to(-15, 155);
   label("Tens");
-  setpos(90, 155);
+  move_pen_to(90, 155);
   label("Ones");
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   const int hundreds[3] = {H1, H2, H3}, tens[3] = {TENS1, TENS2, TENS3}, ones[3] = {ONES1, ONES2, ONES3};
   const int digit_y[3] = {10, -20, -50};
   for (int k = 0; k < 3; ++k) {
-    setpos(-210, digit_y[k]);
+    move_pen_to(-210, digit_y[k]);
     label(ones[k]);
-    setpos(-228, digit_y[k]);
+    move_pen_to(-228, digit_y[k]);
     label(tens[k]);
     if (hundreds[k] > 0) {
-      setpos(-246, digit_y[k]);
+      move_pen_to(-246, digit_y[k]);
       label(hundreds[k]);
     }
     if (hundreds[k] == 1) {
-      setpos(-140, kRowY[k + 1]);
-      FILL_BOX(60, 60, kLightMagenta);
+      move_pen_to(-140, kRowY[k + 1]);
+      draw_filled_box(60, 60, kLightMagenta);
     }
-    setpos(-10, kRowY[k + 1]);
+    move_pen_to(-10, kRowY[k + 1]);
     SHOW_TENS(tens[k]);
-    setpos(110, kRowY[k + 1]);
+    move_pen_to(110, kRowY[k + 1]);
     SHOW_ONES(ones[k]);
   }
-  setpos(-275, -50);
+  move_pen_to(-275, -50);
   label("+");
-  setpos(-275, -62);
-  LINEREL(70, 0);
+  move_pen_to(-275, -62);
+  draw_line_by(70, 0);
 }
 
 // When the row being emptied has no pieces left, moves up to the next row
@@ -119,7 +119,7 @@ void DISPLAY_ADD3_SCREEN() {
 void NEXT_ROW(int x, const int counts[4], int last_row) {
   while (COUNT == 0 && ROW > last_row) {
     ROW -= 1;
-    setpos(x, kRowY[ROW]);
+    move_pen_to(x, kRowY[ROW]);
     COUNT = counts[ROW];
   }
 }
@@ -128,8 +128,8 @@ void NEXT_ROW(int x, const int counts[4], int last_row) {
 void BL_ONES_ADD3() {
   const int counts[4] = {0, ONES1, ONES2, ONES3};
   NEXT_ROW(110, counts, 1);
-  FILL_BOX(6, 6, kBlack);
-  MOVEREL(0, -6);
+  draw_filled_box(6, 6, kBlack);
+  move_pen_by(0, -6);
   COUNT -= 1;
 }
 
@@ -138,8 +138,8 @@ void BL_ONES_ADD3() {
 void BL_TENS_ADD3() {
   const int counts[4] = {ONES_CARRY, TENS1, TENS2, TENS3};
   NEXT_ROW(-10, counts, 0);
-  FILL_BOX(60, 6, kBlack);
-  GO_R(6);
+  draw_filled_box(60, 6, kBlack);
+  move_pen_right(6);
   COUNT -= 1;
 }
 
@@ -149,25 +149,25 @@ void BL_TENS_ADD3() {
 void REGROUP(int carries, void (*take)(), int new_h, int new_w, int place_step) {
   setcolor(kWhite);
   for (int c = 0; c < carries; ++c) {
-    SETPOS_EGA(X1_EGA, Y1_EGA);
+    move_pen_to_screen_y(X1_EGA, Y1_EGA);
     for (int i = 0; i < 10; ++i) take();
-    X1_EGA = xcor();
-    Y1_EGA = YCOR_EGA();
-    SETPOS_EGA(X2_EGA, Y2_EGA);
+    X1_EGA = pen_picture_x();
+    Y1_EGA = pen_screen_y();
+    move_pen_to_screen_y(X2_EGA, Y2_EGA);
     wait_seconds(0.5f);
-    FILL_BOX(new_h, new_w, kLightMagenta);
+    draw_filled_box(new_h, new_w, kLightMagenta);
     wait_seconds(0.5f);
-    GO_R(place_step);
-    X2_EGA = xcor();
-    Y2_EGA = YCOR_EGA();
+    move_pen_right(place_step);
+    X2_EGA = pen_picture_x();
+    Y2_EGA = pen_screen_y();
   }
 }
 
 void DRAW_ONES_CARRY() {
   X1_EGA = 110;
-  Y1_EGA = WINY(kRowY[3]);
+  Y1_EGA = screen_y(kRowY[3]);
   X2_EGA = -10;
-  Y2_EGA = WINY(kRowY[0]);
+  Y2_EGA = screen_y(kRowY[0]);
   COUNT = ONES3;
   ROW = 3;
   REGROUP(ONES_CARRY, BL_ONES_ADD3, 60, 6, 6);
@@ -175,20 +175,20 @@ void DRAW_ONES_CARRY() {
 
 void DRAW_TENS_CARRY() {
   X1_EGA = -10;
-  Y1_EGA = WINY(kRowY[3]);
+  Y1_EGA = screen_y(kRowY[3]);
   X2_EGA = -140;
-  Y2_EGA = WINY(kRowY[0]);
+  Y2_EGA = screen_y(kRowY[0]);
   COUNT = TENS3;
   ROW = 3;
   REGROUP(TENS_CARRY, BL_TENS_ADD3, 60, 60, -75);
 }
 
 void ADD3() {
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_ADD3_N();
   {
     const ADD_PROBLEM p = ADD3_NUMBERS();
-    PROBLEM_LINE(std::to_string(p.addend[0]) + " + " + std::to_string(p.addend[1]) + " + " + std::to_string(p.addend[2]));
+    record_problem(std::to_string(p.addend[0]) + " + " + std::to_string(p.addend[1]) + " + " + std::to_string(p.addend[2]));
   }
   DISPLAY_ADD3_SCREEN();
   const int ones_sum = ONES1 + ONES2 + ONES3;
@@ -203,7 +203,7 @@ void ADD3() {
     ASK_DIGIT("Type in the carry forward: ", ONES_CARRY, -228, 35, ONES_CARRY != 0 ? 13 : background_color);
     if (ONES_CARRY > 0) {
       dialog_window.print_line("Watch as the ones are combined into groups of ten.");
-      PRESS_K();
+      wait_to_go_on();
       DRAW_ONES_CARRY();
       wait_seconds(0.2f);
     }
@@ -211,7 +211,7 @@ void ADD3() {
     ASK_DIGIT("Type in the carry forward: ", TENS_CARRY, -246, 35, TENS_CARRY != 0 ? 13 : background_color);
     if (TENS_CARRY > 0) {
       dialog_window.print_line("Watch as the tens are combined into groups of a hundred.");
-      PRESS_K();
+      wait_to_go_on();
       DRAW_TENS_CARRY();
       wait_seconds(0.2f);
     }
@@ -225,21 +225,21 @@ void ADD3() {
       if (TENS_CARRY > 0) DRAW_TENS_CARRY();
       setcolor(kLightMagenta);
       if (ONES_CARRY > 0) {
-        setpos(-228, 35);
+        move_pen_to(-228, 35);
         label(ONES_CARRY);
       }
       if (TENS_CARRY > 0) {
-        setpos(-246, 35);
+        move_pen_to(-246, 35);
         label(TENS_CARRY);
       }
       setcolor(kWhite);
       show_cursor();
     }
   }
-  END_PROBLEM();
+  end_problem();
 }
 }  // namespace
 
-void ADD3_STARTUP() { RUN_EXERCISE(ADD3); }
+void ADD3_STARTUP() { run_exercise(ADD3); }
 
 }  // namespace lesson

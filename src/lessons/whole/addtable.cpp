@@ -29,12 +29,12 @@ int TABLE = 0;
 
 // Counter shapes, drawn in the current colour from the current point (their
 // lower-left corner); the point is left where it was.
-void S0() { COLOR_BOX(18, 18); }
+void S0() { paint_box(18, 18); }
 
 void S1() {
-  LINEREL(10, -17);
-  LINEREL(10, 17);
-  LINEREL(-20, 0);
+  draw_line_by(10, -17);
+  draw_line_by(10, 17);
+  draw_line_by(-20, 0);
   floodfill(getx() + 5, gety() - 2, getcolor());
 }
 
@@ -60,7 +60,7 @@ void S3() {
 
 void S4() {
   static const int kOctagonSteps[8][2] = {{-6, -6}, {0, -9}, {6, -6}, {9, 0}, {6, 6}, {0, 9}, {-6, 6}, {-9, 0}};
-  for (const auto& s : kOctagonSteps) LINEREL(s[0], s[1]);
+  for (const auto& s : kOctagonSteps) draw_line_by(s[0], s[1]);
   floodfill(getx() + 5, gety() - 2, getcolor());
 }
 
@@ -75,69 +75,69 @@ void DRAW_ROW(int tb, int ct) {
   setcolor(color);
   setfillstyle(kSolidFill, color);
   const int shape = plat::random(5);
-  setx(-30);
-  MOVEREL(NUDGE[shape], 0);
+  move_pen_to_x(-30);
+  move_pen_by(NUDGE[shape], 0);
   for (int i = 0; i < tb; ++i) {
     SHAPES[shape]();
-    setx(xcor() - 30);
+    move_pen_to_x(pen_picture_x() - 30);
   }
-  setx(20);
-  MOVEREL(NUDGE[shape], 0);
+  move_pen_to_x(20);
+  move_pen_by(NUDGE[shape], 0);
   for (int i = 0; i < ct; ++i) {
     SHAPES[shape]();
-    setx(xcor() + 30);
+    move_pen_to_x(pen_picture_x() + 30);
   }
   setcolor(kWhite);
 }
 
 // "tb + ct =" under the row; the pen is left where the answer goes.
 void SHOW_PROB(int tb, int ct) {
-  setx(-25);
+  move_pen_to_x(-25);
   label(tb);
-  setx(0);
+  move_pen_to_x(0);
   label("+");
-  setx(25);
+  move_pen_to_x(25);
   label(ct);
-  setx(xcor() + 30);
+  move_pen_to_x(pen_picture_x() + 30);
   label("=");
-  setx(xcor() + 35);
+  move_pen_to_x(pen_picture_x() + 35);
 }
 
 // Rows k = first .. first + 4 of the table, from the top of the picture.
 void ADD_PAGE(int first) {
-  setpos(-30, 160);
+  move_pen_to(-30, 160);
   if (!step_by_step_mode) {
     small_prompt_window.Display();
-    CW1_ANS_PROMPT();
+    write_answer_prompt();
   }
   for (int k = first; k < first + 5; ++k) {
     DRAW_ROW(TABLE, k);
-    sety(ycor() - 25);
+    move_pen_to_y(pen_picture_y() - 25);
     SHOW_PROB(TABLE, k);
     if (step_by_step_mode) dialog_window.type_text("Type in the sum: ");
     setcolor(kYellow);
-    GET_INPUT(TABLE + k);
+    judge_number(TABLE + k);
     setcolor(kWhite);
     if (exercise_code == 0) break;
-    sety(ycor() - 40);
+    move_pen_to_y(pen_picture_y() - 40);
   }
   if (!step_by_step_mode) small_prompt_window.paint_over(kLightBlue);
 }
 
 // One whole table, then the new-problem question (or the score on leaving).
 void ADDTABLE() {
-  BEGIN_PROBLEM();
+  begin_problem();
   TABLE = GET_TABLE(9);
   if (exercise_code != 0) {
-    PROBLEM_LINE(std::to_string(TABLE) + " + n");
+    record_problem(std::to_string(TABLE) + " + n");
     ADD_PAGE(0);
-    if (exercise_code != 0) PRESS_K();
+    if (exercise_code != 0) wait_to_go_on();
     if (exercise_code != 0) {
-      cs();
+      clear_picture();
       ADD_PAGE(5);
     }
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 // The white dialog of the table question in Final Answer Only mode: three
@@ -145,13 +145,13 @@ void ADDTABLE() {
 void TABLE_DIALOG(const std::string& l1, const char* l2, const char* l3) {
   hide_cursor();
   draw_text_window_frame(120, 65, 520, 225, 15);
-  CH_FONT_C(1, 5, 10, 4, 10);
+  set_font_centered(1, 5, 10, 4, 10);
   setcolor(kBlack);
   outtextxy(320, 120, l1.c_str());
   outtextxy(320, 135, l2);
   outtextxy(320, 150, l3);
   moveto(320, 185);
-  CH_FONT_C(3, 4, 5, 3, 5);
+  set_font_centered(3, 4, 5, 3, 5);
   setcolor(kRed);
   show_cursor();
 }
@@ -160,16 +160,16 @@ void TABLE_DIALOG(const std::string& l1, const char* l2, const char* l3) {
 std::string READ_TABLE() {
   plat::wait_answer("3", (!step_by_step_mode && mouse_mode) ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
   background_color = kWhite;
-  std::string resp = GET_RESP(13);
+  std::string resp = read_answer_text(13);
   background_color = kLightBlue;
-  CH_FONT_L(3, 4, 5, 3, 5);
+  set_font_left(3, 4, 5, 3, 5);
   return resp;
 }
 
 }  // namespace
 
 bool TABLE_NUMBER(const std::string& resp, int n, int* value) {
-  const double v = std::trunc(ANSWER_VALUE(resp));
+  const double v = std::trunc(answer_value(resp));
   if (!(v >= 0 && v <= n)) {
     // Kept for the caller only when it fits; out-of-range values are never used.
     *value = (v >= -32768 && v <= 32767) ? static_cast<int>(v) : 0;
@@ -180,9 +180,9 @@ bool TABLE_NUMBER(const std::string& resp, int n, int* value) {
 }
 
 int GET_TABLE(int n) {
-  SAVE_FONT_SETTINGS();
+  save_font_settings();
   const int color = getcolor();
-  const std::string strx = "Choose a number from 0 to " + INT_TEXT(n);
+  const std::string strx = "Choose a number from 0 to " + int_text(n);
   choice_made = false;
 
   if (step_by_step_mode) {
@@ -200,7 +200,7 @@ int GET_TABLE(int n) {
       choice_made = true;
     } else {
       if (step_by_step_mode) {
-        ctt();
+        clear_dialog();
         dialog_window.type_text("You need to type in a number from 0 to ");
         dialog_window.type_text(n);
         dialog_window.print_line(".");
@@ -220,18 +220,18 @@ int GET_TABLE(int n) {
     }
   }
 
-  if (step_by_step_mode) ctt();
-  cs();
+  if (step_by_step_mode) clear_dialog();
+  clear_picture();
   wait_seconds(0.5);
   setcolor(color);
-  RESTORE_FONT_SETTINGS();
+  restore_font_settings();
   return value;
 }
 
 void ADDTABLE_STARTUP() {
-  CH_FONT_L(3, 4, 5, 3, 5);
-  RUN_EXERCISE(ADDTABLE);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_left(3, 4, 5, 3, 5);
+  run_exercise(ADDTABLE);
+  set_font_right(3, 4, 5, 3, 5);
   setcolor(kWhite);
 }
 

@@ -19,31 +19,31 @@ namespace lesson {
 
 void LEFT_ARROW(int length) {
   setlinestyle(kSolidLine, 0, kThickWidth);
-  pd();
-  lt(30);
+  pen_down();
+  turn_left(30);
   for (int i = 0; i < length; ++i) {
-    fd(4);
-    lt(10);
+    move_forward(4);
+    turn_left(10);
   }
   // The arrowhead: two barbs back from the tip.
-  lt(15);
-  bk(10);
-  fd(10);
-  rt(60);
-  bk(10);
-  seth(0);
-  pu();
+  turn_left(15);
+  move_backward(10);
+  move_forward(10);
+  turn_right(60);
+  move_backward(10);
+  set_heading(0);
+  pen_up();
   setlinestyle(kSolidLine, 0, kNormalWidth);
 }
 
 void BLANK_BLOCK(int h, int w, int line_h, int line_color, int thickness) {
   const int c = getcolor();
   setcolor(background_color);
-  COLOR_BOX(h, w);
+  paint_box(h, w);
   const int px = getx(), py = gety();
   setcolor(line_color);
   setlinestyle(kDottedLine, 0, thickness);
-  LINEREL(0, -line_h);
+  draw_line_by(0, -line_h);
   setlinestyle(kSolidLine, 0, kNormalWidth);
   moveto(px, py);
   setcolor(c);
@@ -52,17 +52,17 @@ void BLANK_BLOCK(int h, int w, int line_h, int line_color, int thickness) {
 void ASK_DIGIT(const char* prompt, int answer, int x, int y, int color) {
   dialog_window.type_text(prompt);
   setcolor(color);
-  setpos(x, y);
-  GET_INPUT(answer);
+  move_pen_to(x, y);
+  judge_number(answer);
   setcolor(kWhite);
 }
 
 void ASK_SUM(int x, int y, int sum) {
-  FINAL_ANSWER(
-      AnswerPrompt::CW1_ANSWER,
+  ask_final_answer(
+      AnswerPrompt::kTypeInAnswer,
       [=] {
-        setpos(x, y);
-        GET_INPUT(sum);
+        move_pen_to(x, y);
+        judge_number(sum);
       },
       nullptr);
 }

@@ -104,44 +104,44 @@ void DRAW_BINS() {
   const int c = getcolor();
   setcolor(kLightGreen);
   for (int i = 0; i < BINS; ++i) {
-    setpos(-280 + i * WIDTH, -150);
-    DRAW_BOX(60, WIDTH);
+    move_pen_to(-280 + i * WIDTH, -150);
+    draw_box(60, WIDTH);
   }
   setcolor(c);
 }
 
 void DISPLAY_DIV1_SCREEN() {
-  CH_FONT_L(3, 3, 4, 2, 4);
+  set_font_left(3, 3, 4, 2, 4);
   setcolor(kYellow);
-  setpos(-250, 140);
+  move_pen_to(-250, 140);
   label("Hundreds");
-  setx(-30);
+  move_pen_to_x(-30);
   label("Tens");
-  setx(155);
+  move_pen_to_x(155);
   label("Ones");
-  CH_FONT_R(3, 3, 4, 2, 4);
-  setpos(COL3, 40);
+  set_font_right(3, 3, 4, 2, 4);
+  move_pen_to(COL3, 40);
   label(B);
   // The supply: boxes, bars and single candies of the dividend.
   for (int i = 0; i < B_H; ++i) {
-    setpos(-300 + i * HS, SUPPLY_Y);
-    COLOR_BOX(19, 18);
+    move_pen_to(-300 + i * HS, SUPPLY_Y);
+    paint_box(19, 18);
   }
   for (int i = 0; i < B_TENS; ++i) {
-    setpos(-75 + i * BS, SUPPLY_Y);
-    COLOR_BOX(19, 5);
+    move_pen_to(-75 + i * BS, SUPPLY_Y);
+    paint_box(19, 5);
   }
   for (int i = 0; i < B_ONES; ++i) {
-    setpos(110 + i * BS, SUPPLY_Y);
-    COLOR_BOX(5, 5);
+    move_pen_to(110 + i * BS, SUPPLY_Y);
+    paint_box(5, 5);
   }
   // The division bracket with the divisor before it.
   setcolor(kWhite);
-  setpos(-240, 40);
-  LINEREL(0, -20);
-  LINEREL(76, 0);
+  move_pen_to(-240, 40);
+  draw_line_by(0, -20);
+  draw_line_by(76, 0);
   setcolor(kLightGreen);
-  setpos(-250, 40);
+  move_pen_to(-250, 40);
   label(A);
   setcolor(kWhite);
   DIV1_BIN_SIZE(BINS, WIDTH, STEPS);
@@ -154,30 +154,30 @@ void DISPLAY_DIV1_SCREEN() {
 void WATCH(const char* line) {
   if (step_by_step_mode) {
     dialog_window.print_line(line);
-    PRESS_K();
+    wait_to_go_on();
   }
 }
 
 void DOTTED_LINE_UP(int h) {
   setlinestyle(kDottedLine, 0, kNormalWidth);
-  LINEREL(0, -h);
+  draw_line_by(0, -h);
   setlinestyle(kSolidLine, 0, kNormalWidth);
 }
 
 // Boxes are taken from the first one of the supply on.
 void FIRST_BOX() {
   XH = -300;
-  YH_EGA = WINY(SUPPLY_Y);
+  YH_EGA = screen_y(SUPPLY_Y);
 }
 
 // Takes the next box from the supply, leaving a dotted outline in `color`.
 void TAKE_BOX(int color) {
-  SETPOS_EGA(XH, YH_EGA);
+  move_pen_to_screen_y(XH, YH_EGA);
   setcolor(background_color);
-  COLOR_BOX(20, 20);
+  paint_box(20, 20);
   setcolor(color);
   setlinestyle(kDottedLine, 0, kNormalWidth);
-  DRAW_BOX(17, 17);
+  draw_box(17, 17);
   setlinestyle(kSolidLine, 0, kNormalWidth);
   XH += HS;
 }
@@ -188,7 +188,7 @@ void FIRST_ROW(int& x, int& y_ega, int tl, int pitch, int rows, int own) {
   line_start_x = tl;
   ROW = rows;
   x = tl;
-  y_ega = WINY(SUPPLY_Y - pitch * rows);
+  y_ega = screen_y(SUPPLY_Y - pitch * rows);
   NUM_LEFT_IN_ROW = rows > 0 ? 10 : own;
 }
 
@@ -199,15 +199,15 @@ void TAKE_CANDY(int& x, int& y_ega, int pitch, int own, int erase_h, int line_h,
   while (NUM_LEFT_IN_ROW == 0 && ROW > 0) {
     ROW -= 1;
     x = line_start_x;
-    y_ega = WINY(SUPPLY_Y - pitch * ROW);
+    y_ega = screen_y(SUPPLY_Y - pitch * ROW);
     NUM_LEFT_IN_ROW = ROW > 0 ? 10 : own;
   }
   if (NUM_LEFT_IN_ROW == 0) return;
-  SETPOS_EGA(x, y_ega);
+  move_pen_to_screen_y(x, y_ega);
   setcolor(background_color);
-  COLOR_BOX(erase_h, 5);
+  paint_box(erase_h, 5);
   setcolor(color);
-  GO_R(2);
+  move_pen_right(2);
   DOTTED_LINE_UP(line_h);
   x += BS;
   NUM_LEFT_IN_ROW -= 1;
@@ -220,7 +220,7 @@ void TAKE_ONE(int color) { TAKE_CANDY(XONES, YONES_EGA, ONE_PITCH, B_ONES, 6, 5,
 // then puts them into the bin at pen y `bin_y` as h x w bars `step` apart.
 void SHARE(int each, void (*take)(), int bin_y, int h, int w, int step, float item_wait, float pause) {
   X_BINS = -273;
-  Y_BINS_EGA = WINY(bin_y);
+  Y_BINS_EGA = screen_y(bin_y);
   if (each <= 0) return;
   for (int bin = 0; bin < BINS; ++bin) {
     for (int i = 0; i < each; ++i) {
@@ -230,8 +230,8 @@ void SHARE(int each, void (*take)(), int bin_y, int h, int w, int step, float it
     wait_seconds(pause);
     setcolor(kYellow);
     for (int i = 0; i < each; ++i) {
-      SETPOS_EGA(X_BINS + i * step, Y_BINS_EGA);
-      COLOR_BOX(h, w);
+      move_pen_to_screen_y(X_BINS + i * step, Y_BINS_EGA);
+      paint_box(h, w);
       if (item_wait > 0) wait_seconds(item_wait);
     }
     X_BINS += WIDTH;
@@ -256,8 +256,8 @@ void BREAK_INTO_ROWS(int count, void (*take)(), int x, int pitch, int h, int w) 
     wait_seconds(0.3f);
     setcolor(kWhite);
     for (int i = 0; i < 10; ++i) {
-      setpos(x + i * BS, SUPPLY_Y - pitch * k);
-      COLOR_BOX(h, w);
+      move_pen_to(x + i * BS, SUPPLY_Y - pitch * k);
+      paint_box(h, w);
     }
     wait_seconds(0.3f);
   }
@@ -293,18 +293,18 @@ void DIV1_DISTRIBUTE_ONES() {
 // ---- the written division ------------------------------------------------
 
 void UNDERLINE(const WORK_ROW& r) {
-  setpos(r.line_x, r.line_y);
-  LINEREL(r.line_len, 0);
+  move_pen_to(r.line_x, r.line_y);
+  draw_line_by(r.line_len, 0);
 }
 
 // A numeric question answered at the pen point (x, y), typed in `color`,
 // right-aligned unless `left`.
 void ASK(int x, int y, int answer, int color = kWhite, bool left = false) {
   setcolor(color);
-  if (left) CH_FONT_L(3, 3, 4, 2, 4);
-  setpos(x, y);
-  GET_INPUT(answer);
-  if (left) CH_FONT_R(3, 3, 4, 2, 4);
+  if (left) set_font_left(3, 3, 4, 2, 4);
+  move_pen_to(x, y);
+  judge_number(answer);
+  if (left) set_font_right(3, 3, 4, 2, 4);
   setcolor(kWhite);
 }
 
@@ -328,14 +328,14 @@ void ASK_USED_AND_LEFT(const WORK_ROW& r, int q, const char* one, const char* ma
 }
 
 void WRITE_ROW(const WORK_ROW& r, int used, int left) {
-  LABEL_AT(r.col, r.used_y, used);
+  label_at(r.col, r.used_y, used);
   UNDERLINE(r);
-  LABEL_AT(r.col, r.left_y, left);
+  label_at(r.col, r.left_y, left);
 }
 
 void WRITE_R(int yu) {
   setcolor(kLightMagenta);
-  setpos(-145, yu - 20);
+  move_pen_to(-145, yu - 20);
   label("R");
   setcolor(kWhite);
 }
@@ -399,24 +399,24 @@ const BREAK_TEXTS BREAK_BARS = {
 void DIV1_BREAK_DIALOG(const BREAK_TEXTS& t, int left, int digit, int x, int y, void (*breaking)()) {
   dialog_window.print_line(t.question);
   for (const char* c : t.choice) dialog_window.print_line(c);
-  NUMBERED_CHOICE(t.right, t.correction);
+  ask_numbered_choice(t.right, t.correction);
   dialog_window.type_text(left == 1 ? "That " : "Those ");
   dialog_window.type_text(left);
   dialog_window.type_text(left == 1 ? t.one : t.many);
   dialog_window.type_text(t.into);
   dialog_window.type_text(10 * left);
   dialog_window.print_line(t.smaller);
-  PRESS_K();
-  setpos(x, y);
-  BLINK_N("0", background_color);
+  wait_to_go_on();
+  move_pen_to(x, y);
+  blink_label("0", background_color);
   wait_seconds(0.5f);
   breaking();
   dialog_window.print_line(t.other);
   dialog_window.type_text("Type in the number: ");
   ASK(300, 0, digit, background_color);
-  setpos(x, y);
-  erlabel("0");
-  BLINK_N(digit, background_color);
+  move_pen_to(x, y);
+  erase_label("0");
+  blink_label(digit, background_color);
 }
 
 void DIV1_CONVERT_H_TO_TENS() { DIV1_BREAK_DIALOG(BREAK_BOXES, H_LEFT, B_TENS, COL2, 0, DIV1_HUNDREDS_INTO_TENS); }
@@ -456,20 +456,20 @@ void DIV1_ANS_ONLY() {
   setcolor(kWhite);
   if (B_H >= A) {
     WRITE_ROW(HUNDREDS_ROW(), A * Q_H, H_LEFT);
-    LABEL_AT(COL2, 0, B_TENS);
+    label_at(COL2, 0, B_TENS);
   }
   WORK_ROW tens = TENS_ROW();
   tens.line_y = YU_TENS() - 2;
   WRITE_ROW(tens, A * Q_TENS, TENS_LEFT);
-  LABEL_AT(COL3, ONES_DOWN_Y(), B_ONES);
+  label_at(COL3, ONES_DOWN_Y(), B_ONES);
   WRITE_ROW(ONES_ROW(), A * Q_ONES, ONES_LEFT);
   WRITE_R(YU_ONES());
 }
 
 void DIV1() {
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_DIV1_N();
-  PROBLEM_LINE(std::to_string(B) + " ÷ " + std::to_string(A));
+  record_problem(std::to_string(B) + " ÷ " + std::to_string(A));
   DISPLAY_DIV1_SCREEN();
   FIRST_BOX();
   if (step_by_step_mode) {
@@ -492,10 +492,10 @@ void DIV1() {
     DIV1_ONES_ANSWERS();
     wait_seconds(0.25f);
     dialog_window.print_line("The answer shows how much each person gets.");
-    PRESS_K();
+    wait_to_go_on();
   } else {
-    FINAL_ANSWER(
-        AnswerPrompt::CW1_ANSWER, [] { ASK(COL3, 66, Q); },
+    ask_final_answer(
+        AnswerPrompt::kTypeInAnswer, [] { ASK(COL3, 66, Q); },
         [] {
           DRAW_BINS();
           wait_seconds(0.5f);
@@ -504,7 +504,7 @@ void DIV1() {
           show_cursor();
         });
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -517,9 +517,9 @@ DIV1_NUMBERS DIV1_GENERATE() {
 }
 
 void DIV1_STARTUP() {
-  CH_FONT_R(3, 3, 4, 2, 4);
-  RUN_EXERCISE(DIV1);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 3, 4, 2, 4);
+  run_exercise(DIV1);
+  set_font_right(3, 4, 5, 3, 5);
 }
 
 }  // namespace lesson

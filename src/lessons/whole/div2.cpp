@@ -56,7 +56,7 @@ std::string NAME, NEXT_NAME;
 const int CELL = 18;
 
 // Number of decimal digits of n (0 for n <= 0, at most 10).
-int GET_SIZE(long n) {
+int count_whole_digits(long n) {
   int size = 0;
   while (n > 0 && size < 10) {
     n /= 10;
@@ -91,8 +91,8 @@ void CREATE_DIV2_NUMBERS() {
     B = A * Q;
   else
     B = A * Q + plat::random(static_cast<int>(A));
-  SIZE_A = GET_SIZE(A);
-  SIZE_B = GET_SIZE(B);
+  SIZE_A = count_whole_digits(A);
+  SIZE_B = count_whole_digits(B);
 }
 
 
@@ -100,69 +100,69 @@ void CREATE_DIV2_NUMBERS() {
 // the hundreds digit, a little below the digits, a pixel clear of the
 // thousands digit (a wide 0 or 8 reaches the end of its cell).
 void DIV2_COMMA() {
-  setpos(ONES_POS - 3 * CELL + 1, Y_MARK - 3);
+  move_pen_to(ONES_POS - 3 * CELL + 1, Y_MARK - 3);
   label(",");
 }
 
 void DISPLAY_DIV2_PROBLEM() {
-  SIZE_B = GET_SIZE(B);
-  CH_FONT_L(3, 5, 8, 4, 8);
-  LABEL_AT(-267, 140, "Amount", kLightMagenta);
-  LABEL_AT(-293, 120, "to be shared", kLightMagenta);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  SIZE_B = count_whole_digits(B);
+  set_font_left(3, 5, 8, 4, 8);
+  label_at(-267, 140, "Amount", kLightMagenta);
+  label_at(-293, 120, "to be shared", kLightMagenta);
+  set_font_right(3, 4, 5, 3, 5);
   setcolor(kLightGreen);
-  LABEL_AT(B < 10000 ? -196 : -187, 90, B);
+  label_at(B < 10000 ? -196 : -187, 90, B);
   setcolor(kWhite);
 
   // The dividend under the bracket, one digit per cell.
   ONES_POS = X_MARK + 17 + CELL * SIZE_B;
-  CH_FONT_L(3, 4, 5, 3, 5);
+  set_font_left(3, 4, 5, 3, 5);
   long rest = B;
   for (int k = 0; k < SIZE_B; ++k) {
-    LABEL_AT(ONES_POS - CELL - CELL * k, Y_MARK, rest % 10);
+    label_at(ONES_POS - CELL - CELL * k, Y_MARK, rest % 10);
     rest /= 10;
   }
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   if (B >= 1000) DIV2_COMMA();
 
   // The bracket, longer over five digits.
-  setpos(X_MARK, Y_MARK);
-  LINEREL(0, -22);
-  LINEREL(B > 9999 ? 113 : 93, 0);
+  move_pen_to(X_MARK, Y_MARK);
+  draw_line_by(0, -22);
+  draw_line_by(B > 9999 ? 113 : 93, 0);
 
   // The amount over the sharers, at the left.
-  setpos(-190, 83);
-  LINEREL(-92, 0);
-  setpos(-155, 76);
+  move_pen_to(-190, 83);
+  draw_line_by(-92, 0);
+  move_pen_to(-155, 76);
   label("=");
   setcolor(kLightGreen);
-  LABEL_AT(A < 10 ? -224 : -215, 60, A);
-  CH_FONT_L(3, 5, 8, 4, 8);
-  LABEL_AT(-271, 35, "Sharers", kLightMagenta);
+  label_at(A < 10 ? -224 : -215, 60, A);
+  set_font_left(3, 5, 8, 4, 8);
+  label_at(-271, 35, "Sharers", kLightMagenta);
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
-  LABEL_AT(X_MARK - 12, Y_MARK, A);
-  SIZE_A = GET_SIZE(A);
+  set_font_right(3, 4, 5, 3, 5);
+  label_at(X_MARK - 12, Y_MARK, A);
+  SIZE_A = count_whole_digits(A);
 }
 
 // A numeric question answered at the pen point (x, y): right-aligned, or
 // left-aligned in its cell when `left`.
 void ASK(int x, int y, long answer, bool left = false) {
   setcolor(kWhite);
-  if (left) CH_FONT_L(3, 4, 5, 3, 5);
-  setpos(x, y);
-  GET_INPUT(static_cast<double>(answer));
-  if (left) CH_FONT_R(3, 4, 5, 3, 5);
+  if (left) set_font_left(3, 4, 5, 3, 5);
+  move_pen_to(x, y);
+  judge_number(static_cast<double>(answer));
+  if (left) set_font_right(3, 4, 5, 3, 5);
 }
 
 // The line under a product written at (x, y): 36 long from 40 left of it,
 // `down` units lower; 25 more further left under three digits.
 void DIV2_UNDERLINE(int x, int y, long product, int down) {
-  setpos(x - 40, y - down);
-  LINEREL(36, 0);
+  move_pen_to(x - 40, y - down);
+  draw_line_by(36, 0);
   if (product >= 100) {
-    GO_L(52);
-    LINEREL(25, 0);
+    move_pen_left(52);
+    draw_line_by(25, 0);
   }
 }
 
@@ -176,12 +176,12 @@ void DIV2_BREAK_INTO_SMALLER_PIECES() {
   dialog_window.type_text(" ");
   dialog_window.type_text(NEXT_NAME);
   dialog_window.print_line(" so they can be shared further.");
-  PRESS_K();
+  wait_to_go_on();
   // A "0" beside the remainder stands for the broken pieces until the next
   // digit comes down in its place.
   setcolor(kWhite);
-  setpos(Q_X + 17, R_POS);
-  BLINK_N("0", background_color);
+  move_pen_to(Q_X + 17, R_POS);
+  blink_label("0", background_color);
   wait_seconds(0.5f);
   const long d = REST_OF_DIVIDEND / TEN_TO(SZ - 1);
   if (d == 0) {
@@ -193,9 +193,9 @@ void DIV2_BREAK_INTO_SMALLER_PIECES() {
   }
   dialog_window.type_text(NEXT_NAME);
   dialog_window.print_line(".");
-  PRESS_K();
-  setpos(Q_X + 17, R_POS);
-  erlabel("0");
+  wait_to_go_on();
+  move_pen_to(Q_X + 17, R_POS);
+  erase_label("0");
 }
 
 void DIV2_GET_Q() {
@@ -222,7 +222,7 @@ void DIV2_GET_R() {
   if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
   SUB_POS = R_POS - 25;
   Q_X += CELL;
-  setpos(Q_X, Q_Y);
+  move_pen_to(Q_X, Q_Y);
 }
 
 // Takes the next digit of the dividend into the number being shared.
@@ -241,7 +241,7 @@ void DIV2_GET_NEXT_DIVIDEND() {
     // Bring the digit down beside what is left.
     wait_seconds(0.5f);
     setcolor(kYellow);
-    LABEL_AT(Q_X - 1, SUB_POS + 25, NEXT_DIGIT);
+    label_at(Q_X - 1, SUB_POS + 25, NEXT_DIGIT);
     setcolor(kWhite);
     wait_seconds(0.5f);
   }
@@ -254,7 +254,7 @@ void DIV2_GET_NEXT_DIVIDEND() {
   dialog_window.print_line("?");
   dialog_window.type_text("Type \"Y\" or \"N\": ");
   const bool can_share = CURRENT_DIVIDEND / A >= 1;
-  JUDGE_YES_NO(can_share, YesNoRule::WORD);
+  judge_yes_no(can_share, YesNoRule::kWholeWord);
   if (can_share) {
     VALUE_Q = true;
     DIV2_GET_Q();
@@ -263,7 +263,7 @@ void DIV2_GET_NEXT_DIVIDEND() {
   }
   if (VALUE_Q) {
     wait_seconds(0.8f);
-    LABEL_AT(Q_X, Q_Y, "0", kWhite);
+    label_at(Q_X, Q_Y, "0", kWhite);
     wait_seconds(0.8f);
     if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
   }
@@ -277,7 +277,7 @@ void DIV2_SHOW_CALC() {
     DIV2_NEXT_PLACE();
     if (VALUE_Q) {
       setcolor(kYellow);
-      LABEL_AT(Q_X, SUB_POS + 25, NEXT_DIGIT);
+      label_at(Q_X, SUB_POS + 25, NEXT_DIGIT);
       setcolor(kWhite);
     }
     if (CURRENT_DIVIDEND / A == 0) {
@@ -286,16 +286,16 @@ void DIV2_SHOW_CALC() {
     }
     VALUE_Q = true;
     const long product = CURRENT_DIVIDEND / A * A;
-    LABEL_AT(Q_X, SUB_POS, product);
+    label_at(Q_X, SUB_POS, product);
     DIV2_UNDERLINE(Q_X, SUB_POS, product, 4);
     CURRENT_DIVIDEND -= product;
-    LABEL_AT(Q_X, SUB_POS - 25, CURRENT_DIVIDEND);
+    label_at(Q_X, SUB_POS - 25, CURRENT_DIVIDEND);
     SUB_POS -= 50;
     Q_X += CELL;
   }
   if (CURRENT_DIVIDEND > 0) {
     // 40 pixels right of the last number written, on its row.
-    GO_R(40);
+    move_pen_right(40);
     setcolor(kLightMagenta);
     label("R");
     setcolor(kWhite);
@@ -303,9 +303,9 @@ void DIV2_SHOW_CALC() {
 }
 
 void DIV2() {
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_DIV2_NUMBERS();
-  PROBLEM_LINE(std::to_string(B) + " ÷ " + std::to_string(A));
+  record_problem(std::to_string(B) + " ÷ " + std::to_string(A));
   DISPLAY_DIV2_PROBLEM();
   CURRENT_DIVIDEND = 0;
   REST_OF_DIVIDEND = B;
@@ -320,26 +320,26 @@ void DIV2() {
     dialog_window.type_text("Let's start by sharing the ");
     dialog_window.type_text(NAME);
     dialog_window.print_line(".");
-    PRESS_K();
+    wait_to_go_on();
     while (SZ > 0) DIV2_GET_NEXT_DIVIDEND();
     if (CURRENT_DIVIDEND > 0) {
       // Beyond the next quotient column, on the last remainder row.
-      LABEL_AT(Q_X + 20, SUB_POS + 25, "R", kLightMagenta);
+      label_at(Q_X + 20, SUB_POS + 25, "R", kLightMagenta);
       wait_seconds(0.8f);
       dialog_window.print_line("Those ones remain unshared.");
     }
     dialog_window.print_line("The answer shows how much each person gets.");
-    PRESS_K();
+    wait_to_go_on();
   } else {
-    FINAL_ANSWER(
-        AnswerPrompt::CW1_ANSWER, [] { ASK(ONES_POS, Q_Y, Q); },
+    ask_final_answer(
+        AnswerPrompt::kTypeInAnswer, [] { ASK(ONES_POS, Q_Y, Q); },
         [] {
           hide_cursor();
           DIV2_SHOW_CALC();
           show_cursor();
         });
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -349,6 +349,6 @@ DIV2_NUMBERS DIV2_GENERATE() {
   return {A, B, Q, SIZE_A, SIZE_B};
 }
 
-void DIV2_STARTUP() { RUN_EXERCISE(DIV2); }
+void DIV2_STARTUP() { run_exercise(DIV2); }
 
 }  // namespace lesson

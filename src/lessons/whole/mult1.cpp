@@ -40,38 +40,38 @@ void MULT1_DRAW_ROWS(int rows, int cols) {
   if (color == background_color) color = kYellow;
   setcolor(color);
   setfillstyle(kSolidFill, color);
-  if (shape == 1) MOVEREL(-1, 0);
-  if (shape == 2) MOVEREL(-2, 2);
+  if (shape == 1) move_pen_by(-1, 0);
+  if (shape == 2) move_pen_by(-2, 2);
   for (int r = 0; r < rows; ++r) {
     MULT_COUNTERS(shape, cols, HD);
-    MOVEREL(-cols * HD, HD);
+    move_pen_by(-cols * HD, HD);
   }
   setcolor(kWhite);
 }
 
 void MULT1() {
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_MULT1_NUMBERS();
-  PROBLEM_LINE(std::to_string(A) + " x " + std::to_string(B));
+  record_problem(std::to_string(A) + " x " + std::to_string(B));
   setcolor(kWhite);
-  setpos(12, -70);
+  move_pen_to(12, -70);
   label(A);
-  setpos(12, -100);
+  move_pen_to(12, -100);
   label(B);
-  setpos(-23, -100);
+  move_pen_to(-23, -100);
   label("x");
-  setpos(-25, -110);
-  LINEREL(40, 0);
+  move_pen_to(-25, -110);
+  draw_line_by(40, 0);
 
   const int left = (HD * (A - 1)) / -2;
   const int top = (HD * (B - 1)) / 2;
-  setpos(left - 5, top + 50);
+  move_pen_to(left - 5, top + 50);
   MULT1_DRAW_ROWS(B, A);
 
   setcolor(kYellow);
-  setpos(12, top + 80 + (B < 9 ? 10 : 0));
+  move_pen_to(12, top + 80 + (B < 9 ? 10 : 0));
   label(A);
-  setpos(left - 30, 48);
+  move_pen_to(left - 30, 48);
   label(B);
   setcolor(kWhite);
 
@@ -81,7 +81,7 @@ void MULT1() {
   } else {
     ASK_SUM(12, -135, A * B);
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -91,6 +91,6 @@ MULT1_NUMBERS MULT1_GENERATE() {
   return {A, B};
 }
 
-void MULT1_STARTUP() { RUN_EXERCISE(MULT1); }
+void MULT1_STARTUP() { run_exercise(MULT1); }
 
 }  // namespace lesson

@@ -53,9 +53,9 @@ void CREATE_MULT2_NUMBERS() {
 // The picture's origin: the base line of the lowest band of ten rows when
 // there are no single rows, else 40 pen units below it.
 void MULT2_ORIGIN() {
-  setpos(X_LEFT, Y_TOP - 30);
-  MOVEREL(0, B_TENS * 40);
-  if (B_ONES == 0) MOVEREL(0, -40);
+  move_pen_to(X_LEFT, Y_TOP - 30);
+  move_pen_by(0, B_TENS * 40);
+  if (B_ONES == 0) move_pen_by(0, -40);
 }
 
 // `rows` rows of the multiplicand, the first 30 pen units above the pen and
@@ -63,20 +63,20 @@ void MULT2_ORIGIN() {
 // the ones as dots in `color`.  The pen ends at the origin again.
 void MULT2_SINGLE_ROWS(int rows, int color) {
   hide_cursor();
-  MOVEREL(0, -30);
+  move_pen_by(0, -30);
   for (int r = 0; r < rows; ++r) {
     for (int t = 0; t < A_TENS; ++t) {
-      LINEREL(30, 0);
-      MOVEREL(10, 0);
+      draw_line_by(30, 0);
+      move_pen_by(10, 0);
     }
     for (int o = 0; o < A_ONES; ++o) {
       putpixel(getx(), gety(), color);
-      MOVEREL(3, 0);
+      move_pen_by(3, 0);
     }
-    setx(X_LEFT);
-    MOVEREL(0, 3);
+    move_pen_to_x(X_LEFT);
+    move_pen_by(0, 3);
   }
-  MOVEREL(0, 30 - 3 * rows);
+  move_pen_by(0, 30 - 3 * rows);
   show_cursor();
 }
 
@@ -86,15 +86,15 @@ void MULT2_TENS_ROWS(int rows) {
   hide_cursor();
   for (int band = 0; band < rows; ++band) {
     for (int t = 0; t < A_TENS; ++t) {
-      FILL_BOX(30, 30, kLightMagenta);
-      MOVEREL(40, 0);
+      draw_filled_box(30, 30, kLightMagenta);
+      move_pen_by(40, 0);
     }
     for (int r = 0; r < 10; ++r) {
       for (int o = 0; o < A_ONES; ++o) putpixel(getx() + 3 * o, gety(), kWhite);
-      MOVEREL(0, -3);
+      move_pen_by(0, -3);
     }
-    setx(X_LEFT);
-    MOVEREL(0, -10);
+    move_pen_to_x(X_LEFT);
+    move_pen_by(0, -10);
   }
   show_cursor();
 }
@@ -103,18 +103,18 @@ void MULT2_TENS_ROWS(int rows) {
 // edge, which is the pen.
 void CIRCLE_GROUP(int height, int width) {
   hide_cursor();
-  LINEREL(width, 0);
-  LINEREL(2, 2);
-  LINEREL(2, 2);
-  LINEREL(0, height);
-  LINEREL(-2, 2);
-  LINEREL(-2, 2);
-  LINEREL(-width, 0);
-  LINEREL(-2, -2);
-  LINEREL(-2, -2);
-  LINEREL(0, -height);
-  LINEREL(2, -2);
-  LINEREL(2, -2);
+  draw_line_by(width, 0);
+  draw_line_by(2, 2);
+  draw_line_by(2, 2);
+  draw_line_by(0, height);
+  draw_line_by(-2, 2);
+  draw_line_by(-2, 2);
+  draw_line_by(-width, 0);
+  draw_line_by(-2, -2);
+  draw_line_by(-2, -2);
+  draw_line_by(0, -height);
+  draw_line_by(2, -2);
+  draw_line_by(2, -2);
   show_cursor();
 }
 
@@ -165,7 +165,7 @@ GROUP TENS_ROWS_OF_TENS() {
 
 void DRAW_GROUP(const GROUP& g) {
   setcolor(kLightGreen);
-  setpos(g.x, g.y);
+  move_pen_to(g.x, g.y);
   CIRCLE_GROUP(g.height, g.width);
   setcolor(kWhite);
 }
@@ -178,18 +178,18 @@ void EXPLAIN_GROUP(const GROUP& g) {
   dialog_window.type_text(g.rows_text);
   dialog_window.type_text(g.each);
   dialog_window.print_line(g.each_text);
-  PRESS_K();
+  wait_to_go_on();
   DRAW_GROUP(g);
   wait_seconds(0.8f);
-  setpos(g.multiplier_x, MULTIPLIER_Y);
-  BLINK_N(g.multiplier_digit, background_color);
+  move_pen_to(g.multiplier_x, MULTIPLIER_Y);
+  blink_label(g.multiplier_digit, background_color);
   wait_seconds(0.5f);
-  setpos(g.multiplicand_x, MULTIPLICAND_Y);
-  BLINK_N(g.multiplicand_digit, background_color);
+  move_pen_to(g.multiplicand_x, MULTIPLICAND_Y);
+  blink_label(g.multiplicand_digit, background_color);
   wait_seconds(0.5f);
   if (g.closing != nullptr) {
     dialog_window.print_line(g.closing);
-    PRESS_K();
+    wait_to_go_on();
   }
 }
 
@@ -209,18 +209,18 @@ void CIRCLE_GROUPS_ANS_ONLY() {
 // A word of the problem in light magenta, in its smaller left-aligned font.
 void CAPTION(int y, const char* text) {
   setcolor(kLightMagenta);
-  CH_FONT_L(3, 5, 8, 4, 8);
-  setpos(70, y);
+  set_font_left(3, 5, 8, 4, 8);
+  move_pen_to(70, y);
   label(text);
-  CH_FONT_R(3, 3, 4, 9, 16);
+  set_font_right(3, 3, 4, 9, 16);
   setcolor(kWhite);
 }
 
 
 void DISPLAY_MULT2_SCREEN() {
   setcolor(kWhite);
-  LABEL_AT(ONES_X, MULTIPLICAND_Y, A_ONES);
-  LABEL_AT(TENS_X, MULTIPLICAND_Y, A_TENS);
+  label_at(ONES_X, MULTIPLICAND_Y, A_ONES);
+  label_at(TENS_X, MULTIPLICAND_Y, A_TENS);
   CAPTION(MULTIPLICAND_Y, "in each row");
   MULT2_ORIGIN();
   MULT2_SINGLE_ROWS(1, kWhite);
@@ -228,20 +228,20 @@ void DISPLAY_MULT2_SCREEN() {
     wait_seconds(0.5f);
     dialog_window.type_text("The multiplicand is the number of items to be counted repeatedly,");
     dialog_window.print_line("shown here by the number of items in each row.");
-    PRESS_K();
+    wait_to_go_on();
   }
-  LABEL_AT(ONES_X, MULTIPLIER_Y, B_ONES);
-  LABEL_AT(TENS_X, MULTIPLIER_Y, B_TENS);
+  label_at(ONES_X, MULTIPLIER_Y, B_ONES);
+  label_at(TENS_X, MULTIPLIER_Y, B_TENS);
   CAPTION(MULTIPLIER_Y, "rows");
-  setpos(-35, MULTIPLIER_Y);
+  move_pen_to(-35, MULTIPLIER_Y);
   label("x");
-  MOVEREL(-2, 6);
-  LINEREL(54, 0);
+  move_pen_by(-2, 6);
+  draw_line_by(54, 0);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     dialog_window.type_text("The multiplier tells how many times the multiplicand is repeated,");
     dialog_window.print_line("to be shown here by the number of rows.");
-    PRESS_K();
+    wait_to_go_on();
   }
   MULT2_ORIGIN();
   if (B_ONES == 0) {
@@ -250,7 +250,7 @@ void DISPLAY_MULT2_SCREEN() {
     MULT2_SINGLE_ROWS(1, background_color);
   } else {
     MULT2_SINGLE_ROWS(B_ONES, kWhite);
-    MOVEREL(0, -40);
+    move_pen_by(0, -40);
   }
   MULT2_TENS_ROWS(B_TENS);
   if (step_by_step_mode) {
@@ -260,14 +260,14 @@ void DISPLAY_MULT2_SCREEN() {
     dialog_window.type_text(" rows of ");
     dialog_window.type_text(A);
     dialog_window.print_line(" each.");
-    PRESS_K();
+    wait_to_go_on();
   }
 }
 
 // The carry of a row goes once the row is finished.
 void ERASE_CARRY(int carry) {
-  setpos(TENS_X, CARRY_Y);
-  erlabel(carry);
+  move_pen_to(TENS_X, CARRY_Y);
+  erase_label(carry);
   wait_seconds(0.5f);
 }
 
@@ -299,8 +299,8 @@ void MULT2_2D_ROW_ANS() {
 }
 
 void SUM_LINE() {
-  setpos(-55, -128);
-  LINEREL(72, 0);
+  move_pen_to(-55, -128);
+  draw_line_by(72, 0);
 }
 
 void MULT2_FINAL_ANS() {
@@ -316,10 +316,10 @@ void MULT2_FINAL_ANS() {
 }
 
 void MULT2() {
-  BEGIN_PROBLEM();
+  begin_problem();
   Y_TOP = 162;
   CREATE_MULT2_NUMBERS();
-  PROBLEM_LINE(std::to_string(A) + " x " + std::to_string(B));
+  record_problem(std::to_string(A) + " x " + std::to_string(B));
   DISPLAY_MULT2_SCREEN();
   if (step_by_step_mode) {
     MULT2_1ST_ROW_ANS();
@@ -331,16 +331,16 @@ void MULT2() {
     if (exercise_code != 0) {
       hide_cursor();
       setcolor(kLightMagenta);
-      setpos(ONES_X, FIRST_ROW_Y);
+      move_pen_to(ONES_X, FIRST_ROW_Y);
       label(B_ONES * A);
-      setpos(TENS_X, SECOND_ROW_Y);
+      move_pen_to(TENS_X, SECOND_ROW_Y);
       label(B_TENS * A);
       setcolor(kWhite);
       CIRCLE_GROUPS_ANS_ONLY();
       show_cursor();
     }
   }
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -351,9 +351,9 @@ MULT2_NUMBERS MULT2_GENERATE() {
 }
 
 void MULT2_STARTUP() {
-  CH_FONT_R(3, 3, 4, 9, 16);
-  RUN_EXERCISE(MULT2);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 3, 4, 9, 16);
+  run_exercise(MULT2);
+  set_font_right(3, 4, 5, 3, 5);
 }
 
 }  // namespace lesson

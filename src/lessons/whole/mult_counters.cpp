@@ -11,12 +11,12 @@ using namespace kit;
 
 namespace lesson {
 
-void MS0() { COLOR_BOX(11, 11); }
+void MS0() { paint_box(11, 11); }
 
 void MS1() {
-  LINEREL(7, -13);
-  LINEREL(7, 13);
-  LINEREL(-14, 0);
+  draw_line_by(7, -13);
+  draw_line_by(7, 13);
+  draw_line_by(-14, 0);
   hide_cursor();
   floodfill(getx() + 5, gety() - 2, getcolor());
   show_cursor();
@@ -38,7 +38,7 @@ void MULT_COUNTERS(int shape, int n, int step) {
       MS1();
     else
       MS2();
-    MOVEREL(step, 0);
+    move_pen_by(step, 0);
   }
 }
 

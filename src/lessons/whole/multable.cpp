@@ -42,24 +42,24 @@ void MULT_DRAW_ROW(int t) {
 void MULT_SHOW_RTOTAL() {
   wait_seconds(0.3f);
   setcolor(kYellow);
-  setpos(X2 + 70 + (TABLE > 9 ? 18 : 0), row_label_y);
+  move_pen_to(X2 + 70 + (TABLE > 9 ? 18 : 0), row_label_y);
   RTOTAL += TABLE;
-  CH_FONT_R(3, 7, 10, 5, 10);
+  set_font_right(3, 7, 10, 5, 10);
   label(RTOTAL);
-  CH_FONT_L(3, 4, 5, 3, 5);
+  set_font_left(3, 4, 5, 3, 5);
   row_label_y -= VD;
   setcolor(kWhite);
   wait_seconds(0.5);
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // Erases the answer and the multiplier of the question line.
 void MULT_CLEAR_PROB() {
   setcolor(background_color);
-  setpos(20, -110);
-  COLOR_BOX(20, 100);
-  setpos(-140, -110);
-  COLOR_BOX(20, 50);
+  move_pen_to(20, -110);
+  paint_box(20, 100);
+  move_pen_to(-140, -110);
+  paint_box(20, 50);
   wait_seconds(0.5);
   setcolor(kWhite);
 }
@@ -68,31 +68,31 @@ void MULT_CLEAR_PROB() {
 // then the running total.
 void MULT_NEXT_PROBLEM() {
   if (A > 0) {
-    setpos(X_START, Y_START - VD * (A - 1));
+    move_pen_to(X_START, Y_START - VD * (A - 1));
     setcolor(SHAPE_COLOR);
     setfillstyle(kSolidFill, SHAPE_COLOR);
     MULT_DRAW_ROW(TABLE);
     wait_seconds(0.5);
-    setx(X2);
+    move_pen_to_x(X2);
     setcolor(kLightMagenta);
-    CH_FONT_L(3, 7, 10, 5, 10);
+    set_font_left(3, 7, 10, 5, 10);
     label(TABLE);
-    CH_FONT_L(3, 4, 5, 3, 5);
+    set_font_left(3, 4, 5, 3, 5);
     wait_seconds(0.5);
   }
   setcolor(kWhite);
-  setpos((TABLE >= 10 ? -120 : -110) - (A > 9 ? 18 : 0), -110);
+  move_pen_to((TABLE >= 10 ? -120 : -110) - (A > 9 ? 18 : 0), -110);
   label(A);
   if (step_by_step_mode) {
     wait_seconds(0.5);
     dialog_window.type_text("Type in the answer: ");
   } else if (A == 0) {
     small_prompt_window.Display();
-    CW1_ANS_PROMPT();
+    write_answer_prompt();
   }
-  setpos(35, -110);
+  move_pen_to(35, -110);
   setcolor(kYellow);
-  GET_INPUT(TABLE * A);
+  judge_number(TABLE * A);
   setcolor(kWhite);
   if (!step_by_step_mode && A == 0) {
     small_prompt_window.paint_over(kLightBlue);
@@ -100,7 +100,7 @@ void MULT_NEXT_PROBLEM() {
   }
   if (exercise_code == 0) return;
   if (A == 0)
-    PRESS_K();
+    wait_to_go_on();
   else
     MULT_SHOW_RTOTAL();
   A += 1;
@@ -109,16 +109,16 @@ void MULT_NEXT_PROBLEM() {
 
 // One whole table, then the new-problem question (or the score on leaving).
 void TIMES_TABLE() {
-  BEGIN_PROBLEM();
+  begin_problem();
   TABLE = GET_TABLE(12);
   if (exercise_code != 0) {
-    PROBLEM_LINE("n x " + std::to_string(TABLE));
+    record_problem("n x " + std::to_string(TABLE));
     // The fixed part of the question line: multiplier "x" T "=".
-    setpos(TABLE > 9 ? -58 : -40, -110);
+    move_pen_to(TABLE > 9 ? -58 : -40, -110);
     label(TABLE);
-    setx(TABLE >= 10 ? -85 : -75);
+    move_pen_to_x(TABLE >= 10 ? -85 : -75);
     label("x");
-    setx(-5);
+    move_pen_to_x(-5);
     label("=");
   }
   A = 0;
@@ -133,15 +133,15 @@ void TIMES_TABLE() {
   static const int COLORS[4] = {15, 14, 11, 12};
   SHAPE_COLOR = COLORS[plat::random(4)];
   while (exercise_code != 0 && A < 13) MULT_NEXT_PROBLEM();
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
 
 void MULTABLE_STARTUP() {
-  CH_FONT_L(3, 4, 5, 3, 5);
-  RUN_EXERCISE(TIMES_TABLE);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_left(3, 4, 5, 3, 5);
+  run_exercise(TIMES_TABLE);
+  set_font_right(3, 4, 5, 3, 5);
   setcolor(kWhite);
 }
 

@@ -41,8 +41,8 @@ void CREATE_SUB1_NUMBERS() {
 // n blocks in the current colour rightward from the pen, HD apart.
 void STAMP_IN_SUB1_ONES(int n) {
   for (int i = 0; i < n; ++i) {
-    COLOR_BOX(8, 8);
-    GO_R(HD);
+    paint_box(8, 8);
+    move_pen_right(HD);
   }
 }
 
@@ -51,7 +51,7 @@ void STAMP_IN_SUB1_ONES(int n) {
 void CONVERT_TEN_TO_ONES() {
   const int old_color = getcolor();
   hide_cursor();
-  setpos(-80, 60);
+  move_pen_to(-80, 60);
   BLANK_BLOCK(60, 8, 60, 11, kThickWidth);
   SUB_NEW_ONES(pos_x - 60, pos_y + 30, pos_x + M_ONES * HD, pos_y, 0.5);
   setcolor(old_color);
@@ -61,66 +61,66 @@ void CONVERT_TEN_TO_ONES() {
 // One stroke per given-away one, through a block of the top row and the
 // subtrahend's block under it.
 void CROSS_OUT_ONES() {
-  setpos(pos_x + 2, pos_y - 65);
+  move_pen_to(pos_x + 2, pos_y - 65);
   SUB_STRIKES(SUB, 103, HD);
 }
 
 void SUB1() {
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_SUB1_NUMBERS();
-  PROBLEM_LINE(std::to_string(MINUEND) + " - " + std::to_string(SUB));
+  record_problem(std::to_string(MINUEND) + " - " + std::to_string(SUB));
   HD = 18;
   setcolor(kYellow);
-  CH_FONT_L(1, 4, 5, 3, 5);
-  setpos(-7, 140);
+  set_font_left(1, 4, 5, 3, 5);
+  move_pen_to(-7, 140);
   label("ONES");
   if (MINUEND > 9) {
-    setpos(-120, 165);
+    move_pen_to(-120, 165);
     label("GROUPS");
-    setpos(-120, 140);
+    move_pen_to(-120, 140);
     label("OF TEN");
   }
 
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
-  setpos(10, -60);
+  set_font_right(3, 4, 5, 3, 5);
+  move_pen_to(10, -60);
   label(M_ONES);
   if (M_TENS > 0) {
-    setx(-8);
+    move_pen_to_x(-8);
     label(M_TENS);
   }
   if (MINUEND > 9) {
     setcolor(kYellow);
-    setpos(-80, 60);
-    COLOR_BOX(60, 8);
+    move_pen_to(-80, 60);
+    paint_box(60, 8);
   }
   pos_x = -5;
   pos_y = 60;
   setcolor(kYellow);
-  setpos(pos_x, pos_y);
+  move_pen_to(pos_x, pos_y);
   STAMP_IN_SUB1_ONES(M_ONES);
   setcolor(kWhite);
-  setpos(10, -90);
+  move_pen_to(10, -90);
   label(SUB);
-  setpos(-25, -90);
+  move_pen_to(-25, -90);
   label("-");
-  setpos(MINUEND > 9 ? -27 : -22, -100);
-  LINEREL(40, 0);
+  move_pen_to(MINUEND > 9 ? -27 : -22, -100);
+  draw_line_by(40, 0);
   setcolor(kLightCyan);
-  setpos(pos_x, pos_y - 35);
+  move_pen_to(pos_x, pos_y - 35);
   STAMP_IN_SUB1_ONES(SUB);
   SUB_CAPTIONS();
 
   if (step_by_step_mode) {
     if (MINUEND > 9) {
       dialog_window.print_line("Let's first convert the group of ten to singles.");
-      PRESS_K();
+      wait_to_go_on();
       CONVERT_TEN_TO_ONES();
       wait_seconds(0.5);
     }
-    ASK_NUMBER_AT("Type in the answer: ", 10, -125, ANS);
+    ask_number_at("Type in the answer: ", 10, -125, ANS);
     dialog_window.print_line("Watch as the ones are given away.");
-    PRESS_K();
+    wait_to_go_on();
     CROSS_OUT_ONES();
     wait_seconds(0.5);
   } else {
@@ -136,7 +136,7 @@ void SUB1() {
     }
   }
 
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -144,44 +144,44 @@ void SUB1() {
 void RIGHT_ARROW(int length) {
   hide_cursor();
   setlinestyle(kSolidLine, 0, kThickWidth);
-  pd();
-  rt(30);
+  pen_down();
+  turn_right(30);
   for (int i = 0; i < length; ++i) {
-    fd(4);
-    rt(10);
+    move_forward(4);
+    turn_right(10);
   }
-  rt(15);
-  bk(10);
-  fd(10);
-  lt(60);
-  bk(10);
-  seth(0);
-  pu();
+  turn_right(15);
+  move_backward(10);
+  move_forward(10);
+  turn_left(60);
+  move_backward(10);
+  set_heading(0);
+  pen_up();
   setlinestyle(kSolidLine, 0, kNormalWidth);
   show_cursor();
 }
 
 void SUB_CAPTIONS() {
   setcolor(kLightMagenta);
-  CH_FONT_L(1, 5, 8, 4, 8);
-  setpos(-250, -60);
+  set_font_left(1, 5, 8, 4, 8);
+  move_pen_to(-250, -60);
   label("you start with:");
-  setpos(-250, -90);
+  move_pen_to(-250, -90);
   label("you give away:");
-  setpos(80, -125);
+  move_pen_to(80, -125);
   label("What's left?");
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
 }
 
 void SUB_NEW_ONES(int ax, int ay, int ox, int oy, float pause) {
   const int old_color = getcolor();
   hide_cursor();
   setcolor(kLightMagenta);
-  setpos(ax, ay);
+  move_pen_to(ax, ay);
   RIGHT_ARROW(12);
   wait_seconds(pause);
-  setpos(ox, oy);
+  move_pen_to(ox, oy);
   STAMP_IN_SUB1_ONES(10);
   setcolor(old_color);
   show_cursor();
@@ -192,8 +192,8 @@ void SUB_STRIKES(int n, int h, int step) {
   hide_cursor();
   setcolor(kLightCyan);
   for (int i = 0; i < n; ++i) {
-    COLOR_BOX(h, 4);
-    MOVEREL(step, 0);
+    paint_box(h, 4);
+    move_pen_by(step, 0);
   }
   setcolor(old_color);
   show_cursor();
@@ -204,6 +204,6 @@ SUB1_NUMBERS SUB1_GENERATE() {
   return {SUB, ANS, MINUEND, M_ONES, M_TENS};
 }
 
-void SUB1_STARTUP() { RUN_EXERCISE(SUB1); }
+void SUB1_STARTUP() { run_exercise(SUB1); }
 
 }  // namespace lesson

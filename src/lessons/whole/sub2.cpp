@@ -50,15 +50,15 @@ void CREATE_SUB2_NUMBERS() {
 // from X - 70 on the same line, all in the current colour.
 void STAMP_IN_SUB2_BLOCKS(int n) {
   HD = 18;
-  const int row = YCOR_EGA();
+  const int row = pen_screen_y();
   for (int i = 0; i < n % 10; ++i) {
-    COLOR_BOX(8, 8);
-    GO_R(HD);
+    paint_box(8, 8);
+    move_pen_right(HD);
   }
-  SETPOS_EGA(pos_x - 70, row);
+  move_pen_to_screen_y(pos_x - 70, row);
   for (int i = 0; i < n / 10; ++i) {
-    COLOR_BOX(50, 8);
-    GO_L(HD);
+    paint_box(50, 8);
+    move_pen_left(HD);
   }
 }
 
@@ -67,12 +67,12 @@ void SUB2_QUERY_BORROW() {
   dialog_window.print_line("Do you have enough ones to give away?");
   dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
   dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  REPLY_RIGHT = ASK_YES_NO(!BORROW, YesNoRule::WORD);
+  REPLY_RIGHT = ask_yes_no(!BORROW, YesNoRule::kWholeWord);
 }
 
 void SUB2_BORROW_EVAL() {
   if (REPLY_RIGHT) {
-    SHOW_CORRECT();
+    show_correct();
     return;
   }
   dialog_window.print_line("Sorry, you do not have enough ones.");
@@ -81,30 +81,30 @@ void SUB2_BORROW_EVAL() {
   dialog_window.type_text(" but you need to give ");
   dialog_window.type_text(B_ONES);
   dialog_window.print_line(" away.");
-  PRESS_K();
+  wait_to_go_on();
 }
 
 void SUB2_NO_BORROW_EVAL() {
   if (REPLY_RIGHT) {
-    SHOW_CORRECT();
+    show_correct();
     return;
   }
   dialog_window.print_line("Sorry.");
   dialog_window.print_line("You do have enough ones to give away.");
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // The small raised "1" before the ones digit of the minuend and the cross
 // over its tens digit.
 void SUB2_BORROW() {
   const int old_color = getcolor();
-  setpos(10, -42);
-  CH_FONT_R(3, 3, 5, 3, 6);
+  move_pen_to(10, -42);
+  set_font_right(3, 3, 5, 3, 6);
   label("1");
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
   setcolor(kLightMagenta);
-  setpos(-10, -52);
-  X_OUT(8);
+  move_pen_to(-10, -52);
+  draw_cross_mark(8);
   setcolor(old_color);
 }
 
@@ -117,23 +117,23 @@ void SUB2_GET_MORE_ONES() {
   dialog_window.print_line(".");
   dialog_window.print_line("(2)  Borrow from your tens.");
   dialog_window.print_line("(3)  It can't be done.");
-  NUMBERED_CHOICE(2, "(2)  Borrow from your tens.");
+  ask_numbered_choice(2, "(2)  Borrow from your tens.");
 
   const int old_color = getcolor();
   dialog_window.type_text("How many ones will that give you in total: ");
   A_ONES += 10;
-  setpos(300, 0);
+  move_pen_to(300, 0);
   setcolor(background_color);
-  GET_INPUT(A_ONES);
+  judge_number(A_ONES);
   setcolor(old_color);
   SUB2_BORROW();
   wait_seconds(0.5);
 
   dialog_window.type_text("How many tens will that leave you: ");
   A_TENS -= 1;
-  setpos(1, -38);
+  move_pen_to(1, -38);
   setcolor(kLightMagenta);
-  GET_INPUT(A_TENS);
+  judge_number(A_TENS);
   setcolor(old_color);
 }
 
@@ -142,12 +142,12 @@ void SUB2_SHOW_BORROW() {
   const int old_color = getcolor();
   hide_cursor();
   setcolor(background_color);
-  setpos(pos_x - 70, pos_y);
-  COLOR_BOX(50, 8);
+  move_pen_to(pos_x - 70, pos_y);
+  paint_box(50, 8);
   setcolor(kLightCyan);
-  setpos(pos_x - 66, pos_y);
+  move_pen_to(pos_x - 66, pos_y);
   setlinestyle(kDottedLine, 0, kThickWidth);
-  LINEREL(0, -50);
+  draw_line_by(0, -50);
   setlinestyle(kSolidLine, 0, kNormalWidth);
   SUB_NEW_ONES(pos_x - 50, pos_y + 30, pos_x + HD * (A_ONES - 10), pos_y, 0);
   setcolor(old_color);
@@ -155,7 +155,7 @@ void SUB2_SHOW_BORROW() {
 }
 
 void SUB2_CROSS_OUT_ONES() {
-  setpos(pos_x + 2, pos_y - 75);
+  move_pen_to(pos_x + 2, pos_y - 75);
   SUB_STRIKES(B_ONES, 98, HD);
 }
 
@@ -163,22 +163,22 @@ void SUB2_CROSS_OUT_ONES() {
 // it; after a borrow the minuend's bars start one place further left, so each
 // stroke slants from under a subtrahend bar up to the minuend bar left of it.
 void SUB2_CROSS_OUT_TENS() {
-  setpos(pos_x - 68, pos_y - 5);
+  move_pen_to(pos_x - 68, pos_y - 5);
   if (!BORROW) {
-    MOVEREL(0, 75);
+    move_pen_by(0, 75);
     SUB_STRIKES(B_TENS, 150, -HD);
   } else {
     const int old_color = getcolor();
     hide_cursor();
     setcolor(kLightCyan);
     setlinestyle(kSolidLine, 0, kThickWidth);
-    MOVEREL(-HD / 2 - 2, 0);
-    MOVEREL(23, 69);
+    move_pen_by(-HD / 2 - 2, 0);
+    move_pen_by(23, 69);
     for (int i = 0; i < B_TENS; ++i) {
-      LINEREL(-40, -138);
-      MOVEREL(2, 0);
-      LINEREL(40, 138);
-      MOVEREL(-HD - 2, 0);
+      draw_line_by(-40, -138);
+      move_pen_by(2, 0);
+      draw_line_by(40, 138);
+      move_pen_by(-HD - 2, 0);
     }
     setlinestyle(kSolidLine, 0, kNormalWidth);
     setcolor(old_color);
@@ -187,35 +187,35 @@ void SUB2_CROSS_OUT_TENS() {
 }
 
 void SUB2() {
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_SUB2_NUMBERS();
-  PROBLEM_LINE(std::to_string(A) + " - " + std::to_string(B));
+  record_problem(std::to_string(A) + " - " + std::to_string(B));
   HD = 18;
   setcolor(kYellow);
-  CH_FONT_L(1, 4, 5, 3, 5);
-  setpos(-7, 140);
+  set_font_left(1, 4, 5, 3, 5);
+  move_pen_to(-7, 140);
   label("ONES");
-  setpos(-260, 140);
+  move_pen_to(-260, 140);
   label("GROUPS OF TEN");
 
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
-  setpos(20, -60);
+  set_font_right(3, 4, 5, 3, 5);
+  move_pen_to(20, -60);
   label(A);
   pos_x = -5;
   pos_y = 60;
   setcolor(kYellow);
-  setpos(pos_x, pos_y);
+  move_pen_to(pos_x, pos_y);
   STAMP_IN_SUB2_BLOCKS(A);
   setcolor(kWhite);
-  setpos(20, -90);
+  move_pen_to(20, -90);
   label(B);
-  setpos(-25, -90);
+  move_pen_to(-25, -90);
   label("-");
-  setpos(-27, -100);
-  LINEREL(50, 0);
+  move_pen_to(-27, -100);
+  draw_line_by(50, 0);
   setcolor(kLightCyan);
-  setpos(pos_x, pos_y - 60);
+  move_pen_to(pos_x, pos_y - 60);
   STAMP_IN_SUB2_BLOCKS(B);
   SUB_CAPTIONS();
   BORROW = A_ONES < B_ONES;
@@ -229,31 +229,31 @@ void SUB2() {
     if (BORROW) {
       SUB2_GET_MORE_ONES();
       dialog_window.print_line("Watch as a ten is converted to ones.");
-      PRESS_K();
+      wait_to_go_on();
       SUB2_SHOW_BORROW();
       wait_seconds(0.5);
     }
     dialog_window.type_text("How many ones will you have left after you give");
     dialog_window.type_text(" ");
     dialog_window.type_text(B_ONES);
-    ASK_NUMBER_AT(" away: ", 20, -125, A_ONES - B_ONES);
+    ask_number_at(" away: ", 20, -125, A_ONES - B_ONES);
     if (B_ONES > 0) {
       dialog_window.print_line("Watch as your ones are given away.");
-      PRESS_K();
+      wait_to_go_on();
       SUB2_CROSS_OUT_ONES();
       wait_seconds(0.5);
     }
     dialog_window.type_text("How many tens will you have left after you give");
     dialog_window.type_text(" ");
     dialog_window.type_text(B_TENS);
-    ASK_NUMBER_AT(" away: ", 2, -125, A_TENS - B_TENS);
+    ask_number_at(" away: ", 2, -125, A_TENS - B_TENS);
     if (A_TENS - B_TENS == 0) {
-      setpos(2, -125);
-      erlabel("0");
+      move_pen_to(2, -125);
+      erase_label("0");
       wait_seconds(0.5);
     }
     dialog_window.print_line("Watch as your tens are given away.");
-    PRESS_K();
+    wait_to_go_on();
     SUB2_CROSS_OUT_TENS();
   } else {
     ASK_SUM(20, -125, ANS);
@@ -264,7 +264,7 @@ void SUB2() {
         A_ONES += 10;
         SUB2_BORROW();
         setcolor(kLightMagenta);
-        setpos(1, -38);
+        move_pen_to(1, -38);
         label(A_TENS);
         setcolor(kWhite);
         wait_seconds(0.5);
@@ -277,7 +277,7 @@ void SUB2() {
     }
   }
 
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -287,6 +287,6 @@ SUB2_NUMBERS SUB2_GENERATE() {
   return {A, B, ANS, A_ONES, A_TENS, B_ONES, B_TENS, BORROW};
 }
 
-void SUB2_STARTUP() { RUN_EXERCISE(SUB2); }
+void SUB2_STARTUP() { run_exercise(SUB2); }
 
 }  // namespace lesson

@@ -53,48 +53,48 @@ void CREATE_SUB3_N() {
 // the current colour.
 void SUB3_SHOW_TENS(int t, int c) {
   for (int i = 0; i < t; ++i) {
-    FILL_BOX(60, 6, c);
-    GO_R(6);
+    draw_filled_box(60, 6, c);
+    move_pen_right(6);
   }
 }
 
 // `ones` small squares filled in c, stacked upward from the pen.
 void SUB3_SHOW_ONES(int ones, int c) {
   for (int i = 0; i < ones; ++i) {
-    FILL_BOX(6, 6, c);
-    MOVEREL(0, -6);
+    draw_filled_box(6, 6, c);
+    move_pen_by(0, -6);
   }
 }
 
 void DISPLAY_SUB3_SCREEN() {
   setcolor(kYellow);
-  CH_FONT_L(1, 4, 5, 3, 5);
-  setpos(-155, 155);
+  set_font_left(1, 4, 5, 3, 5);
+  move_pen_to(-155, 155);
   label("Hundreds");
-  setx(-15);
+  move_pen_to_x(-15);
   label("Tens");
-  setx(90);
+  move_pen_to_x(90);
   label("Ones");
 
   setcolor(kWhite);
-  CH_FONT_R(3, 4, 5, 3, 5);
-  setpos(-140, 0);
-  FILL_BOX(60, 60, kLightMagenta);
-  setpos(-10, 0);
+  set_font_right(3, 4, 5, 3, 5);
+  move_pen_to(-140, 0);
+  draw_filled_box(60, 60, kLightMagenta);
+  move_pen_to(-10, 0);
   SUB3_SHOW_TENS(TENS1, 13);
-  setpos(110, 0);
+  move_pen_to(110, 0);
   SUB3_SHOW_ONES(ONES1, 13);
-  setpos(-210, 0);
+  move_pen_to(-210, 0);
   label(N1);
-  setpos(-210, -30);
+  move_pen_to(-210, -30);
   label(N2);
-  setpos(-275, -30);
+  move_pen_to(-275, -30);
   label("-");
-  setpos(-275, -42);
-  LINEREL(70, 0);
-  setpos(-10, -75);
+  move_pen_to(-275, -42);
+  draw_line_by(70, 0);
+  move_pen_to(-10, -75);
   SUB3_SHOW_TENS(TENS2, 10);
-  setpos(110, -75);
+  move_pen_to(110, -75);
   SUB3_SHOW_ONES(ONES2, 10);
 }
 
@@ -103,16 +103,16 @@ void DISPLAY_SUB3_SCREEN() {
 // A small "1" in white at (x, y), raised before a digit of the minuend.
 void SMALL_ONE(int x, int y) {
   setcolor(kWhite);
-  setpos(x, y);
-  CH_FONT_R(3, 1, 2, 4, 10);
+  move_pen_to(x, y);
+  set_font_right(3, 1, 2, 4, 10);
   label("1");
-  CH_FONT_R(3, 4, 5, 3, 5);
+  set_font_right(3, 4, 5, 3, 5);
 }
 
 void CROSS_OUT_DIGIT(int x) {
   setcolor(kLightMagenta);
-  setpos(x, 8);
-  X_OUT(8);
+  move_pen_to(x, 8);
+  draw_cross_mark(8);
 }
 
 // The ones borrowed a ten: "1" before the ones digit, the tens digit crossed
@@ -135,7 +135,7 @@ void SUB3_WRITE_H_BORROW() {
   hide_cursor();
   if (BORROW_FROM_TENS && !B_TWICE) {
     setcolor(kLightMagenta);
-    setpos(-241, 22);
+    move_pen_to(-241, 22);
     label("1");
   } else {
     SMALL_ONE(-240, 18);
@@ -148,7 +148,7 @@ void SUB3_WRITE_H_BORROW() {
 // A number written in light magenta over the minuend.
 void WRITE_BORROWED(int n, int x) {
   setcolor(kLightMagenta);
-  setpos(x, 22);
+  move_pen_to(x, 22);
   label(n);
   setcolor(kWhite);
 }
@@ -161,16 +161,16 @@ void SUB3_BREAK_H_INTO_TENS() {
   const int c = getcolor();
   hide_cursor();
   setcolor(kWhite);
-  setpos(-140, 0);
-  FILL_BOX(60, 60, kBlack);
-  setpos(-10, 75);
+  move_pen_to(-140, 0);
+  draw_filled_box(60, 60, kBlack);
+  move_pen_to(-10, 75);
   wait_seconds(0.25f);
-  FILL_BOX(60, 60, kLightMagenta);
+  draw_filled_box(60, 60, kLightMagenta);
   wait_seconds(0.25f);
   for (int i = 0; i < 10; ++i) {
-    MOVEREL(6, 0);
-    LINEREL(0, -60);
-    MOVEREL(0, 60);
+    move_pen_by(6, 0);
+    draw_line_by(0, -60);
+    move_pen_by(0, 60);
   }
   wait_seconds(0.5f);
   setcolor(c);
@@ -185,17 +185,17 @@ void SUB3_BREAK_TEN_INTO_ONES() {
   hide_cursor();
   setcolor(kWhite);
   if (BORROW_FROM_H)
-    setpos(44, 75);
+    move_pen_to(44, 75);
   else
-    setpos(6 * TENS1 - 10, 0);
-  FILL_BOX(60, 6, kBlack);
+    move_pen_to(6 * TENS1 - 10, 0);
+  draw_filled_box(60, 6, kBlack);
   wait_seconds(0.5f);
-  setpos(110, 75);
-  FILL_BOX(60, 6, kLightMagenta);
+  move_pen_to(110, 75);
+  draw_filled_box(60, 6, kLightMagenta);
   wait_seconds(0.5f);
   for (int i = 0; i < 10; ++i) {
-    DRAW_BOX(6, 6);
-    MOVEREL(0, -6);
+    draw_box(6, 6);
+    move_pen_by(0, -6);
   }
   wait_seconds(0.5f);
   setcolor(c);
@@ -209,15 +209,15 @@ void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, bool borro
   const int c = getcolor();
   hide_cursor();
   setcolor(kWhite);
-  setpos(own_x, -75);
+  move_pen_to(own_x, -75);
   show(given, 0);
   wait_seconds(0.4f);
-  setpos(own_x, 0);
+  move_pen_to(own_x, 0);
   if (!borrowed) {
     show(given, 10);
   } else {
     show(own, 10);
-    setpos(own_x, 75);
+    move_pen_to(own_x, 75);
     show(given - own, 10);
   }
   wait_seconds(0.5f);
@@ -244,13 +244,13 @@ void ASK_ENOUGH(const char* question, bool enough) {
   dialog_window.print_line(question);
   dialog_window.print_line("TYPE \"Y\" IF YOU DO");
   dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  REPLY_RIGHT = ASK_YES_NO(enough, YesNoRule::WORD);
+  REPLY_RIGHT = ask_yes_no(enough, YesNoRule::kWholeWord);
 }
 
 // The verdict on the reply; a wrong answer hears why.
 void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
   if (REPLY_RIGHT) {
-    SHOW_CORRECT();
+    show_correct();
     return;
   }
   if (right == 'n') {
@@ -263,7 +263,7 @@ void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
     dialog_window.print_line("Sorry.");
     dialog_window.print_line(std::string("You do have enough") + what + ".");
   }
-  PRESS_K();
+  wait_to_go_on();
 }
 
 void SUB3_QUERY_ONES_BORROW() {
@@ -294,7 +294,7 @@ void SUB3_BORROW_FROM_H() {
   dialog_window.print_line("(1)  Break a hundred into tens.");
   SUBTRACT_OPTION("(2)", TENS1, TENS2);
   dialog_window.print_line("(3)  It can't be done.");
-  NUMBERED_CHOICE(1, "(1)  Break a hundred into tens.");
+  ask_numbered_choice(1, "(1)  Break a hundred into tens.");
 
   TENS1 += 10;
   H1 -= 1;
@@ -304,9 +304,9 @@ void SUB3_BORROW_FROM_H() {
   ASK_DIGIT("How many hundreds will that leave you: ", 0, -255, 22, kLightMagenta);
   wait_seconds(0.5f);
   dialog_window.print_line("Watch as a hundred is broken into tens.");
-  PRESS_K();
+  wait_to_go_on();
   SUB3_BREAK_H_INTO_TENS();
-  PRESS_K();
+  wait_to_go_on();
 }
 
 void SUB3_GET_MORE_ONES() {
@@ -314,12 +314,12 @@ void SUB3_GET_MORE_ONES() {
   SUBTRACT_OPTION("(1)", ONES1, ONES2);
   dialog_window.print_line("(2)  Break a ten into ones.");
   dialog_window.print_line("(3)  It can't be done.");
-  NUMBERED_CHOICE(2, "(2)  Break a ten into ones.");
+  ask_numbered_choice(2, "(2)  Break a ten into ones.");
 
   if (TENS1 == 0) {
     B_TWICE = 1;
     dialog_window.print_line("But you have no tens to break into ones.");
-    PRESS_K();
+    wait_to_go_on();
     BORROW_FROM_H = 1;
     SUB3_BORROW_FROM_H();
     dialog_window.print_line("How many of these tens do you want to break into ones?");
@@ -332,9 +332,9 @@ void SUB3_GET_MORE_ONES() {
   TENS1 -= 1;
   ASK_DIGIT("How many tens will that leave you: ", TENS1, -229, 22, kLightMagenta);
   dialog_window.print_line("Watch as a ten is broken into ones.");
-  PRESS_K();
+  wait_to_go_on();
   SUB3_BREAK_TEN_INTO_ONES();
-  PRESS_K();
+  wait_to_go_on();
 }
 
 // "How many ... will you have left after you give n away: "
@@ -406,9 +406,9 @@ void SUB3_SHOW_SOLUTION() {
 
 void SUB3() {
   BORROW_FROM_TENS = BORROW_FROM_H = B_TWICE = B_FROM_H = 0;
-  BEGIN_PROBLEM();
+  begin_problem();
   CREATE_SUB3_N();
-  PROBLEM_LINE(std::to_string(N1) + " - " + std::to_string(N2));
+  record_problem(std::to_string(N1) + " - " + std::to_string(N2));
   DISPLAY_SUB3_SCREEN();
 
   if (step_by_step_mode) {
@@ -421,7 +421,7 @@ void SUB3() {
     }
   }
 
-  END_PROBLEM();
+  end_problem();
 }
 
 }  // namespace
@@ -436,10 +436,10 @@ void SUBTRACT_OPTION(const char* number, int a, int b) {
 
 void WATCH_GIVING(const char* what, void (*animation)()) {
   dialog_window.print_line(std::string("Watch as your ") + what + " are given away.");
-  PRESS_K();
+  wait_to_go_on();
   animation();
   dialog_window.print_line(std::string("The ") + what + " you have left are in red.");
-  PRESS_K();
+  wait_to_go_on();
 }
 
 SUB3_NUMBERS SUB3_GENERATE() {
@@ -447,6 +447,6 @@ SUB3_NUMBERS SUB3_GENERATE() {
   return {N1, N2, ANS, H1, TENS1, ONES1, TENS2, ONES2};
 }
 
-void SUB3_STARTUP() { RUN_EXERCISE(SUB3); }
+void SUB3_STARTUP() { run_exercise(SUB3); }
 
 }  // namespace lesson

@@ -67,7 +67,7 @@ const char* const NOTE_FIRST_2_PLACES = "For this problem, the first number will
 void NOTE(const char* text) {
   if (!step_by_step_mode) return;
   dialog_window.print_line(text);
-  PRESS_K();
+  wait_to_go_on();
 }
 
 long* WHOLES[3] = {&W1, &W2, &W3};
@@ -165,7 +165,7 @@ void WP_ADD() {
     const double sum = DEC1 + DEC2 + DEC3;
     if (sum >= 10000 && p > 4) p = 4;
     if (sum >= 100000) p = 3;
-    for (double* d : DECS) *d = ROUND_DEC(*d, p);
+    for (double* d : DECS) *d = round_to_places(*d, p);
     DEC_FLOORS(p, 3);
   }
   CONVERT_N_TO_TEXT();
@@ -179,7 +179,7 @@ void WP_ADD() {
   }
   W_ANS = W1 + W2 + W3;
   F_ANS = fraction1 + fraction2 + fraction3;
-  DEC_ANS = ROUND_DEC(DEC1 + DEC2 + DEC3, MONEY ? 2 : 3);
+  DEC_ANS = round_to_places(DEC1 + DEC2 + DEC3, MONEY ? 2 : 3);
 }
 
 void WP_SUB() {
@@ -207,8 +207,8 @@ void WP_SUB() {
           cut = true;
         }
     }
-    DEC1 = ROUND_DEC(DEC1, p);
-    DEC2 = ROUND_DEC(DEC2, p);
+    DEC1 = round_to_places(DEC1, p);
+    DEC2 = round_to_places(DEC2, p);
     DEC_FLOORS(p, 2);
   }
   CONVERT_N_TO_TEXT();
@@ -222,7 +222,7 @@ void WP_SUB() {
   TEMPLATES[TEMPLATE - 1]();
   W_ANS = W1 > W2 ? W1 - W2 : W2 - W1;
   F_ANS = N1V >= N2V ? fraction1 - fraction2 : fraction2 - fraction1;
-  DEC_ANS = ROUND_DEC(std::fabs(DEC1 - DEC2), MONEY ? 2 : 3);
+  DEC_ANS = round_to_places(std::fabs(DEC1 - DEC2), MONEY ? 2 : 3);
 }
 
 // The second amount counts things: only its whole part is used.
@@ -267,7 +267,7 @@ void WP_MULT() {
   TEMPLATES[TEMPLATE - 1]();
   W_ANS = W1 * W2;
   F_ANS = fraction1 * fraction2;
-  DEC_ANS = ROUND_DEC(DEC1 * DEC2, MONEY ? 2 : 3);
+  DEC_ANS = round_to_places(DEC1 * DEC2, MONEY ? 2 : 3);
 }
 
 void SWAP_AMOUNTS() {
@@ -332,7 +332,7 @@ void WP_DIV() {
     double q = DEC1 / DEC2;
     if (t == 2) q = CONTAINERS(q);
     if (t == 1 || t == 4) q = WHOLE_THINGS(q);
-    DEC_ANS = ROUND_DEC(q, MONEY ? 2 : 3);
+    DEC_ANS = round_to_places(q, MONEY ? 2 : 3);
   }
 }
 
@@ -370,13 +370,13 @@ const char* SUGGESTED_AMOUNT(int i) {
 // numbers (whole numbers cut toward zero), fractions as mixed numbers.
 void SET_AMOUNT(int i, const std::string& text) {
   if (N_TYPE == 2) {
-    const Fraction f = STRING_TO_F(text);
+    const Fraction f = parse_fraction(text);
     *WHOLES[i] = f.w;
     *NUMS[i] = f.n;
     *DENS[i] = f.d;
     return;
   }
-  double v = ANSWER_VALUE(text);
+  double v = answer_value(text);
   if (!std::isfinite(v)) v = 0;
   if (v > PLAYER_MAX) v = PLAYER_MAX;
   if (v < -PLAYER_MAX) v = -PLAYER_MAX;
@@ -401,9 +401,9 @@ void READ_AMOUNT(int i) {
     settextjustify(kCenterText, ts.vert);
     const int bg = background_color;
     background_color = kWhite;
-    setpos(3, 15);
+    move_pen_to(3, 15);
     plat::wait_answer(SUGGESTED_AMOUNT(i), mouse_mode ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
-    text = mouse_mode ? GET_M_INPUT(keypad_key_count) : GET_KB_INPUT(keypad_key_count);
+    text = mouse_mode ? read_keypad_answer(keypad_key_count) : read_keyboard_answer(keypad_key_count);
     background_color = bg;
     settextjustify(ts.horiz, ts.vert);
     setcolor(color);
@@ -432,7 +432,7 @@ void CLEAR_AMOUNTS() {
 
 void GET_WP_FROM_PLAYER_1() {
   for (int i = 0; i < 4; ++i) choice_buttons[i] = keypad_buttons[i + 1];
-  setpos(3, 15);
+  move_pen_to(3, 15);
   comment_window.Display();
   comment_window.print_line("Do you want the word problem to:");
   comment_window.print_line("(1) Combine amounts?");
@@ -444,14 +444,14 @@ void GET_WP_FROM_PLAYER_1() {
   if (step_by_step_mode) {
     comment_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
     plat::wait_answer(std::to_string(SUGGESTED_OPN), plat::AnswerVia::kKeys);
-    const long choice = CHOICE_VALUE(comment_window.read_answer());
+    const long choice = choice_value(comment_window.read_answer());
     // Quirk: Word problems, player 1's choice of problem
     OPN = choice >= 1 && choice <= 4 ? static_cast<int>(choice) : plat::random(4) + 1;
   } else {
     comment_window.type_text(mouse_mode ? "CLICK THE NUMBER OF YOUR CHOICE." : "PRESS THE NUMBER OF YOUR CHOICE.");
     const Button& b = choice_buttons[SUGGESTED_OPN - 1];
     if (mouse_mode) plat::wait_continue(b.center_x(), b.center_y());
-    OPN = 1 + POLL_BUTTON_X_STATUS(4, "1234");
+    OPN = 1 + wait_for_button_choice(4, "1234");
   }
   comment_window.clear();
   wait_seconds(0.5f);
@@ -502,7 +502,7 @@ void CMTW_KEY_PROMPT() {
 void GET_WP_PLAYERS() {
   static const char* const INTRO[] = {"This is a game for 2 players.", "The 1st player chooses a word problem",
                                       "and the 2nd player tries to solve it.", ""};
-  PLAYERS = PLAYERS_DIALOG(INTRO, 4, "create the problems,", 225, NAME1, NAME2);
+  PLAYERS = players_dialog(INTRO, 4, "create the problems,", 225, NAME1, NAME2);
 
   if (exercise_code / 1000 == 2) {
     comment_window.type_text("Remember to type fractions in the form:  2  3/4 ");
@@ -537,19 +537,19 @@ void ASK_ANSWER() {
   TextSettings ts;
   gettextsettings(&ts);
   settextjustify(kCenterText, ts.vert);
-  setpos(3, -120);
+  move_pen_to(3, -120);
   if (N_TYPE == 1)
-    GET_INPUT(static_cast<double>(W_ANS));
+    judge_number(static_cast<double>(W_ANS));
   else if (N_TYPE == 2)
-    GET_INPUT_WF(F_ANS);
+    judge_fraction(F_ANS);
   else
-    GET_INPUT(DEC_ANS);
+    judge_number(DEC_ANS);
   settextjustify(kRightText, ts.vert);
   if (!step_by_step_mode) rounding_prompt_window.paint_over(kLightBlue);
 }
 
 void WORDPROB() {
-  BEGIN_PROBLEM();
+  begin_problem();
   N_TYPE = exercise_code / 1000;
   if (PLAYERS == 1)
     GET_WP_FROM_COMPUTER();
@@ -559,16 +559,16 @@ void WORDPROB() {
   // problem to answer.
   if (exercise_code != 0) {
     MAKE_PROBLEM();
-    PROBLEM_LINE(Q + " " + QUESTION);
+    record_problem(Q + " " + QUESTION);
     ASK_ANSWER();
   }
-  END_PROBLEM();
+  end_problem();
   word_problem_window.clear();
 }
 
 void WP_STARTUP() {
   GET_WP_PLAYERS();
-  RUN_EXERCISE(WORDPROB);
+  run_exercise(WORDPROB);
 }
 
 WP_PROBLEM REPORT() {
@@ -581,7 +581,7 @@ WP_PROBLEM REPORT() {
   const double values[3] = {N1V, N2V, N3V};
   const Fraction fractions[3] = {fraction1, fraction2, fraction3};
   for (int i = 0; i < 3; ++i) {
-    p.W[i] = *WHOLES[i];
+    p.w[i] = *WHOLES[i];
     p.F[i] = fractions[i];
     p.DEC[i] = *DECS[i];
     p.S[i] = texts[i];
@@ -641,7 +641,7 @@ void GET_NUMBERS(int lo, int hi) {
       long d = plat::random(8) + 2;
       if (OPN == 1) d = d / 2 * 2;
       long n = plat::random(static_cast<int>(d) - 1) + 1;
-      const long gcf = GET_GCF(n, d);
+      const long gcf = greatest_common_factor(n, d);
       *NUMS[i] = n / gcf;
       *DENS[i] = d / gcf;
     }
@@ -672,7 +672,7 @@ void CONVERT_N_TO_TEXT() {
                           : static_cast<double>(w);
       *fractions[i] = Fraction(w, n, d);
     } else {
-      s = SHORT_DECIMAL(*DECS[i], 10);
+      s = short_decimal(*DECS[i], 10);
       *values[i] = *DECS[i];
     }
   }
@@ -681,7 +681,7 @@ void CONVERT_N_TO_TEXT() {
 namespace {
 // The decimal places the amount's text shows.
 int PLACES(double v) {
-  const std::string s = SHORT_DECIMAL(v, 10);
+  const std::string s = short_decimal(v, 10);
   const size_t point = s.find('.');
   return point == std::string::npos ? 0 : static_cast<int>(s.size() - point - 1);
 }

@@ -90,7 +90,7 @@ void D_MIX1314();
 struct WP_PROBLEM {
   int N_TYPE = 1, OPN = 1, TEMPLATE = 1;
   bool MONEY = false;
-  long W[3] = {0, 0, 0};
+  long w[3] = {0, 0, 0};
   frac::Fraction F[3];
   double DEC[3] = {0, 0, 0};
   std::string S[3];

@@ -41,7 +41,7 @@ std::string JOIN(std::initializer_list<std::string> pieces) {
   int n = 0;
   for (const std::string& p : pieces)
     if (n < 24) parts[n++] = p;
-  return STRING(n, parts);
+  return join_sentence(n, parts);
 }
 
 // Prints the statement and, when there is one, the question.
@@ -162,7 +162,7 @@ void MONEY_PROB() {
     MONEY_TEXT(N3S);
     if (cut && step_by_step_mode) {
       dialog_window.print_line("For this problem, only 2 decimal places will be used.");
-      PRESS_K();
+      wait_to_go_on();
     }
   }
   static const char* const VERB[] = {"spend", "spend", "earn"};
