@@ -29,28 +29,28 @@ TEST(AddfGenerator, PropertiesOverManySeeds) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int code : {2051, 2052, 2053}) {
-      const ADDF_NUMBERS p = ADDF_GENERATE(code);
+      const AddfNumbers p = addf_generate(code);
       const std::string what = std::to_string(code) + " seed " + std::to_string(seed);
-      ASSERT_TRUE(proper_reduced(p.N1, p.D1) && proper_reduced(p.N2, p.D2)) << what;
-      const Fraction sum = Fraction(0, p.N1, p.D1) + Fraction(0, p.N2, p.D2) + Fraction(0, p.N3, p.D3);
+      ASSERT_TRUE(proper_reduced(p.N1, p.denominator1) && proper_reduced(p.N2, p.denominator2)) << what;
+      const Fraction sum = Fraction(0, p.N1, p.denominator1) + Fraction(0, p.N2, p.denominator2) + Fraction(0, p.numerator3, p.denominator3);
       if (code != 2053) {
-        ASSERT_EQ(p.W1 + p.W2 + p.W3 + p.N3, 0) << what;
-        ASSERT_NE(p.D1, p.D2) << what;  // like after reduction (2/4 + 1/2) is drawn again
-        ASSERT_TRUE(p.D1 <= 9 && p.D2 <= 9) << what;
+        ASSERT_EQ(p.W1 + p.W2 + p.whole3 + p.numerator3, 0) << what;
+        ASSERT_NE(p.denominator1, p.denominator2) << what;  // like after reduction (2/4 + 1/2) is drawn again
+        ASSERT_TRUE(p.denominator1 <= 9 && p.denominator2 <= 9) << what;
         if (code == 2051) {
-          ASSERT_TRUE(halves_4ths_8ths(p.D1) && halves_4ths_8ths(p.D2)) << what;
+          ASSERT_TRUE(halves_4ths_8ths(p.denominator1) && halves_4ths_8ths(p.denominator2)) << what;
         }
         // Never a whole number, always below 2.
         ASSERT_TRUE(sum.n > 0 && sum.w <= 1) << what;
         continue;
       }
-      ASSERT_TRUE(proper_reduced(p.N3, p.D3)) << what;
-      for (long w : {p.W1, p.W2, p.W3}) ASSERT_TRUE(w >= 1 && w <= 9) << what;
-      ASSERT_TRUE(p.D1 <= 9 && p.D2 <= 10 && p.D3 <= 9) << what;
-      const long lcd = LEAST_CD(p.D1, p.D2, p.D3);
+      ASSERT_TRUE(proper_reduced(p.numerator3, p.denominator3)) << what;
+      for (long w : {p.W1, p.W2, p.whole3}) ASSERT_TRUE(w >= 1 && w <= 9) << what;
+      ASSERT_TRUE(p.denominator1 <= 9 && p.denominator2 <= 10 && p.denominator3 <= 9) << what;
+      const long lcd = least_common_denominator(p.denominator1, p.denominator2, p.denominator3);
       ASSERT_LE(lcd, 75) << what;
       ASSERT_LE(sum.w, 2) << what;
-      seen_d2_10 |= p.D2 == 10;
+      seen_d2_10 |= p.denominator2 == 10;
       seen_carry2 |= sum.w == 2;
       seen_whole_sum |= sum.n == 0;
       seen_lcd_72 |= lcd == 72;
@@ -66,19 +66,19 @@ TEST(AddfCommonDenominator, LeastAndAcceptedMultiples) {
   const struct {
     long d1, d2, d3, lcd;
   } least[] = {{3, 4, 1, 12}, {8, 5, 1, 40}, {2, 4, 1, 4}, {2, 3, 6, 6}, {9, 10, 8, 360}, {8, 9, 1, 72}};
-  for (const auto& c : least) EXPECT_EQ(LEAST_CD(c.d1, c.d2, c.d3), c.lcd) << c.d1 << " " << c.d2 << " " << c.d3;
+  for (const auto& c : least) EXPECT_EQ(least_common_denominator(c.d1, c.d2, c.d3), c.lcd) << c.d1 << " " << c.d2 << " " << c.d3;
   const struct {
     long guess, lcd;
     bool accepted;
   } guesses[] = {
       {12, 12, true},   {24, 12, true},   {120, 40, true},  {13, 12, false},       {6, 12, false},
-      {1, 12, false},   {MAX_CD - MAX_CD % 40, 40, true},   {MAX_CD - MAX_CD % 40 + 40, 40, false},
+      {1, 12, false},   {kMaxCommonDenominator - kMaxCommonDenominator % 40, 40, true},   {kMaxCommonDenominator - kMaxCommonDenominator % 40 + 40, 40, false},
       {2147483640, 40, false},  // a multiple, but three numerators of it overflow 32 bits
       {2147483647, 7, false},   // what a 13-digit reply saturates to
   };
-  for (const auto& g : guesses) EXPECT_EQ(CD_ACCEPTED(g.guess, g.lcd), g.accepted) << g.guess << " for " << g.lcd;
+  for (const auto& g : guesses) EXPECT_EQ(common_denominator_accepted(g.guess, g.lcd), g.accepted) << g.guess << " for " << g.lcd;
   // Every converted numerator and sum of an accepted denominator fits 32 bits.
-  EXPECT_LE(3 * MAX_CD, 2147483647L);
+  EXPECT_LE(3 * kMaxCommonDenominator, 2147483647L);
 }
 
 // ---- end to end ------------------------------------------------------------------

@@ -26,7 +26,7 @@ using namespace shell;
 
 namespace {
 
-using N = DIVIDEF_NUMBERS;
+using N = DividefNumbers;
 
 bool lowest(long n, long d) { return n == 0 ? d == 1 : std::gcd(n, d) == 1; }
 
@@ -34,20 +34,20 @@ TEST(DivideFGenerators, PropertiesOverManySeeds) {
   const std::vector<Property<N>> simple = {
       {"proper fractions in lowest terms, denominators 2-9",
        [](const N& n) {
-         return n.W1 == 0 && n.W2 == 0 && n.N1 >= 1 && n.N1 < n.D1 && n.N2 >= 1 && n.N2 < n.D2 && n.D1 <= 9 &&
-                n.D2 <= 9 && lowest(n.N1, n.D1) && lowest(n.N2, n.D2);
+         return n.W1 == 0 && n.W2 == 0 && n.N1 >= 1 && n.N1 < n.denominator1 && n.N2 >= 1 && n.N2 < n.denominator2 && n.denominator1 <= 9 &&
+                n.denominator2 <= 9 && lowest(n.N1, n.denominator1) && lowest(n.N2, n.denominator2);
        }},
   };
   const std::vector<Property<N>> mixed = {
       {"whole parts 0-9, never both 0", [](const N& n) { return n.W1 <= 9 && n.W2 <= 9 && n.W1 + n.W2 > 0; }},
       {"fraction parts proper and lowest; none means denominator 1",
        [](const N& n) {
-         return n.N1 >= 0 && n.N1 < n.D1 && n.N2 >= 0 && n.N2 < n.D2 && n.D1 <= 9 && n.D2 <= 9 && lowest(n.N1, n.D1) &&
-                lowest(n.N2, n.D2) && n.N1 + n.N2 > 0;
+         return n.N1 >= 0 && n.N1 < n.denominator1 && n.N2 >= 0 && n.N2 < n.denominator2 && n.denominator1 <= 9 && n.denominator2 <= 9 && lowest(n.N1, n.denominator1) &&
+                lowest(n.N2, n.denominator2) && n.N1 + n.N2 > 0;
        }},
       {"improper numerators, the divisor's never 0, product at most 300",
        [](const N& n) {
-         return n.N1I == n.W1 * n.D1 + n.N1 && n.N2I == n.W2 * n.D2 + n.N2 && n.N2I > 0 && n.N1I * n.N2I <= 300;
+         return n.improper_numerator1 == n.W1 * n.denominator1 + n.N1 && n.improper_numerator2 == n.W2 * n.denominator2 + n.N2 && n.improper_numerator2 > 0 && n.improper_numerator1 * n.improper_numerator2 <= 300;
        }},
   };
   const std::vector<Property<N>> seen = {
@@ -55,13 +55,13 @@ TEST(DivideFGenerators, PropertiesOverManySeeds) {
       {"whole divisor", [](const N& n) { return n.N2 == 0; }},
       {"proper dividend", [](const N& n) { return n.W1 == 0; }},
       {"nine wholes", [](const N& n) { return n.W1 == 9; }},
-      {"quotient below 1", [](const N& n) { return n.N1I * n.D2 < n.D1 * n.N2I; }},
-      {"dozens of shares", [](const N& n) { return n.N1I * n.D2 >= 24 * n.D1 * n.N2I; }},
+      {"quotient below 1", [](const N& n) { return n.improper_numerator1 * n.denominator2 < n.denominator1 * n.improper_numerator2; }},
+      {"dozens of shares", [](const N& n) { return n.improper_numerator1 * n.denominator2 >= 24 * n.denominator1 * n.improper_numerator2; }},
   };
-  check_generator<N>(DIVIDEF_SIMPLE_GENERATE, simple, {}, 1);
-  check_generator<N>(DIVIDEF_MIXED_GENERATE, mixed, seen, 1, [](const N& m) {
-    return std::to_string(m.W1) + " " + std::to_string(m.N1) + "/" + std::to_string(m.D1) + " / " +
-           std::to_string(m.W2) + " " + std::to_string(m.N2) + "/" + std::to_string(m.D2);
+  check_generator<N>(dividef_simple_generate, simple, {}, 1);
+  check_generator<N>(dividef_mixed_generate, mixed, seen, 1, [](const N& m) {
+    return std::to_string(m.W1) + " " + std::to_string(m.N1) + "/" + std::to_string(m.denominator1) + " / " +
+           std::to_string(m.W2) + " " + std::to_string(m.N2) + "/" + std::to_string(m.denominator2);
   });
 }
 
@@ -72,12 +72,12 @@ TEST(DivideFShares, CutsOfTheSquare) {
     double parts;
     std::vector<int> cuts;
   } cases[] = {{2.0, {0, 67}}, {1.5, {0, 89}}, {15.0 / 8, {0, 71}}, {2.0 / 3, {0}}, {3.0, {0, 44, 89}}};
-  for (const auto& c : cases) EXPECT_EQ(SHARE_CUTS(134, c.parts), c.cuts) << c.parts;
+  for (const auto& c : cases) EXPECT_EQ(share_cuts(134, c.parts), c.cuts) << c.parts;
   for (double parts : {24.0, 33.5, 45.0, 89.0, 100.0 / 3}) {
-    const auto cuts = SHARE_CUTS(134, parts);
+    const auto cuts = share_cuts(134, parts);
     ASSERT_GE(cuts.size(), 2u) << parts;
     EXPECT_EQ(cuts.front(), 0);
-    for (size_t i = 1; i < cuts.size(); ++i) EXPECT_GE(cuts[i] - cuts[i - 1], MIN_CUT_GAP) << parts;
+    for (size_t i = 1; i < cuts.size(); ++i) EXPECT_GE(cuts[i] - cuts[i - 1], kMinCutGap) << parts;
     EXPECT_LT(cuts.back(), 134);
   }
 }

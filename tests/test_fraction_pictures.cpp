@@ -48,7 +48,7 @@ constexpr int kCenterX = 320, kCenterY = 160, kRadius = 100, kRadiusY = (kRadius
 
 // The pixel of the pie at a compass heading (0 up, clockwise) and a share
 // of the radius.
-int PIE_AT(double heading, double share) {
+int pie_at(double heading, double share) {
   const double a = heading * M_PI / 180;
   return PIXEL(kCenterX + static_cast<int>(std::lround(std::sin(a) * kRadius * share)),
                kCenterY - static_cast<int>(std::lround(std::cos(a) * kRadiusY * share)));
@@ -82,8 +82,8 @@ TEST(FractionPies, PiecesColouredClockwiseFromTwelve) {
     setcolor(kLightMagenta);
     moveto(kCenterX, kCenterY);
     fill_pie_pieces(c.n, c.d, kRadius);
-    for (double h : c.coloured) EXPECT_EQ(PIE_AT(h, 0.7), 13) << c.n << "/" << c.d << " at " << h;
-    for (double h : c.clear) EXPECT_EQ(PIE_AT(h, 0.7), kBackground) << c.n << "/" << c.d << " at " << h;
+    for (double h : c.coloured) EXPECT_EQ(pie_at(h, 0.7), 13) << c.n << "/" << c.d << " at " << h;
+    for (double h : c.clear) EXPECT_EQ(pie_at(h, 0.7), kBackground) << c.n << "/" << c.d << " at " << h;
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kCenterX, kCenterY));
   }
 }
@@ -131,16 +131,16 @@ TEST(FractionPies, IllustratedFractionAndWhole) {
   FRESH_SCREEN();
   moveto(kCenterX, kCenterY);
   draw_fraction_pie(3, 8, 13, kRadius);
-  EXPECT_EQ(PIE_AT(22, 0.7), 13);
-  EXPECT_EQ(PIE_AT(112, 0.7), 13);
-  EXPECT_EQ(PIE_AT(150, 0.7), kBackground);
-  EXPECT_EQ(PIE_AT(180, 0.5), 15);  // the cut between the fourth and fifth piece
+  EXPECT_EQ(pie_at(22, 0.7), 13);
+  EXPECT_EQ(pie_at(112, 0.7), 13);
+  EXPECT_EQ(pie_at(150, 0.7), kBackground);
+  EXPECT_EQ(pie_at(180, 0.5), 15);  // the cut between the fourth and fifth piece
   EXPECT_TRUE(RIM_LIT(200));
   EXPECT_EQ(getcolor(), 15);
   FRESH_SCREEN();
   moveto(kCenterX, kCenterY);
   draw_whole_disc(kRadius);
-  for (double h : {10.0, 100.0, 190.0, 280.0}) EXPECT_EQ(PIE_AT(h, 0.8), 13);
+  for (double h : {10.0, 100.0, 190.0, 280.0}) EXPECT_EQ(pie_at(h, 0.8), 13);
   EXPECT_TRUE(RIM_LIT(45));
   FillSettings fs;
   getfillsettings(&fs);

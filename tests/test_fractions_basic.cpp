@@ -35,53 +35,53 @@ namespace {
 bool coprime(long a, long b) { return std::gcd(a, b) == 1; }
 
 TEST(FractionsBasic, EquivalentFractionGenerator) {
-  using P = EQUIVF_PROBLEM;
-  check_generator<P>(EQUIVF_GENERATE,
+  using P = EquivfProblem;
+  check_generator<P>(equivf_generate,
                      {{"proper, in lowest terms, denominator up to 9",
                        [](const P& p) { return p.N >= 1 && p.N < p.d && p.d <= 9 && coprime(p.N, p.d); }}},
                      {{"halves", [](const P& p) { return p.d == 2; }}, {"ninths", [](const P& p) { return p.d == 9; }}});
 }
 
 TEST(FractionsBasic, ReducingNeverShowsAReducedProblem) {
-  using P = REDUCEF_PROBLEM;
+  using P = ReducefProblem;
   check_generator<P>(
-      REDUCEF_GENERATE,
+      reducef_generate,
       {{"scaled by 2 or more from lowest terms",
         [](const P& p) {
-          return p.SCALE >= 2 && p.N_NEW == p.N_LOWEST * p.SCALE && p.D_NEW == p.D_LOWEST * p.SCALE &&
-                 coprime(p.N_LOWEST, p.D_LOWEST) && !coprime(p.N_NEW, p.D_NEW) && p.N_LOWEST < p.D_LOWEST;
+          return p.scale_factor >= 2 && p.scaled_numerator == p.lowest_numerator * p.scale_factor && p.scaled_denominator == p.lowest_denominator * p.scale_factor &&
+                 coprime(p.lowest_numerator, p.lowest_denominator) && !coprime(p.scaled_numerator, p.scaled_denominator) && p.lowest_numerator < p.lowest_denominator;
         }},
        {"smaller factors for larger denominators",
-        [](const P& p) { return p.SCALE <= (p.D_LOWEST > 6 ? 3 : p.D_LOWEST > 4 ? 5 : 9); }}},
-      {{"factor 9", [](const P& p) { return p.SCALE == 9; }}, {"sevenths", [](const P& p) { return p.D_LOWEST == 7; }}});
+        [](const P& p) { return p.scale_factor <= (p.lowest_denominator > 6 ? 3 : p.lowest_denominator > 4 ? 5 : 9); }}},
+      {{"factor 9", [](const P& p) { return p.scale_factor == 9; }}, {"sevenths", [](const P& p) { return p.lowest_denominator == 7; }}});
 }
 
 TEST(FractionsBasic, ImproperFractionGenerator) {
-  using P = IMPROPER_PROBLEM;
-  check_generator<P>(IMPROPER_GENERATE,
+  using P = ImproperProblem;
+  check_generator<P>(improper_generate,
                      {{"1-4 wholes, 2-30 pieces, fewer left over than a whole",
                        [](const P& p) {
                          return p.w >= 1 && p.w <= 4 && p.d >= 2 && p.d <= 30 && p.N >= 0 && p.N < p.d &&
-                                p.NI == p.w * p.d + p.N;
+                                p.improper_numerator == p.w * p.d + p.N;
                        }}},
                      {{"nothing left over", [](const P& p) { return p.N == 0; }},
                       {"a remainder to reduce", [](const P& p) { return p.N > 0 && !coprime(p.N, p.d); }}});
 }
 
 TEST(FractionsBasic, LikeFractionGenerators) {
-  using P = LIKEF_PROBLEM;
+  using P = LikefProblem;
   const auto proper = [](long n, long d) { return n >= 1 && n < d && coprime(n, d); };
-  check_generator<P>(LIKEF_ADD_GENERATE,
+  check_generator<P>(likef_add_generate,
                      {{"two proper fractions in lowest terms over 2..20",
                        [&](const P& p) { return p.d >= 2 && p.d <= 20 && proper(p.N1, p.d) && proper(p.N2, p.d); }}},
                      {{"a whole exactly", [](const P& p) { return p.N1 + p.N2 == p.d; }},
                       {"more than a whole", [](const P& p) { return p.N1 + p.N2 > p.d; }},
                       {"a sum to reduce", [](const P& p) { return !coprime(p.N1 + p.N2, p.d); }}});
-  check_generator<P>(LIKEF_SUB_GENERATE,
+  check_generator<P>(likef_sub_generate,
                      {{"1 <= N2 < N1 < D, both in lowest terms: never 0 or less",
                        [&](const P& p) { return p.N2 < p.N1 && proper(p.N1, p.d) && proper(p.N2, p.d); }}},
                      {{"a difference to reduce", [](const P& p) { return !coprime(p.N1 - p.N2, p.d); }}});
-  check_generator<P>(LIKEF_BORROW_GENERATE,
+  check_generator<P>(likef_borrow_generate,
                      {{"W2 < W1 <= 9, N1 in 0..D-1, N2 proper in lowest terms",
                        [&](const P& p) {
                          return p.W1 >= 1 && p.W1 <= 9 && p.W2 >= 0 && p.W2 < p.W1 && p.N1 >= 0 && p.N1 < p.d &&
@@ -99,7 +99,7 @@ TEST(FractionsBasic, PartitionFactorIsClampedAndSaturates) {
     long factor;
   } cases[] = {{"25", 10}, {"0", 1},  {"abc", 1}, {"-3", 1},           {"", 1},
                {"7", 7},   {"10", 10}, {"1", 1},  {"999999999999", 10}, {"2.5", 2}};
-  for (const auto& c : cases) EXPECT_EQ(PARTITION_FACTOR(c.reply), c.factor) << '"' << c.reply << '"';
+  for (const auto& c : cases) EXPECT_EQ(partition_factor(c.reply), c.factor) << '"' << c.reply << '"';
 }
 
 // ---- the arithmetic, done here -------------------------------------------------

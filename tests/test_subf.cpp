@@ -30,22 +30,22 @@ TEST(SubfGenerator, PropertiesOverManySeeds) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int code : {2061, 2062, 2063}) {
-      const SUBF_NUMBERS p = SUBF_GENERATE(code);
+      const SubfNumbers p = subf_generate(code);
       const std::string what = std::to_string(code) + " seed " + std::to_string(seed);
-      ASSERT_TRUE(proper_reduced(p.N1, p.D1) && proper_reduced(p.N2, p.D2)) << what;
-      ASSERT_NE(p.D1, p.D2) << what;
-      ASSERT_TRUE(p.D1 <= 9 && p.D2 <= 9) << what;
+      ASSERT_TRUE(proper_reduced(p.N1, p.denominator1) && proper_reduced(p.N2, p.denominator2)) << what;
+      ASSERT_NE(p.denominator1, p.denominator2) << what;
+      ASSERT_TRUE(p.denominator1 <= 9 && p.denominator2 <= 9) << what;
       if (code != 2063) {
         ASSERT_EQ(p.W1 + p.W2, 0) << what;
         if (code == 2061) {
-          ASSERT_TRUE(halves_4ths_8ths(p.D1) && halves_4ths_8ths(p.D2)) << what;
+          ASSERT_TRUE(halves_4ths_8ths(p.denominator1) && halves_4ths_8ths(p.denominator2)) << what;
         }
-        ASSERT_GT(p.N1 * p.D2, p.N2 * p.D1) << what;  // the larger first, never a difference of 0
+        ASSERT_GT(p.N1 * p.denominator2, p.N2 * p.denominator1) << what;  // the larger first, never a difference of 0
         continue;
       }
       ASSERT_TRUE(p.W1 >= 1 && p.W1 <= 9 && p.W2 >= 0 && p.W2 < p.W1) << what;
       ++mixed;
-      borrows += needs_borrow(Fraction(0, p.N1, p.D1), Fraction(0, p.N2, p.D2));
+      borrows += needs_borrow(Fraction(0, p.N1, p.denominator1), Fraction(0, p.N2, p.denominator2));
       no_w2 += p.W2 == 0;
     }
   }

@@ -117,7 +117,7 @@ void ask_for_reduced_fraction(long n, long d) {
     wait_to_go_on();
     // "=" to the right of the fraction, then the bar of the new one.
     move_pen_right(d > 9 ? 32 : 36);
-    const int xe = pen_picture_x();
+    const int equals_x = pen_picture_x();
     write_equals_sign(false);
     const int xrn = xr + (d_lowest > 9 ? 84 : 74);
     move_pen_to_x(xrn);
@@ -133,7 +133,7 @@ void ask_for_reduced_fraction(long n, long d) {
     move_pen_to(xrn, yr + 10);
     judge_number(static_cast<double>(n / factor));
     // The factor beside the "=", then the new fraction becomes the current one.
-    move_pen_to_screen_y(xe, y_screen - 2);
+    move_pen_to_screen_y(equals_x, y_screen - 2);
     mark_division_factor(factor);
     wait_seconds(0.5f);
     move_pen_to(xrn, yr);

@@ -30,289 +30,289 @@ namespace lesson {
 
 namespace {
 
-int YT = 120, YM = 40, YB = 0, YA = -120, XF = -225, XA = -125;
-long W1 = 0, W2 = 0, W3 = 0;
-long N1 = 1, N2 = 1, N3 = 0;
-long D1 = 2, D2 = 3, D3 = 1;
-long CD = 6;
-long N_ANS = 0, WF = 0, NP = 0;
+int top_row_y = 120, middle_row_y = 40, bottom_row_y = 0, YA = -120, problem_fraction_x = -225, answer_x = -125;
+long W1 = 0, W2 = 0, whole3 = 0;
+long N1 = 1, N2 = 1, numerator3 = 0;
+long denominator1 = 2, denominator2 = 3, denominator3 = 1;
+long common_denominator = 6;
+long answer_numerator = 0, carried_wholes = 0, remainder_numerator = 0;
 
-const ConvertLayout TWO_ROWS = {-175, -125, 7, 160, 225, 50};
-const ConvertLayout THREE_ROWS = {-185, -140, 4, 175, 250, 40};
+const ConvertLayout kTwoRowLayout = {-175, -125, 7, 160, 225, 50};
+const ConvertLayout kThreeRowLayout = {-185, -140, 4, 175, 250, 40};
 
-void CREATE_2_ADDF(int code) {
-  W1 = W2 = W3 = 0;
-  N3 = 0;
-  D3 = 1;
+void create_two_fractions_sum(int code) {
+  W1 = W2 = whole3 = 0;
+  numerator3 = 0;
+  denominator3 = 1;
   do {
     // Quirk: Rejected draws are redrawn
-    D1 = code == 2051 ? HALVES_4THS_8THS() : plat::random(8) + 2;
-    N1 = plat::random(static_cast<int>(D1) - 1) + 1;
-    D2 = code == 2051 ? HALVES_4THS_8THS() : plat::random(8) + 2;
-    N2 = plat::random(static_cast<int>(D2) - 1) + 1;
-    reduce_to_lowest_terms(N1, D1);
-    reduce_to_lowest_terms(N2, D2);
-  } while (D1 == D2);
+    denominator1 = code == 2051 ? random_denominator_2_4_8() : plat::random(8) + 2;
+    N1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
+    denominator2 = code == 2051 ? random_denominator_2_4_8() : plat::random(8) + 2;
+    N2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
+    reduce_to_lowest_terms(N1, denominator1);
+    reduce_to_lowest_terms(N2, denominator2);
+  } while (denominator1 == denominator2);
 }
 
-void CREATE_3_ADDF() {
+void create_three_mixed_sum() {
   do {
-    D1 = plat::random(8) + 2;
-    N1 = plat::random(static_cast<int>(D1) - 1) + 1;
-    D2 = plat::random(8) + 2;
-    N2 = plat::random(static_cast<int>(D2) - 1) + 1;
-    D3 = plat::random(8) + 2;
-    N3 = plat::random(static_cast<int>(D3) - 1) + 1;
-    if (D1 == D2) D2 += 1;
+    denominator1 = plat::random(8) + 2;
+    N1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
+    denominator2 = plat::random(8) + 2;
+    N2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
+    denominator3 = plat::random(8) + 2;
+    numerator3 = plat::random(static_cast<int>(denominator3) - 1) + 1;
+    if (denominator1 == denominator2) denominator2 += 1;
     W1 = plat::random(9) + 1;
     W2 = plat::random(9) + 1;
-    W3 = plat::random(9) + 1;
-    reduce_to_lowest_terms(N1, D1);
-    reduce_to_lowest_terms(N2, D2);
-    reduce_to_lowest_terms(N3, D3);
-  } while (LEAST_CD(D1, D2, D3) > 75);
+    whole3 = plat::random(9) + 1;
+    reduce_to_lowest_terms(N1, denominator1);
+    reduce_to_lowest_terms(N2, denominator2);
+    reduce_to_lowest_terms(numerator3, denominator3);
+  } while (least_common_denominator(denominator1, denominator2, denominator3) > 75);
 }
 
-void NOTE_PROBLEM(int terms) {
-  const Fraction f[] = {Fraction(W1, N1, D1), Fraction(W2, N2, D2), Fraction(W3, N3, D3)};
-  record_problem(TERMS_TEXT(f, terms, "+"));
+void record_fraction_problem(int terms) {
+  const Fraction f[] = {Fraction(W1, N1, denominator1), Fraction(W2, N2, denominator2), Fraction(whole3, numerator3, denominator3)};
+  record_problem(terms_text(f, terms, "+"));
 }
 
 // The reduction drawn on the answer pie at the pen: the CD cuts hidden on
 // the coloured pieces and dotted, then the circle and the CD / g cuts in
 // black.
-void SHOW_PIE_REDUCTION(long g, int r) {
+void show_pie_reduction(long g, int r) {
   setcolor(kLightMagenta);
-  draw_pie_cuts(CD, r);
+  draw_pie_cuts(common_denominator, r);
   setcolor(kWhite);
-  draw_dotted_pie_cuts(CD, r);
+  draw_dotted_pie_cuts(common_denominator, r);
   setcolor(kBlack);
   draw_pie_circle(r);
-  draw_pie_cuts(CD / g, r);
+  draw_pie_cuts(common_denominator / g, r);
   setcolor(kWhite);
 }
 
 // ---- two fractions -----------------------------------------------------------------
 
-void DRAW_ADD2DF_SCREEN() {
-  move_pen_to(XF, YT);
-  write_fraction(N1, D1);
-  move_pen_to(75, YT);
-  draw_fraction_pie(N1, D1, 13, 50);
-  move_pen_to(XF, 0);
-  write_fraction(N2, D2);
+void draw_two_fractions_sum_screen() {
+  move_pen_to(problem_fraction_x, top_row_y);
+  write_fraction(N1, denominator1);
+  move_pen_to(75, top_row_y);
+  draw_fraction_pie(N1, denominator1, 13, 50);
+  move_pen_to(problem_fraction_x, 0);
+  write_fraction(N2, denominator2);
   move_pen_to(75, 0);
-  draw_fraction_pie(N2, D2, 13, 50);
-  label_at(XF - 54, -6, "+");
-  LINE_AT(XF - 45 - (LEAST_CD(D1, D2, 1) > 9 ? 2 : 0), -60, 170, kWhite);
-  LINE_AT(0, -60, 300, kLightMagenta);
+  draw_fraction_pie(N2, denominator2, 13, 50);
+  label_at(problem_fraction_x - 54, -6, "+");
+  line_at(problem_fraction_x - 45 - (least_common_denominator(denominator1, denominator2, 1) > 9 ? 2 : 0), -60, 170, kWhite);
+  line_at(0, -60, 300, kLightMagenta);
 }
 
 // The sum as pies: a whole beside the rest when the sum is improper.
-void ADD2DF_ANSWER_PIES() {
-  if (N_ANS > CD) {
-    WHOLE_PIE(115, YA, 50, CD);
+void draw_two_fractions_sum_pies() {
+  if (answer_numerator > common_denominator) {
+    whole_pie(115, YA, 50, common_denominator);
     move_pen_to(225, YA);
-    draw_fraction_pie(N_ANS - CD, CD, 13, 50);
+    draw_fraction_pie(answer_numerator - common_denominator, common_denominator, 13, 50);
   } else {
     move_pen_to(225, YA);
-    draw_fraction_pie(N_ANS, CD, 13, 50);
+    draw_fraction_pie(answer_numerator, common_denominator, 13, 50);
   }
 }
 
-void ADD2DF_STEPS() {
-  CD = ASK_FOR_CD(D1, D2, 1);
-  WRITE_CD_ROW(TWO_ROWS, YT, CD);
-  WRITE_CD_ROW(TWO_ROWS, 0, CD);
+void add_two_fractions_steps() {
+  common_denominator = ask_for_common_denominator(denominator1, denominator2, 1);
+  write_common_denominator_row(kTwoRowLayout, top_row_y, common_denominator);
+  write_common_denominator_row(kTwoRowLayout, 0, common_denominator);
   wait_seconds(0.5f);
-  COMMON_SIZE_LINE(CD);
-  CONVERT_ROW(TWO_ROWS, "top", YT, N1, D1, CD, kLightMagenta, true);
-  CONVERT_ROW(TWO_ROWS, "bottom", 0, N2, D2, CD, kLightMagenta, false);
+  common_size_line(common_denominator);
+  convert_row(kTwoRowLayout, "top", top_row_y, N1, denominator1, common_denominator, kLightMagenta, true);
+  convert_row(kTwoRowLayout, "bottom", 0, N2, denominator2, common_denominator, kLightMagenta, false);
 
-  N_ANS = (CD / D1) * N1 + (CD / D2) * N2;
-  ANSWER_BAR(XA, YA, N_ANS, CD);
-  EMPTY_PIE(225, YA, 50, CD);
-  NEW_SIZE_LINES("You know the new size of the pieces,i.e.,the number it now takes to");
+  answer_numerator = (common_denominator / denominator1) * N1 + (common_denominator / denominator2) * N2;
+  draw_answer_bar(answer_x, YA, answer_numerator, common_denominator);
+  empty_pie(225, YA, 50, common_denominator);
+  new_size_lines("You know the new size of the pieces,i.e.,the number it now takes to");
   dialog_window.print_line("Now type in the numerator of the answer,");
-  ask_number_at("i.e., the total number of pieces: ", XA, YA + 10, static_cast<double>(N_ANS));
+  ask_number_at("i.e., the total number of pieces: ", answer_x, YA + 10, static_cast<double>(answer_numerator));
 
-  move_pen_to(XA, YA);
-  if (N_ANS >= CD) ask_for_proper_fraction(N_ANS, CD);
+  move_pen_to(answer_x, YA);
+  if (answer_numerator >= common_denominator) ask_for_proper_fraction(answer_numerator, common_denominator);
   const int x = getx(), y = gety();
-  if (CD < PIE_CUT_LIMIT) {
-    ADD2DF_ANSWER_PIES();
+  if (common_denominator < kPieCutLimit) {
+    draw_two_fractions_sum_pies();
     wait_seconds(0.5f);
   }
   moveto(x, y);
-  if (greatest_common_factor(N_ANS % CD, CD) > 1) ask_for_reduced_fraction(N_ANS % CD, CD);
+  if (greatest_common_factor(answer_numerator % common_denominator, common_denominator) > 1) ask_for_reduced_fraction(answer_numerator % common_denominator, common_denominator);
 }
 
-void ADD2DF_FINAL_ANSWER() {
-  CD = LEAST_CD(D1, D2, 1);
-  N_ANS = (CD / D1) * N1 + (CD / D2) * N2;
-  const long g = greatest_common_factor(N_ANS % CD, CD);
-  FRACTION_FINAL_ANSWER(XA - 10, -95, CD, Fraction(N_ANS / CD, (N_ANS % CD) / g, CD / g), [g] {
-    SHOW_CONVERTED_ROW(TWO_ROWS, YT, N1, D1, CD, kLightMagenta);
-    SHOW_CONVERTED_ROW(TWO_ROWS, 0, N2, D2, CD, kLightMagenta);
-    ADD2DF_ANSWER_PIES();
+void add_two_fractions_final_answer() {
+  common_denominator = least_common_denominator(denominator1, denominator2, 1);
+  answer_numerator = (common_denominator / denominator1) * N1 + (common_denominator / denominator2) * N2;
+  const long g = greatest_common_factor(answer_numerator % common_denominator, common_denominator);
+  fraction_final_answer(answer_x - 10, -95, common_denominator, Fraction(answer_numerator / common_denominator, (answer_numerator % common_denominator) / g, common_denominator / g), [g] {
+    show_converted_row(kTwoRowLayout, top_row_y, N1, denominator1, common_denominator, kLightMagenta);
+    show_converted_row(kTwoRowLayout, 0, N2, denominator2, common_denominator, kLightMagenta);
+    draw_two_fractions_sum_pies();
     if (g > 1) {
       move_pen_to(225, YA);
-      SHOW_PIE_REDUCTION(g, 50);
+      show_pie_reduction(g, 50);
     }
   });
 }
 
-void ADD2DF() {
-  YT = 120, YA = -120, XF = -225, XA = -125;
+void add_two_fractions() {
+  top_row_y = 120, YA = -120, problem_fraction_x = -225, answer_x = -125;
   begin_problem();
-  CREATE_2_ADDF(exercise_code);
-  NOTE_PROBLEM(2);
-  DRAW_ADD2DF_SCREEN();
+  create_two_fractions_sum(exercise_code);
+  record_fraction_problem(2);
+  draw_two_fractions_sum_screen();
   if (step_by_step_mode)
-    ADD2DF_STEPS();
+    add_two_fractions_steps();
   else
-    ADD2DF_FINAL_ANSWER();
+    add_two_fractions_final_answer();
   end_problem();
 }
 
 // ---- three mixed numbers ---------------------------------------------------------
 
-void DRAW_ADDF_SCREEN() {
-  const long w[] = {W1, W2, W3}, n[] = {N1, N2, N3}, d[] = {D1, D2, D3};
-  const int y[] = {YT, YM, YB};
+void draw_three_mixed_sum_screen() {
+  const long w[] = {W1, W2, whole3}, n[] = {N1, N2, numerator3}, d[] = {denominator1, denominator2, denominator3};
+  const int y[] = {top_row_y, middle_row_y, bottom_row_y};
   for (int i = 0; i < 3; ++i) {
-    label_at(XF - 30, y[i] - 7, w[i]);
-    move_pen_to(XF, y[i]);
+    label_at(problem_fraction_x - 30, y[i] - 7, w[i]);
+    move_pen_to(problem_fraction_x, y[i]);
     write_fraction(n[i], d[i]);
     move_pen_to(80, y[i]);
     draw_fraction_pie(n[i], d[i], 13, 40);
   }
-  label_at(XF - 60, YB - 6, "+");
-  LINE_AT(XF - 60 - (D1 > 9 || D2 > 9 ? 8 : 0), -82, 170, kWhite);
-  LINE_AT(0, -95, 300, kLightMagenta);
+  label_at(problem_fraction_x - 60, bottom_row_y - 6, "+");
+  line_at(problem_fraction_x - 60 - (denominator1 > 9 || denominator2 > 9 ? 8 : 0), -82, 170, kWhite);
+  line_at(0, -95, 300, kLightMagenta);
 }
 
 // Whole pies for the carried wholes, the rest as a pie beside them; in Final
 // Answer Only the rest's reduction drawn on it.
-void ILLUSTRATE_ADDF_ANSWER() {
-  if (WF == 2) WHOLE_PIE(80, YA, 40, CD);
-  if (WF >= 1) WHOLE_PIE(165, YA, 40, CD);
-  if (NP > 0) {
+void draw_three_mixed_sum_pies() {
+  if (carried_wholes == 2) whole_pie(80, YA, 40, common_denominator);
+  if (carried_wholes >= 1) whole_pie(165, YA, 40, common_denominator);
+  if (remainder_numerator > 0) {
     move_pen_to(250, YA);
-    draw_fraction_pie(NP, CD, 13, 40);
-    const long g = greatest_common_factor(NP, CD);
-    if (!step_by_step_mode && g > 1) SHOW_PIE_REDUCTION(g, 40);
+    draw_fraction_pie(remainder_numerator, common_denominator, 13, 40);
+    const long g = greatest_common_factor(remainder_numerator, common_denominator);
+    if (!step_by_step_mode && g > 1) show_pie_reduction(g, 40);
   }
 }
 
-void GET_ADDF_NUMERATORS() {
-  static const char* const WHICH[] = {"first", "second", "third"};
-  const long n[] = {N1, N2, N3}, d[] = {D1, D2, D3};
-  const int y[] = {YT, YM, YB};
+void ask_converted_numerators() {
+  static const char* const kRowOrdinals[] = {"first", "second", "third"};
+  const long n[] = {N1, N2, numerator3}, d[] = {denominator1, denominator2, denominator3};
+  const int y[] = {top_row_y, middle_row_y, bottom_row_y};
   for (int i = 0; i < 3; ++i) {
-    const long f = CD / d[i];
-    ask_number_at(std::string("Type in the numerator of the ") + WHICH[i] + " fraction: ", XA, y[i] + 10,
+    const long f = common_denominator / d[i];
+    ask_number_at(std::string("Type in the numerator of the ") + kRowOrdinals[i] + " fraction: ", answer_x, y[i] + 10,
                   static_cast<double>(f * n[i]));
-    ROW_FACTOR(THREE_ROWS, y[i], CD, f);
-    if (CD < PIE_CUT_LIMIT)
-      CONVERTED_PIE(THREE_ROWS, y[i], n[i], d[i], CD, kLightMagenta);
+    row_factor(kThreeRowLayout, y[i], common_denominator, f);
+    if (common_denominator < kPieCutLimit)
+      draw_converted_pie(kThreeRowLayout, y[i], n[i], d[i], common_denominator, kLightMagenta);
     else if (i == 0)
-      PIE_SIZE_LINE();
+      pie_size_line();
   }
 }
 
-void ADD3MXF_STEPS() {
-  CD = ASK_FOR_CD(D1, D2, D3);
-  WRITE_CD_ROW(THREE_ROWS, YT, CD);
-  WRITE_CD_ROW(THREE_ROWS, YM, CD);
-  WRITE_CD_ROW(THREE_ROWS, YB, CD);
-  COMMON_SIZE_LINE(CD);
-  GET_ADDF_NUMERATORS();
+void add_three_mixed_steps() {
+  common_denominator = ask_for_common_denominator(denominator1, denominator2, denominator3);
+  write_common_denominator_row(kThreeRowLayout, top_row_y, common_denominator);
+  write_common_denominator_row(kThreeRowLayout, middle_row_y, common_denominator);
+  write_common_denominator_row(kThreeRowLayout, bottom_row_y, common_denominator);
+  common_size_line(common_denominator);
+  ask_converted_numerators();
 
-  N_ANS = (CD / D1) * N1 + (CD / D2) * N2 + (CD / D3) * N3;
-  ANSWER_BAR(XA, YA, N_ANS, CD);
-  EMPTY_PIE(250, YA, 40, CD);
-  NEW_SIZE_LINES("You know the new size of the pieces, i.e., the number it now takes to");
+  answer_numerator = (common_denominator / denominator1) * N1 + (common_denominator / denominator2) * N2 + (common_denominator / denominator3) * numerator3;
+  draw_answer_bar(answer_x, YA, answer_numerator, common_denominator);
+  empty_pie(250, YA, 40, common_denominator);
+  new_size_lines("You know the new size of the pieces, i.e., the number it now takes to");
   ask_number_at("Now type in the numerator of the answer, i.e., the total number of colored pieces in the new size: ",
-                XA, YA + 10, static_cast<double>(N_ANS));
+                answer_x, YA + 10, static_cast<double>(answer_numerator));
 
-  WF = 0;
-  NP = N_ANS;
-  move_pen_to(XA, YA);
-  if (N_ANS >= CD) {
-    ask_for_proper_fraction(N_ANS, CD);
-    WF = N_ANS / CD;
-    NP = N_ANS % CD;
+  carried_wholes = 0;
+  remainder_numerator = answer_numerator;
+  move_pen_to(answer_x, YA);
+  if (answer_numerator >= common_denominator) {
+    ask_for_proper_fraction(answer_numerator, common_denominator);
+    carried_wholes = answer_numerator / common_denominator;
+    remainder_numerator = answer_numerator % common_denominator;
   }
   const int x = getx(), y = gety();
-  if (N_ANS >= CD) {
+  if (answer_numerator >= common_denominator) {
     // The improper fraction crossed out, both digits of a two-digit number.
     setcolor(kLightMagenta);
-    X_OUT_AT(XA - 12, YA + 17);
-    if (N_ANS > 9) X_OUT_AT(XA - 30, YA + 17);
-    X_OUT_AT(XA - 12, YA - 18);
-    if (CD > 9) X_OUT_AT(XA - 30, YA - 18);
+    x_out_at(answer_x - 12, YA + 17);
+    if (answer_numerator > 9) x_out_at(answer_x - 30, YA + 17);
+    x_out_at(answer_x - 12, YA - 18);
+    if (common_denominator > 9) x_out_at(answer_x - 30, YA - 18);
     setcolor(kWhite);
   }
-  if (CD < PIE_CUT_LIMIT) ILLUSTRATE_ADDF_ANSWER();
+  if (common_denominator < kPieCutLimit) draw_three_mixed_sum_pies();
   moveto(x, y);
-  if (NP > 0 && greatest_common_factor(NP, CD) > 1) ask_for_reduced_fraction(NP, CD);
+  if (remainder_numerator > 0 && greatest_common_factor(remainder_numerator, common_denominator) > 1) ask_for_reduced_fraction(remainder_numerator, common_denominator);
 
-  const long w_sum = W1 + W2 + W3;
-  ask_number_at("How many wholes are there in the wholes column: ", XF - 30, YA - 7, static_cast<double>(w_sum));
-  if (WF > 0) {
+  const long w_sum = W1 + W2 + whole3;
+  ask_number_at("How many wholes are there in the wholes column: ", problem_fraction_x - 30, YA - 7, static_cast<double>(w_sum));
+  if (carried_wholes > 0) {
     dialog_window.print_line("How many wholes does that give you in total?");
-    ask_number_at("Type in the number: ", XF + 15, YA - 7, static_cast<double>(WF + w_sum));
+    ask_number_at("Type in the number: ", problem_fraction_x + 15, YA - 7, static_cast<double>(carried_wholes + w_sum));
     setcolor(kLightMagenta);
-    X_OUT_AT(XF - 42, YA);
-    if (w_sum > 9) X_OUT_AT(XF - 60, YA);
-    X_OUT_AT(-82, YA);
+    x_out_at(problem_fraction_x - 42, YA);
+    if (w_sum > 9) x_out_at(problem_fraction_x - 60, YA);
+    x_out_at(-82, YA);
     setcolor(kWhite);
   }
 }
 
-void ADD3MXF_FINAL_ANSWER() {
-  CD = LEAST_CD(D1, D2, D3);
-  N_ANS = (CD / D1) * N1 + (CD / D2) * N2 + (CD / D3) * N3;
-  WF = N_ANS / CD;
-  NP = N_ANS % CD;
-  const long g = greatest_common_factor(NP, CD);
-  FRACTION_FINAL_ANSWER(XA - 10, -105, CD, Fraction(WF + W1 + W2 + W3, NP / g, CD / g), [] {
-    SHOW_CONVERTED_ROW(THREE_ROWS, YT, N1, D1, CD, kLightMagenta);
-    SHOW_CONVERTED_ROW(THREE_ROWS, YM, N2, D2, CD, kLightMagenta);
-    SHOW_CONVERTED_ROW(THREE_ROWS, YB, N3, D3, CD, kLightMagenta);
-    ILLUSTRATE_ADDF_ANSWER();
+void add_three_mixed_final_answer() {
+  common_denominator = least_common_denominator(denominator1, denominator2, denominator3);
+  answer_numerator = (common_denominator / denominator1) * N1 + (common_denominator / denominator2) * N2 + (common_denominator / denominator3) * numerator3;
+  carried_wholes = answer_numerator / common_denominator;
+  remainder_numerator = answer_numerator % common_denominator;
+  const long g = greatest_common_factor(remainder_numerator, common_denominator);
+  fraction_final_answer(answer_x - 10, -105, common_denominator, Fraction(carried_wholes + W1 + W2 + whole3, remainder_numerator / g, common_denominator / g), [] {
+    show_converted_row(kThreeRowLayout, top_row_y, N1, denominator1, common_denominator, kLightMagenta);
+    show_converted_row(kThreeRowLayout, middle_row_y, N2, denominator2, common_denominator, kLightMagenta);
+    show_converted_row(kThreeRowLayout, bottom_row_y, numerator3, denominator3, common_denominator, kLightMagenta);
+    draw_three_mixed_sum_pies();
   });
 }
 
-void ADD3MXF() {
-  YT = 130, YM = 40, YB = -50, YA = -140, XF = -225, XA = -140;
+void add_three_mixed_numbers() {
+  top_row_y = 130, middle_row_y = 40, bottom_row_y = -50, YA = -140, problem_fraction_x = -225, answer_x = -140;
   begin_problem();
-  CREATE_3_ADDF();
-  NOTE_PROBLEM(3);
-  DRAW_ADDF_SCREEN();
+  create_three_mixed_sum();
+  record_fraction_problem(3);
+  draw_three_mixed_sum_screen();
   if (step_by_step_mode)
-    ADD3MXF_STEPS();
+    add_three_mixed_steps();
   else
-    ADD3MXF_FINAL_ANSWER();
+    add_three_mixed_final_answer();
   end_problem();
 }
 
 }  // namespace
 
-ADDF_NUMBERS ADDF_GENERATE(int code) {
+AddfNumbers addf_generate(int code) {
   if (code == 2053)
-    CREATE_3_ADDF();
+    create_three_mixed_sum();
   else
-    CREATE_2_ADDF(code);
-  return {W1, W2, W3, N1, N2, N3, D1, D2, D3};
+    create_two_fractions_sum(code);
+  return {W1, W2, whole3, N1, N2, numerator3, denominator1, denominator2, denominator3};
 }
 
 void ADDF_STARTUP() {
   static const SubMenuItem ITEMS[] = {
-      {"Adding halves, 4ths, 8ths", 110, ADD2DF, true, false},
-      {"Adding Different Fractions", 160, ADD2DF, true, false},
-      {"Adding Mixed Numbers", 210, ADD3MXF, true, false},
+      {"Adding halves, 4ths, 8ths", 110, add_two_fractions, true, false},
+      {"Adding Different Fractions", 160, add_two_fractions, true, false},
+      {"Adding Mixed Numbers", 210, add_three_mixed_numbers, true, false},
   };
   run_submenu_exercise("Adding Fractions", ITEMS, 3);
 }

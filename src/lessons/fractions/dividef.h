@@ -9,20 +9,20 @@ namespace lesson {
 
 // Dividend (W1 N1/D1) and divisor (W2 N2/D2) of one generated problem, with
 // the improper numerators.
-using DIVIDEF_NUMBERS = MULTF_NUMBERS;
+using DividefNumbers = MultfNumbers;
 
 // Runs a generator once with the shared random generator: two proper
-// fractions (CREATE_SDF) or two mixed numbers (CREATE_D_MXF).
-DIVIDEF_NUMBERS DIVIDEF_SIMPLE_GENERATE();
-DIVIDEF_NUMBERS DIVIDEF_MIXED_GENERATE();
+// fractions (create_simple_quotient) or two mixed numbers (create_mixed_quotient).
+DividefNumbers dividef_simple_generate();
+DividefNumbers dividef_mixed_generate();
 
 // The closest two cuts of the square may stand, in pixels.
-constexpr int MIN_CUT_GAP = 4;
+constexpr int kMinCutGap = 4;
 // The x offsets of the vertical cuts that share a square `width` wide into
 // `parts` (a real number) shares: width * i / parts for every share i from
 // 0 while i < parts, the last share a partial one.  Shares narrower than
-// MIN_CUT_GAP are cut in groups of 2, 5, 10, 20, 50 ... shares, the start of
+// kMinCutGap are cut in groups of 2, 5, 10, 20, 50 ... shares, the start of
 // the last share also cut when it stands clear of the group before it.
-std::vector<int> SHARE_CUTS(int width, double parts);
+std::vector<int> share_cuts(int width, double parts);
 
 }  // namespace lesson

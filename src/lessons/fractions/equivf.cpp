@@ -36,14 +36,14 @@ namespace lesson {
 namespace {
 
 long N = 1, d = 2;   // the proper fraction, reduced
-long FACTOR = 2;     // the scaling factor of "Finding"
-long RESP = 1;       // the pupil's factor in "Creating"
+long scaling_factor = 2;     // the scaling factor of "Finding"
+long pupil_factor = 1;       // the pupil's factor in "Creating"
 
-const int FACTOR_COLOR = kLightMagenta;
+const int kFactorColor = kLightMagenta;
 
 // Dotted vertical cuts of a bar `width` wide: `count` lines `height` pen
 // units up from the pen, at x0 + width * i / count.
-void CUT_V(int height, int width, int count) {
+void draw_dotted_vertical_cuts(int height, int width, int count) {
   LineSettings ls;
   getlinesettings(&ls);
   setlinestyle(kDottedLine, ls.upattern, ls.thickness);
@@ -53,13 +53,13 @@ void CUT_V(int height, int width, int count) {
 
 // The numerator (dy -10) or denominator (dy 25) of the fraction whose bar
 // ends at (x, y) blinks.
-void BLINK_AT_BAR(int x, int y, int dy, long n) {
+void blink_fraction_number(int x, int y, int dy, long n) {
   move_pen_to(x, y);
   move_pen_by(0, dy);
   blink_label(n, background_color);
 }
 
-void CREATE_EQUIV_F() {
+void create_equivalent_problem() {
   d = plat::random(8) + 2;
   N = plat::random(static_cast<int>(d) - 1) + 1;
   reduce_to_lowest_terms(N, d);
@@ -70,83 +70,83 @@ void CREATE_EQUIV_F() {
 // A half as a box 80 square at (x, y) (the top half coloured), cut again
 // into `cuts` with dotted lines; 1/2 at (-150, y + 40), "=" beside it and
 // the new fraction 2/4 or 3/6 at (-30, y + 40).
-void HALF_CUT(int y, int cuts) {
-  FRACTION_AT(-150, y + 40, 1, 2);
+void draw_cut_half(int y, int cuts) {
+  fraction_at(-150, y + 40, 1, 2);
   move_pen_to(80, y);
-  draw_layered_bar_fraction(80, 80, 1, 2, FACTOR_COLOR);
-  CUT_V(80, 80, cuts);
+  draw_layered_bar_fraction(80, 80, 1, 2, kFactorColor);
+  draw_dotted_vertical_cuts(80, 80, cuts);
   label_at(-90, y + 33, "=");
 }
 
-void EQF1() {
-  FRACTION_AT(-150, 110, 1, 2);
-  EXPLAIN("Fractions represent parts of things.");
-  EXPLAIN_PAUSE();
-  EXPLAIN("The denominator shows how many pieces make a whole.");
-  EXPLAIN("In this case that is 2.");
-  EXPLAIN_PAUSE();
+void explain_equivalent_fractions() {
+  fraction_at(-150, 110, 1, 2);
+  explain("Fractions represent parts of things.");
+  explain_pause();
+  explain("The denominator shows how many pieces make a whole.");
+  explain("In this case that is 2.");
+  explain_pause();
   move_pen_to(80, 70);
   draw_box(80, 80);
   cut_bar_into_layers(80, 80, 2);
-  BLINK_AT_BAR(-150, 110, 25, 2);
-  EXPLAIN("The numerator, here 1, shows how many of those pieces belong to someone, for example you.");
-  EXPLAIN_PAUSE();
+  blink_fraction_number(-150, 110, 25, 2);
+  explain("The numerator, here 1, shows how many of those pieces belong to someone, for example you.");
+  explain_pause();
   move_pen_to(80, 110);
-  draw_filled_box(40, 80, FACTOR_COLOR);
-  BLINK_AT_BAR(-150, 110, -10, 1);
-  EXPLAIN("Parts of things can be cut into a different size and still be the same quantity.");
-  if (!PAUSE_BOTH()) return;
+  draw_filled_box(40, 80, kFactorColor);
+  blink_fraction_number(-150, 110, -10, 1);
+  explain("Parts of things can be cut into a different size and still be the same quantity.");
+  if (!pause_both_modes()) return;
 
-  HALF_CUT(-40, 2);
-  FRACTION_AT(-30, 0, 2, 4);
-  EXPLAIN("The only requirement is that the parts be treated equally.");
-  EXPLAIN("For example, if every piece is cut into two,");
-  EXPLAIN_PAUSE();
-  SMALL_MARK(-90, -20, "x2", FACTOR_COLOR, true);
-  EXPLAIN("then the pieces that belong to you must also be cut into two.");
-  EXPLAIN_PAUSE();
-  SMALL_MARK(-90, 11, "x2", FACTOR_COLOR, true);
-  EXPLAIN("The 1 part out of 2 becomes 2 parts out of 4.");
-  EXPLAIN_PAUSE();
-  EXPLAIN("If the pieces are cut into three, the numbers in both the numerator and");
-  EXPLAIN("the denominator are tripled.");
-  if (!PAUSE_BOTH()) return;
+  draw_cut_half(-40, 2);
+  fraction_at(-30, 0, 2, 4);
+  explain("The only requirement is that the parts be treated equally.");
+  explain("For example, if every piece is cut into two,");
+  explain_pause();
+  small_mark(-90, -20, "x2", kFactorColor, true);
+  explain("then the pieces that belong to you must also be cut into two.");
+  explain_pause();
+  small_mark(-90, 11, "x2", kFactorColor, true);
+  explain("The 1 part out of 2 becomes 2 parts out of 4.");
+  explain_pause();
+  explain("If the pieces are cut into three, the numbers in both the numerator and");
+  explain("the denominator are tripled.");
+  if (!pause_both_modes()) return;
 
-  HALF_CUT(-150, 3);
-  SMALL_MARK(-90, -99, "x3", FACTOR_COLOR);
-  SMALL_MARK(-90, -130, "x3", FACTOR_COLOR);
-  FRACTION_AT(-30, -110, 3, 6);
-  EXPLAIN("Now there are 6 pieces in the whole and your piece becomes 3 of those 6.");
-  EXPLAIN_PAUSE();
-  EXPLAIN("As long as the numerator and the denominator are increased by the same number,",
+  draw_cut_half(-150, 3);
+  small_mark(-90, -99, "x3", kFactorColor);
+  small_mark(-90, -130, "x3", kFactorColor);
+  fraction_at(-30, -110, 3, 6);
+  explain("Now there are 6 pieces in the whole and your piece becomes 3 of those 6.");
+  explain_pause();
+  explain("As long as the numerator and the denominator are increased by the same number,",
           "the quantity doesn't change.");
-  EXPLAIN_PAUSE();
-  END_EXPLANATION();
+  explain_pause();
+  end_explanation();
 }
 
 // ---- the problems -----------------------------------------------------------------
 
 // The fraction twice with its box, and the "=" of the lower row.
-void EQF_LAYOUT() {
-  FRACTION_AT(-150, 80, N, d);
+void draw_equivalent_layout() {
+  fraction_at(-150, 80, N, d);
   move_pen_to(50, 20);
-  draw_layered_bar_fraction(120, 120, N, d, FACTOR_COLOR);
-  FRACTION_AT(-150, -80, N, d);
+  draw_layered_bar_fraction(120, 120, N, d, kFactorColor);
+  fraction_at(-150, -80, N, d);
   move_pen_to(50, -140);
-  draw_layered_bar_fraction(120, 120, N, d, FACTOR_COLOR);
+  draw_layered_bar_fraction(120, 120, N, d, kFactorColor);
   label_at(-95, -87, "=");
 }
 
 // The factor text above and below the lower "=" in colour c.
 void draw_factor_marks(const std::string& text, int c) {
-  SMALL_MARK(-95, -69, text, c);
-  SMALL_MARK(-95, -100, text, c);
+  small_mark(-95, -69, text, c);
+  small_mark(-95, -100, text, c);
 }
 
 // Final Answer Only: the factor keyed in on the keypad (or the keyboard),
 // echoed in black on a white patch beside the prompt window; the window and
 // the patch go afterwards.
-std::string GET_RS() {
+std::string read_keypad_factor() {
   const int left = 252, top = 250, right = 312, bottom = 277;
   FillSettings fs;
   getfillsettings(&fs);
@@ -171,7 +171,7 @@ std::string GET_RS() {
   return reply;
 }
 
-long ASK_FOR_PARTITIONS() {
+long ask_for_partitions() {
   std::string reply;
   if (step_by_step_mode) {
     dialog_window.print_line("How many times do you want to partition this?");
@@ -183,77 +183,77 @@ long ASK_FOR_PARTITIONS() {
     large_prompt_window.Display();
     large_prompt_window.type_text("Key in a number from 1 to 10 and click ENTER ");
     large_prompt_window.print_line("to create an equivalent fraction.");
-    reply = GET_RS();
+    reply = read_keypad_factor();
   }
-  return PARTITION_FACTOR(reply);
+  return partition_factor(reply);
 }
 
 // Final Answer Only, "Creating": the next problem or leave, by its own button.
-void GET_NEXT() {
+void offer_next_problem() {
   if (offer_button("Next Problem", "Press Spacebar for a New Problem", 150, 340, true) == 1) exercise_code = 0;
 }
 
 // Quirk: Explanations count nothing
-void EQF2() {
+void creating_equivalent_fractions() {
   begin_problem();
-  CREATE_EQUIV_F();
-  record_problem(FRACTION_TEXT(N, d));
-  EQF_LAYOUT();
+  create_equivalent_problem();
+  record_problem(fraction_text(N, d));
+  draw_equivalent_layout();
   move_pen_to(-27, -80);
   draw_line_by(-32, 0);
-  RESP = ASK_FOR_PARTITIONS();
+  pupil_factor = ask_for_partitions();
   if (exercise_code == 0) return;
-  const long n_new = RESP * N, d_new = RESP * d;
+  const long n_new = pupil_factor * N, d_new = pupil_factor * d;
   if (step_by_step_mode) {
-    dialog_window.print_line("Now each piece becomes " + int_text(RESP) + " pieces.");
+    dialog_window.print_line("Now each piece becomes " + int_text(pupil_factor) + " pieces.");
     wait_to_go_on();
   }
-  draw_factor_marks("x" + int_text(RESP), FACTOR_COLOR);
+  draw_factor_marks("x" + int_text(pupil_factor), kFactorColor);
   wait_seconds(0.2f);
   setcolor(background_color);  // the empty bar makes way for the new fraction's own
   move_pen_to(-27, -80);
   draw_line_by(-32, 0);
   setcolor(kWhite);
-  FRACTION_AT(-30, -80, n_new, d_new);
+  fraction_at(-30, -80, n_new, d_new);
   wait_seconds(0.5f);
   move_pen_to(50, -140);
-  CUT_V(120, 120, static_cast<int>(RESP));
+  draw_dotted_vertical_cuts(120, 120, static_cast<int>(pupil_factor));
   if (!step_by_step_mode) {
-    GET_NEXT();
+    offer_next_problem();
     return;
   }
   dialog_window.print_line("Instead of " + int_text(N) + " piece(s) out of " + int_text(d) + " you now have " + int_text(n_new) +
          " pieces out of " + int_text(d_new) + ".");
   dialog_window.print_line("The quantity is still the same.");
   wait_to_go_on();
-  static const char* const AGAIN[] = {"DO YOU WANT TO TRY THIS AGAIN?", "IF YOU DO, TYPE 'Y'",
+  static const char* const kTryAgainLines[] = {"DO YOU WANT TO TRY THIS AGAIN?", "IF YOU DO, TYPE 'Y'",
                                       "IF NOT,     TYPE 'N'"};
-  ask_for_another(AGAIN);
+  ask_for_another(kTryAgainLines);
 }
 
-void ASK_FOR_SCALING_FACTOR() {
+void ask_for_scaling_factor() {
   if (step_by_step_mode) {
-    draw_factor_marks("x?", FACTOR_COLOR);
+    draw_factor_marks("x?", kFactorColor);
     dialog_window.print_line("What is the scaling factor?");
     dialog_window.type_text("Type in your answer: ");
     // The factor is written beside the "=" by the program: the reply's own
     // echo stays out of sight.
     move_pen_to(400, -180);
     setcolor(background_color);
-    judge_number(static_cast<double>(FACTOR));
+    judge_number(static_cast<double>(scaling_factor));
     setcolor(kWhite);
     draw_factor_marks("x?", background_color);
   }
-  draw_factor_marks("x" + int_text(FACTOR), FACTOR_COLOR);
+  draw_factor_marks("x" + int_text(scaling_factor), kFactorColor);
 }
 
-void EQF3() {
+void finding_equivalent_fractions() {
   begin_problem();
-  CREATE_EQUIV_F();
-  FACTOR = plat::random(9) + 2;
-  const long n_new = N * FACTOR, d_new = d * FACTOR;
-  record_problem(FRACTION_TEXT(N, d) + " = ?/" + int_text(d_new));
-  EQF_LAYOUT();
+  create_equivalent_problem();
+  scaling_factor = plat::random(9) + 2;
+  const long n_new = N * scaling_factor, d_new = d * scaling_factor;
+  record_problem(fraction_text(N, d) + " = ?/" + int_text(d_new));
+  draw_equivalent_layout();
   move_pen_to(-25, -80);
   draw_line_by(d_new > 9 ? -48 : -37, 0);
   label_at(-30, -105, d_new);
@@ -271,34 +271,34 @@ void EQF3() {
     large_prompt_window.paint_over(kLightBlue);
   }
   if (exercise_code != 0) {
-    ASK_FOR_SCALING_FACTOR();
+    ask_for_scaling_factor();
     move_pen_to(50, -140);
-    CUT_V(120, 120, static_cast<int>(FACTOR));
+    draw_dotted_vertical_cuts(120, 120, static_cast<int>(scaling_factor));
   }
   if (step_by_step_mode) {
     dialog_window.print_line("The " + int_text(N) + " piece(s) out of " + int_text(d) + (N == 1 ? " is" : " are") + " now " +
            int_text(n_new) + " pieces out of " + int_text(d_new) + ".");
-    dialog_window.print_line("Each piece has become " + int_text(FACTOR) + " pieces.");
+    dialog_window.print_line("Each piece has become " + int_text(scaling_factor) + " pieces.");
     wait_to_go_on();
   }
   end_problem();
 }
 
 const SubMenuItem ITEMS[] = {
-    {"An Explanation of Equivalent Fractions", 110, EQF1, true, true},
-    {"Creating Equivalent Fractions", 160, EQF2, true, false},
-    {"Finding Equivalent Fractions", 210, EQF3, true, false},
+    {"An Explanation of Equivalent Fractions", 110, explain_equivalent_fractions, true, true},
+    {"Creating Equivalent Fractions", 160, creating_equivalent_fractions, true, false},
+    {"Finding Equivalent Fractions", 210, finding_equivalent_fractions, true, false},
 };
 
 }  // namespace
 
-EQUIVF_PROBLEM EQUIVF_GENERATE() {
-  CREATE_EQUIV_F();
+EquivfProblem equivf_generate() {
+  create_equivalent_problem();
   return {N, d};
 }
 
 // Quirk: Explanations count nothing
-long PARTITION_FACTOR(const std::string& reply) {
+long partition_factor(const std::string& reply) {
   const double value = answer_value(reply);
   if (!(value >= 1)) return 1;
   return value >= 10 ? 10 : static_cast<long>(value);

@@ -5,13 +5,13 @@
 
 namespace lesson {
 
-struct EQUIVF_PROBLEM {
+struct EquivfProblem {
   long N, d;  // the proper fraction, in lowest terms
 };
 // Runs the module's generator once (with the shared random generator).
-EQUIVF_PROBLEM EQUIVF_GENERATE();
+EquivfProblem equivf_generate();
 // The factor a reply stands for: its number, at least 1 and at most 10
 // (0, a negative number or letters give 1; anything above 10 gives 10).
-long PARTITION_FACTOR(const std::string& reply);
+long partition_factor(const std::string& reply);
 
 }  // namespace lesson

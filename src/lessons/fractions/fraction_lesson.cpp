@@ -21,37 +21,37 @@ namespace lesson {
 
 namespace {
 
-void STANDARD_TYPE() { set_font_right(3, 4, 5, 3, 5); }
+void use_standard_type() { set_font_right(3, 4, 5, 3, 5); }
 
 }  // namespace
 
-void EXPLAIN(const std::string& text) {
+void explain(const std::string& text) {
   if (step_by_step_mode) dialog_window.print_line(text);
 }
 
-void EXPLAIN(const std::string& first, const std::string& then) {
+void explain(const std::string& first, const std::string& then) {
   if (!step_by_step_mode) return;
   // A blank between the two, where the line does not break there anyway.
   dialog_window.type_text(first + " ");
   dialog_window.print_line(then);
 }
 
-void EXPLAIN_PAUSE() {
+void explain_pause() {
   if (step_by_step_mode) wait_to_go_on();
 }
 
-bool PAUSE_BOTH() {
+bool pause_both_modes() {
   if (exercise_code != 0) wait_to_go_on();
   return exercise_code != 0;
 }
 
-void END_EXPLANATION() {
-  EXPLAIN("END OF EXERCISE");
-  PAUSE_BOTH();
+void end_explanation() {
+  explain("END OF EXERCISE");
+  pause_both_modes();
 }
 
 // Quirk: Like fractions with borrowing
-void ASK_ENOUGH_PIECES(bool enough) {
+void ask_enough_pieces(bool enough) {
   dialog_window.print_line("Do you have enough of those size pieces to give away?");
   dialog_window.print_line("Type \"Y\" if you do,");
   dialog_window.type_text("Type \"N\" if you do not: ");
@@ -64,37 +64,37 @@ void ASK_ENOUGH_PIECES(bool enough) {
   }
 }
 
-void FRACTION_ENTRY_AT(int x, int y, const Fraction& f) {
+void fraction_entry_at(int x, int y, const Fraction& f) {
   move_pen_to(x, y);
   setcolor(kLightGreen);
   set_font_centered(3, 4, 5, 3, 5);
   judge_fraction_exact(f);
   setcolor(kWhite);
-  STANDARD_TYPE();
+  use_standard_type();
 }
 
-void FRACTION_ENTRY_IN_CW2(const char* const* lines, int n, int x, int y, const Fraction& f) {
+void fraction_entry_with_prompt(const char* const* lines, int n, int x, int y, const Fraction& f) {
   large_prompt_window.Display();
   for (int i = 0; i < n; ++i) large_prompt_window.print_line(lines[i]);
-  FRACTION_ENTRY_AT(x, y, f);
+  fraction_entry_at(x, y, f);
   large_prompt_window.paint_over(kLightBlue);
 }
 
-void FRACTION_AT(int x, int y, long n, long d) {
+void fraction_at(int x, int y, long n, long d) {
   move_pen_to(x, y);
   write_fraction(n, d);
 }
 
-void PIE_AT(int x, int y, long n, long d, int c) {
+void pie_at(int x, int y, long n, long d, int c) {
   move_pen_to(x, y);
-  draw_fraction_pie(n, d, c, PIE_RADIUS);
+  draw_fraction_pie(n, d, c, kPieRadius);
 }
 
-void WHOLE_PIE_AT(int x, int y, long d) { PIE_AT(x, y, d, d, 13); }
+void whole_pie_at(int x, int y, long d) { pie_at(x, y, d, d, 13); }
 
-void EMPTY_PIE_AT(int x, int y, long d) { PIE_AT(x, y, 0, d, 13); }
+void empty_pie_at(int x, int y, long d) { pie_at(x, y, 0, d, 13); }
 
-void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink) {
+void small_mark(int x, int y, const std::string& text, int color, bool blink) {
   const int old = getcolor();
   setcolor(color);
   set_font_right(3, 1, 2, 4, 10);
@@ -103,11 +103,11 @@ void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink) {
     blink_label(text, background_color);
   else
     label(text);
-  STANDARD_TYPE();
+  use_standard_type();
   setcolor(old);
 }
 
-void LINE_AT(int x, int y, int length, int color) {
+void line_at(int x, int y, int length, int color) {
   const int old = getcolor();
   setcolor(color);
   move_pen_to(x, y);
@@ -115,11 +115,11 @@ void LINE_AT(int x, int y, int length, int color) {
   setcolor(old);
 }
 
-void X_OUT_AT(int x, int y) {
+void x_out_at(int x, int y) {
   move_pen_to(x, y);
   draw_cross_mark(10);
 }
 
-std::string FRACTION_TEXT(long n, long d) { return int_text(n) + "/" + int_text(d); }
+std::string fraction_text(long n, long d) { return int_text(n) + "/" + int_text(d); }
 
 }  // namespace lesson

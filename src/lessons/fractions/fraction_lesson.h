@@ -15,56 +15,56 @@ namespace lesson {
 // Step by Step.
 
 // One line of the explanation, typed into the dialog in Step by Step only.
-void EXPLAIN(const std::string& text);
+void explain(const std::string& text);
 // `first` continued by `then` on the same line, a blank between them
 // (wrapped where it must).
-void EXPLAIN(const std::string& first, const std::string& then);
+void explain(const std::string& first, const std::string& then);
 // A pause that only Step by Step makes (a key press).
-void EXPLAIN_PAUSE();
+void explain_pause();
 // A pause of both modes: a key press in Step by Step, the Continue button in
 // Final Answer Only, whose Quit leaves (EX 0).  None once EX is 0.  True
 // while the pupil stays.
-bool PAUSE_BOTH();
+bool pause_both_modes();
 // The end of an explanation: "END OF EXERCISE" (Step by Step) and a last
 // pause of both modes.
-void END_EXPLANATION();
+void end_explanation();
 
 // ---- answers ---------------------------------------------------------------------------
 
 // The Step by Step question whether there are enough of the pieces to give
 // away (a reply whose first word is "y" or "n"): "CORRECT!", or "Sorry." and
 // whether there are enough, and a key press.
-void ASK_ENOUGH_PIECES(bool enough);
+void ask_enough_pieces(bool enough);
 
 // Final Answer Only: the fractional answer f typed at pen point (x, y) in the
 // centred standard type and colour 10, judged field for field and counted;
 // colour 15 and the right-justified standard type afterwards.
-void FRACTION_ENTRY_AT(int x, int y, const frac::Fraction& f);
+void fraction_entry_at(int x, int y, const frac::Fraction& f);
 // The Final Answer Only tail for the entry: CW2 with `lines` (n of them),
-// FRACTION_ENTRY_AT, CW2 removed.
-void FRACTION_ENTRY_IN_CW2(const char* const* lines, int n, int x, int y, const frac::Fraction& f);
+// fraction_entry_at, CW2 removed.
+void fraction_entry_with_prompt(const char* const* lines, int n, int x, int y, const frac::Fraction& f);
 
 // ---- pictures --------------------------------------------------------------------------
 
-constexpr int PIE_RADIUS = 50;
+constexpr int kPieRadius = 50;
 // n/d with its bar, the bar ending at pen point (x, y).
-void FRACTION_AT(int x, int y, long n, long d);
+void fraction_at(int x, int y, long n, long d);
 // n/d as a pie of radius 50 centred at (x, y), the pieces in colour c.
-void PIE_AT(int x, int y, long n, long d, int c);
+void pie_at(int x, int y, long n, long d, int c);
 // A whole pie (colour 13) cut into d pieces at (x, y).
-void WHOLE_PIE_AT(int x, int y, long d);
+void whole_pie_at(int x, int y, long d);
 // An empty pie cut into d pieces at (x, y).
-void EMPTY_PIE_AT(int x, int y, long d);
+void empty_pie_at(int x, int y, long d);
 // `text` in the small right-justified type (a factor mark such as "x2") at
 // (x, y) in colour `color`; blinking when `blink`.  The standard type and
 // the caller's colour afterwards.
-void SMALL_MARK(int x, int y, const std::string& text, int color, bool blink = false);
+void small_mark(int x, int y, const std::string& text, int color, bool blink = false);
 // A line `length` long to the right of (x, y) in `color`; the caller's
 // colour afterwards.
-void LINE_AT(int x, int y, int length, int color);
+void line_at(int x, int y, int length, int color);
 // A cross in the current colour over what is written at (x, y).
-void X_OUT_AT(int x, int y);
+void x_out_at(int x, int y);
 // "n/d", as the pupil reads it.
-std::string FRACTION_TEXT(long n, long d);
+std::string fraction_text(long n, long d);
 
 }  // namespace lesson

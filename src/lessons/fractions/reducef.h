@@ -3,17 +3,17 @@
 
 namespace lesson {
 
-struct REDUCEF_PROBLEM {
-  long N_NEW, D_NEW;        // the problem
-  long N_LOWEST, D_LOWEST;  // it in lowest terms
-  long SCALE;               // the factor between them
+struct ReducefProblem {
+  long scaled_numerator, scaled_denominator;        // the problem
+  long lowest_numerator, lowest_denominator;  // it in lowest terms
+  long scale_factor;               // the factor between them
 };
-struct IMPROPER_PROBLEM {
-  long NI, d;  // the improper fraction
+struct ImproperProblem {
+  long improper_numerator, d;  // the improper fraction
   long w, N;   // its wholes and the pieces left over
 };
 // Each runs its generator once (with the shared random generator).
-REDUCEF_PROBLEM REDUCEF_GENERATE();
-IMPROPER_PROBLEM IMPROPER_GENERATE();
+ReducefProblem reducef_generate();
+ImproperProblem improper_generate();
 
 }  // namespace lesson

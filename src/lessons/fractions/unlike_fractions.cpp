@@ -21,28 +21,28 @@ using namespace frac;
 
 namespace lesson {
 
-long HALVES_4THS_8THS() {
-  static const long SIZES[] = {2, 4, 8};
-  return SIZES[plat::random(3)];
+long random_denominator_2_4_8() {
+  static const long kDenominatorChoices[] = {2, 4, 8};
+  return kDenominatorChoices[plat::random(3)];
 }
 
-long LEAST_CD(long d1, long d2, long d3) {
+long least_common_denominator(long d1, long d2, long d3) {
   long l = least_common_multiple(d1, d2);
   if (d3 > 1) l = least_common_multiple(l, d3);
   return l;
 }
 
 // Quirk: Unlike fractions
-bool CD_ACCEPTED(long guess, long lcd) { return guess >= 1 && guess <= MAX_CD && lcd >= 1 && guess % lcd == 0; }
+bool common_denominator_accepted(long guess, long lcd) { return guess >= 1 && guess <= kMaxCommonDenominator && lcd >= 1 && guess % lcd == 0; }
 
-long ASK_FOR_CD(long d1, long d2, long d3) {
-  const long lcd = LEAST_CD(d1, d2, d3);
+long ask_for_common_denominator(long d1, long d2, long d3) {
+  const long lcd = least_common_denominator(d1, d2, d3);
   dialog_window.print_line("What should be the answer's denominator?");
   dialog_window.type_text("Type in the number: ");
   for (int attempt = 1; attempt <= 2; ++attempt) {
     plat::wait_answer(int_text(lcd), plat::AnswerVia::kKeys);
     const long guess = read_denominator_guess();
-    if (CD_ACCEPTED(guess, lcd)) {
+    if (common_denominator_accepted(guess, lcd)) {
       show_correct();
       return guess;
     }
@@ -63,101 +63,101 @@ long ASK_FOR_CD(long d1, long d2, long d3) {
   return lcd;
 }
 
-void WRITE_CD_ROW(const ConvertLayout& l, int y, long cd) {
-  move_pen_to(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
+void write_common_denominator_row(const ConvertLayout& l, int y, long cd) {
+  move_pen_to(l.equals_x - (cd > 9 ? l.wide_equals_shift : 0), y - 7);
   label("=");
   move_pen_to(l.xa, y);
   draw_fraction_bar(1, cd);
   label_at(l.xa, y - 25, cd);
 }
 
-void ROW_FACTOR(const ConvertLayout& l, int y, long cd, long f) {
-  move_pen_to(l.xe - (cd > 9 ? l.wide_e : 0), y);
+void row_factor(const ConvertLayout& l, int y, long cd, long f) {
+  move_pen_to(l.equals_x - (cd > 9 ? l.wide_equals_shift : 0), y);
   mark_multiplication_factor(f);
 }
 
-void CONVERTED_PIE(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
-  move_pen_to(l.eq_x, y - 7);
+void draw_converted_pie(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
+  move_pen_to(l.pie_equals_x, y - 7);
   label("=");
-  move_pen_to(l.pie_x, y);
+  move_pen_to(l.converted_pie_x, y);
   draw_fraction_pie(n, d, color, l.r);
   if (cd > d) draw_dotted_pie_cuts(cd, l.r);
 }
 
-void COMMON_SIZE_LINE(long cd) {
+void common_size_line(long cd) {
   dialog_window.print_line("Now that you have a common size, " + int_text(cd) +
          "ths, let's convert the numerators, the colored pieces, to that size.");
   wait_to_go_on();
 }
 
-void PIE_SIZE_LINE() {
+void pie_size_line() {
   dialog_window.print_line("The pies will not be cut into the new-size pieces because the pieces are too small to show clearly.");
   wait_to_go_on();
 }
 
-void CONVERT_ROW(const ConvertLayout& l, const char* which, int y, long n, long d, long cd, int color,
+void convert_row(const ConvertLayout& l, const char* which, int y, long n, long d, long cd, int color,
                  bool pie_line) {
   const long f = cd / d, n_new = f * n;
   ask_number_at(std::string("Type in the numerator of the ") + which + " fraction: ", l.xa, y + 10,
                 static_cast<double>(n_new));
-  ROW_FACTOR(l, y, cd, f);
+  row_factor(l, y, cd, f);
   if (f > 1) dialog_window.print_line("Each piece has become " + int_text(f) + " pieces.");
-  if (cd < PIE_CUT_LIMIT) CONVERTED_PIE(l, y, n, d, cd, color);
+  if (cd < kPieCutLimit) draw_converted_pie(l, y, n, d, cd, color);
   if (f > 1) {
     dialog_window.print_line("Instead of " + int_text(n) + " piece(s) out of " + int_text(d) + ", you now have " + int_text(n_new) +
            " pieces out of " + int_text(cd) + ".");
     wait_to_go_on();
   }
-  if (cd >= PIE_CUT_LIMIT && pie_line) PIE_SIZE_LINE();
+  if (cd >= kPieCutLimit && pie_line) pie_size_line();
 }
 
-void SHOW_CONVERTED_FRACTION(const ConvertLayout& l, int y, long n, long d, long cd) {
+void show_converted_fraction(const ConvertLayout& l, int y, long n, long d, long cd) {
   const long f = cd / d;
-  move_pen_to(l.xe - (cd > 9 ? l.wide_e : 0), y - 7);
+  move_pen_to(l.equals_x - (cd > 9 ? l.wide_equals_shift : 0), y - 7);
   label("=");
-  ROW_FACTOR(l, y, cd, f);
+  row_factor(l, y, cd, f);
   setcolor(kLightGreen);
   move_pen_to(l.xa, y);
   write_fraction(f * n, cd);
   setcolor(kWhite);
 }
 
-void SHOW_CONVERTED_ROW(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
-  SHOW_CONVERTED_FRACTION(l, y, n, d, cd);
-  if (cd < PIE_CUT_LIMIT) CONVERTED_PIE(l, y, n, d, cd, color);
+void show_converted_row(const ConvertLayout& l, int y, long n, long d, long cd, int color) {
+  show_converted_fraction(l, y, n, d, cd);
+  if (cd < kPieCutLimit) draw_converted_pie(l, y, n, d, cd, color);
 }
 
-void ANSWER_BAR(int x, int y, long n, long cd) {
+void draw_answer_bar(int x, int y, long n, long cd) {
   move_pen_to(x, y);
   draw_fraction_bar(n, cd);
   label_at(x, y - 25, cd);
   wait_seconds(0.5f);
 }
 
-void WHOLE_PIE(int x, int y, int r, long cd) {
+void whole_pie(int x, int y, int r, long cd) {
   move_pen_to(x, y);
   draw_whole_disc(r);
   draw_pie_cuts(cd, r);
 }
 
-void EMPTY_PIE(int x, int y, int r, long cd) {
-  if (cd >= PIE_CUT_LIMIT) return;
+void empty_pie(int x, int y, int r, long cd) {
+  if (cd >= kPieCutLimit) return;
   move_pen_to(x, y);
   draw_pie_circle(r);
   draw_pie_cuts(cd, r);
 }
 
-void NEW_SIZE_LINES(const char* first) {
+void new_size_lines(const char* first) {
   dialog_window.print_line(first);
   dialog_window.print_line("make a whole.");
   wait_to_go_on();
 }
 
-void FRACTION_FINAL_ANSWER(int x, int y, long cd, const Fraction& answer, const std::function<void()>& working) {
-  ask_final_answer(AnswerPrompt::kTypeReducedAnswer, [&] { FRACTION_ENTRY_AT(x - (cd > 9 ? 8 : 0), y, answer); }, working);
+void fraction_final_answer(int x, int y, long cd, const Fraction& answer, const std::function<void()>& working) {
+  ask_final_answer(AnswerPrompt::kTypeReducedAnswer, [&] { fraction_entry_at(x - (cd > 9 ? 8 : 0), y, answer); }, working);
 }
 
-std::string TERMS_TEXT(const Fraction* terms, int n, const char* sign) {
+std::string terms_text(const Fraction* terms, int n, const char* sign) {
   std::string s;
   for (int i = 0; i < n; ++i) {
     if (i > 0) s += std::string(" ") + sign + " ";

@@ -343,9 +343,9 @@ Fraction HEX_VALUE_F(const Fraction& fj, const Fraction& fk) {
 void GET_HEX_VALUES() {
   // Free cells, row by row: the rows still holding free cells, and each
   // row's free columns.
-  int ROWS[6], COLS[7][6], COUNT[7];
+  int rows[6], COLS[7][6], COUNT[7];
   for (int r = 0; r < 6; ++r) {
-    ROWS[r] = r + 1;
+    rows[r] = r + 1;
     COUNT[r + 1] = 6;
     for (int c = 0; c < 6; ++c) COLS[r + 1][c] = c + 1;
   }
@@ -354,12 +354,12 @@ void GET_HEX_VALUES() {
   for (int j = 1; j <= last; ++j)
     for (int k = DIVISORS() ? 10 : j + 1; k <= (DIVISORS() ? 13 : 9); ++k) {
       const int ri = plat::random(ROWCT);
-      const int row = ROWS[ri];
+      const int row = rows[ri];
       const int ci = plat::random(COUNT[row]);
       const int col = COLS[row][ci];
       for (int c = ci; c + 1 < COUNT[row]; ++c) COLS[row][c] = COLS[row][c + 1];
       if (--COUNT[row] == 0) {
-        for (int r = ri; r + 1 < ROWCT; ++r) ROWS[r] = ROWS[r + 1];
+        for (int r = ri; r + 1 < ROWCT; ++r) rows[r] = rows[r + 1];
         --ROWCT;
       }
       Hexes& h = HEX[6 * row + col - 6];

@@ -37,8 +37,8 @@ int N_TYPE = 1;
 int OPN = 1;
 int PLAYERS = 1;
 std::string NAME1, NAME2;
-long W1 = 0, W2 = 0, W3 = 0;
-long N1 = 0, N2 = 0, N3 = 0, D1 = 1, D2 = 1, D3 = 1;
+long W1 = 0, W2 = 0, whole3 = 0;
+long N1 = 0, N2 = 0, numerator3 = 0, denominator1 = 1, denominator2 = 1, denominator3 = 1;
 Fraction fraction1, fraction2, fraction3;
 double DEC1 = 0, DEC2 = 0, DEC3 = 0;
 std::string N1S, N2S, N3S;
@@ -70,9 +70,9 @@ void NOTE(const char* text) {
   wait_to_go_on();
 }
 
-long* WHOLES[3] = {&W1, &W2, &W3};
-long* NUMS[3] = {&N1, &N2, &N3};
-long* DENS[3] = {&D1, &D2, &D3};
+long* WHOLES[3] = {&W1, &W2, &whole3};
+long* NUMS[3] = {&N1, &N2, &numerator3};
+long* DENS[3] = {&denominator1, &denominator2, &denominator3};
 double* DECS[3] = {&DEC1, &DEC2, &DEC3};
 
 void CAP(long& v, long hi) {
@@ -177,7 +177,7 @@ void WP_ADD() {
     case 5: SUM1_PROB(); break;
     default: SUM2_PROB(); break;
   }
-  W_ANS = W1 + W2 + W3;
+  W_ANS = W1 + W2 + whole3;
   F_ANS = fraction1 + fraction2 + fraction3;
   DEC_ANS = round_to_places(DEC1 + DEC2 + DEC3, MONEY ? 2 : 3);
 }
@@ -227,7 +227,7 @@ void WP_SUB() {
 
 // The second amount counts things: only its whole part is used.
 bool SECOND_HAS_FRACTION() {
-  return (N_TYPE == 2 && N2 > 0 && D2 > 0) || (N_TYPE == 3 && DEC2 != std::floor(DEC2));
+  return (N_TYPE == 2 && N2 > 0 && denominator2 > 0) || (N_TYPE == 3 && DEC2 != std::floor(DEC2));
 }
 
 void WP_MULT() {
@@ -255,7 +255,7 @@ void WP_MULT() {
       NOTE("For this problem we will only use the WHOLE part of the second number.");
     if (N_TYPE == 2) {
       N2 = 0;
-      D2 = 1;
+      denominator2 = 1;
       if (W2 == 0) W2 = plat::random(8) + 2;
     } else if (N_TYPE == 3) {
       DEC2 = std::floor(DEC2);
@@ -273,7 +273,7 @@ void WP_MULT() {
 void SWAP_AMOUNTS() {
   std::swap(W1, W2);
   std::swap(N1, N2);
-  std::swap(D1, D2);
+  std::swap(denominator1, denominator2);
   std::swap(DEC1, DEC2);
   CONVERT_N_TO_TEXT();
 }
@@ -303,7 +303,7 @@ void WP_DIV() {
       if (W2 < 2) W2 = plat::random(8) + 2;
     } else if (N_TYPE == 2) {
       N2 = 0;
-      D2 = 1;
+      denominator2 = 1;
       if (W2 < 2) W2 = 3;
     } else {
       DEC2 = std::floor(DEC2);
@@ -630,7 +630,7 @@ void GET_NUMBERS(int lo, int hi) {
   if (N_TYPE == 1) {
     W1 = GET_WHOLE(lo, hi);
     W2 = GET_WHOLE(lo, hi);
-    W3 = GET_WHOLE(lo, hi);
+    whole3 = GET_WHOLE(lo, hi);
     if (OPN == 4) {
       if (W2 > 25) W1 = GET_WHOLE(2, 20);
       W1 = W1 * W2;

@@ -15,9 +15,9 @@ extern int N_TYPE;    // 1 whole numbers, 2 fractions, 3 decimals
 extern int OPN;       // 1 add, 2 subtract, 3 multiply, 4 divide
 extern int PLAYERS;   // 1 or 2
 extern std::string NAME1, NAME2;
-extern long W1, W2, W3;
-extern long N1, N2, N3, D1, D2, D3;
-extern frac::Fraction F1, F2, F3;
+extern long W1, W2, whole3;
+extern long N1, N2, numerator3, denominator1, denominator2, denominator3;
+extern frac::Fraction factor1, factor2, F3;
 extern double DEC1, DEC2, DEC3;
 extern std::string N1S, N2S, N3S;
 extern double N1V, N2V, N3V;
