@@ -19,19 +19,19 @@ namespace {
 TEST(AddBlocks, GeneratorsStayInTheirRanges) {
   struct Case {
     const char* name;
-    ADD_PROBLEM (*generate)();
+    AddProblem (*generate)();
     int addends, lowest, highest;
     bool larger_first;
-  } const cases[] = {{"1-digit", ADD1_PROBLEM, 2, 1, 9, true},
-                     {"2-digit", ADD2_PROBLEM, 2, 10, 99, false},
-                     {"3-digit", ADD3_PROBLEM, 3, 10, 199, false}};
+  } const cases[] = {{"1-digit", add1_problem, 2, 1, 9, true},
+                     {"2-digit", add2_problem, 2, 10, 99, false},
+                     {"3-digit", add3_problem, 3, 10, 199, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::set<int> values;
     int first_smaller = 0, lowest_sum = 1000, highest_sum = 0, ones_carry_2 = 0, tens_zero = 0;
     for (unsigned seed = 1; seed <= 3000; ++seed) {
       plat::srand15(seed);
-      const ADD_PROBLEM p = c.generate();
+      const AddProblem p = c.generate();
       ASSERT_EQ(p.count, c.addends);
       int sum = 0, ones = 0;
       for (int i = 0; i < p.count; ++i) {

@@ -25,7 +25,7 @@ TEST(Div1, GeneratorProperties) {
   int lowest = 1000, highest = 0, hundreds_too_small = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const DIV1_NUMBERS n = DIV1_GENERATE();
+    const Div1Numbers n = div1_generate();
     SCOPED_TRACE(std::to_string(n.B) + " / " + std::to_string(n.A));
     ASSERT_GE(n.A, 2);
     ASSERT_LE(n.A, 9);
@@ -33,26 +33,26 @@ TEST(Div1, GeneratorProperties) {
     ASSERT_LE(n.B, 999);
     EXPECT_EQ(n.B, 100 * n.B_H + 10 * n.B_TENS + n.B_ONES);
     EXPECT_EQ(n.Q, n.B / n.A);
-    EXPECT_EQ(n.Q, 100 * n.Q_H + 10 * n.Q_TENS + n.Q_ONES);
-    EXPECT_TRUE(n.Q_TENS >= 0 && n.Q_TENS <= 9 && n.Q_ONES >= 0 && n.Q_ONES <= 9);
+    EXPECT_EQ(n.Q, 100 * n.q_hundreds + 10 * n.q_tens + n.q_ones);
+    EXPECT_TRUE(n.q_tens >= 0 && n.q_tens <= 9 && n.q_ones >= 0 && n.q_ones <= 9);
     // Each step of the long division leaves less than one share.
-    EXPECT_EQ(n.H_LEFT, n.B_H - n.A * n.Q_H);
-    EXPECT_EQ(n.TENS_LEFT, 10 * n.H_LEFT + n.B_TENS - n.A * n.Q_TENS);
-    EXPECT_EQ(n.ONES_LEFT, 10 * n.TENS_LEFT + n.B_ONES - n.A * n.Q_ONES);
-    for (int left : {n.H_LEFT, n.TENS_LEFT, n.ONES_LEFT}) {
+    EXPECT_EQ(n.hundreds_left, n.B_H - n.A * n.q_hundreds);
+    EXPECT_EQ(n.tens_left, 10 * n.hundreds_left + n.B_TENS - n.A * n.q_tens);
+    EXPECT_EQ(n.ones_left, 10 * n.tens_left + n.B_ONES - n.A * n.q_ones);
+    for (int left : {n.hundreds_left, n.tens_left, n.ones_left}) {
       EXPECT_GE(left, 0);
       EXPECT_LT(left, n.A);
     }
-    EXPECT_EQ(n.ONES_LEFT, n.B % n.A);
-    EXPECT_EQ(n.Q_H == 0, n.B_H < n.A);
+    EXPECT_EQ(n.ones_left, n.B % n.A);
+    EXPECT_EQ(n.q_hundreds == 0, n.B_H < n.A);
     for (const auto& s : sizes)
       if (n.A >= s.from && n.A <= s.to) {
-        EXPECT_EQ(n.WIDTH, s.width);
-        EXPECT_EQ(n.STEPS, s.steps);
+        EXPECT_EQ(n.bin_width, s.width);
+        EXPECT_EQ(n.bin_candy_step, s.steps);
       }
     // The bins fit in the picture and hold a share of bars or single candies.
-    EXPECT_LE(-280 + n.A * n.WIDTH, 319);
-    EXPECT_LT(7 + (std::max(n.Q_TENS, n.Q_ONES) - 1) * n.STEPS + 4, n.WIDTH);
+    EXPECT_LE(-280 + n.A * n.bin_width, 319);
+    EXPECT_LT(7 + (std::max(n.q_tens, n.q_ones) - 1) * n.bin_candy_step + 4, n.bin_width);
     divisors.insert(n.A);
     lowest = std::min(lowest, n.B);
     highest = std::max(highest, n.B);
@@ -139,8 +139,8 @@ struct Path {
   bool boxes_broken, bars_broken;
 };
 
-const std::string BREAK_BOXES = "\"What do you want to do with the boxes (hundreds) left over?\"";
-const std::string BREAK_BARS = "\"What do you want to do with the bars of candy (tens) left over?\"";
+const std::string kBreakBoxes = "\"What do you want to do with the boxes (hundreds) left over?\"";
+const std::string kBreakBars = "\"What do you want to do with the bars of candy (tens) left over?\"";
 const std::string ENTER_STEP_BY_STEP = std::string(KEYBOARD.welcome) + "key s\n" + KEYBOARD.choose;
 const std::string LEAVE = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
 
@@ -149,8 +149,8 @@ std::string seed_for(const Path& p) {
   for (int s = 1; s <= 200; ++s) {
     const e2e::Run r = e2e::run(ENTER_STEP_BY_STEP + "play right\n" + LEAVE, "--keyboard --seed " + std::to_string(s));
     const auto a = answers(r);
-    if (!a.empty() && (a[0] == "0") == p.hundreds_too_small && r.has(BREAK_BOXES) == p.boxes_broken &&
-        r.has(BREAK_BARS) == p.bars_broken)
+    if (!a.empty() && (a[0] == "0") == p.hundreds_too_small && r.has(kBreakBoxes) == p.boxes_broken &&
+        r.has(kBreakBars) == p.bars_broken)
       return std::to_string(s);
   }
   return "";
@@ -174,8 +174,8 @@ TEST(Div1, StepByStepWalks) {
       const e2e::Run r = e2e::run(ENTER_STEP_BY_STEP + "play " + how + "\n" + LEAVE, "--keyboard --seed " + seed);
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
-      EXPECT_EQ(r.has(BREAK_BOXES), p.boxes_broken);
-      EXPECT_EQ(r.has(BREAK_BARS), p.bars_broken);
+      EXPECT_EQ(r.has(kBreakBoxes), p.boxes_broken);
+      EXPECT_EQ(r.has(kBreakBars), p.bars_broken);
       // Without boxes to break the pupil brings the tens digit down himself
       // (unless the hundreds were too few to share at all); the same for ones.
       EXPECT_EQ(r.has(OWN_TENS), !p.hundreds_too_small && !p.boxes_broken);
@@ -206,7 +206,7 @@ TEST(Div1, ChoiceAfterBlanksIsRight) {
                                   "play right\n" + LEAVE,
                               "--keyboard --seed " + seed);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(r.has(BREAK_BOXES));
+  EXPECT_TRUE(r.has(kBreakBoxes));
   EXPECT_FALSE(r.has("\"Sorry.\""));
   EXPECT_TRUE(r.has("\"The answer shows how much each person gets.\""));
 }

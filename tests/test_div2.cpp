@@ -36,7 +36,7 @@ bool inner_zero(long q) {
 }
 
 TEST(Div2, GeneratorProperties) {
-  using N = DIV2_NUMBERS;
+  using N = Div2Numbers;
   struct Property {
     const char* what;
     std::function<bool(const N&)> holds;
@@ -64,7 +64,7 @@ TEST(Div2, GeneratorProperties) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k, ++problems) {
-      const N n = DIV2_GENERATE();
+      const N n = div2_generate();
       for (const auto& p : always)
         ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.B << " / " << n.A << " (seed " << seed << ")";
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);

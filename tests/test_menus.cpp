@@ -73,13 +73,13 @@ TEST(Menus, ModeSwitchByKeys) {
   // per actual change; a key for the mode already set only clicks).
   struct Case {
     const char* keys;
-    int instruction, drawn;
+    int instruction_mode, drawn;
   } cases[] = {{"key s\n", 1, 2}, {"key S\nkey a\n", 0, 3}, {"key i\n", 1, 2},
                {"key a\n", 0, 1}, {"key s\nkey s\n", 1, 2}};
   for (const auto& c : cases) {
     auto r = e2e::run(std::string(WELCOME_KEYS) + c.keys + "key ESC\n", "--keyboard");
     EXPECT_EQ(r.status, 0);
-    std::string want = "INSTRUCTION=" + std::to_string(c.instruction);
+    std::string want = "INSTRUCTION=" + std::to_string(c.instruction_mode);
     EXPECT_NE(r.last_input().find(want), std::string::npos) << c.keys << r.last_input();
     EXPECT_EQ(count_text(r, "Final Answer Only"), c.drawn) << c.keys;
   }

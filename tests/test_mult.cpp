@@ -24,14 +24,14 @@ using namespace shell;
 namespace {
 
 TEST(MultGenerators, RangesAndShapesOverManySeeds) {
-  using N = MULT2_NUMBERS;
+  using N = Mult2Numbers;
   struct Shape {
     const char* what;
     bool (*holds)(const N&);
     int seen;
   } shapes[] = {
       {"multiplier ending in 0: no single rows", [](const N& n) { return n.B_ONES == 0; }, 0},
-      {"multiplicand ending in 0: no ones", [](const N& n) { return n.A_ONES == 0; }, 0},
+      {"multiplicand ending in 0: no ones", [](const N& n) { return n.a_ones == 0; }, 0},
       {"both partial products reach the hundreds",
        [](const N& n) { return n.B_ONES * n.A >= 100 && n.B_TENS * n.A >= 100; }, 0},
       {"a first partial product below 100", [](const N& n) { return n.B_ONES * n.A < 100; }, 0},
@@ -43,20 +43,20 @@ TEST(MultGenerators, RangesAndShapesOverManySeeds) {
   std::set<int> one_a, one_b, two_a, two_b;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const MULT1_NUMBERS one = MULT1_GENERATE();
+    const Mult1Numbers one = mult1_generate();
     ASSERT_TRUE(one.A >= 2 && one.A <= 9 && one.B >= 2 && one.B <= 9) << "seed " << seed;
     one_a.insert(one.A);
     one_b.insert(one.B);
 
     plat::srand15(seed);
-    const N n = MULT2_GENERATE();
+    const N n = mult2_generate();
     SCOPED_TRACE(std::to_string(n.A) + " x " + std::to_string(n.B));
     ASSERT_GE(n.A, 10);
     ASSERT_LE(n.A, 99);
     ASSERT_GE(n.B, 10);
     ASSERT_LE(n.B, 45);
     ASSERT_LE(n.B, n.A);
-    EXPECT_EQ(n.A, 10 * n.A_TENS + n.A_ONES);
+    EXPECT_EQ(n.A, 10 * n.a_tens + n.a_ones);
     EXPECT_EQ(n.B, 10 * n.B_TENS + n.B_ONES);
     two_a.insert(n.A);
     two_b.insert(n.B);

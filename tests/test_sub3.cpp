@@ -23,12 +23,12 @@ using namespace shell;
 
 namespace {
 
-using N = SUB3_NUMBERS;
+using N = Sub3Numbers;
 
-bool ones_borrow(const N& n) { return n.ONES1 < n.ONES2; }
-bool double_borrow(const N& n) { return ones_borrow(n) && n.TENS1 == 0; }
+bool ones_borrow(const N& n) { return n.ones1 < n.ones2; }
+bool double_borrow(const N& n) { return ones_borrow(n) && n.tens1 == 0; }
 // The tens borrow a hundred: too few tens after any ten went to the ones.
-bool tens_borrow(const N& n) { return !double_borrow(n) && n.TENS1 - (ones_borrow(n) ? 1 : 0) < n.TENS2; }
+bool tens_borrow(const N& n) { return !double_borrow(n) && n.tens1 - (ones_borrow(n) ? 1 : 0) < n.tens2; }
 
 TEST(Sub3Generator, PropertiesOverManySeeds) {
   const struct {
@@ -37,11 +37,11 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
   } always[] = {
       {"minuend 100-199 of one hundred and its digits",
        [](const N& n) {
-         return n.H1 == 1 && n.TENS1 >= 0 && n.TENS1 <= 9 && n.ONES1 >= 0 && n.ONES1 <= 9 &&
-                n.N1 == 100 + 10 * n.TENS1 + n.ONES1;
+         return n.H1 == 1 && n.tens1 >= 0 && n.tens1 <= 9 && n.ones1 >= 0 && n.ones1 <= 9 &&
+                n.N1 == 100 + 10 * n.tens1 + n.ones1;
        }},
       {"subtrahend 10-99 and its digits",
-       [](const N& n) { return n.TENS2 >= 1 && n.TENS2 <= 9 && n.ONES2 >= 0 && n.ONES2 <= 9 && n.N2 == 10 * n.TENS2 + n.ONES2; }},
+       [](const N& n) { return n.tens2 >= 1 && n.tens2 <= 9 && n.ones2 >= 0 && n.ones2 <= 9 && n.N2 == 10 * n.tens2 + n.ones2; }},
       {"difference 1-189", [](const N& n) { return n.ANS == n.N1 - n.N2 && n.ANS >= 1 && n.ANS <= 189; }},
       // One hundred is enough for every borrow, and the hundreds digit of
       // the difference is 0 exactly when it was broken.
@@ -57,7 +57,7 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
       {"a ten, then a hundred", [](const N& n) { return ones_borrow(n) && tens_borrow(n); }},
       {"the double borrow (103 - 48)", double_borrow},
       {"one-digit difference (105 - 99)", [](const N& n) { return n.ANS < 10; }},
-      {"no ones to give away", [](const N& n) { return n.ONES2 == 0; }},
+      {"no ones to give away", [](const N& n) { return n.ones2 == 0; }},
       {"difference 1 (100 - 99)", [](const N& n) { return n.ANS == 1; }},
       {"difference 189 (199 - 10)", [](const N& n) { return n.ANS == 189; }},
   };
@@ -65,7 +65,7 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
-      const N n = SUB3_GENERATE();
+      const N n = sub3_generate();
       for (const auto& p : always)
         ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.N1 << " - " << n.N2 << " (seed " << seed << ")";
       for (size_t i = 0; i < std::size(paths); ++i) seen[i] += paths[i].holds(n);
@@ -91,10 +91,10 @@ N first_problem(const e2e::Run& r) {
     if (!n.N1 && l.rfind("text 110 140 15 sans right bottom ", 0) == 0) n.N1 = v;
     if (!n.N2 && l.rfind("text 110 161 15 sans right bottom ", 0) == 0) n.N2 = v;
   }
-  n.TENS1 = n.N1 / 10 % 10;
-  n.ONES1 = n.N1 % 10;
-  n.TENS2 = n.N2 / 10;
-  n.ONES2 = n.N2 % 10;
+  n.tens1 = n.N1 / 10 % 10;
+  n.ones1 = n.N1 % 10;
+  n.tens2 = n.N2 / 10;
+  n.ones2 = n.N2 % 10;
   n.ANS = n.N1 - n.N2;
   return n;
 }
@@ -201,7 +201,7 @@ TEST(Sub3Exercise, StepByStepBorrowPathsRightAndWrong) {
        {"How do you get more ones?"},
        {"You do have enough ones.", " tens but you need to give "},
        {number_at(kLightBlue, 74, 191, 0), number_at(kLightMagenta, 65, 124, 0)}},
-      {"no borrow, no ones to give away", [](const N& n) { return !ones_borrow(n) && !tens_borrow(n) && n.ONES2 == 0; },
+      {"no borrow, no ones to give away", [](const N& n) { return !ones_borrow(n) && !tens_borrow(n) && n.ones2 == 0; },
        {"Do you have enough ones to give away?", "Do you have enough tens to give away?",
         "Watch as your tens are given away."},
        {"How do you get more ones?", "How do you get more tens?", "Watch as your ones are given away."},

@@ -22,47 +22,47 @@ using namespace shell;
 namespace {
 
 TEST(SubGenerators, OneDigit) {
-  using N = SUB1_NUMBERS;
-  check_generator<N>(SUB1_GENERATE,
+  using N = Sub1Numbers;
+  check_generator<N>(sub1_generate,
                      {
-                         {"subtrahend 1-9", [](const N& n) { return n.SUB >= 1 && n.SUB <= 9; }},
+                         {"subtrahend 1-9", [](const N& n) { return n.subtrahend >= 1 && n.subtrahend <= 9; }},
                          {"difference 1-9", [](const N& n) { return n.ANS >= 1 && n.ANS <= 9; }},
-                         {"minuend = subtrahend + difference", [](const N& n) { return n.MINUEND == n.SUB + n.ANS; }},
-                         {"minuend digits", [](const N& n) { return n.M_ONES == n.MINUEND % 10 && n.M_TENS == n.MINUEND / 10; }},
-                         {"at most one ten", [](const N& n) { return n.M_TENS <= 1; }},
+                         {"minuend = subtrahend + difference", [](const N& n) { return n.minuend == n.subtrahend + n.ANS; }},
+                         {"minuend digits", [](const N& n) { return n.minuend_ones == n.minuend % 10 && n.minuend_tens == n.minuend / 10; }},
+                         {"at most one ten", [](const N& n) { return n.minuend_tens <= 1; }},
                      },
                      {
-                         {"minuend 2", [](const N& n) { return n.MINUEND == 2; }},
-                         {"minuend 18", [](const N& n) { return n.MINUEND == 18; }},
-                         {"minuend 9 (no ten bar)", [](const N& n) { return n.MINUEND == 9; }},
-                         {"minuend 10 (no ones left after the bar)", [](const N& n) { return n.MINUEND == 10; }},
+                         {"minuend 2", [](const N& n) { return n.minuend == 2; }},
+                         {"minuend 18", [](const N& n) { return n.minuend == 18; }},
+                         {"minuend 9 (no ten bar)", [](const N& n) { return n.minuend == 9; }},
+                         {"minuend 10 (no ones left after the bar)", [](const N& n) { return n.minuend == 10; }},
                      });
 }
 
 TEST(SubGenerators, TwoDigit) {
-  using N = SUB2_NUMBERS;
-  check_generator<N>(SUB2_GENERATE,
+  using N = Sub2Numbers;
+  check_generator<N>(sub2_generate,
                      {
                          {"minuend 11-99", [](const N& n) { return n.A >= 11 && n.A <= 99; }},
                          {"subtrahend from 10", [](const N& n) { return n.B >= 10; }},
                          {"subtrahend below minuend", [](const N& n) { return n.B < n.A; }},
                          {"difference", [](const N& n) { return n.ANS == n.A - n.B && n.ANS >= 1; }},
                          {"digits", [](const N& n) {
-                            return n.A_ONES == n.A % 10 && n.A_TENS == n.A / 10 && n.B_ONES == n.B % 10 &&
+                            return n.a_ones == n.A % 10 && n.a_tens == n.A / 10 && n.B_ONES == n.B % 10 &&
                                    n.B_TENS == n.B / 10;
                           }},
                          {"borrow exactly when the ones do not suffice",
-                          [](const N& n) { return n.BORROW == (n.A_ONES < n.B_ONES ? 1 : 0); }},
+                          [](const N& n) { return n.borrow == (n.a_ones < n.B_ONES ? 1 : 0); }},
                          // After a borrow the tens left are never negative and the
                          // top row (at most 18 ones) stays on the screen.
-                         {"borrow leaves enough tens", [](const N& n) { return !n.BORROW || n.A_TENS - 1 >= n.B_TENS; }},
-                         {"borrowed ones fit the row", [](const N& n) { return !n.BORROW || n.A_ONES + 10 <= 18; }},
+                         {"borrow leaves enough tens", [](const N& n) { return !n.borrow || n.a_tens - 1 >= n.B_TENS; }},
+                         {"borrowed ones fit the row", [](const N& n) { return !n.borrow || n.a_ones + 10 <= 18; }},
                      },
                      {
-                         {"a borrow", [](const N& n) { return n.BORROW == 1; }},
-                         {"no borrow", [](const N& n) { return n.BORROW == 0; }},
-                         {"equal tens (tens answer 0)", [](const N& n) { return n.A_TENS == n.B_TENS; }},
-                         {"borrow from a minuend ending in 0", [](const N& n) { return n.BORROW && n.A_ONES == 0; }},
+                         {"a borrow", [](const N& n) { return n.borrow == 1; }},
+                         {"no borrow", [](const N& n) { return n.borrow == 0; }},
+                         {"equal tens (tens answer 0)", [](const N& n) { return n.a_tens == n.B_TENS; }},
+                         {"borrow from a minuend ending in 0", [](const N& n) { return n.borrow && n.a_ones == 0; }},
                          {"minuend 11", [](const N& n) { return n.A == 11; }},
                          {"minuend 99", [](const N& n) { return n.A == 99; }},
                          {"subtrahend 98", [](const N& n) { return n.B == 98; }},

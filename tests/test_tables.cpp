@@ -55,7 +55,7 @@ TEST(Tables, TableNumberReading) {
                {"99999999999", 12, false, 0}};
   for (const auto& c : cases) {
     int value = 77;
-    EXPECT_EQ(TABLE_NUMBER(c.resp, c.n, &value), c.ok) << c.resp;
+    EXPECT_EQ(parse_table_number(c.resp, c.n, &value), c.ok) << c.resp;
     EXPECT_EQ(value, c.value) << c.resp;
   }
 }

@@ -40,9 +40,9 @@ int places(const std::string& s) {
 bool close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fabs(b)); }
 
 // The answer the amounts call for, by operation and template.
-double expected_value(const WP_PROBLEM& p) {
-  const double a = p.V[0], b = p.V[1], c = p.V[2];
-  switch (p.OPN) {
+double expected_value(const WordProblem& p) {
+  const double a = p.amount_values[0], b = p.amount_values[1], c = p.amount_values[2];
+  switch (p.problem_operation) {
     case 1: return a + b + c;
     case 2: return std::fabs(a - b);
     case 3: return a * b;
@@ -50,105 +50,105 @@ double expected_value(const WP_PROBLEM& p) {
       const double q = a / b;
       const double r = std::round(q);
       const bool whole = std::fabs(q - r) < 1e-9 * std::fmax(1.0, q);
-      const int t = p.TEMPLATE;
-      if (t == 2 || (p.N_TYPE == 1 && (t == 9 || t == 10 || t == 11))) return whole ? r : std::floor(q) + 1;
-      if (t == 1 || t == 4 || p.N_TYPE == 1) return whole ? r : std::floor(q);
+      const int t = p.template_number;
+      if (t == 2 || (p.number_type == 1 && (t == 9 || t == 10 || t == 11))) return whole ? r : std::floor(q) + 1;
+      if (t == 1 || t == 4 || p.number_type == 1) return whole ? r : std::floor(q);
       return q;
     }
   }
 }
 
-double answer_value(const WP_PROBLEM& p) {
-  return p.N_TYPE == 1 ? static_cast<double>(p.W_ANS) : p.N_TYPE == 2 ? value(p.F_ANS) : p.DEC_ANS;
+double answer_value(const WordProblem& p) {
+  return p.number_type == 1 ? static_cast<double>(p.whole_answer) : p.number_type == 2 ? value(p.fraction_answer) : p.decimal_answer;
 }
 
 const int TEMPLATE_COUNT[4][4] = {{}, {6, 10, 9, 14}, {3, 4, 4, 5}, {4, 9, 8, 8}};
 
 TEST(WordProblems, ComputerProblemsOverManySeeds) {
-  using P = WP_PROBLEM;
+  using P = WordProblem;
   struct Property {
     const char* what;
     std::function<bool(const P&)> holds;
   };
   const Property always[] = {
       {"template in the operation's range",
-       [](const P& p) { return p.OPN >= 1 && p.OPN <= 4 && p.TEMPLATE >= 1 && p.TEMPLATE <= TEMPLATE_COUNT[p.N_TYPE][p.OPN - 1]; }},
+       [](const P& p) { return p.problem_operation >= 1 && p.problem_operation <= 4 && p.template_number >= 1 && p.template_number <= TEMPLATE_COUNT[p.number_type][p.problem_operation - 1]; }},
       {"every amount's text is in the sentences",
        [](const P& p) {
-         const std::string all = p.STATEMENT + " " + p.QUESTION;
-         for (int i = 0; i < (p.OPN == 1 ? 3 : 2); ++i)
-           if (all.find(p.S[i]) == std::string::npos) return false;
-         return !p.STATEMENT.empty() && p.STATEMENT.size() <= 199 && p.QUESTION.size() <= 199;
+         const std::string all = p.statement + " " + p.question_text;
+         for (int i = 0; i < (p.problem_operation == 1 ? 3 : 2); ++i)
+           if (all.find(p.amount_texts[i]) == std::string::npos) return false;
+         return !p.statement.empty() && p.statement.size() <= 199 && p.question_text.size() <= 199;
        }},
-      {"the answer fits the operation", [](const P& p) { return close(answer_value(p), p.N_TYPE == 3 ? round_to_places(expected_value(p), p.MONEY ? 2 : 3) : expected_value(p)); }},
-      {"whole amounts from 2 on", [](const P& p) { return p.N_TYPE != 1 || (p.w[0] >= 2 && p.w[1] >= 2); }},
+      {"the answer fits the operation", [](const P& p) { return close(answer_value(p), p.number_type == 3 ? round_to_places(expected_value(p), p.about_money ? 2 : 3) : expected_value(p)); }},
+      {"whole amounts from 2 on", [](const P& p) { return p.number_type != 1 || (p.w[0] >= 2 && p.w[1] >= 2); }},
       {"whole division by 2 to 50, even but for the container templates",
        [](const P& p) {
-         if (p.N_TYPE != 1 || p.OPN != 4) return true;
-         const bool containers = p.TEMPLATE == 2 || (p.TEMPLATE >= 9 && p.TEMPLATE <= 11);
+         if (p.number_type != 1 || p.problem_operation != 4) return true;
+         const bool containers = p.template_number == 2 || (p.template_number >= 9 && p.template_number <= 11);
          return p.w[1] >= 2 && p.w[1] <= 50 && (containers || p.w[0] % p.w[1] == 0) && p.w[0] % p.w[1] < p.w[1];
        }},
       {"fractions: whole part at least 2, reduced, texts as typed",
        [](const P& p) {
-         if (p.N_TYPE != 2) return true;
+         if (p.number_type != 2) return true;
          for (int i = 0; i < 2; ++i) {
            const Fraction& f = p.F[i];
            if (f.w < 2 || (f.n > 0 && greatest_common_factor(f.n, f.d) != 1)) return false;
-           if (p.S[i] != fraction_to_text(f)) return false;
+           if (p.amount_texts[i] != fraction_to_text(f)) return false;
          }
-         return normal(p.F_ANS);
+         return normal(p.fraction_answer);
        }},
       {"fraction addition: denominators from 2, 4, 6 or 8",
        [](const P& p) {
-         if (p.N_TYPE != 2 || p.OPN != 1) return true;
+         if (p.number_type != 2 || p.problem_operation != 1) return true;
          for (const Fraction& f : p.F)
            if (f.n > 0 && 24 % f.d != 0) return false;   // 2, 3, 4, 6 or 8 after reduction
          return true;
        }},
       {"counted things are whole",
        [](const P& p) {
-         const int t = p.TEMPLATE;
-         if (p.OPN != 3 || !(t == 2 || t == 4 || t == 5 || t == 6)) return true;
-         return (p.N_TYPE != 2 || p.F[1].n == 0) && (p.N_TYPE != 3 || p.DEC[1] == std::floor(p.DEC[1]));
+         const int t = p.template_number;
+         if (p.problem_operation != 3 || !(t == 2 || t == 4 || t == 5 || t == 6)) return true;
+         return (p.number_type != 2 || p.F[1].n == 0) && (p.number_type != 3 || p.decimals[1] == std::floor(p.decimals[1]));
        }},
       {"decimal places: money 2, others at most 3",
        [](const P& p) {
-         if (p.N_TYPE != 3) return true;
-         if (places(short_decimal(p.DEC_ANS, 10)) > (p.MONEY ? 2 : 3)) return false;
+         if (p.number_type != 3) return true;
+         if (places(short_decimal(p.decimal_answer, 10)) > (p.about_money ? 2 : 3)) return false;
          for (int i = 0; i < 3; ++i) {
-           if (places(p.S[i]) > 3) return false;
-           if (p.MONEY && p.OPN != 1 && i == 0 && places(p.S[0]) != 0 && places(p.S[0]) != 2) return false;
+           if (places(p.amount_texts[i]) > 3) return false;
+           if (p.about_money && p.problem_operation != 1 && i == 0 && places(p.amount_texts[0]) != 0 && places(p.amount_texts[0]) != 2) return false;
          }
          return true;
        }},
       {"money totals with two places (4.50)",
        [](const P& p) {
-         if (p.N_TYPE != 3 || p.OPN != 1 || !p.MONEY) return true;
-         for (const std::string& s : p.S)
+         if (p.number_type != 3 || p.problem_operation != 1 || !p.about_money) return true;
+         for (const std::string& s : p.amount_texts)
            if (places(s) != 0 && places(s) != 2) return false;
          return true;
        }},
       {"comparison words by the amounts (equal: the second word)",
        [](const P& p) {
-         if (p.OPN != 2) return true;
-         const std::string& q = p.QUESTION;
-         const bool first_larger = p.V[0] > p.V[1];
-         switch (p.TEMPLATE) {
+         if (p.problem_operation != 2) return true;
+         const std::string& q = p.question_text;
+         const bool first_larger = p.amount_values[0] > p.amount_values[1];
+         switch (p.template_number) {
            case 1: return q.find(first_larger ? "heavier" : "lighter") != std::string::npos;
            case 2: return q.find(first_larger ? "longer" : "shorter") != std::string::npos;
            case 5: return q.find(first_larger ? " more " : " less ") != std::string::npos;
-           case 9: return q.find(p.V[1] > p.V[0] ? "larger" : "smaller") != std::string::npos;
+           case 9: return q.find(p.amount_values[1] > p.amount_values[0] ? "larger" : "smaller") != std::string::npos;
            case 10: return q.find(first_larger ? "decrease" : "increase") != std::string::npos;
            default: return true;
          }
        }},
       {"two different people compare",
        [](const P& p) {
-         if (p.OPN != 2 || p.TEMPLATE < 4 || p.TEMPLATE > 6) return true;
+         if (p.problem_operation != 2 || p.template_number < 4 || p.template_number > 6) return true;
          static const std::set<std::string> first = {"Polly", "Mike", "Maria", "Debbie"};
-         const std::string p1 = p.STATEMENT.substr(0, p.STATEMENT.find(' '));
-         const size_t second_at = p.STATEMENT.find(".  ") + 3;
-         const std::string p2 = p.STATEMENT.substr(second_at, p.STATEMENT.find(' ', second_at) - second_at);
+         const std::string p1 = p.statement.substr(0, p.statement.find(' '));
+         const size_t second_at = p.statement.find(".  ") + 3;
+         const std::string p2 = p.statement.substr(second_at, p.statement.find(' ', second_at) - second_at);
          return first.count(p1) == 1 && first.count(p2) == 0 && p1 != p2;
        }},
   };
@@ -156,12 +156,12 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
   for (int type = 1; type <= 3; ++type)
     for (unsigned seed = 1; seed <= 1500; ++seed) {
       plat::srand15(seed * 7 + static_cast<unsigned>(type));
-      const P p = WP_GENERATE(type);
+      const P p = wp_generate(type);
       for (const auto& prop : always)
-        ASSERT_TRUE(prop.holds(p)) << prop.what << " (type " << type << ", seed " << seed << "): " << p.STATEMENT
-                                   << " | " << p.QUESTION << " | " << p.S[0] << ", " << p.S[1] << ", " << p.S[2]
+        ASSERT_TRUE(prop.holds(p)) << prop.what << " (type " << type << ", seed " << seed << "): " << p.statement
+                                   << " | " << p.question_text << " | " << p.amount_texts[0] << ", " << p.amount_texts[1] << ", " << p.amount_texts[2]
                                    << " -> " << answer_value(p);
-      seen[std::to_string(type) + " " + std::to_string(p.OPN) + " " + std::to_string(p.TEMPLATE)] = true;
+      seen[std::to_string(type) + " " + std::to_string(p.problem_operation) + " " + std::to_string(p.template_number)] = true;
     }
   for (int type = 1; type <= 3; ++type)
     for (int op = 1; op <= 4; ++op)
@@ -176,7 +176,7 @@ TEST(WordProblems, DecimalPlacesDrawn) {
   plat::srand15(11);
   const int n = 32000;
   for (int i = 0; i < n; ++i) {
-    const double d = wordprob::GET_DEC(2, 9);
+    const double d = wordprob::random_decimal(2, 9);
     ASSERT_GE(d, 2);
     ASSERT_LT(d, 10);
     ++count[places(short_decimal(d, 10)) > 3 ? 3 : places(short_decimal(d, 10))];
@@ -191,7 +191,7 @@ TEST(WordProblems, DecimalPlacesDrawn) {
 // Amounts player 1 types, and what the problem makes of them.  The template
 // is random, so each case draws problems until `when` holds for one.
 TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
-  using P = WP_PROBLEM;
+  using P = WordProblem;
   struct Case {
     const char* what;
     int type, op;
@@ -202,41 +202,41 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
   const auto any = [](const P&) { return true; };
   const Case cases[] = {
       {"a fraction without whole part begins with a blank; zero reads 0", 2, 1, {"3/4", "0", "1 1/2"}, any,
-       [](const P& p) { return p.S[0] == " 3/4" && p.S[1] == "0" && p.S[2] == "1 1/2" && p.F_ANS.w == 2 && p.F_ANS.n == 1 && p.F_ANS.d == 4; }},
+       [](const P& p) { return p.amount_texts[0] == " 3/4" && p.amount_texts[1] == "0" && p.amount_texts[2] == "1 1/2" && p.fraction_answer.w == 2 && p.fraction_answer.n == 1 && p.fraction_answer.d == 4; }},
       {"money with one place gets a 0, three places are cut", 3, 2, {"4.5", "2.257"},
-       [](const P& p) { return p.MONEY; }, [](const P& p) {
-         const std::string all = p.STATEMENT + p.QUESTION;
-         return p.DEC[0] == 4.5 && p.DEC[1] == 2.25 && all.find("$4.50") != std::string::npos &&
-                all.find("$2.25") != std::string::npos && close(p.DEC_ANS, 2.25);
+       [](const P& p) { return p.about_money; }, [](const P& p) {
+         const std::string all = p.statement + p.question_text;
+         return p.decimals[0] == 4.5 && p.decimals[1] == 2.25 && all.find("$4.50") != std::string::npos &&
+                all.find("$2.25") != std::string::npos && close(p.decimal_answer, 2.25);
        }},
       {"the count of a multiplication is whole (2.7 becomes 2)", 3, 3, {"1.5", "2.7"},
-       [](const P& p) { return p.TEMPLATE == 5; }, [](const P& p) { return p.DEC[1] == 2 && p.S[0] == "1.50" && close(p.DEC_ANS, 3); }},
+       [](const P& p) { return p.template_number == 5; }, [](const P& p) { return p.decimals[1] == 2 && p.amount_texts[0] == "1.50" && close(p.decimal_answer, 3); }},
       {"a larger second amount is exchanged for how-many questions", 1, 4, {"6", "48"},
-       [](const P& p) { return p.TEMPLATE == 1; }, [](const P& p) { return p.w[0] == 48 && p.w[1] == 6 && p.W_ANS == 8; }},
+       [](const P& p) { return p.template_number == 1; }, [](const P& p) { return p.w[0] == 48 && p.w[1] == 6 && p.whole_answer == 8; }},
       {"but not for the rate questions", 1, 4, {"6", "48"},
-       [](const P& p) { return p.TEMPLATE == 3; }, [](const P& p) { return p.w[0] == 6 && p.w[1] == 48 && p.W_ANS == 0; }},
-      {"buckets round up", 1, 4, {"50", "7"}, [](const P& p) { return p.TEMPLATE == 2; },
-       [](const P& p) { return p.W_ANS == 8; }},
-      {"a zero divisor becomes 1", 1, 4, {"12", "0"}, [](const P& p) { return p.TEMPLATE == 3; },
-       [](const P& p) { return p.w[1] == 1 && p.W_ANS == 12; }},
-      {"equal pieces need at least 2 pieces", 1, 4, {"12", "1"}, [](const P& p) { return p.TEMPLATE == 5; },
-       [](const P& p) { return p.w[1] >= 2 && p.w[1] <= 9 && p.W_ANS == 12 / p.w[1]; }},
-      {"fraction pieces: 3 when fewer than 2", 2, 4, {"4 1/2", "1 1/2"}, [](const P& p) { return p.TEMPLATE == 5; },
-       [](const P& p) { return p.F[1].w == 3 && p.F[1].n == 0 && p.F_ANS.w == 1 && p.F_ANS.n == 1 && p.F_ANS.d == 2; }},
-      {"whole boards cut from a decimal length (0.3 / 0.1 is 3)", 3, 4, {"0.3", "0.1"}, [](const P& p) { return p.TEMPLATE == 4; },
-       [](const P& p) { return p.DEC_ANS == 3; }},
-      {"an even number of buckets is not rounded up (1 / 0.1 is 10)", 3, 4, {"1", "0.1"}, [](const P& p) { return p.TEMPLATE == 2; },
-       [](const P& p) { return p.DEC_ANS == 10; }},
+       [](const P& p) { return p.template_number == 3; }, [](const P& p) { return p.w[0] == 6 && p.w[1] == 48 && p.whole_answer == 0; }},
+      {"buckets round up", 1, 4, {"50", "7"}, [](const P& p) { return p.template_number == 2; },
+       [](const P& p) { return p.whole_answer == 8; }},
+      {"a zero divisor becomes 1", 1, 4, {"12", "0"}, [](const P& p) { return p.template_number == 3; },
+       [](const P& p) { return p.w[1] == 1 && p.whole_answer == 12; }},
+      {"equal pieces need at least 2 pieces", 1, 4, {"12", "1"}, [](const P& p) { return p.template_number == 5; },
+       [](const P& p) { return p.w[1] >= 2 && p.w[1] <= 9 && p.whole_answer == 12 / p.w[1]; }},
+      {"fraction pieces: 3 when fewer than 2", 2, 4, {"4 1/2", "1 1/2"}, [](const P& p) { return p.template_number == 5; },
+       [](const P& p) { return p.F[1].w == 3 && p.F[1].n == 0 && p.fraction_answer.w == 1 && p.fraction_answer.n == 1 && p.fraction_answer.d == 2; }},
+      {"whole boards cut from a decimal length (0.3 / 0.1 is 3)", 3, 4, {"0.3", "0.1"}, [](const P& p) { return p.template_number == 4; },
+       [](const P& p) { return p.decimal_answer == 3; }},
+      {"an even number of buckets is not rounded up (1 / 0.1 is 10)", 3, 4, {"1", "0.1"}, [](const P& p) { return p.template_number == 2; },
+       [](const P& p) { return p.decimal_answer == 10; }},
       {"huge whole amounts are limited", 1, 1, {"9999999999", "5", "5"}, any,
-       [](const P& p) { return p.w[0] == 1000000 && p.W_ANS == 1000010; }},
+       [](const P& p) { return p.w[0] == 1000000 && p.whole_answer == 1000010; }},
       {"huge products are limited", 1, 3, {"5000000", "3000"}, any,
-       [](const P& p) { return p.w[0] == 1000 && p.w[1] == 1000 && p.W_ANS == 1000000; }},
-      {"negative decimals become the smallest amount", 3, 1, {"-5", "1.5", "2"}, [](const P& p) { return !p.MONEY; },
-       [](const P& p) { return p.DEC[0] == 0.0001 && close(p.DEC_ANS, 3.5); }},
-      {"a huge decimal is limited; a text that is no number reads as 0, raised to the smallest amount", 3, 2, {"1e300", "abc"}, [](const P& p) { return !p.MONEY; },
-       [](const P& p) { return p.DEC[0] == 1000000 && p.DEC[1] == 0.001 && p.S[1] == "0.001" && close(p.DEC_ANS, 999999.999); }},
+       [](const P& p) { return p.w[0] == 1000 && p.w[1] == 1000 && p.whole_answer == 1000000; }},
+      {"negative decimals become the smallest amount", 3, 1, {"-5", "1.5", "2"}, [](const P& p) { return !p.about_money; },
+       [](const P& p) { return p.decimals[0] == 0.0001 && close(p.decimal_answer, 3.5); }},
+      {"a huge decimal is limited; a text that is no number reads as 0, raised to the smallest amount", 3, 2, {"1e300", "abc"}, [](const P& p) { return !p.about_money; },
+       [](const P& p) { return p.decimals[0] == 1000000 && p.decimals[1] == 0.001 && p.amount_texts[1] == "0.001" && close(p.decimal_answer, 999999.999); }},
       {"fraction numerators are taken mod 100, denominators at most 100", 2, 2, {"2 150/500", "1"}, any,
-       [](const P& p) { return p.F[0].n == 50 && p.F[0].d == 100 && p.S[0] == "2 50/100" && p.F_ANS.w == 1 && p.F_ANS.n == 1 && p.F_ANS.d == 2; }},
+       [](const P& p) { return p.F[0].n == 50 && p.F[0].d == 100 && p.amount_texts[0] == "2 50/100" && p.fraction_answer.w == 1 && p.fraction_answer.n == 1 && p.fraction_answer.d == 2; }},
   };
   for (const Case& c : cases) {
     std::string amounts[3] = {"0", "0", "0"};
@@ -244,11 +244,11 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
     bool found = false;
     for (unsigned seed = 1; seed <= 400 && !found; ++seed) {
       plat::srand15(seed);
-      const P p = WP_FROM_AMOUNTS(c.type, c.op, amounts);
+      const P p = wp_from_amounts(c.type, c.op, amounts);
       if (!c.when(p)) continue;
       found = true;
-      EXPECT_TRUE(c.then(p)) << c.what << ": " << p.STATEMENT << " | " << p.QUESTION << " | " << p.S[0] << ", "
-                             << p.S[1] << " -> " << answer_value(p);
+      EXPECT_TRUE(c.then(p)) << c.what << ": " << p.statement << " | " << p.question_text << " | " << p.amount_texts[0] << ", "
+                             << p.amount_texts[1] << " -> " << answer_value(p);
     }
     EXPECT_TRUE(found) << c.what << ": the template never came up";
   }
@@ -257,11 +257,11 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
 TEST(WordProblems, PlayerNamesOftenAppear) {
   wordprob::NAME1 = "Ann";
   wordprob::NAME2 = "Bob";
-  wordprob::N_TYPE = 1;
+  wordprob::number_type = 1;
   int ann = 0, bob = 0, n = 0;
   plat::srand15(5);
   for (int i = 0; i < 3000; ++i) {
-    wordprob::SUM2_PROB();
+    wordprob::things_made_problem();
     ++n;
     ann += wordprob::Q.rfind("Ann ", 0) == 0;
     bob += wordprob::Q.rfind("Bob ", 0) == 0;
@@ -274,7 +274,7 @@ TEST(WordProblems, PlayerNamesOftenAppear) {
   wordprob::NAME1 = "Player 1";
   wordprob::NAME2 = "Player 2";
   for (int i = 0; i < 300; ++i) {
-    wordprob::SUM2_PROB();
+    wordprob::things_made_problem();
     EXPECT_EQ(wordprob::Q.find("Player"), std::string::npos);
   }
 }

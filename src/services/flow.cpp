@@ -229,7 +229,7 @@ void write_reduced_answer_prompt() {
 
 void run_exercise(void (*problem)()) {
   const int code = exercise_code, menu_code = (exercise_code / 1000) * 1000;
-  const bool instruction = step_by_step_mode;
+  const bool instruction_mode = step_by_step_mode;
   while (exercise_code == code) {
     setviewport(0, 0, 639, 279, 1);
     play_spiral(320, 140, 750);
@@ -238,7 +238,7 @@ void run_exercise(void (*problem)()) {
     problem();
     if (exercise_code == 0) exercise_code = menu_code;
   }
-  step_by_step_mode = instruction;
+  step_by_step_mode = instruction_mode;
 }
 
 void end_problem() {

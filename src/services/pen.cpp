@@ -286,19 +286,19 @@ void prompt_and_read_key(const char* prompt) {
 
 namespace {
 constexpr std::size_t kSentenceLimit = 199;
-const std::string& PART(const std::string& s) { return s; }
-const char* PART(const char* s) { return s ? s : ""; }
+const std::string& part(const std::string& s) { return s; }
+const char* part(const char* s) { return s ? s : ""; }
 template <class Part>
-std::string JOIN(int dim, const Part* str) {
+std::string join(int dim, const Part* str) {
   std::string out;
-  for (int i = 0; i < dim && out.size() < kSentenceLimit; ++i) out += PART(str[i]);
+  for (int i = 0; i < dim && out.size() < kSentenceLimit; ++i) out += part(str[i]);
   if (out.size() > kSentenceLimit) out.resize(kSentenceLimit);
   return out;
 }
 }  // namespace
 
-std::string join_sentence(int dim, const std::string* str) { return JOIN(dim, str); }
-std::string join_sentence(int dim, const char* const* str) { return JOIN(dim, str); }
+std::string join_sentence(int dim, const std::string* str) { return join(dim, str); }
+std::string join_sentence(int dim, const char* const* str) { return join(dim, str); }
 
 // ---- animation -------------------------------------------------------------------
 

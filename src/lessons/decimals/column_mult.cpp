@@ -29,7 +29,7 @@ namespace {
 const int COLUMN = 20;
 
 // A digit of a partial product or of the sum, asked at (x, y).
-void ASK_DIGIT(bool first, int x, int y, long digit) {
+void ask_digit(bool first, int x, int y, long digit) {
   ask_number_at(first ? "Type in the right-most digit: " : "Type in the next digit: ", x, y,
                 static_cast<double>(digit));
 }
@@ -111,23 +111,23 @@ void WRITE_MULT_DEC(long w, long t, long h) {
 
 void ASK_ROW_PRODUCT(long a, long n, int x0, int y0, const CarryPlaces& carries, bool carry_of_one_digit) {
   const long e = a * (n % 10), c1 = e / 10;
-  ASK_DIGIT(true, x0, y0, e % 10);
+  ask_digit(true, x0, y0, e % 10);
   const bool carry1_asked = n >= 10 || carry_of_one_digit;
   if (carry1_asked) ASK_CARRY(carries.x1, carries.y, c1);
   long c2 = 0;
   if (n < 10) {
-    if (c1 > 0) ASK_DIGIT(false, x0 - COLUMN, y0, c1);
+    if (c1 > 0) ask_digit(false, x0 - COLUMN, y0, c1);
   } else {
     const long f = a * ((n / 10) % 10) + c1;
     c2 = f / 10;
-    ASK_DIGIT(false, x0 - COLUMN, y0, f % 10);
+    ask_digit(false, x0 - COLUMN, y0, f % 10);
     if (n >= 100) {
       ASK_CARRY(carries.x2, carries.y, c2);
       const long g = a * ((n / 100) % 10) + c2;
-      ASK_DIGIT(false, x0 - 2 * COLUMN, y0, g % 10);
-      if (g / 10 > 0) ASK_DIGIT(false, x0 - 3 * COLUMN, y0, g / 10);
+      ask_digit(false, x0 - 2 * COLUMN, y0, g % 10);
+      if (g / 10 > 0) ask_digit(false, x0 - 3 * COLUMN, y0, g / 10);
     } else if (c2 > 0) {
-      ASK_DIGIT(false, x0 - 2 * COLUMN, y0, c2);
+      ask_digit(false, x0 - 2 * COLUMN, y0, c2);
     }
   }
   hide_cursor();
@@ -140,7 +140,7 @@ void ASK_PRODUCT_DIGITS(long product, int x0, int y0) {
   dialog_window.print_line("Now type in the final answer, starting from the right.");
   const int digits = std::max(DIGIT_COUNT(product), 2);
   long rest = product;
-  for (int k = 0; k < digits; ++k, rest /= 10) ASK_DIGIT(k == 0, x0 - COLUMN * k, y0, rest % 10);
+  for (int k = 0; k < digits; ++k, rest /= 10) ask_digit(k == 0, x0 - COLUMN * k, y0, rest % 10);
 }
 
 void ASK_POINT_PLACES(int n, int y) {

@@ -204,7 +204,7 @@ void ASK_LEFT(const char* what, int given, int x, int answer) {
 void DECSUB_BORROW_FROM_ONES() {
   dialog_window.print_line("How do you get more tenths?");
   dialog_window.print_line("(1)  Break a whole into tenths.");
-  SUBTRACT_OPTION("(2)", T1, T2);
+  print_subtract_option("(2)", T1, T2);
   dialog_window.print_line("(3)  It can't be done.");
   ask_numbered_choice(1, "(1)  Break a whole into tenths.");
   T1 += 10;
@@ -235,7 +235,7 @@ void DECSUB_B_TWICE() {
 
 void DECSUB_GET_MORE_H() {
   dialog_window.print_line("How do you get more hundredths?");
-  SUBTRACT_OPTION("(1)", H1, H2);
+  print_subtract_option("(1)", H1, H2);
   dialog_window.print_line("(2)  Break a tenth into hundredths.");
   dialog_window.print_line("(3)  It can't be done.");
   ask_numbered_choice(2, "(2)  Break a tenth into hundredths.");
@@ -260,7 +260,7 @@ void DECSUB_H_ANS() {
   ASK_ENOUGH("hundredths", H1, H2);
   if (BORROW_FROM_TENTHS) DECSUB_GET_MORE_H();
   ASK_LEFT("hundredths", H2, PV_HUNDREDTHS_X, H1 - H2);
-  if (H2 > 0) WATCH_GIVING("hundredths", SHOW_DECSUB_H_SUB);
+  if (H2 > 0) watch_giving_away("hundredths", SHOW_DECSUB_H_SUB);
 }
 
 void DECSUB_STEPS() {
@@ -270,7 +270,7 @@ void DECSUB_STEPS() {
   ASK_ENOUGH("tenths", T1, T2);
   if (B_FROM_ONES) DECSUB_BORROW_FROM_ONES();
   ASK_LEFT("tenths", T2, PV_TENTHS_X, T1 - T2);
-  WATCH_GIVING("tenths", SHOW_DECSUB_T_SUB);
+  watch_giving_away("tenths", SHOW_DECSUB_T_SUB);
   label_at(PV_POINT_X, YA, ".");
   if (BORROW_FROM_ONES || B_FROM_ONES) {
     // No leading zero in the difference: the typed 0 goes again.

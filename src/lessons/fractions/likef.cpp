@@ -37,7 +37,7 @@ const int top_row_y = 120;   // the top row
 const int YA = -120;  // the answer row
 int problem_pie_x = 120;         // the pies (75 with borrowing)
 const int kWholesX = -200;  // the wholes
-int BORROW = 0;       // 1 once a whole was borrowed
+int borrow = 0;       // 1 once a whole was borrowed
 long d = 2;           // the common denominator
 long N1 = 1, N2 = 1;  // the numerators
 long W1 = 0, W2 = 0;  // the wholes of the borrowing problem
@@ -257,7 +257,7 @@ void CROSS_OUT(int x, int y, int r) {
 void draw_borrowed_whole_pie() { whole_pie_at(N1 > 0 ? problem_pie_x + 125 : problem_pie_x, top_row_y, d); }
 
 void ask_like_borrowing() {
-  BORROW = 1;
+  borrow = 1;
   ask_unseen("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
   CROSS_OUT(kWholesX - 12, top_row_y, 9);
   dialog_window.type_text("How many wholes does that leave intact: ");
@@ -292,14 +292,14 @@ void ask_like_borrowing() {
 void subtract_like_borrowing_steps() {
   ask_answer_denominator("What size pieces are you giving away?", d + N1);
   ask_enough_pieces(N1 >= N2);
-  BORROW = 0;
+  borrow = 0;
   new_numerator1 = N1;
   if (N1 < N2) ask_like_borrowing();
   answer_numerator = new_numerator1 - N2;
   ask_how_many_left("How many pieces will you have left after you give", " away: ", false);
   move_pen_to(-160, YA + 10);
   judge_number(static_cast<double>(answer_numerator));
-  if (BORROW)
+  if (borrow)
     draw_answer_pies_after_borrow();
   else
     draw_answer_pies_without_borrow();

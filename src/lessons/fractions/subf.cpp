@@ -132,7 +132,7 @@ void set_up_common_denominator() {
 }
 
 // What there was, then what is given away drawn over it.
-void WATCH_GIVING(void (*have)(), int give_x) {
+void watch_giving_away(void (*have)(), int give_x) {
   have();
   dialog_window.print_line("This is what you started with.");
   wait_to_go_on();
@@ -157,7 +157,7 @@ void subtract_two_fractions_steps() {
   dialog_window.print_line("Now type in the numerator of the answer,");
   ask_number_at("i.e., what's left after you give " + int_text(new_numerator2) + " away: ", answer_x, YA + 10,
                 static_cast<double>(answer_numerator));
-  if (common_denominator < kPieCutLimit) WATCH_GIVING(draw_two_fractions_have_pie, 225);
+  if (common_denominator < kPieCutLimit) watch_giving_away(draw_two_fractions_have_pie, 225);
   if (greatest_common_factor(answer_numerator, common_denominator) > 1) {
     move_pen_to(answer_x, YA);
     ask_for_reduced_fraction(answer_numerator, common_denominator);
@@ -262,7 +262,7 @@ void draw_mixed_have_pies() {
 
 int mixed_give_away_x() { return new_numerator1 > common_denominator ? 235 : 120; }
 
-void show_subtraction_answer() { WATCH_GIVING(draw_mixed_have_pies, mixed_give_away_x()); }
+void show_subtraction_answer() { watch_giving_away(draw_mixed_have_pies, mixed_give_away_x()); }
 
 void subtract_mixed_borrowing_steps() {
   set_up_common_denominator();

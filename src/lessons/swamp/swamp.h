@@ -51,7 +51,7 @@ class Hexes {
 extern Cloud NODE[14];
 extern Hexes HEX[37];
 extern int HEX_SIDE, YC_HEXES;
-extern int G_TYPE, N_TYPE, OPERATION;
+extern int G_TYPE, number_type, OPERATION;
 extern int NUM_PLAYERS;
 extern Player COMPUTER, WHOSE_TURN;
 extern bool WINNER, COMMENT_VISIBLE;

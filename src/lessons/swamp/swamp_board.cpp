@@ -31,7 +31,7 @@ namespace swamp {
 Cloud NODE[14];
 Hexes HEX[37];
 int HEX_SIDE = 26, YC_HEXES = -130;
-int G_TYPE = 1, N_TYPE = 1, OPERATION = 1;
+int G_TYPE = 1, number_type = 1, OPERATION = 1;
 int NUM_PLAYERS = 2;
 Player COMPUTER = NONE, WHOSE_TURN = RED_TEAM;
 bool WINNER = false, COMMENT_VISIBLE = false;
@@ -172,7 +172,7 @@ void Cloud::Display(int selected) {
         outtextxy(tx - 2, ty + 5, ".");
         break;
     }
-  } else if (N_TYPE == 2) {
+  } else if (number_type == 2) {
     set_small_font(7, 10, 55, 100);
     moveto(tx, ty);
     WRITE_MFC(F);
@@ -198,7 +198,7 @@ void Cloud::DIV_BOX(int selected) {
   setcolor(ink);
   set_small_font(FONTX, FONTY, 3, 5);
   const int tx = screen_x(XC + 2), ty = screen_y(YC + 5);
-  if (N_TYPE == 2) {
+  if (number_type == 2) {
     set_small_font(3, 5, 45, 100);
     moveto(tx, ty);
     WRITE_MFD(F);
@@ -245,7 +245,7 @@ void SETUP_SWAMP_GAME() {
       h.YC = y + 17 * r - 17 * c;
     }
   G_TYPE = exercise_code % 1000 / 10;
-  N_TYPE = G_TYPE <= 5 ? 1 : G_TYPE > 9 ? 3 : 2;
+  number_type = G_TYPE <= 5 ? 1 : G_TYPE > 9 ? 3 : 2;
   switch (G_TYPE) {
     case 1: case 6: case 10: OPERATION = 1; break;
     case 2: case 7: case 11: OPERATION = 2; break;
@@ -324,7 +324,7 @@ double HEX_VALUE_D(double dj, double dk) {
       // below it (429 / 2.2 is 195, not 194.99999999999997 floored).
       const long long a = THOUSANDTHS(dj), b = THOUSANDTHS(dk);
       if (b <= 0 || a < 0) return std::floor(dj / dk);
-      if (N_TYPE == 1 || a >= 100 * b) return static_cast<double>(a / b);
+      if (number_type == 1 || a >= 100 * b) return static_cast<double>(a / b);
       if (a >= 10 * b) return static_cast<double>(10 * a / b) / 10;   // tenths cut
       return round_to_places(static_cast<double>(a) / static_cast<double>(b), 2);
     }
@@ -365,7 +365,7 @@ void GET_HEX_VALUES() {
       Hexes& h = HEX[6 * row + col - 6];
       h.PARENT1 = j;
       h.PARENT2 = k;
-      if (N_TYPE == 2)
+      if (number_type == 2)
         h.F = HEX_VALUE_F(NODE[j].F, NODE[k].F);
       else
         h.d = HEX_VALUE_D(NODE[j].d, NODE[k].d);
@@ -384,7 +384,7 @@ std::string SHORT_FRACTION_TEXT(double v) {
 
 std::string HEX_TEXT(int t) {
   const Hexes& h = HEX[t];
-  if (N_TYPE == 2) return fraction_to_text(h.F);
+  if (number_type == 2) return fraction_to_text(h.F);
   if ((G_TYPE == 12 || G_TYPE == 13) && h.d < 1) return SHORT_FRACTION_TEXT(h.d);
   return double_text(h.d);
 }
@@ -429,7 +429,7 @@ void DRAW_HEX(int j, int bordercolor, int fillcolor) {
   setcolor(kWhite);
   set_small_font(1, 2, 4, 10);
   moveto(x, y - 3);
-  if (N_TYPE == 2) {
+  if (number_type == 2) {
     WRITE_MFH(h.F);
   } else {
     // Five-character values ("47.57") would reach the cell's edges: they are

@@ -22,11 +22,11 @@ namespace lesson {
 
 namespace {
 int A, B;           // the addends, A >= B
-int ANS, ONES_DIGIT;
+int ANS, ones_digit;
 int pos_x, pos_y;           // pen position of the first ones block of A
-int CARRY1;         // 1 once ten ones became a ten
+int tens_carried;         // 1 once ten ones became a ten
 
-void CREATE_ADD1_NUMBERS() {
+void create_add1_numbers() {
   A = plat::random(9) + 1;
   B = plat::random(9) + 1;
   if (A < B) {
@@ -37,13 +37,13 @@ void CREATE_ADD1_NUMBERS() {
 }
 }  // namespace
 
-ADD_PROBLEM ADD1_PROBLEM() {
-  CREATE_ADD1_NUMBERS();
+AddProblem add1_problem() {
+  create_add1_numbers();
   return {2, {A, B, 0}, A + B};
 }
 
 namespace {
-void STAMP_IN_ONES(int n) {
+void draw_ones_blocks(int n) {
   setcolor(kYellow);
   for (int i = 0; i < n; ++i) {
     paint_box(8, 8);
@@ -53,22 +53,22 @@ void STAMP_IN_ONES(int n) {
 }
 
 // Blanks one ones block, leaving a dotted trace of it, and steps on.
-void BL_ONES() {
-  BLANK_BLOCK(8, 8, 8, 3, kNormalWidth);
+void blank_ones_block() {
+  blank_block(8, 8, 8, 3, kNormalWidth);
   move_pen_right(35);
 }
 
-void REMOVE_ONES() {
+void remove_ten_ones() {
   move_pen_to(pos_x, pos_y);
-  for (int i = 0; i < A; ++i) BL_ONES();
+  for (int i = 0; i < A; ++i) blank_ones_block();
   move_pen_to(pos_x, pos_y - 35);
-  for (int i = 0; i < 10 - A; ++i) BL_ONES();
+  for (int i = 0; i < 10 - A; ++i) blank_ones_block();
 }
 
-void SHOW_TENS_BAR() {
+void show_new_ten_bar() {
   move_pen_to(pos_x - 25, pos_y + 30);
   setcolor(kLightMagenta);
-  LEFT_ARROW(8);
+  curl_arrow_left(8);
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
   move_pen_to(-120, 165);
@@ -81,13 +81,13 @@ void SHOW_TENS_BAR() {
   wait_seconds(1.2f);
   setcolor(kWhite);
   move_pen_to(-8, -125);
-  blink_label(CARRY1, background_color);
+  blink_label(tens_carried, background_color);
   wait_seconds(0.5f);
 }
 
-void COUNT_ONES() {
+void count_ones_and_regroup() {
   setcolor(kLightMagenta);
-  CARRY1 = 0;
+  tens_carried = 0;
   wait_seconds(0.5f);
   int count = 0;
   move_pen_to(pos_x + 15, pos_y + 30);
@@ -103,11 +103,11 @@ void COUNT_ONES() {
     label(++count);
     if (count == 10) {
       const int px = getx(), py = gety();
-      CARRY1 = 1;
+      tens_carried = 1;
       wait_seconds(0.5f);
-      REMOVE_ONES();
+      remove_ten_ones();
       wait_seconds(0.5f);
-      SHOW_TENS_BAR();
+      show_new_ten_bar();
       moveto(px - 7, py);
       setcolor(kLightCyan);
       count = 0;
@@ -117,13 +117,13 @@ void COUNT_ONES() {
   }
   setcolor(kWhite);
   move_pen_to(ANS > 9 ? 9 : 10, -125);
-  blink_label(ONES_DIGIT, background_color);
+  blink_label(ones_digit, background_color);
   wait_seconds(0.5f);
 }
 
-void ADD1() {
+void add1() {
   begin_problem();
-  CREATE_ADD1_NUMBERS();
+  create_add1_numbers();
   record_problem(std::to_string(A) + " + " + std::to_string(B));
   hide_cursor();
   setcolor(kYellow);
@@ -138,34 +138,34 @@ void ADD1() {
   pos_x = -5;
   pos_y = 60;
   move_pen_to(pos_x, pos_y);
-  STAMP_IN_ONES(A);
+  draw_ones_blocks(A);
   move_pen_to(10, -90);
   label(B);
   move_pen_to(pos_x, pos_y - 35);
-  STAMP_IN_ONES(B);
+  draw_ones_blocks(B);
   ANS = A + B;
   move_pen_to(-25, -90);
   label("+");
   move_pen_to(ANS > 9 ? -27 : -22, -100);
   draw_line_by(40, 0);
-  ONES_DIGIT = ANS % 10;
+  ones_digit = ANS % 10;
 
   show_cursor();
   if (step_by_step_mode) {
     ask_number_at("Type in the sum: ", 10, -125, ANS);
   } else {
-    ASK_SUM(10, -125, ANS);
+    ask_whole_answer(10, -125, ANS);
   }
   if (exercise_code != 0) {
     hide_cursor();
     move_pen_to(pos_x, pos_y);
-    COUNT_ONES();
+    count_ones_and_regroup();
     show_cursor();
   }
   end_problem();
 }
 }  // namespace
 
-void ADD1_STARTUP() { run_exercise(ADD1); }
+void ADD1_STARTUP() { run_exercise(add1); }
 
 }  // namespace lesson

@@ -24,52 +24,52 @@ namespace lesson {
 
 namespace {
 int A, B, ANS;
-int A_ONES, A_TENS, B_ONES, B_TENS;
-int ONES_DIGIT, TENS_DIGIT, H_DIGIT;
+int a_ones, a_tens, B_ONES, B_TENS;
+int ones_digit, tens_digit, hundreds_digit;
 int pos_x, pos_y;            // pen position of the first ones block of A
-int HD = 25;         // horizontal step between blocks (pixels)
-int VD = 60;         // vertical distance between the two rows (pen units)
-int XX, YY, XXT;     // tens count origin; XXT shifted for a carried ten
+int piece_spacing = 25;         // horizontal step between blocks (pixels)
+int row_spacing = 60;         // vertical distance between the two rows (pen units)
+int tens_x, tens_base_y, top_tens_x;     // tens count origin; XXT shifted for a carried ten
 int COUNT;
-int CARRY1, CARRY2;  // tens carried, hundreds carried
-int REST;            // blocks of the second row used to complete ten
+int tens_carried, hundreds_carried;  // tens carried, hundreds carried
+int taken_from_second_row;            // blocks of the second row used to complete ten
 
-void CREATE_ADD2_NUMBERS() {
+void create_add2_numbers() {
   A = plat::random(90) + 10;
   B = plat::random(90) + 10;
-  A_ONES = A % 10;
-  A_TENS = A / 10;
+  a_ones = A % 10;
+  a_tens = A / 10;
   B_ONES = B % 10;
   B_TENS = B / 10;
   ANS = A + B;
-  ONES_DIGIT = ANS % 10;
-  TENS_DIGIT = ANS / 10 % 10;
-  H_DIGIT = ANS / 100;
+  ones_digit = ANS % 10;
+  tens_digit = ANS / 10 % 10;
+  hundreds_digit = ANS / 100;
 }
 }  // namespace
 
-ADD_PROBLEM ADD2_PROBLEM() {
-  CREATE_ADD2_NUMBERS();
+AddProblem add2_problem() {
+  create_add2_numbers();
   return {2, {A, B, 0}, ANS};
 }
 
 namespace {
-void STAMP_IN_BLOCKS(int n) {
+void draw_bars_and_blocks(int n) {
   setcolor(kYellow);
   const int px = getx(), py = gety();
   for (int i = 0; i < n % 10; ++i) {
     paint_box(8, 8);
-    move_pen_right(HD);
+    move_pen_right(piece_spacing);
   }
   moveto(px - 70, py);
   for (int i = 0; i < n / 10; ++i) {
     paint_box(50, 8);
-    move_pen_left(HD);
+    move_pen_left(piece_spacing);
   }
   setcolor(kWhite);
 }
 
-void SHOW_ADD2_PROB() {
+void show_add2_problem() {
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
   move_pen_to(48, 160);
@@ -85,57 +85,57 @@ void SHOW_ADD2_PROB() {
   pos_x = 50;
   pos_y = 60;
   move_pen_to(pos_x, pos_y);
-  STAMP_IN_BLOCKS(A);
+  draw_bars_and_blocks(A);
   move_pen_to(20, -113);
   label(B);
-  move_pen_to(pos_x, pos_y - VD);
-  STAMP_IN_BLOCKS(B);
+  move_pen_to(pos_x, pos_y - row_spacing);
+  draw_bars_and_blocks(B);
   move_pen_to(-25, -113);
   label("+");
   move_pen_to(-27, -123);
   draw_line_by(50, 0);
 }
 
-void BL_ONES_ADD2() {
-  BLANK_BLOCK(8, 8, 8, 11, kNormalWidth);
-  move_pen_right(HD);
+void blank_add2_ones_block() {
+  blank_block(8, 8, 8, 11, kNormalWidth);
+  move_pen_right(piece_spacing);
 }
 
-void BL_TENS_ADD2() {
-  BLANK_BLOCK(52, 8, 50, 11, kThickWidth);
-  move_pen_left(HD);
+void blank_add2_tens_bar() {
+  blank_block(52, 8, 50, 11, kThickWidth);
+  move_pen_left(piece_spacing);
 }
 
-void REMOVE_ONES_ADD2() {
+void remove_add2_ten_ones() {
   move_pen_to(pos_x, pos_y);
-  for (int i = 0; i < A_ONES; ++i) BL_ONES_ADD2();
-  REST = 10 - A_ONES;
-  move_pen_to(pos_x, pos_y - VD);
-  for (int i = 0; i < REST; ++i) BL_ONES_ADD2();
+  for (int i = 0; i < a_ones; ++i) blank_add2_ones_block();
+  taken_from_second_row = 10 - a_ones;
+  move_pen_to(pos_x, pos_y - row_spacing);
+  for (int i = 0; i < taken_from_second_row; ++i) blank_add2_ones_block();
 }
 
-void SHOW_ONES_CARRY() {
+void show_ones_carry() {
   setcolor(kLightMagenta);
   move_pen_to(pos_x - 9, pos_y + 30);
-  LEFT_ARROW(8);
+  curl_arrow_left(8);
   wait_seconds(0.5f);
   // The new ten joins the top row, right of its tens.
-  move_pen_to(pos_x + HD - 70, pos_y);
+  move_pen_to(pos_x + piece_spacing - 70, pos_y);
   paint_box(50, 8);
   wait_seconds(0.7f);
   move_pen_to(2, -64);
-  blink_label(CARRY1, background_color);
+  blink_label(tens_carried, background_color);
   wait_seconds(0.5f);
   setcolor(background_color);
   move_pen_to(pos_x - 5, pos_y + 20);
-  paint_box(20, HD * (A_ONES + 1));
-  move_pen_to(pos_x - 10, pos_y - VD - 30);
-  paint_box(20, HD * (REST + 2));
+  paint_box(20, piece_spacing * (a_ones + 1));
+  move_pen_to(pos_x - 10, pos_y - row_spacing - 30);
+  paint_box(20, piece_spacing * (taken_from_second_row + 2));
   setcolor(kWhite);
 }
 
 // Counts n pieces of a row on from COUNT, a label each, `step` pixels apart.
-void COUNT_ROW(int n, int step) {
+void count_row(int n, int step) {
   for (int i = 0; i < n; ++i) {
     wait_seconds(0.3f);
     label(++COUNT);
@@ -143,14 +143,14 @@ void COUNT_ROW(int n, int step) {
   }
 }
 
-void COUNT_ONES_BLOCKS() {
+void count_add2_ones_blocks() {
   COUNT = 0;
-  CARRY1 = 0;
+  tens_carried = 0;
   setcolor(kLightCyan);
   move_pen_to(pos_x + 15, pos_y + 20);
-  COUNT_ROW(A_ONES, HD);
+  count_row(a_ones, piece_spacing);
   if (B_ONES > 0) {
-    move_pen_to(pos_x + 15, pos_y - VD - 30);
+    move_pen_to(pos_x + 15, pos_y - row_spacing - 30);
     for (int i = 0; i < B_ONES; ++i) {
       wait_seconds(0.3f);
       if (COUNT + 1 == 10) move_pen_right(10);
@@ -160,16 +160,16 @@ void COUNT_ONES_BLOCKS() {
       if (COUNT == 10) {
         move_pen_left(10);
         const int px = getx(), py = gety();
-        CARRY1 = 1;
+        tens_carried = 1;
         wait_seconds(0.5f);
-        REMOVE_ONES_ADD2();
+        remove_add2_ten_ones();
         wait_seconds(0.5f);
-        SHOW_ONES_CARRY();
+        show_ones_carry();
         COUNT = 0;
         wait_seconds(0.5f);
         moveto(px, py);
       }
-      move_pen_right(HD);
+      move_pen_right(piece_spacing);
     }
   }
   if (COUNT > 0) {
@@ -177,18 +177,18 @@ void COUNT_ONES_BLOCKS() {
     // The ones digit of the sum blinks in the colour of the count that made
     // it.  Over the typed answer: one pixel further left under a whole sum.
     move_pen_to(step_by_step_mode ? 20 : 19, -148);
-    blink_label(ONES_DIGIT, background_color);
+    blink_label(ones_digit, background_color);
   }
   setcolor(kWhite);
 }
 
-void SHOW_TENS_CARRY() {
+void show_tens_carry() {
   setcolor(kLightMagenta);
-  move_pen_to(-225, YY + 50);
-  LEFT_ARROW(11);
+  move_pen_to(-225, tens_base_y + 50);
+  curl_arrow_left(11);
   wait_seconds(0.5f);
   setcolor(kYellow);
-  move_pen_to(-310, YY);
+  move_pen_to(-310, tens_base_y);
   paint_box(50, 50);
   setcolor(kWhite);
   wait_seconds(1);
@@ -198,24 +198,24 @@ void SHOW_TENS_CARRY() {
 
 // Ten tens were completed in the second row: the top row's bars and the
 // first REST bars of the second row go, and a hundreds square appears.
-void REMOVE_2ROW_TENS() {
+void remove_ten_tens_bars() {
   const int px = getx(), py = gety();
   wait_seconds(0.5f);
-  move_pen_to(XXT, YY);
-  for (int i = 0; i < A_TENS; ++i) BL_TENS_ADD2();
-  REST = 10 - A_TENS;
-  move_pen_to(XX, YY - VD);
-  for (int i = 0; i < REST; ++i) BL_TENS_ADD2();
-  CARRY2 = 1;
+  move_pen_to(top_tens_x, tens_base_y);
+  for (int i = 0; i < a_tens; ++i) blank_add2_tens_bar();
+  taken_from_second_row = 10 - a_tens;
+  move_pen_to(tens_x, tens_base_y - row_spacing);
+  for (int i = 0; i < taken_from_second_row; ++i) blank_add2_tens_bar();
+  hundreds_carried = 1;
   COUNT = 0;
   wait_seconds(0.8f);
-  SHOW_TENS_CARRY();
+  show_tens_carry();
   wait_seconds(0.5f);
   setcolor(background_color);
-  move_pen_to(XXT + 20 - A_TENS * HD, YY + 62);
-  paint_box(20, A_TENS * HD);
-  move_pen_to(XX - REST * HD, YY - VD - 30);
-  paint_box(20, REST * HD + 20);
+  move_pen_to(top_tens_x + 20 - a_tens * piece_spacing, tens_base_y + 62);
+  paint_box(20, a_tens * piece_spacing);
+  move_pen_to(tens_x - taken_from_second_row * piece_spacing, tens_base_y - row_spacing - 30);
+  paint_box(20, taken_from_second_row * piece_spacing + 20);
   setcolor(kWhite);
   wait_seconds(0.5f);
   moveto(px, py);
@@ -224,85 +224,85 @@ void REMOVE_2ROW_TENS() {
 // The pen stands at the first tens bar of A, on the blocks' base line.
 // YY is that base line itself: the pen's y read back with pen_picture_y() lies three
 // units lower, and bars blanked from there would keep their top pixel row.
-void COUNT_TENS_BARS() {
-  XX = pen_picture_x();
-  YY = pos_y;
-  A_TENS = A / 10;
+void count_tens_bars() {
+  tens_x = pen_picture_x();
+  tens_base_y = pos_y;
+  a_tens = A / 10;
   B_TENS = B / 10;
   COUNT = 0;
-  CARRY2 = 0;
-  XXT = XX;
-  if (CARRY1 == 1) {
+  hundreds_carried = 0;
+  top_tens_x = tens_x;
+  if (tens_carried == 1) {
     // The carried ten stands right of the top row and is counted first.
-    XXT = XX + HD;
-    A_TENS += 1;
+    top_tens_x = tens_x + piece_spacing;
+    a_tens += 1;
   }
   setcolor(kLightCyan);
-  move_pen_to(XXT + 15, YY + 62);
-  COUNT_ROW(A_TENS, -HD);
+  move_pen_to(top_tens_x + 15, tens_base_y + 62);
+  count_row(a_tens, -piece_spacing);
   if (COUNT == 10) {
     // Nine tens and the carried one: the hundred is made in the top row.
     wait_seconds(0.5f);
-    move_pen_to(XXT, YY);
-    for (int i = 0; i < 10; ++i) BL_TENS_ADD2();
+    move_pen_to(top_tens_x, tens_base_y);
+    for (int i = 0; i < 10; ++i) blank_add2_tens_bar();
     setcolor(kWhite);
-    CARRY2 = 1;
+    hundreds_carried = 1;
     COUNT = 0;
     wait_seconds(0.8f);
-    SHOW_TENS_CARRY();
+    show_tens_carry();
     wait_seconds(0.5f);
     setcolor(background_color);
-    move_pen_to(XXT + 15 - (HD * 10 + 10), YY + 62);
-    paint_box(20, 11 * HD);
+    move_pen_to(top_tens_x + 15 - (piece_spacing * 10 + 10), tens_base_y + 62);
+    paint_box(20, 11 * piece_spacing);
     setcolor(kWhite);
     wait_seconds(0.5f);
   }
-  move_pen_to(XX + 15, YY - VD - 30);
+  move_pen_to(tens_x + 15, tens_base_y - row_spacing - 30);
   for (int i = 0; i < B_TENS; ++i) {
     wait_seconds(0.3f);
     ++COUNT;
     setcolor(kLightCyan);
     label(COUNT);
-    if (COUNT == 10) REMOVE_2ROW_TENS();
-    move_pen_left(HD);
+    if (COUNT == 10) remove_ten_tens_bars();
+    move_pen_left(piece_spacing);
   }
   // The tens digit blinks in the colour of the count, like the ones digit.
   wait_seconds(0.5f);
   move_pen_to(2, -148);
-  blink_label(TENS_DIGIT, background_color);
+  blink_label(tens_digit, background_color);
   setcolor(kWhite);
 }
 
-void ADD2() {
+void add2() {
   begin_problem();
-  HD = 25;
-  VD = 60;
-  CREATE_ADD2_NUMBERS();
+  piece_spacing = 25;
+  row_spacing = 60;
+  create_add2_numbers();
   record_problem(std::to_string(A) + " + " + std::to_string(B));
-  SHOW_ADD2_PROB();
+  show_add2_problem();
   if (step_by_step_mode) {
-    ASK_DIGIT("Type in the ones digit: ", ONES_DIGIT, 20, -148, kWhite);
-    CARRY1 = (A % 10 + B % 10) / 10;
+    ask_digit("Type in the ones digit: ", ones_digit, 20, -148, kWhite);
+    tens_carried = (A % 10 + B % 10) / 10;
     // A carry of 0 is typed in the background colour and stays invisible.
-    ASK_DIGIT("Type in the number of tens carried forward: ", CARRY1, 2, -64, CARRY1 == 1 ? 13 : background_color);
+    ask_digit("Type in the number of tens carried forward: ", tens_carried, 2, -64, tens_carried == 1 ? 13 : background_color);
     move_pen_to(pos_x, pos_y);
-    COUNT_ONES_BLOCKS();
+    count_add2_ones_blocks();
     wait_seconds(0.3f);
-    ASK_DIGIT("Type in the tens digit: ", TENS_DIGIT, 2, -148, kWhite);
-    CARRY2 = (A + B) / 100;
-    ASK_DIGIT("Type in the number of hundreds carried forward: ", CARRY2, -16, -64,
-              CARRY2 == 1 ? 13 : background_color);
-    if (CARRY2 > 0) ASK_DIGIT("Type in the hundreds digit: ", H_DIGIT, -16, -148, kWhite);
+    ask_digit("Type in the tens digit: ", tens_digit, 2, -148, kWhite);
+    hundreds_carried = (A + B) / 100;
+    ask_digit("Type in the number of hundreds carried forward: ", hundreds_carried, -16, -64,
+              hundreds_carried == 1 ? 13 : background_color);
+    if (hundreds_carried > 0) ask_digit("Type in the hundreds digit: ", hundreds_digit, -16, -148, kWhite);
     move_pen_to(pos_x - 70, pos_y);
-    COUNT_TENS_BARS();
+    count_tens_bars();
   } else {
-    ASK_SUM(20, -148, ANS);
+    ask_whole_answer(20, -148, ANS);
     if (exercise_code != 0) {
       hide_cursor();
       move_pen_to(pos_x, pos_y);
-      COUNT_ONES_BLOCKS();
+      count_add2_ones_blocks();
       move_pen_to(pos_x - 70, pos_y);
-      COUNT_TENS_BARS();
+      count_tens_bars();
       show_cursor();
     }
   }
@@ -310,6 +310,6 @@ void ADD2() {
 }
 }  // namespace
 
-void ADD2_STARTUP() { run_exercise(ADD2); }
+void ADD2_STARTUP() { run_exercise(add2); }
 
 }  // namespace lesson

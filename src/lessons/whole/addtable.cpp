@@ -25,27 +25,27 @@ namespace lesson {
 
 namespace {
 
-int TABLE = 0;
+int chosen_table = 0;
 
 // Counter shapes, drawn in the current colour from the current point (their
 // lower-left corner); the point is left where it was.
-void S0() { paint_box(18, 18); }
+void draw_sum_square() { paint_box(18, 18); }
 
-void S1() {
+void draw_sum_triangle() {
   draw_line_by(10, -17);
   draw_line_by(10, 17);
   draw_line_by(-20, 0);
   floodfill(getx() + 5, gety() - 2, getcolor());
 }
 
-void S2() {
+void draw_sum_disc() {
   const int cx = getx() + 12, cy = gety() - 12;
   circle(cx, cy, 11);
   floodfill(cx, cy, getcolor());
 }
 
-void S3() {
-  S2();
+void draw_sum_ring() {
+  draw_sum_disc();
   const int cx = getx() + 12, cy = gety() - 12;
   const int color = getcolor();
   FillSettings fill;
@@ -58,40 +58,40 @@ void S3() {
   setfillstyle(fill.pattern, fill.color);
 }
 
-void S4() {
+void draw_sum_octagon() {
   static const int kOctagonSteps[8][2] = {{-6, -6}, {0, -9}, {6, -6}, {9, 0}, {6, 6}, {0, 9}, {-6, 6}, {-9, 0}};
   for (const auto& s : kOctagonSteps) draw_line_by(s[0], s[1]);
   floodfill(getx() + 5, gety() - 2, getcolor());
 }
 
-void (*const SHAPES[5])() = {S0, S1, S2, S3, S4};
+void (*const kCounterShapes[5])() = {draw_sum_square, draw_sum_triangle, draw_sum_disc, draw_sum_ring, draw_sum_octagon};
 // Horizontal nudge of each shape, so that the counters line up in columns.
-const int NUDGE[5] = {1, 0, -2, -2, 5};
+const int kShapeNudge[5] = {1, 0, -2, -2, 5};
 
 // One row of counters: tb marching leftward from x = -30, ct rightward from 20.
-void DRAW_ROW(int tb, int ct) {
+void draw_sum_row(int tb, int ct) {
   int color = plat::random(16);
   if (color == background_color) color = kYellow;
   setcolor(color);
   setfillstyle(kSolidFill, color);
   const int shape = plat::random(5);
   move_pen_to_x(-30);
-  move_pen_by(NUDGE[shape], 0);
+  move_pen_by(kShapeNudge[shape], 0);
   for (int i = 0; i < tb; ++i) {
-    SHAPES[shape]();
+    kCounterShapes[shape]();
     move_pen_to_x(pen_picture_x() - 30);
   }
   move_pen_to_x(20);
-  move_pen_by(NUDGE[shape], 0);
+  move_pen_by(kShapeNudge[shape], 0);
   for (int i = 0; i < ct; ++i) {
-    SHAPES[shape]();
+    kCounterShapes[shape]();
     move_pen_to_x(pen_picture_x() + 30);
   }
   setcolor(kWhite);
 }
 
 // "tb + ct =" under the row; the pen is left where the answer goes.
-void SHOW_PROB(int tb, int ct) {
+void show_sum_question(int tb, int ct) {
   move_pen_to_x(-25);
   label(tb);
   move_pen_to_x(0);
@@ -104,19 +104,19 @@ void SHOW_PROB(int tb, int ct) {
 }
 
 // Rows k = first .. first + 4 of the table, from the top of the picture.
-void ADD_PAGE(int first) {
+void ask_page_of_sums(int first) {
   move_pen_to(-30, 160);
   if (!step_by_step_mode) {
     small_prompt_window.Display();
     write_answer_prompt();
   }
   for (int k = first; k < first + 5; ++k) {
-    DRAW_ROW(TABLE, k);
+    draw_sum_row(chosen_table, k);
     move_pen_to_y(pen_picture_y() - 25);
-    SHOW_PROB(TABLE, k);
+    show_sum_question(chosen_table, k);
     if (step_by_step_mode) dialog_window.type_text("Type in the sum: ");
     setcolor(kYellow);
-    judge_number(TABLE + k);
+    judge_number(chosen_table + k);
     setcolor(kWhite);
     if (exercise_code == 0) break;
     move_pen_to_y(pen_picture_y() - 40);
@@ -125,16 +125,16 @@ void ADD_PAGE(int first) {
 }
 
 // One whole table, then the new-problem question (or the score on leaving).
-void ADDTABLE() {
+void addition_table() {
   begin_problem();
-  TABLE = GET_TABLE(9);
+  chosen_table = choose_table(9);
   if (exercise_code != 0) {
-    record_problem(std::to_string(TABLE) + " + n");
-    ADD_PAGE(0);
+    record_problem(std::to_string(chosen_table) + " + n");
+    ask_page_of_sums(0);
     if (exercise_code != 0) wait_to_go_on();
     if (exercise_code != 0) {
       clear_picture();
-      ADD_PAGE(5);
+      ask_page_of_sums(5);
     }
   }
   end_problem();
@@ -142,7 +142,7 @@ void ADDTABLE() {
 
 // The white dialog of the table question in Final Answer Only mode: three
 // centred lines, then the pen set where the typed number is echoed.
-void TABLE_DIALOG(const std::string& l1, const char* l2, const char* l3) {
+void show_table_dialog(const std::string& l1, const char* l2, const char* l3) {
   hide_cursor();
   draw_text_window_frame(120, 65, 520, 225, 15);
   set_font_centered(1, 5, 10, 4, 10);
@@ -157,7 +157,7 @@ void TABLE_DIALOG(const std::string& l1, const char* l2, const char* l3) {
 }
 
 // Reads the pupil's response on the white dialog (or in TW).
-std::string READ_TABLE() {
+std::string read_table_response() {
   plat::wait_answer("3", (!step_by_step_mode && mouse_mode) ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
   background_color = kWhite;
   std::string resp = read_answer_text(13);
@@ -168,7 +168,7 @@ std::string READ_TABLE() {
 
 }  // namespace
 
-bool TABLE_NUMBER(const std::string& resp, int n, int* value) {
+bool parse_table_number(const std::string& resp, int n, int* value) {
   const double v = std::trunc(answer_value(resp));
   if (!(v >= 0 && v <= n)) {
     // Kept for the caller only when it fits; out-of-range values are never used.
@@ -179,7 +179,7 @@ bool TABLE_NUMBER(const std::string& resp, int n, int* value) {
   return true;
 }
 
-int GET_TABLE(int n) {
+int choose_table(int n) {
   save_font_settings();
   const int color = getcolor();
   const std::string strx = "Choose a number from 0 to " + int_text(n);
@@ -190,13 +190,13 @@ int GET_TABLE(int n) {
     dialog_window.print_line(n);
     dialog_window.type_text("for the table you want to practice: ");
   } else {
-    TABLE_DIALOG(strx, "for the table you want to practice,", "then press ENTER.");
+    show_table_dialog(strx, "for the table you want to practice,", "then press ENTER.");
   }
 
   int value = 0;
-  std::string resp = READ_TABLE();
+  std::string resp = read_table_response();
   if (exercise_code != 0) {
-    if (TABLE_NUMBER(resp, n, &value)) {
+    if (parse_table_number(resp, n, &value)) {
       choice_made = true;
     } else {
       if (step_by_step_mode) {
@@ -207,13 +207,13 @@ int GET_TABLE(int n) {
         dialog_window.print_line("If you do not, a number will be chosen for you.");
         dialog_window.type_text("Type in a number: ");
       } else {
-        TABLE_DIALOG(strx + ".", "If you do not, one will be chosen for you.", "Try again.");
+        show_table_dialog(strx + ".", "If you do not, one will be chosen for you.", "Try again.");
       }
       const int rejected = value;
-      resp = READ_TABLE();
+      resp = read_table_response();
       if (exercise_code == 0)
         value = rejected;
-      else if (TABLE_NUMBER(resp, n, &value))
+      else if (parse_table_number(resp, n, &value))
         choice_made = true;
       else
         value = plat::random(n + 1);
@@ -230,7 +230,7 @@ int GET_TABLE(int n) {
 
 void ADDTABLE_STARTUP() {
   set_font_left(3, 4, 5, 3, 5);
-  run_exercise(ADDTABLE);
+  run_exercise(addition_table);
   set_font_right(3, 4, 5, 3, 5);
   setcolor(kWhite);
 }

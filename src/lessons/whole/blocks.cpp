@@ -17,7 +17,7 @@ using namespace kit;
 
 namespace lesson {
 
-void LEFT_ARROW(int length) {
+void curl_arrow_left(int length) {
   setlinestyle(kSolidLine, 0, kThickWidth);
   pen_down();
   turn_left(30);
@@ -36,7 +36,7 @@ void LEFT_ARROW(int length) {
   setlinestyle(kSolidLine, 0, kNormalWidth);
 }
 
-void BLANK_BLOCK(int h, int w, int line_h, int line_color, int thickness) {
+void blank_block(int h, int w, int line_h, int line_color, int thickness) {
   const int c = getcolor();
   setcolor(background_color);
   paint_box(h, w);
@@ -49,7 +49,7 @@ void BLANK_BLOCK(int h, int w, int line_h, int line_color, int thickness) {
   setcolor(c);
 }
 
-void ASK_DIGIT(const char* prompt, int answer, int x, int y, int color) {
+void ask_digit(const char* prompt, int answer, int x, int y, int color) {
   dialog_window.type_text(prompt);
   setcolor(color);
   move_pen_to(x, y);
@@ -57,7 +57,7 @@ void ASK_DIGIT(const char* prompt, int answer, int x, int y, int color) {
   setcolor(kWhite);
 }
 
-void ASK_SUM(int x, int y, int sum) {
+void ask_whole_answer(int x, int y, int sum) {
   ask_final_answer(
       AnswerPrompt::kTypeInAnswer,
       [=] {

@@ -30,36 +30,36 @@ namespace lesson {
 
 namespace {
 
-int A = 2, BINS = 2;
+int A = 2, bin_count = 2;
 int B = 0, B_H = 0, B_TENS = 0, B_ONES = 0;
-int Q = 0, Q_H = 0, Q_TENS = 0, Q_ONES = 0;
-int H_LEFT = 0, TENS_LEFT = 0, ONES_LEFT = 0;
+int Q = 0, q_hundreds = 0, q_tens = 0, q_ones = 0;
+int hundreds_left = 0, tens_left = 0, ones_left = 0;
 // Columns of the written division: hundreds, tens and ones digits.
-const int COL1 = -207, COL2 = -191, COL3 = -175;
-int WIDTH = 100, STEPS = 9;
-const int HS = 25, BS = 15;
+const int kHundredsColumn = -207, kTensColumn = -191, kOnesColumn = -175;
+int bin_width = 100, bin_candy_step = 9;
+const int kBoxSpacing = 25, kCandySpacing = 15;
 // Where the next candy goes into the bins.
-int X_BINS = -273, Y_BINS_EGA = 0;
+int bin_x = -273, bin_screen_y = 0;
 // Where the next box, bar or single candy is taken from in the supply.
-int XH = -300, YH_EGA = 0, XT = -75, YT_EGA = 0, XONES = 110, YONES_EGA = 0;
+int supply_box_x = -300, supply_box_screen_y = 0, supply_bar_x = -75, supply_bar_screen_y = 0, supply_single_x = 110, supply_single_screen_y = 0;
 // The supply row being emptied: ROW 0 is the dividend's own row, ROW k the
 // k-th row of broken candies under it; TL is the x where its rows start.
-int NUM_LEFT_IN_ROW = 0, line_start_x = 0, ROW = 0;
+int candies_left_in_row = 0, line_start_x = 0, ROW = 0;
 
 // Pen y of the supply rows and the distance between a kind's rows.
-const int SUPPLY_Y = 100;
-const int BAR_PITCH = 23, ONE_PITCH = 15;
+const int kSupplyY = 100;
+const int kBarRowPitch = 23, kSingleRowPitch = 15;
 // Pen y at which each kind is put into the bins.
-const int BIN_Y_BOXES = -112, BIN_Y_BARS = -135, BIN_Y_ONES = -145;
+const int kBinBoxesY = -112, kBinBarsY = -135, kBinSinglesY = -145;
 
 // One step of the written division: where the amount used and the amount
 // left are written, and the line under the amount used.
-struct WORK_ROW {
+struct WorkRow {
   int col, used_y, left_y;
   int line_x, line_y, line_len;
 };
 
-void DIV1_BIN_SIZE(int bins, int& width, int& steps) {
+void div1_bin_size(int bins, int& width, int& steps) {
   width = 90;
   steps = 9;
   if (bins == 2) width = 100;
@@ -73,44 +73,44 @@ void DIV1_BIN_SIZE(int bins, int& width, int& steps) {
   }
 }
 
-void CREATE_DIV1_N() {
+void create_div1_numbers() {
   A = plat::random(8) + 2;
-  BINS = A;
+  bin_count = A;
   B = plat::random(900) + 100;
   Q = B / A;
   B_H = B / 100;
   B_TENS = B / 10 % 10;
   B_ONES = B % 10;
-  Q_H = Q / 100;
-  Q_TENS = Q / 10 % 10;
-  Q_ONES = Q % 10;
+  q_hundreds = Q / 100;
+  q_tens = Q / 10 % 10;
+  q_ones = Q % 10;
   // The amounts of the long division, step by step.
-  H_LEFT = B_H - A * Q_H;
-  TENS_LEFT = 10 * H_LEFT + B_TENS - A * Q_TENS;
-  ONES_LEFT = 10 * TENS_LEFT + B_ONES - A * Q_ONES;
+  hundreds_left = B_H - A * q_hundreds;
+  tens_left = 10 * hundreds_left + B_TENS - A * q_tens;
+  ones_left = 10 * tens_left + B_ONES - A * q_ones;
 }
 
 // Rows of the tens and ones work: lower when the hundreds had their own rows.
-int YU_TENS() { return B_H >= A ? -20 : 20; }
-int YU_ONES() { return B_H >= A ? -60 : -20; }
+int tens_work_y() { return B_H >= A ? -20 : 20; }
+int ones_work_y() { return B_H >= A ? -60 : -20; }
 
-WORK_ROW HUNDREDS_ROW() { return {COL1, 21, 0, COL1 - 20, 21 - 3, 16}; }
-WORK_ROW TENS_ROW() { return {COL2, YU_TENS() + 1, YU_TENS() - 20, COL2 - 36, YU_TENS() - 3, 32}; }
-WORK_ROW ONES_ROW() { return {COL3, YU_ONES() + 1, YU_ONES() - 20, COL3 - 36, YU_ONES() - 2, 32}; }
+WorkRow hundreds_work_row() { return {kHundredsColumn, 21, 0, kHundredsColumn - 20, 21 - 3, 16}; }
+WorkRow tens_work_row() { return {kTensColumn, tens_work_y() + 1, tens_work_y() - 20, kTensColumn - 36, tens_work_y() - 3, 32}; }
+WorkRow ones_work_row() { return {kOnesColumn, ones_work_y() + 1, ones_work_y() - 20, kOnesColumn - 36, ones_work_y() - 2, 32}; }
 // Pen y of the ones digit brought down beside the tens left over.
-int ONES_DOWN_Y() { return B_H < A ? 0 : -40; }
+int ones_brought_down_y() { return B_H < A ? 0 : -40; }
 
-void DRAW_BINS() {
+void draw_bins() {
   const int c = getcolor();
   setcolor(kLightGreen);
-  for (int i = 0; i < BINS; ++i) {
-    move_pen_to(-280 + i * WIDTH, -150);
-    draw_box(60, WIDTH);
+  for (int i = 0; i < bin_count; ++i) {
+    move_pen_to(-280 + i * bin_width, -150);
+    draw_box(60, bin_width);
   }
   setcolor(c);
 }
 
-void DISPLAY_DIV1_SCREEN() {
+void display_div1_screen() {
   set_font_left(3, 3, 4, 2, 4);
   setcolor(kYellow);
   move_pen_to(-250, 140);
@@ -120,19 +120,19 @@ void DISPLAY_DIV1_SCREEN() {
   move_pen_to_x(155);
   label("Ones");
   set_font_right(3, 3, 4, 2, 4);
-  move_pen_to(COL3, 40);
+  move_pen_to(kOnesColumn, 40);
   label(B);
   // The supply: boxes, bars and single candies of the dividend.
   for (int i = 0; i < B_H; ++i) {
-    move_pen_to(-300 + i * HS, SUPPLY_Y);
+    move_pen_to(-300 + i * kBoxSpacing, kSupplyY);
     paint_box(19, 18);
   }
   for (int i = 0; i < B_TENS; ++i) {
-    move_pen_to(-75 + i * BS, SUPPLY_Y);
+    move_pen_to(-75 + i * kCandySpacing, kSupplyY);
     paint_box(19, 5);
   }
   for (int i = 0; i < B_ONES; ++i) {
-    move_pen_to(110 + i * BS, SUPPLY_Y);
+    move_pen_to(110 + i * kCandySpacing, kSupplyY);
     paint_box(5, 5);
   }
   // The division bracket with the divisor before it.
@@ -144,85 +144,85 @@ void DISPLAY_DIV1_SCREEN() {
   move_pen_to(-250, 40);
   label(A);
   setcolor(kWhite);
-  DIV1_BIN_SIZE(BINS, WIDTH, STEPS);
-  DRAW_BINS();
+  div1_bin_size(bin_count, bin_width, bin_candy_step);
+  draw_bins();
 }
 
 // ---- the candy animations ------------------------------------------------
 
 // In Step by Step mode an animation first says what is about to happen.
-void WATCH(const char* line) {
+void announce_animation(const char* line) {
   if (step_by_step_mode) {
     dialog_window.print_line(line);
     wait_to_go_on();
   }
 }
 
-void DOTTED_LINE_UP(int h) {
+void dotted_line_up(int h) {
   setlinestyle(kDottedLine, 0, kNormalWidth);
   draw_line_by(0, -h);
   setlinestyle(kSolidLine, 0, kNormalWidth);
 }
 
 // Boxes are taken from the first one of the supply on.
-void FIRST_BOX() {
-  XH = -300;
-  YH_EGA = screen_y(SUPPLY_Y);
+void start_at_first_box() {
+  supply_box_x = -300;
+  supply_box_screen_y = screen_y(kSupplyY);
 }
 
 // Takes the next box from the supply, leaving a dotted outline in `color`.
-void TAKE_BOX(int color) {
-  move_pen_to_screen_y(XH, YH_EGA);
+void take_box(int color) {
+  move_pen_to_screen_y(supply_box_x, supply_box_screen_y);
   setcolor(background_color);
   paint_box(20, 20);
   setcolor(color);
   setlinestyle(kDottedLine, 0, kNormalWidth);
   draw_box(17, 17);
   setlinestyle(kSolidLine, 0, kNormalWidth);
-  XH += HS;
+  supply_box_x += kBoxSpacing;
 }
 
 // Starts taking a kind of candy at its lowest row of broken bigger candies
 // (`rows` of ten under its own row), or at its own row when there are none.
-void FIRST_ROW(int& x, int& y_ega, int tl, int pitch, int rows, int own) {
+void start_at_lowest_row(int& x, int& y_ega, int tl, int pitch, int rows, int own) {
   line_start_x = tl;
   ROW = rows;
   x = tl;
-  y_ega = screen_y(SUPPLY_Y - pitch * rows);
-  NUM_LEFT_IN_ROW = rows > 0 ? 10 : own;
+  y_ega = screen_y(kSupplyY - pitch * rows);
+  candies_left_in_row = rows > 0 ? 10 : own;
 }
 
 // Takes the next bar or single candy: left to right along the row, then one
 // row up, last the dividend's own row.  The candy is erased and a dotted line
 // `line_h` high in `color` marks its place.
-void TAKE_CANDY(int& x, int& y_ega, int pitch, int own, int erase_h, int line_h, int color) {
-  while (NUM_LEFT_IN_ROW == 0 && ROW > 0) {
+void take_candy(int& x, int& y_ega, int pitch, int own, int erase_h, int line_h, int color) {
+  while (candies_left_in_row == 0 && ROW > 0) {
     ROW -= 1;
     x = line_start_x;
-    y_ega = screen_y(SUPPLY_Y - pitch * ROW);
-    NUM_LEFT_IN_ROW = ROW > 0 ? 10 : own;
+    y_ega = screen_y(kSupplyY - pitch * ROW);
+    candies_left_in_row = ROW > 0 ? 10 : own;
   }
-  if (NUM_LEFT_IN_ROW == 0) return;
+  if (candies_left_in_row == 0) return;
   move_pen_to_screen_y(x, y_ega);
   setcolor(background_color);
   paint_box(erase_h, 5);
   setcolor(color);
   move_pen_right(2);
-  DOTTED_LINE_UP(line_h);
-  x += BS;
-  NUM_LEFT_IN_ROW -= 1;
+  dotted_line_up(line_h);
+  x += kCandySpacing;
+  candies_left_in_row -= 1;
 }
 
-void TAKE_BAR(int color) { TAKE_CANDY(XT, YT_EGA, BAR_PITCH, B_TENS, 20, 18, color); }
-void TAKE_ONE(int color) { TAKE_CANDY(XONES, YONES_EGA, ONE_PITCH, B_ONES, 6, 5, color); }
+void take_bar(int color) { take_candy(supply_bar_x, supply_bar_screen_y, kBarRowPitch, B_TENS, 20, 18, color); }
+void take_single_candy(int color) { take_candy(supply_single_x, supply_single_screen_y, kSingleRowPitch, B_ONES, 6, 5, color); }
 
 // Gives each bin `each` candies: takes them from the supply with `take`,
 // then puts them into the bin at pen y `bin_y` as h x w bars `step` apart.
-void SHARE(int each, void (*take)(), int bin_y, int h, int w, int step, float item_wait, float pause) {
-  X_BINS = -273;
-  Y_BINS_EGA = screen_y(bin_y);
+void share_into_bins(int each, void (*take)(), int bin_y, int h, int w, int step, float item_wait, float pause) {
+  bin_x = -273;
+  bin_screen_y = screen_y(bin_y);
   if (each <= 0) return;
-  for (int bin = 0; bin < BINS; ++bin) {
+  for (int bin = 0; bin < bin_count; ++bin) {
     for (int i = 0; i < each; ++i) {
       take();
       if (item_wait > 0) wait_seconds(item_wait);
@@ -230,33 +230,33 @@ void SHARE(int each, void (*take)(), int bin_y, int h, int w, int step, float it
     wait_seconds(pause);
     setcolor(kYellow);
     for (int i = 0; i < each; ++i) {
-      move_pen_to_screen_y(X_BINS + i * step, Y_BINS_EGA);
+      move_pen_to_screen_y(bin_x + i * step, bin_screen_y);
       paint_box(h, w);
       if (item_wait > 0) wait_seconds(item_wait);
     }
-    X_BINS += WIDTH;
+    bin_x += bin_width;
     wait_seconds(pause);
   }
 }
 
-void DIV1_DISTRIBUTE_HUNDREDS() {
-  WATCH("Watch as the boxes of candy (hundreds) are shared.");
+void div1_distribute_hundreds() {
+  announce_animation("Watch as the boxes of candy (hundreds) are shared.");
   const int c = getcolor();
-  FIRST_BOX();
-  SHARE(Q_H, [] { TAKE_BOX(kLightMagenta); }, BIN_Y_BOXES, 19, 19, HS, 0.1f, 0.2f);
+  start_at_first_box();
+  share_into_bins(q_hundreds, [] { take_box(kLightMagenta); }, kBinBoxesY, 19, 19, kBoxSpacing, 0.1f, 0.2f);
   setcolor(c);
 }
 
 // Breaks `count` candies of the supply, taken with `take`, into rows of ten
 // of the next smaller kind (h x w each, in white) under that kind's own row.
-void BREAK_INTO_ROWS(int count, void (*take)(), int x, int pitch, int h, int w) {
+void break_into_rows(int count, void (*take)(), int x, int pitch, int h, int w) {
   const int c = getcolor();
   for (int k = 1; k <= count; ++k) {
     take();
     wait_seconds(0.3f);
     setcolor(kWhite);
     for (int i = 0; i < 10; ++i) {
-      move_pen_to(x + i * BS, SUPPLY_Y - pitch * k);
+      move_pen_to(x + i * kCandySpacing, kSupplyY - pitch * k);
       paint_box(h, w);
     }
     wait_seconds(0.3f);
@@ -264,42 +264,42 @@ void BREAK_INTO_ROWS(int count, void (*take)(), int x, int pitch, int h, int w) 
   setcolor(c);
 }
 
-void DIV1_HUNDREDS_INTO_TENS() {
-  WATCH("Watch as the extra boxes are broken into bars of candy.");
-  BREAK_INTO_ROWS(H_LEFT, [] { TAKE_BOX(kWhite); }, -75, BAR_PITCH, 19, 5);
+void div1_hundreds_into_tens() {
+  announce_animation("Watch as the extra boxes are broken into bars of candy.");
+  break_into_rows(hundreds_left, [] { take_box(kWhite); }, -75, kBarRowPitch, 19, 5);
 }
 
-void DIV1_DISTRIBUTE_TENS() {
-  WATCH("Watch as the bars of candy (tens) are shared.");
+void div1_distribute_tens() {
+  announce_animation("Watch as the bars of candy (tens) are shared.");
   const int c = getcolor();
-  FIRST_ROW(XT, YT_EGA, -75, BAR_PITCH, H_LEFT, B_TENS);
-  SHARE(Q_TENS, [] { TAKE_BAR(kLightMagenta); }, BIN_Y_BARS, 19, 4, STEPS, 0, 0.5f);
+  start_at_lowest_row(supply_bar_x, supply_bar_screen_y, -75, kBarRowPitch, hundreds_left, B_TENS);
+  share_into_bins(q_tens, [] { take_bar(kLightMagenta); }, kBinBarsY, 19, 4, bin_candy_step, 0, 0.5f);
   setcolor(c);
 }
 
-void DIV1_TENS_INTO_ONES() {
-  WATCH("Watch as the extra bars are broken into single candies.");
-  BREAK_INTO_ROWS(TENS_LEFT, [] { TAKE_BAR(kWhite); }, 110, ONE_PITCH, 5, 5);
+void div1_tens_into_ones() {
+  announce_animation("Watch as the extra bars are broken into single candies.");
+  break_into_rows(tens_left, [] { take_bar(kWhite); }, 110, kSingleRowPitch, 5, 5);
 }
 
-void DIV1_DISTRIBUTE_ONES() {
-  WATCH("Watch as the single candies (ones) are shared.");
+void div1_distribute_ones() {
+  announce_animation("Watch as the single candies (ones) are shared.");
   const int c = getcolor();
-  FIRST_ROW(XONES, YONES_EGA, 110, ONE_PITCH, TENS_LEFT, B_ONES);
-  SHARE(Q_ONES, [] { TAKE_ONE(kLightMagenta); }, BIN_Y_ONES, 5, 4, STEPS, 0, 0.5f);
+  start_at_lowest_row(supply_single_x, supply_single_screen_y, 110, kSingleRowPitch, tens_left, B_ONES);
+  share_into_bins(q_ones, [] { take_single_candy(kLightMagenta); }, kBinSinglesY, 5, 4, bin_candy_step, 0, 0.5f);
   setcolor(c);
 }
 
 // ---- the written division ------------------------------------------------
 
-void UNDERLINE(const WORK_ROW& r) {
+void underline_used(const WorkRow& r) {
   move_pen_to(r.line_x, r.line_y);
   draw_line_by(r.line_len, 0);
 }
 
 // A numeric question answered at the pen point (x, y), typed in `color`,
 // right-aligned unless `left`.
-void ASK(int x, int y, int answer, int color = kWhite, bool left = false) {
+void ask_at(int x, int y, int answer, int color = kWhite, bool left = false) {
   setcolor(color);
   if (left) set_font_left(3, 3, 4, 2, 4);
   move_pen_to(x, y);
@@ -311,7 +311,7 @@ void ASK(int x, int y, int answer, int color = kWhite, bool left = false) {
 
 // "If you give 4 people 2 boxes of candy each, how many boxes does that use
 // up: ", the line under the amount used, then how many are left.
-void ASK_USED_AND_LEFT(const WORK_ROW& r, int q, const char* one, const char* many, const char* tail,
+void ask_used_and_left(const WorkRow& r, int q, const char* one, const char* many, const char* tail,
                        const char* used_q, const char* left_q, int left) {
   dialog_window.type_text("If you give ");
   dialog_window.type_text(A);
@@ -320,27 +320,27 @@ void ASK_USED_AND_LEFT(const WORK_ROW& r, int q, const char* one, const char* ma
   dialog_window.type_text(q == 1 ? one : many);
   dialog_window.print_line(tail);
   dialog_window.type_text(used_q);
-  ASK(r.col, r.used_y, A * q);
-  UNDERLINE(r);
+  ask_at(r.col, r.used_y, A * q);
+  underline_used(r);
   wait_seconds(0.5f);
   dialog_window.type_text(left_q);
-  ASK(r.col, r.left_y, left);
+  ask_at(r.col, r.left_y, left);
 }
 
-void WRITE_ROW(const WORK_ROW& r, int used, int left) {
+void write_work_row(const WorkRow& r, int used, int left) {
   label_at(r.col, r.used_y, used);
-  UNDERLINE(r);
+  underline_used(r);
   label_at(r.col, r.left_y, left);
 }
 
-void WRITE_R(int yu) {
+void write_remainder_mark(int yu) {
   setcolor(kLightMagenta);
   move_pen_to(-145, yu - 20);
   label("R");
   setcolor(kWhite);
 }
 
-void DIV1_HUNDREDS_ANSWERS() {
+void div1_hundreds_answers() {
   dialog_window.type_text("If you have ");
   dialog_window.type_text(B_H);
   dialog_window.type_text(B_H == 1 ? " box " : " boxes ");
@@ -348,16 +348,16 @@ void DIV1_HUNDREDS_ANSWERS() {
   dialog_window.type_text("how many boxes can you give to each of ");
   dialog_window.type_text(A);
   dialog_window.type_text(" people if you share equally: ");
-  ASK(COL1, 65, Q_H, Q_H == 0 ? 13 : 15);
+  ask_at(kHundredsColumn, 65, q_hundreds, q_hundreds == 0 ? 13 : 15);
   if (B_H >= A) {
-    ASK_USED_AND_LEFT(HUNDREDS_ROW(), Q_H, " box ", " boxes ", "of candy each,", "how many boxes does that use up: ",
-                      "How many boxes are left over: ", H_LEFT);
-    DIV1_DISTRIBUTE_HUNDREDS();
+    ask_used_and_left(hundreds_work_row(), q_hundreds, " box ", " boxes ", "of candy each,", "how many boxes does that use up: ",
+                      "How many boxes are left over: ", hundreds_left);
+    div1_distribute_hundreds();
   }
 }
 
 // What the dialog says about breaking the candies left over of one kind.
-struct BREAK_TEXTS {
+struct BreakTexts {
   const char* question;
   const char* choice[3];
   int right;
@@ -369,7 +369,7 @@ struct BREAK_TEXTS {
   const char* other;     // asks for the dividend's own candies of the smaller kind
 };
 
-const BREAK_TEXTS BREAK_BOXES = {
+const BreakTexts kBreakBoxes = {
     "What do you want to do with the boxes (hundreds) left over?",
     {"(1)  Keep them for yourself.", "(2)  Forget them.", "(3)  Break them into bars of candy (tens)."},
     3,
@@ -381,7 +381,7 @@ const BREAK_TEXTS BREAK_BOXES = {
     "How many other bars of candy (tens) do you have?",
 };
 
-const BREAK_TEXTS BREAK_BARS = {
+const BreakTexts kBreakBars = {
     "What do you want to do with the bars of candy (tens) left over?",
     {"(1)  Break them into single candies (ones).", "(2)  Forget them.", "(3)  Keep them for yourself."},
     1,
@@ -396,7 +396,7 @@ const BREAK_TEXTS BREAK_BARS = {
 // The candies left over of one kind are broken into the next smaller kind;
 // then the next digit of the dividend is brought down to (x, y) beside the
 // number left over, where a "0" stood for the broken candies.
-void DIV1_BREAK_DIALOG(const BREAK_TEXTS& t, int left, int digit, int x, int y, void (*breaking)()) {
+void div1_break_dialog(const BreakTexts& t, int left, int digit, int x, int y, void (*breaking)()) {
   dialog_window.print_line(t.question);
   for (const char* c : t.choice) dialog_window.print_line(c);
   ask_numbered_choice(t.right, t.correction);
@@ -413,94 +413,94 @@ void DIV1_BREAK_DIALOG(const BREAK_TEXTS& t, int left, int digit, int x, int y, 
   breaking();
   dialog_window.print_line(t.other);
   dialog_window.type_text("Type in the number: ");
-  ASK(300, 0, digit, background_color);
+  ask_at(300, 0, digit, background_color);
   move_pen_to(x, y);
   erase_label("0");
   blink_label(digit, background_color);
 }
 
-void DIV1_CONVERT_H_TO_TENS() { DIV1_BREAK_DIALOG(BREAK_BOXES, H_LEFT, B_TENS, COL2, 0, DIV1_HUNDREDS_INTO_TENS); }
+void div1_convert_hundreds_to_tens() { div1_break_dialog(kBreakBoxes, hundreds_left, B_TENS, kTensColumn, 0, div1_hundreds_into_tens); }
 
-void DIV1_CONVERT_TENS_TO_ONES() {
-  DIV1_BREAK_DIALOG(BREAK_BARS, TENS_LEFT, B_ONES, COL3, ONES_DOWN_Y(), DIV1_TENS_INTO_ONES);
+void div1_convert_tens_to_ones() {
+  div1_break_dialog(kBreakBars, tens_left, B_ONES, kOnesColumn, ones_brought_down_y(), div1_tens_into_ones);
 }
 
-void DIV1_TENS_ANSWERS() {
+void div1_tens_answers() {
   dialog_window.print_line("Now it is time to share the bars of candy (tens).");
   dialog_window.type_text("How many bars does each get: ");
-  ASK(COL2 - 16, 65, Q_TENS, Q_H == 0 && Q_TENS == 0 ? 13 : 15, true);
-  ASK_USED_AND_LEFT(TENS_ROW(), Q_TENS, " bar ", " bars ", "of candy (tens) each,", "how many bars does that use up: ",
-                    "How many bars of candy are left over: ", TENS_LEFT);
-  DIV1_DISTRIBUTE_TENS();
+  ask_at(kTensColumn - 16, 65, q_tens, q_hundreds == 0 && q_tens == 0 ? 13 : 15, true);
+  ask_used_and_left(tens_work_row(), q_tens, " bar ", " bars ", "of candy (tens) each,", "how many bars does that use up: ",
+                    "How many bars of candy are left over: ", tens_left);
+  div1_distribute_tens();
 }
 
-void DIV1_ONES_ANSWERS() {
+void div1_ones_answers() {
   dialog_window.print_line("Now it is time to share the single candies (ones).");
   dialog_window.type_text("How many does each get: ");
-  ASK(COL3 - 16, 65, Q_ONES, kWhite, true);
-  ASK_USED_AND_LEFT(ONES_ROW(), Q_ONES, " candy ", " candies ", "(ones) each,", "how many does that use up: ",
-                    "How many candies are left over: ", ONES_LEFT);
-  WRITE_R(YU_ONES());
+  ask_at(kOnesColumn - 16, 65, q_ones, kWhite, true);
+  ask_used_and_left(ones_work_row(), q_ones, " candy ", " candies ", "(ones) each,", "how many does that use up: ",
+                    "How many candies are left over: ", ones_left);
+  write_remainder_mark(ones_work_y());
   wait_seconds(0.5f);
-  DIV1_DISTRIBUTE_ONES();
+  div1_distribute_ones();
 }
 
 // Final Answer Only, after the quotient: the whole sharing, then the written
 // division under the bracket.
-void DIV1_ANS_ONLY() {
-  DIV1_DISTRIBUTE_HUNDREDS();
-  DIV1_HUNDREDS_INTO_TENS();
-  DIV1_DISTRIBUTE_TENS();
-  DIV1_TENS_INTO_ONES();
-  DIV1_DISTRIBUTE_ONES();
+void div1_show_whole_sharing() {
+  div1_distribute_hundreds();
+  div1_hundreds_into_tens();
+  div1_distribute_tens();
+  div1_tens_into_ones();
+  div1_distribute_ones();
   setcolor(kWhite);
   if (B_H >= A) {
-    WRITE_ROW(HUNDREDS_ROW(), A * Q_H, H_LEFT);
-    label_at(COL2, 0, B_TENS);
+    write_work_row(hundreds_work_row(), A * q_hundreds, hundreds_left);
+    label_at(kTensColumn, 0, B_TENS);
   }
-  WORK_ROW tens = TENS_ROW();
-  tens.line_y = YU_TENS() - 2;
-  WRITE_ROW(tens, A * Q_TENS, TENS_LEFT);
-  label_at(COL3, ONES_DOWN_Y(), B_ONES);
-  WRITE_ROW(ONES_ROW(), A * Q_ONES, ONES_LEFT);
-  WRITE_R(YU_ONES());
+  WorkRow tens = tens_work_row();
+  tens.line_y = tens_work_y() - 2;
+  write_work_row(tens, A * q_tens, tens_left);
+  label_at(kOnesColumn, ones_brought_down_y(), B_ONES);
+  write_work_row(ones_work_row(), A * q_ones, ones_left);
+  write_remainder_mark(ones_work_y());
 }
 
-void DIV1() {
+void div1() {
   begin_problem();
-  CREATE_DIV1_N();
+  create_div1_numbers();
   record_problem(std::to_string(B) + " ÷ " + std::to_string(A));
-  DISPLAY_DIV1_SCREEN();
-  FIRST_BOX();
+  display_div1_screen();
+  start_at_first_box();
   if (step_by_step_mode) {
-    DIV1_HUNDREDS_ANSWERS();
+    div1_hundreds_answers();
     if (B_H < A) {
-      DIV1_HUNDREDS_INTO_TENS();
-    } else if (H_LEFT == 0) {
+      div1_hundreds_into_tens();
+    } else if (hundreds_left == 0) {
       dialog_window.type_text("How many bars of candy (tens) do you have: ");
-      ASK(COL2 - 16, 0, B_TENS, kWhite, true);
+      ask_at(kTensColumn - 16, 0, B_TENS, kWhite, true);
     } else {
-      DIV1_CONVERT_H_TO_TENS();
+      div1_convert_hundreds_to_tens();
     }
-    DIV1_TENS_ANSWERS();
-    if (TENS_LEFT == 0) {
+    div1_tens_answers();
+    if (tens_left == 0) {
       dialog_window.type_text("How many single candies (ones) do you have: ");
-      ASK(COL3 - 16, ONES_DOWN_Y(), B_ONES, kWhite, true);
+      ask_at(kOnesColumn - 16, ones_brought_down_y(), B_ONES, kWhite, true);
     } else {
-      DIV1_CONVERT_TENS_TO_ONES();
+      div1_convert_tens_to_ones();
     }
-    DIV1_ONES_ANSWERS();
+    div1_ones_answers();
     wait_seconds(0.25f);
     dialog_window.print_line("The answer shows how much each person gets.");
     wait_to_go_on();
   } else {
     ask_final_answer(
-        AnswerPrompt::kTypeInAnswer, [] { ASK(COL3, 66, Q); },
+        AnswerPrompt::kTypeInAnswer, [] { ask_at(kOnesColumn, 66, Q); },
         [] {
-          DRAW_BINS();
+          draw_bins();
           wait_seconds(0.5f);
           hide_cursor();
-          DIV1_ANS_ONLY();
+          div1_show_whole_sharing();
           show_cursor();
         });
   }
@@ -509,16 +509,16 @@ void DIV1() {
 
 }  // namespace
 
-DIV1_NUMBERS DIV1_GENERATE() {
-  CREATE_DIV1_N();
-  DIV1_NUMBERS n{A, B, B_H, B_TENS, B_ONES, Q, Q_H, Q_TENS, Q_ONES, H_LEFT, TENS_LEFT, ONES_LEFT, 0, 0};
-  DIV1_BIN_SIZE(BINS, n.WIDTH, n.STEPS);
+Div1Numbers div1_generate() {
+  create_div1_numbers();
+  Div1Numbers n{A, B, B_H, B_TENS, B_ONES, Q, q_hundreds, q_tens, q_ones, hundreds_left, tens_left, ones_left, 0, 0};
+  div1_bin_size(bin_count, n.bin_width, n.bin_candy_step);
   return n;
 }
 
 void DIV1_STARTUP() {
   set_font_right(3, 3, 4, 2, 4);
-  run_exercise(DIV1);
+  run_exercise(div1);
   set_font_right(3, 4, 5, 3, 5);
 }
 

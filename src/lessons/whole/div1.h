@@ -5,18 +5,18 @@
 namespace lesson {
 
 // One generated problem and the amounts of its long division.
-struct DIV1_NUMBERS {
+struct Div1Numbers {
   int A;                           // divisor: people, one bin each
   int B, B_H, B_TENS, B_ONES;      // dividend and its digits
-  int Q, Q_H, Q_TENS, Q_ONES;      // quotient and its digits
-  int H_LEFT;                      // boxes (hundreds) not shared, broken into bars
-  int TENS_LEFT;                   // bars (tens) not shared, broken into single candies
-  int ONES_LEFT;                   // the remainder
-  int WIDTH, STEPS;                // width of a bin, step between candies in it (pixels)
+  int Q, q_hundreds, q_tens, q_ones;      // quotient and its digits
+  int hundreds_left;                      // boxes (hundreds) not shared, broken into bars
+  int tens_left;                   // bars (tens) not shared, broken into single candies
+  int ones_left;                   // the remainder
+  int bin_width, bin_candy_step;                // width of a bin, step between candies in it (pixels)
 };
 
 // Runs the module's generator once (with the shared random generator) and
 // reports the problem it made.
-DIV1_NUMBERS DIV1_GENERATE();
+Div1Numbers div1_generate();
 
 }  // namespace lesson

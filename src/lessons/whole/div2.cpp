@@ -38,7 +38,7 @@ int SZ = 0;
 long REST_OF_DIVIDEND = 0;
 // The number now being shared.
 long CURRENT_DIVIDEND = 0;
-long NEXT_DIGIT = 0, Q_DIGIT = 0;
+long next_digit = 0, Q_DIGIT = 0;
 // A non-zero quotient digit has been written (no leading zeros before it).
 bool VALUE_Q = false;
 // Corner of the division bracket.
@@ -48,8 +48,8 @@ int ONES_POS = 0;
 // Right edge of the current quotient column, and the quotient row.
 int Q_X = 0, Q_Y = 0;
 // The next product row and the remainder row under it.
-int SUB_POS = 0, R_POS = 0;
-std::string NAME, NEXT_NAME;
+int SUB_POS = 0, remainder_y = 0;
+std::string place_name, next_place_name;
 
 // Width of one digit cell of the written division (the sans-serif digits
 // of the exercise font are 18 pixels wide, so typed numbers fill the cells).
@@ -72,7 +72,7 @@ long TEN_TO(int n) {
 }
 
 // The place of a digit with `size` digits from it to the ones (1 = ones).
-const char* PLACE_NAME(int size) {
+const char* name_of_place(int size) {
   switch (size) {
     case 1: return "ones";
     case 2: return "tens";
@@ -83,7 +83,7 @@ const char* PLACE_NAME(int size) {
   }
 }
 
-void CREATE_DIV2_NUMBERS() {
+void create_div2_numbers() {
   A = plat::random(98) + 2;
   Q = plat::random(999) + 1;
   const int m = plat::random(10);
@@ -99,12 +99,12 @@ void CREATE_DIV2_NUMBERS() {
 // The thousands mark of the dividend: in the gap between the thousands and
 // the hundreds digit, a little below the digits, a pixel clear of the
 // thousands digit (a wide 0 or 8 reaches the end of its cell).
-void DIV2_COMMA() {
+void div2_thousands_comma() {
   move_pen_to(ONES_POS - 3 * CELL + 1, Y_MARK - 3);
   label(",");
 }
 
-void DISPLAY_DIV2_PROBLEM() {
+void display_div2_problem() {
   SIZE_B = count_whole_digits(B);
   set_font_left(3, 5, 8, 4, 8);
   label_at(-267, 140, "Amount", kLightMagenta);
@@ -123,7 +123,7 @@ void DISPLAY_DIV2_PROBLEM() {
     rest /= 10;
   }
   set_font_right(3, 4, 5, 3, 5);
-  if (B >= 1000) DIV2_COMMA();
+  if (B >= 1000) div2_thousands_comma();
 
   // The bracket, longer over five digits.
   move_pen_to(X_MARK, Y_MARK);
@@ -147,7 +147,7 @@ void DISPLAY_DIV2_PROBLEM() {
 
 // A numeric question answered at the pen point (x, y): right-aligned, or
 // left-aligned in its cell when `left`.
-void ASK(int x, int y, long answer, bool left = false) {
+void ask_at(int x, int y, long answer, bool left = false) {
   setcolor(kWhite);
   if (left) set_font_left(3, 4, 5, 3, 5);
   move_pen_to(x, y);
@@ -157,7 +157,7 @@ void ASK(int x, int y, long answer, bool left = false) {
 
 // The line under a product written at (x, y): 36 long from 40 left of it,
 // `down` units lower; 25 more further left under three digits.
-void DIV2_UNDERLINE(int x, int y, long product, int down) {
+void div2_underline_product(int x, int y, long product, int down) {
   move_pen_to(x - 40, y - down);
   draw_line_by(36, 0);
   if (product >= 100) {
@@ -166,21 +166,21 @@ void DIV2_UNDERLINE(int x, int y, long product, int down) {
   }
 }
 
-void DIV2_BREAK_INTO_SMALLER_PIECES() {
+void div2_break_into_smaller_pieces() {
   dialog_window.type_text("Let's break those ");
   dialog_window.type_text(CURRENT_DIVIDEND);
   dialog_window.type_text(" ");
-  dialog_window.type_text(NAME);
+  dialog_window.type_text(place_name);
   dialog_window.type_text(" into ");
   dialog_window.type_text(10 * CURRENT_DIVIDEND);
   dialog_window.type_text(" ");
-  dialog_window.type_text(NEXT_NAME);
+  dialog_window.type_text(next_place_name);
   dialog_window.print_line(" so they can be shared further.");
   wait_to_go_on();
   // A "0" beside the remainder stands for the broken pieces until the next
   // digit comes down in its place.
   setcolor(kWhite);
-  move_pen_to(Q_X + 17, R_POS);
+  move_pen_to(Q_X + 17, remainder_y);
   blink_label("0", background_color);
   wait_seconds(0.5f);
   const long d = REST_OF_DIVIDEND / TEN_TO(SZ - 1);
@@ -191,57 +191,57 @@ void DIV2_BREAK_INTO_SMALLER_PIECES() {
     dialog_window.type_text(d);
     dialog_window.type_text(" more ");
   }
-  dialog_window.type_text(NEXT_NAME);
+  dialog_window.type_text(next_place_name);
   dialog_window.print_line(".");
   wait_to_go_on();
-  move_pen_to(Q_X + 17, R_POS);
+  move_pen_to(Q_X + 17, remainder_y);
   erase_label("0");
 }
 
-void DIV2_GET_Q() {
+void div2_ask_quotient_digit() {
   dialog_window.type_text("How many ");
-  dialog_window.type_text(NAME);
+  dialog_window.type_text(place_name);
   dialog_window.type_text(" will each get: ");
   Q_DIGIT = CURRENT_DIVIDEND / A;
-  ASK(Q_X - CELL, Q_Y, Q_DIGIT, true);
+  ask_at(Q_X - CELL, Q_Y, Q_DIGIT, true);
 }
 
-void DIV2_GET_R() {
+void div2_ask_used_and_left() {
   const long product = Q_DIGIT * A;
   dialog_window.type_text("How many ");
-  dialog_window.type_text(NAME);
+  dialog_window.type_text(place_name);
   dialog_window.type_text(" does that use up: ");
-  ASK(Q_X, SUB_POS, product);
-  DIV2_UNDERLINE(Q_X, SUB_POS, product, 5);
-  R_POS = SUB_POS - 25;
+  ask_at(Q_X, SUB_POS, product);
+  div2_underline_product(Q_X, SUB_POS, product, 5);
+  remainder_y = SUB_POS - 25;
   dialog_window.type_text("How many ");
-  dialog_window.type_text(NAME);
+  dialog_window.type_text(place_name);
   dialog_window.type_text(" are left over: ");
   CURRENT_DIVIDEND -= product;
-  ASK(Q_X, R_POS, CURRENT_DIVIDEND);
-  if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
-  SUB_POS = R_POS - 25;
+  ask_at(Q_X, remainder_y, CURRENT_DIVIDEND);
+  if (SZ > 0 && CURRENT_DIVIDEND != 0) div2_break_into_smaller_pieces();
+  SUB_POS = remainder_y - 25;
   Q_X += CELL;
   move_pen_to(Q_X, Q_Y);
 }
 
 // Takes the next digit of the dividend into the number being shared.
-void DIV2_NEXT_PLACE() {
-  NAME = PLACE_NAME(SZ);
-  NEXT_NAME = PLACE_NAME(SZ - 1);
+void div2_take_next_digit() {
+  place_name = name_of_place(SZ);
+  next_place_name = name_of_place(SZ - 1);
   SZ -= 1;
-  NEXT_DIGIT = REST_OF_DIVIDEND / TEN_TO(SZ);
-  REST_OF_DIVIDEND -= NEXT_DIGIT * TEN_TO(SZ);
-  CURRENT_DIVIDEND = 10 * CURRENT_DIVIDEND + NEXT_DIGIT;
+  next_digit = REST_OF_DIVIDEND / TEN_TO(SZ);
+  REST_OF_DIVIDEND -= next_digit * TEN_TO(SZ);
+  CURRENT_DIVIDEND = 10 * CURRENT_DIVIDEND + next_digit;
 }
 
-void DIV2_GET_NEXT_DIVIDEND() {
-  DIV2_NEXT_PLACE();
+void div2_share_next_place() {
+  div2_take_next_digit();
   if (VALUE_Q) {
     // Bring the digit down beside what is left.
     wait_seconds(0.5f);
     setcolor(kYellow);
-    label_at(Q_X - 1, SUB_POS + 25, NEXT_DIGIT);
+    label_at(Q_X - 1, SUB_POS + 25, next_digit);
     setcolor(kWhite);
     wait_seconds(0.5f);
   }
@@ -250,34 +250,34 @@ void DIV2_GET_NEXT_DIVIDEND() {
   dialog_window.type_text(" people share ");
   dialog_window.type_text(CURRENT_DIVIDEND);
   dialog_window.type_text(" ");
-  dialog_window.type_text(NAME);
+  dialog_window.type_text(place_name);
   dialog_window.print_line("?");
   dialog_window.type_text("Type \"Y\" or \"N\": ");
   const bool can_share = CURRENT_DIVIDEND / A >= 1;
   judge_yes_no(can_share, YesNoRule::kWholeWord);
   if (can_share) {
     VALUE_Q = true;
-    DIV2_GET_Q();
-    DIV2_GET_R();
+    div2_ask_quotient_digit();
+    div2_ask_used_and_left();
     return;
   }
   if (VALUE_Q) {
     wait_seconds(0.8f);
     label_at(Q_X, Q_Y, "0", kWhite);
     wait_seconds(0.8f);
-    if (SZ > 0 && CURRENT_DIVIDEND != 0) DIV2_BREAK_INTO_SMALLER_PIECES();
+    if (SZ > 0 && CURRENT_DIVIDEND != 0) div2_break_into_smaller_pieces();
   }
   Q_X += CELL;
 }
 
 // Final Answer Only: the written division under the typed quotient.
-void DIV2_SHOW_CALC() {
+void div2_write_whole_division() {
   setcolor(kWhite);
   while (SZ > 0) {
-    DIV2_NEXT_PLACE();
+    div2_take_next_digit();
     if (VALUE_Q) {
       setcolor(kYellow);
-      label_at(Q_X, SUB_POS + 25, NEXT_DIGIT);
+      label_at(Q_X, SUB_POS + 25, next_digit);
       setcolor(kWhite);
     }
     if (CURRENT_DIVIDEND / A == 0) {
@@ -287,7 +287,7 @@ void DIV2_SHOW_CALC() {
     VALUE_Q = true;
     const long product = CURRENT_DIVIDEND / A * A;
     label_at(Q_X, SUB_POS, product);
-    DIV2_UNDERLINE(Q_X, SUB_POS, product, 4);
+    div2_underline_product(Q_X, SUB_POS, product, 4);
     CURRENT_DIVIDEND -= product;
     label_at(Q_X, SUB_POS - 25, CURRENT_DIVIDEND);
     SUB_POS -= 50;
@@ -302,26 +302,26 @@ void DIV2_SHOW_CALC() {
   }
 }
 
-void DIV2() {
+void div2() {
   begin_problem();
-  CREATE_DIV2_NUMBERS();
+  create_div2_numbers();
   record_problem(std::to_string(B) + " ÷ " + std::to_string(A));
-  DISPLAY_DIV2_PROBLEM();
+  display_div2_problem();
   CURRENT_DIVIDEND = 0;
   REST_OF_DIVIDEND = B;
   SZ = SIZE_B;
   VALUE_Q = false;
   SUB_POS = Y_MARK - 25;
-  R_POS = SUB_POS;
+  remainder_y = SUB_POS;
   Q_X = X_MARK + 35;
   Q_Y = Y_MARK + 28;
-  NAME = PLACE_NAME(SZ);
+  place_name = name_of_place(SZ);
   if (step_by_step_mode) {
     dialog_window.type_text("Let's start by sharing the ");
-    dialog_window.type_text(NAME);
+    dialog_window.type_text(place_name);
     dialog_window.print_line(".");
     wait_to_go_on();
-    while (SZ > 0) DIV2_GET_NEXT_DIVIDEND();
+    while (SZ > 0) div2_share_next_place();
     if (CURRENT_DIVIDEND > 0) {
       // Beyond the next quotient column, on the last remainder row.
       label_at(Q_X + 20, SUB_POS + 25, "R", kLightMagenta);
@@ -332,10 +332,10 @@ void DIV2() {
     wait_to_go_on();
   } else {
     ask_final_answer(
-        AnswerPrompt::kTypeInAnswer, [] { ASK(ONES_POS, Q_Y, Q); },
+        AnswerPrompt::kTypeInAnswer, [] { ask_at(ONES_POS, Q_Y, Q); },
         [] {
           hide_cursor();
-          DIV2_SHOW_CALC();
+          div2_write_whole_division();
           show_cursor();
         });
   }
@@ -344,11 +344,11 @@ void DIV2() {
 
 }  // namespace
 
-DIV2_NUMBERS DIV2_GENERATE() {
-  CREATE_DIV2_NUMBERS();
+Div2Numbers div2_generate() {
+  create_div2_numbers();
   return {A, B, Q, SIZE_A, SIZE_B};
 }
 
-void DIV2_STARTUP() { run_exercise(DIV2); }
+void DIV2_STARTUP() { run_exercise(div2); }
 
 }  // namespace lesson

@@ -4,13 +4,13 @@
 namespace lesson {
 
 // One generated problem.
-struct DIV2_NUMBERS {
+struct Div2Numbers {
   long A, B, Q;        // divisor (sharers), dividend (amount), quotient
   int SIZE_A, SIZE_B;  // digits of the divisor and of the dividend
 };
 
 // Runs the module's generator once (with the shared random generator) and
 // reports the problem it made.
-DIV2_NUMBERS DIV2_GENERATE();
+Div2Numbers div2_generate();
 
 }  // namespace lesson

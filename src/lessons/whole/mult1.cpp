@@ -24,17 +24,17 @@ namespace lesson {
 namespace {
 
 int A = 2, B = 2;  // columns and rows
-int HD = 20;       // step between counters, pixels across and pen units down
+int piece_spacing = 20;       // step between counters, pixels across and pen units down
 
-void CREATE_MULT1_NUMBERS() {
+void create_mult1_numbers() {
   A = plat::random(8) + 2;
   B = plat::random(8) + 2;
-  HD = 20;
+  piece_spacing = 20;
 }
 
 // `rows` rows of `cols` counters from the pen, one shape and colour for the
 // whole array.
-void MULT1_DRAW_ROWS(int rows, int cols) {
+void mult1_draw_array(int rows, int cols) {
   const int shape = plat::random(3);
   int color = plat::random(16);
   if (color == background_color) color = kYellow;
@@ -43,15 +43,15 @@ void MULT1_DRAW_ROWS(int rows, int cols) {
   if (shape == 1) move_pen_by(-1, 0);
   if (shape == 2) move_pen_by(-2, 2);
   for (int r = 0; r < rows; ++r) {
-    MULT_COUNTERS(shape, cols, HD);
-    move_pen_by(-cols * HD, HD);
+    draw_mult_counters(shape, cols, piece_spacing);
+    move_pen_by(-cols * piece_spacing, piece_spacing);
   }
   setcolor(kWhite);
 }
 
-void MULT1() {
+void mult1() {
   begin_problem();
-  CREATE_MULT1_NUMBERS();
+  create_mult1_numbers();
   record_problem(std::to_string(A) + " x " + std::to_string(B));
   setcolor(kWhite);
   move_pen_to(12, -70);
@@ -63,10 +63,10 @@ void MULT1() {
   move_pen_to(-25, -110);
   draw_line_by(40, 0);
 
-  const int left = (HD * (A - 1)) / -2;
-  const int top = (HD * (B - 1)) / 2;
+  const int left = (piece_spacing * (A - 1)) / -2;
+  const int top = (piece_spacing * (B - 1)) / 2;
   move_pen_to(left - 5, top + 50);
-  MULT1_DRAW_ROWS(B, A);
+  mult1_draw_array(B, A);
 
   setcolor(kYellow);
   move_pen_to(12, top + 80 + (B < 9 ? 10 : 0));
@@ -77,20 +77,20 @@ void MULT1() {
 
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    ASK_DIGIT("Type in the answer: ", A * B, 12, -135, kWhite);
+    ask_digit("Type in the answer: ", A * B, 12, -135, kWhite);
   } else {
-    ASK_SUM(12, -135, A * B);
+    ask_whole_answer(12, -135, A * B);
   }
   end_problem();
 }
 
 }  // namespace
 
-MULT1_NUMBERS MULT1_GENERATE() {
-  CREATE_MULT1_NUMBERS();
+Mult1Numbers mult1_generate() {
+  create_mult1_numbers();
   return {A, B};
 }
 
-void MULT1_STARTUP() { run_exercise(MULT1); }
+void MULT1_STARTUP() { run_exercise(mult1); }
 
 }  // namespace lesson

@@ -11,9 +11,9 @@ using namespace kit;
 
 namespace lesson {
 
-void MS0() { paint_box(11, 11); }
+void draw_mult_square() { paint_box(11, 11); }
 
-void MS1() {
+void draw_mult_triangle() {
   draw_line_by(7, -13);
   draw_line_by(7, 13);
   draw_line_by(-14, 0);
@@ -22,7 +22,7 @@ void MS1() {
   show_cursor();
 }
 
-void MS2() {
+void draw_mult_disc() {
   const int cx = getx() + 7, cy = gety() - 5;
   hide_cursor();
   circle(cx, cy, 7);
@@ -30,14 +30,14 @@ void MS2() {
   show_cursor();
 }
 
-void MULT_COUNTERS(int shape, int n, int step) {
+void draw_mult_counters(int shape, int n, int step) {
   for (int i = 0; i < n; ++i) {
     if (shape == 0)
-      MS0();
+      draw_mult_square();
     else if (shape == 1)
-      MS1();
+      draw_mult_triangle();
     else
-      MS2();
+      draw_mult_disc();
     move_pen_by(step, 0);
   }
 }

@@ -6,11 +6,11 @@
 
 namespace lesson {
 
-void MS0();  // square, 11 pixels a side (11 pen units high)
-void MS1();  // triangle, apex up, 14 pixels wide
-void MS2();  // disc of radius 7
+void draw_mult_square();  // square, 11 pixels a side (11 pen units high)
+void draw_mult_triangle();  // triangle, apex up, 14 pixels wide
+void draw_mult_disc();  // disc of radius 7
 // A row of n counters of one shape (0 square, 1 triangle, 2 disc) from the
 // pen, each followed by a step of `step` pixels to the right.
-void MULT_COUNTERS(int shape, int n, int step);
+void draw_mult_counters(int shape, int n, int step);
 
 }  // namespace lesson

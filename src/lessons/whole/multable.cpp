@@ -22,39 +22,39 @@ namespace lesson {
 
 namespace {
 
-int TABLE = 0;        // the chosen T, 0 .. 12
+int chosen_table = 0;        // the chosen T, 0 .. 12
 int A = 0;            // the current multiplier; also the products done so far
-int RTOTAL = 0;       // running total, A x TABLE after each row
-int HD = 21;          // pixels between the counters of a row
-int VD = 20;          // pen units between rows
-int X_START = 0, Y_START = 160;  // first row
-int X2 = 0, row_label_y = 160;            // row label and running total
-int SHAPE = 0;        // 0 square, 1 triangle, 2 disc
-int SHAPE_COLOR = kWhite;
+int running_total = 0;       // running total, A x TABLE after each row
+int piece_spacing = 21;          // pixels between the counters of a row
+int row_spacing = 20;          // pen units between rows
+int first_row_x = 0, first_row_y = 160;  // first row
+int row_label_x = 0, row_label_y = 160;            // row label and running total
+int counter_shape = 0;        // 0 square, 1 triangle, 2 disc
+int counter_color = kWhite;
 
-void MULT_DRAW_ROW(int t) {
+void draw_times_row(int t) {
   const int y = gety();
-  if (SHAPE == 0) moveto(getx(), y - 1);
-  MULT_COUNTERS(SHAPE, t, HD);
+  if (counter_shape == 0) moveto(getx(), y - 1);
+  draw_mult_counters(counter_shape, t, piece_spacing);
   moveto(getx(), y);
 }
 
-void MULT_SHOW_RTOTAL() {
+void mult_show_running_total() {
   wait_seconds(0.3f);
   setcolor(kYellow);
-  move_pen_to(X2 + 70 + (TABLE > 9 ? 18 : 0), row_label_y);
-  RTOTAL += TABLE;
+  move_pen_to(row_label_x + 70 + (chosen_table > 9 ? 18 : 0), row_label_y);
+  running_total += chosen_table;
   set_font_right(3, 7, 10, 5, 10);
-  label(RTOTAL);
+  label(running_total);
   set_font_left(3, 4, 5, 3, 5);
-  row_label_y -= VD;
+  row_label_y -= row_spacing;
   setcolor(kWhite);
   wait_seconds(0.5);
   wait_to_go_on();
 }
 
 // Erases the answer and the multiplier of the question line.
-void MULT_CLEAR_PROB() {
+void mult_clear_question() {
   setcolor(background_color);
   move_pen_to(20, -110);
   paint_box(20, 100);
@@ -66,22 +66,22 @@ void MULT_CLEAR_PROB() {
 
 // The product A x TABLE: row A of counters (none for A = 0), the question,
 // then the running total.
-void MULT_NEXT_PROBLEM() {
+void mult_ask_next_product() {
   if (A > 0) {
-    move_pen_to(X_START, Y_START - VD * (A - 1));
-    setcolor(SHAPE_COLOR);
-    setfillstyle(kSolidFill, SHAPE_COLOR);
-    MULT_DRAW_ROW(TABLE);
+    move_pen_to(first_row_x, first_row_y - row_spacing * (A - 1));
+    setcolor(counter_color);
+    setfillstyle(kSolidFill, counter_color);
+    draw_times_row(chosen_table);
     wait_seconds(0.5);
-    move_pen_to_x(X2);
+    move_pen_to_x(row_label_x);
     setcolor(kLightMagenta);
     set_font_left(3, 7, 10, 5, 10);
-    label(TABLE);
+    label(chosen_table);
     set_font_left(3, 4, 5, 3, 5);
     wait_seconds(0.5);
   }
   setcolor(kWhite);
-  move_pen_to((TABLE >= 10 ? -120 : -110) - (A > 9 ? 18 : 0), -110);
+  move_pen_to((chosen_table >= 10 ? -120 : -110) - (A > 9 ? 18 : 0), -110);
   label(A);
   if (step_by_step_mode) {
     wait_seconds(0.5);
@@ -92,7 +92,7 @@ void MULT_NEXT_PROBLEM() {
   }
   move_pen_to(35, -110);
   setcolor(kYellow);
-  judge_number(TABLE * A);
+  judge_number(chosen_table * A);
   setcolor(kWhite);
   if (!step_by_step_mode && A == 0) {
     small_prompt_window.paint_over(kLightBlue);
@@ -102,37 +102,37 @@ void MULT_NEXT_PROBLEM() {
   if (A == 0)
     wait_to_go_on();
   else
-    MULT_SHOW_RTOTAL();
+    mult_show_running_total();
   A += 1;
-  MULT_CLEAR_PROB();
+  mult_clear_question();
 }
 
 // One whole table, then the new-problem question (or the score on leaving).
-void TIMES_TABLE() {
+void times_table() {
   begin_problem();
-  TABLE = GET_TABLE(12);
+  chosen_table = choose_table(12);
   if (exercise_code != 0) {
-    record_problem("n x " + std::to_string(TABLE));
+    record_problem("n x " + std::to_string(chosen_table));
     // The fixed part of the question line: multiplier "x" T "=".
-    move_pen_to(TABLE > 9 ? -58 : -40, -110);
-    label(TABLE);
-    move_pen_to_x(TABLE >= 10 ? -85 : -75);
+    move_pen_to(chosen_table > 9 ? -58 : -40, -110);
+    label(chosen_table);
+    move_pen_to_x(chosen_table >= 10 ? -85 : -75);
     label("x");
     move_pen_to_x(-5);
     label("=");
   }
   A = 0;
-  HD = 21;
-  VD = 20;
-  X_START = (-HD * TABLE) / 2;
-  Y_START = 160;
-  X2 = (HD * TABLE) / 2 + 25;
+  piece_spacing = 21;
+  row_spacing = 20;
+  first_row_x = (-piece_spacing * chosen_table) / 2;
+  first_row_y = 160;
+  row_label_x = (piece_spacing * chosen_table) / 2 + 25;
   row_label_y = 160;
-  RTOTAL = 0;
-  SHAPE = plat::random(3);
-  static const int COLORS[4] = {15, 14, 11, 12};
-  SHAPE_COLOR = COLORS[plat::random(4)];
-  while (exercise_code != 0 && A < 13) MULT_NEXT_PROBLEM();
+  running_total = 0;
+  counter_shape = plat::random(3);
+  static const int kShapeColors[4] = {15, 14, 11, 12};
+  counter_color = kShapeColors[plat::random(4)];
+  while (exercise_code != 0 && A < 13) mult_ask_next_product();
   end_problem();
 }
 
@@ -140,7 +140,7 @@ void TIMES_TABLE() {
 
 void MULTABLE_STARTUP() {
   set_font_left(3, 4, 5, 3, 5);
-  run_exercise(TIMES_TABLE);
+  run_exercise(times_table);
   set_font_right(3, 4, 5, 3, 5);
   setcolor(kWhite);
 }

@@ -26,55 +26,55 @@ namespace lesson {
 
 namespace {
 
-int SUB = 0, ANS = 0;
-int MINUEND = 0, M_ONES = 0, M_TENS = 0;
-int pos_x = 0, pos_y = 0, HD = 18;
+int subtrahend = 0, ANS = 0;
+int minuend = 0, minuend_ones = 0, minuend_tens = 0;
+int pos_x = 0, pos_y = 0, piece_spacing = 18;
 
-void CREATE_SUB1_NUMBERS() {
-  SUB = plat::random(9) + 1;
+void create_sub1_numbers() {
+  subtrahend = plat::random(9) + 1;
   ANS = plat::random(9) + 1;
-  MINUEND = SUB + ANS;
-  M_ONES = MINUEND % 10;
-  M_TENS = MINUEND / 10;
+  minuend = subtrahend + ANS;
+  minuend_ones = minuend % 10;
+  minuend_tens = minuend / 10;
 }
 
 // n blocks in the current colour rightward from the pen, HD apart.
-void STAMP_IN_SUB1_ONES(int n) {
+void draw_sub1_ones_blocks(int n) {
   for (int i = 0; i < n; ++i) {
     paint_box(8, 8);
-    move_pen_right(HD);
+    move_pen_right(piece_spacing);
   }
 }
 
 // The ten bar dissolves (a dotted trace stays where it stood) and ten new
 // ones appear after the existing ones of the top row.
-void CONVERT_TEN_TO_ONES() {
+void convert_ten_to_ones() {
   const int old_color = getcolor();
   hide_cursor();
   move_pen_to(-80, 60);
-  BLANK_BLOCK(60, 8, 60, 11, kThickWidth);
-  SUB_NEW_ONES(pos_x - 60, pos_y + 30, pos_x + M_ONES * HD, pos_y, 0.5);
+  blank_block(60, 8, 60, 11, kThickWidth);
+  show_broken_ten_ones(pos_x - 60, pos_y + 30, pos_x + minuend_ones * piece_spacing, pos_y, 0.5);
   setcolor(old_color);
   show_cursor();
 }
 
 // One stroke per given-away one, through a block of the top row and the
 // subtrahend's block under it.
-void CROSS_OUT_ONES() {
+void cross_out_ones() {
   move_pen_to(pos_x + 2, pos_y - 65);
-  SUB_STRIKES(SUB, 103, HD);
+  strike_through_blocks(subtrahend, 103, piece_spacing);
 }
 
-void SUB1() {
+void sub1() {
   begin_problem();
-  CREATE_SUB1_NUMBERS();
-  record_problem(std::to_string(MINUEND) + " - " + std::to_string(SUB));
-  HD = 18;
+  create_sub1_numbers();
+  record_problem(std::to_string(minuend) + " - " + std::to_string(subtrahend));
+  piece_spacing = 18;
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
   move_pen_to(-7, 140);
   label("ONES");
-  if (MINUEND > 9) {
+  if (minuend > 9) {
     move_pen_to(-120, 165);
     label("GROUPS");
     move_pen_to(-120, 140);
@@ -84,12 +84,12 @@ void SUB1() {
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
   move_pen_to(10, -60);
-  label(M_ONES);
-  if (M_TENS > 0) {
+  label(minuend_ones);
+  if (minuend_tens > 0) {
     move_pen_to_x(-8);
-    label(M_TENS);
+    label(minuend_tens);
   }
-  if (MINUEND > 9) {
+  if (minuend > 9) {
     setcolor(kYellow);
     move_pen_to(-80, 60);
     paint_box(60, 8);
@@ -98,40 +98,40 @@ void SUB1() {
   pos_y = 60;
   setcolor(kYellow);
   move_pen_to(pos_x, pos_y);
-  STAMP_IN_SUB1_ONES(M_ONES);
+  draw_sub1_ones_blocks(minuend_ones);
   setcolor(kWhite);
   move_pen_to(10, -90);
-  label(SUB);
+  label(subtrahend);
   move_pen_to(-25, -90);
   label("-");
-  move_pen_to(MINUEND > 9 ? -27 : -22, -100);
+  move_pen_to(minuend > 9 ? -27 : -22, -100);
   draw_line_by(40, 0);
   setcolor(kLightCyan);
   move_pen_to(pos_x, pos_y - 35);
-  STAMP_IN_SUB1_ONES(SUB);
-  SUB_CAPTIONS();
+  draw_sub1_ones_blocks(subtrahend);
+  sub_captions();
 
   if (step_by_step_mode) {
-    if (MINUEND > 9) {
+    if (minuend > 9) {
       dialog_window.print_line("Let's first convert the group of ten to singles.");
       wait_to_go_on();
-      CONVERT_TEN_TO_ONES();
+      convert_ten_to_ones();
       wait_seconds(0.5);
     }
     ask_number_at("Type in the answer: ", 10, -125, ANS);
     dialog_window.print_line("Watch as the ones are given away.");
     wait_to_go_on();
-    CROSS_OUT_ONES();
+    cross_out_ones();
     wait_seconds(0.5);
   } else {
-    ASK_SUM(10, -125, ANS);
+    ask_whole_answer(10, -125, ANS);
     if (exercise_code != 0) {
       wait_seconds(0.5);
-      if (MINUEND > 9) {
-        CONVERT_TEN_TO_ONES();
+      if (minuend > 9) {
+        convert_ten_to_ones();
         wait_seconds(0.5);
       }
-      CROSS_OUT_ONES();
+      cross_out_ones();
       wait_seconds(0.5);
     }
   }
@@ -141,7 +141,7 @@ void SUB1() {
 
 }  // namespace
 
-void RIGHT_ARROW(int length) {
+void curl_arrow_right(int length) {
   hide_cursor();
   setlinestyle(kSolidLine, 0, kThickWidth);
   pen_down();
@@ -161,7 +161,7 @@ void RIGHT_ARROW(int length) {
   show_cursor();
 }
 
-void SUB_CAPTIONS() {
+void sub_captions() {
   setcolor(kLightMagenta);
   set_font_left(1, 5, 8, 4, 8);
   move_pen_to(-250, -60);
@@ -174,20 +174,20 @@ void SUB_CAPTIONS() {
   set_font_right(3, 4, 5, 3, 5);
 }
 
-void SUB_NEW_ONES(int ax, int ay, int ox, int oy, float pause) {
+void show_broken_ten_ones(int ax, int ay, int ox, int oy, float pause) {
   const int old_color = getcolor();
   hide_cursor();
   setcolor(kLightMagenta);
   move_pen_to(ax, ay);
-  RIGHT_ARROW(12);
+  curl_arrow_right(12);
   wait_seconds(pause);
   move_pen_to(ox, oy);
-  STAMP_IN_SUB1_ONES(10);
+  draw_sub1_ones_blocks(10);
   setcolor(old_color);
   show_cursor();
 }
 
-void SUB_STRIKES(int n, int h, int step) {
+void strike_through_blocks(int n, int h, int step) {
   const int old_color = getcolor();
   hide_cursor();
   setcolor(kLightCyan);
@@ -199,11 +199,11 @@ void SUB_STRIKES(int n, int h, int step) {
   show_cursor();
 }
 
-SUB1_NUMBERS SUB1_GENERATE() {
-  CREATE_SUB1_NUMBERS();
-  return {SUB, ANS, MINUEND, M_ONES, M_TENS};
+Sub1Numbers sub1_generate() {
+  create_sub1_numbers();
+  return {subtrahend, ANS, minuend, minuend_ones, minuend_tens};
 }
 
-void SUB1_STARTUP() { run_exercise(SUB1); }
+void SUB1_STARTUP() { run_exercise(sub1); }
 
 }  // namespace lesson

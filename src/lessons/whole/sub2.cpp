@@ -28,64 +28,64 @@ namespace lesson {
 namespace {
 
 int A = 0, B = 0, ANS = 0;
-int A_ONES = 0, A_TENS = 0, B_ONES = 0, B_TENS = 0;
-int BORROW = 0;
-int pos_x = 0, pos_y = 0, HD = 18;
+int a_ones = 0, a_tens = 0, B_ONES = 0, B_TENS = 0;
+int borrow = 0;
+int pos_x = 0, pos_y = 0, piece_spacing = 18;
 // Whether the pupil's yes/no reply was the right one.
-bool REPLY_RIGHT = false;
+bool reply_right = false;
 
-void CREATE_SUB2_NUMBERS() {
+void create_sub2_numbers() {
   const int r = plat::random(89);
   A = r + 11;
   B = plat::random(r + 1) + 10;
   ANS = A - B;
-  A_ONES = A % 10;
-  A_TENS = A / 10;
+  a_ones = A % 10;
+  a_tens = A / 10;
   B_ONES = B % 10;
   B_TENS = B / 10;
-  BORROW = A_ONES < B_ONES;
+  borrow = a_ones < B_ONES;
 }
 
 // n mod 10 ones blocks rightward from the pen, then n / 10 tens bars leftward
 // from X - 70 on the same line, all in the current colour.
-void STAMP_IN_SUB2_BLOCKS(int n) {
-  HD = 18;
+void draw_sub2_bars_and_blocks(int n) {
+  piece_spacing = 18;
   const int row = pen_screen_y();
   for (int i = 0; i < n % 10; ++i) {
     paint_box(8, 8);
-    move_pen_right(HD);
+    move_pen_right(piece_spacing);
   }
   move_pen_to_screen_y(pos_x - 70, row);
   for (int i = 0; i < n / 10; ++i) {
     paint_box(50, 8);
-    move_pen_left(HD);
+    move_pen_left(piece_spacing);
   }
 }
 
-void SUB2_QUERY_BORROW() {
+void sub2_ask_enough_ones() {
   dialog_window.print_line("Let's start with the ones.");
   dialog_window.print_line("Do you have enough ones to give away?");
   dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
   dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  REPLY_RIGHT = ask_yes_no(!BORROW, YesNoRule::kWholeWord);
+  reply_right = ask_yes_no(!borrow, YesNoRule::kWholeWord);
 }
 
-void SUB2_BORROW_EVAL() {
-  if (REPLY_RIGHT) {
+void sub2_judge_borrow_reply() {
+  if (reply_right) {
     show_correct();
     return;
   }
   dialog_window.print_line("Sorry, you do not have enough ones.");
   dialog_window.type_text("You only have ");
-  dialog_window.type_text(A_ONES);
+  dialog_window.type_text(a_ones);
   dialog_window.type_text(" but you need to give ");
   dialog_window.type_text(B_ONES);
   dialog_window.print_line(" away.");
   wait_to_go_on();
 }
 
-void SUB2_NO_BORROW_EVAL() {
-  if (REPLY_RIGHT) {
+void sub2_judge_no_borrow_reply() {
+  if (reply_right) {
     show_correct();
     return;
   }
@@ -96,7 +96,7 @@ void SUB2_NO_BORROW_EVAL() {
 
 // The small raised "1" before the ones digit of the minuend and the cross
 // over its tens digit.
-void SUB2_BORROW() {
+void sub2_write_borrow() {
   const int old_color = getcolor();
   move_pen_to(10, -42);
   set_font_right(3, 3, 5, 3, 6);
@@ -108,10 +108,10 @@ void SUB2_BORROW() {
   setcolor(old_color);
 }
 
-void SUB2_GET_MORE_ONES() {
+void sub2_get_more_ones() {
   dialog_window.print_line("How do you get more ones?");
   dialog_window.type_text("(1)  Subtract ");
-  dialog_window.type_text(A_ONES);
+  dialog_window.type_text(a_ones);
   dialog_window.type_text(" from ");
   dialog_window.type_text(B_ONES);
   dialog_window.print_line(".");
@@ -121,24 +121,24 @@ void SUB2_GET_MORE_ONES() {
 
   const int old_color = getcolor();
   dialog_window.type_text("How many ones will that give you in total: ");
-  A_ONES += 10;
+  a_ones += 10;
   move_pen_to(300, 0);
   setcolor(background_color);
-  judge_number(A_ONES);
+  judge_number(a_ones);
   setcolor(old_color);
-  SUB2_BORROW();
+  sub2_write_borrow();
   wait_seconds(0.5);
 
   dialog_window.type_text("How many tens will that leave you: ");
-  A_TENS -= 1;
+  a_tens -= 1;
   move_pen_to(1, -38);
   setcolor(kLightMagenta);
-  judge_number(A_TENS);
+  judge_number(a_tens);
   setcolor(old_color);
 }
 
 // The minuend's first ten bar breaks into ten ones, which join its ones.
-void SUB2_SHOW_BORROW() {
+void sub2_show_borrow() {
   const int old_color = getcolor();
   hide_cursor();
   setcolor(background_color);
@@ -149,36 +149,36 @@ void SUB2_SHOW_BORROW() {
   setlinestyle(kDottedLine, 0, kThickWidth);
   draw_line_by(0, -50);
   setlinestyle(kSolidLine, 0, kNormalWidth);
-  SUB_NEW_ONES(pos_x - 50, pos_y + 30, pos_x + HD * (A_ONES - 10), pos_y, 0);
+  show_broken_ten_ones(pos_x - 50, pos_y + 30, pos_x + piece_spacing * (a_ones - 10), pos_y, 0);
   setcolor(old_color);
   show_cursor();
 }
 
-void SUB2_CROSS_OUT_ONES() {
+void sub2_cross_out_ones() {
   move_pen_to(pos_x + 2, pos_y - 75);
-  SUB_STRIKES(B_ONES, 98, HD);
+  strike_through_blocks(B_ONES, 98, piece_spacing);
 }
 
 // Without a borrow each subtrahend bar is struck with the minuend bar above
 // it; after a borrow the minuend's bars start one place further left, so each
 // stroke slants from under a subtrahend bar up to the minuend bar left of it.
-void SUB2_CROSS_OUT_TENS() {
+void sub2_cross_out_tens() {
   move_pen_to(pos_x - 68, pos_y - 5);
-  if (!BORROW) {
+  if (!borrow) {
     move_pen_by(0, 75);
-    SUB_STRIKES(B_TENS, 150, -HD);
+    strike_through_blocks(B_TENS, 150, -piece_spacing);
   } else {
     const int old_color = getcolor();
     hide_cursor();
     setcolor(kLightCyan);
     setlinestyle(kSolidLine, 0, kThickWidth);
-    move_pen_by(-HD / 2 - 2, 0);
+    move_pen_by(-piece_spacing / 2 - 2, 0);
     move_pen_by(23, 69);
     for (int i = 0; i < B_TENS; ++i) {
       draw_line_by(-40, -138);
       move_pen_by(2, 0);
       draw_line_by(40, 138);
-      move_pen_by(-HD - 2, 0);
+      move_pen_by(-piece_spacing - 2, 0);
     }
     setlinestyle(kSolidLine, 0, kNormalWidth);
     setcolor(old_color);
@@ -186,11 +186,11 @@ void SUB2_CROSS_OUT_TENS() {
   }
 }
 
-void SUB2() {
+void sub2() {
   begin_problem();
-  CREATE_SUB2_NUMBERS();
+  create_sub2_numbers();
   record_problem(std::to_string(A) + " - " + std::to_string(B));
-  HD = 18;
+  piece_spacing = 18;
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
   move_pen_to(-7, 140);
@@ -206,7 +206,7 @@ void SUB2() {
   pos_y = 60;
   setcolor(kYellow);
   move_pen_to(pos_x, pos_y);
-  STAMP_IN_SUB2_BLOCKS(A);
+  draw_sub2_bars_and_blocks(A);
   setcolor(kWhite);
   move_pen_to(20, -90);
   label(B);
@@ -216,63 +216,63 @@ void SUB2() {
   draw_line_by(50, 0);
   setcolor(kLightCyan);
   move_pen_to(pos_x, pos_y - 60);
-  STAMP_IN_SUB2_BLOCKS(B);
-  SUB_CAPTIONS();
-  BORROW = A_ONES < B_ONES;
+  draw_sub2_bars_and_blocks(B);
+  sub_captions();
+  borrow = a_ones < B_ONES;
 
   if (step_by_step_mode) {
-    SUB2_QUERY_BORROW();
-    if (A_ONES < B_ONES)
-      SUB2_BORROW_EVAL();
+    sub2_ask_enough_ones();
+    if (a_ones < B_ONES)
+      sub2_judge_borrow_reply();
     else
-      SUB2_NO_BORROW_EVAL();
-    if (BORROW) {
-      SUB2_GET_MORE_ONES();
+      sub2_judge_no_borrow_reply();
+    if (borrow) {
+      sub2_get_more_ones();
       dialog_window.print_line("Watch as a ten is converted to ones.");
       wait_to_go_on();
-      SUB2_SHOW_BORROW();
+      sub2_show_borrow();
       wait_seconds(0.5);
     }
     dialog_window.type_text("How many ones will you have left after you give");
     dialog_window.type_text(" ");
     dialog_window.type_text(B_ONES);
-    ask_number_at(" away: ", 20, -125, A_ONES - B_ONES);
+    ask_number_at(" away: ", 20, -125, a_ones - B_ONES);
     if (B_ONES > 0) {
       dialog_window.print_line("Watch as your ones are given away.");
       wait_to_go_on();
-      SUB2_CROSS_OUT_ONES();
+      sub2_cross_out_ones();
       wait_seconds(0.5);
     }
     dialog_window.type_text("How many tens will you have left after you give");
     dialog_window.type_text(" ");
     dialog_window.type_text(B_TENS);
-    ask_number_at(" away: ", 2, -125, A_TENS - B_TENS);
-    if (A_TENS - B_TENS == 0) {
+    ask_number_at(" away: ", 2, -125, a_tens - B_TENS);
+    if (a_tens - B_TENS == 0) {
       move_pen_to(2, -125);
       erase_label("0");
       wait_seconds(0.5);
     }
     dialog_window.print_line("Watch as your tens are given away.");
     wait_to_go_on();
-    SUB2_CROSS_OUT_TENS();
+    sub2_cross_out_tens();
   } else {
-    ASK_SUM(20, -125, ANS);
+    ask_whole_answer(20, -125, ANS);
     if (exercise_code != 0) {
       wait_seconds(0.5);
-      if (BORROW) {
-        A_TENS -= 1;
-        A_ONES += 10;
-        SUB2_BORROW();
+      if (borrow) {
+        a_tens -= 1;
+        a_ones += 10;
+        sub2_write_borrow();
         setcolor(kLightMagenta);
         move_pen_to(1, -38);
-        label(A_TENS);
+        label(a_tens);
         setcolor(kWhite);
         wait_seconds(0.5);
-        SUB2_SHOW_BORROW();
+        sub2_show_borrow();
         wait_seconds(0.5);
       }
-      SUB2_CROSS_OUT_ONES();
-      SUB2_CROSS_OUT_TENS();
+      sub2_cross_out_ones();
+      sub2_cross_out_tens();
       wait_seconds(0.5);
     }
   }
@@ -282,11 +282,11 @@ void SUB2() {
 
 }  // namespace
 
-SUB2_NUMBERS SUB2_GENERATE() {
-  CREATE_SUB2_NUMBERS();
-  return {A, B, ANS, A_ONES, A_TENS, B_ONES, B_TENS, BORROW};
+Sub2Numbers sub2_generate() {
+  create_sub2_numbers();
+  return {A, B, ANS, a_ones, a_tens, B_ONES, B_TENS, borrow};
 }
 
-void SUB2_STARTUP() { run_exercise(SUB2); }
+void SUB2_STARTUP() { run_exercise(sub2); }
 
 }  // namespace lesson

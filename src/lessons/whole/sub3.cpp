@@ -32,26 +32,26 @@ namespace lesson {
 namespace {
 
 int N1 = 0, N2 = 0, ANS = 0;
-int H1 = 0, TENS1 = 0, ONES1 = 0, TENS2 = 0, ONES2 = 0;
-int BORROW_FROM_TENS = 0;  // the ones borrowed a ten
-int BORROW_FROM_H = 0;     // the tens were 0: a hundred was broken to lend the ones a ten
+int H1 = 0, tens1 = 0, ones1 = 0, tens2 = 0, ones2 = 0;
+int ones_borrowed_ten = 0;  // the ones borrowed a ten
+int ones_borrowed_via_hundred = 0;     // the tens were 0: a hundred was broken to lend the ones a ten
 int B_TWICE = 0;           // that double borrow happened
-int B_FROM_H = 0;          // the tens borrowed a hundred
+int tens_borrowed_hundred = 0;          // the tens borrowed a hundred
 
-void CREATE_SUB3_N() {
-  TENS1 = plat::random(10);
-  ONES1 = plat::random(10);
-  TENS2 = plat::random(9) + 1;
-  ONES2 = plat::random(10);
+void create_sub3_numbers() {
+  tens1 = plat::random(10);
+  ones1 = plat::random(10);
+  tens2 = plat::random(9) + 1;
+  ones2 = plat::random(10);
   H1 = 1;
-  N1 = 100 + 10 * TENS1 + ONES1;
-  N2 = 10 * TENS2 + ONES2;
+  N1 = 100 + 10 * tens1 + ones1;
+  N2 = 10 * tens2 + ones2;
   ANS = N1 - N2;
 }
 
 // t tens bars filled in c, side by side rightward from the pen, outlined in
 // the current colour.
-void SUB3_SHOW_TENS(int t, int c) {
+void sub3_draw_tens_bars(int t, int c) {
   for (int i = 0; i < t; ++i) {
     draw_filled_box(60, 6, c);
     move_pen_right(6);
@@ -59,14 +59,14 @@ void SUB3_SHOW_TENS(int t, int c) {
 }
 
 // `ones` small squares filled in c, stacked upward from the pen.
-void SUB3_SHOW_ONES(int ones, int c) {
+void sub3_draw_ones_stack(int ones, int c) {
   for (int i = 0; i < ones; ++i) {
     draw_filled_box(6, 6, c);
     move_pen_by(0, -6);
   }
 }
 
-void DISPLAY_SUB3_SCREEN() {
+void display_sub3_screen() {
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
   move_pen_to(-155, 155);
@@ -81,9 +81,9 @@ void DISPLAY_SUB3_SCREEN() {
   move_pen_to(-140, 0);
   draw_filled_box(60, 60, kLightMagenta);
   move_pen_to(-10, 0);
-  SUB3_SHOW_TENS(TENS1, 13);
+  sub3_draw_tens_bars(tens1, 13);
   move_pen_to(110, 0);
-  SUB3_SHOW_ONES(ONES1, 13);
+  sub3_draw_ones_stack(ones1, 13);
   move_pen_to(-210, 0);
   label(N1);
   move_pen_to(-210, -30);
@@ -93,9 +93,9 @@ void DISPLAY_SUB3_SCREEN() {
   move_pen_to(-275, -42);
   draw_line_by(70, 0);
   move_pen_to(-10, -75);
-  SUB3_SHOW_TENS(TENS2, 10);
+  sub3_draw_tens_bars(tens2, 10);
   move_pen_to(110, -75);
-  SUB3_SHOW_ONES(ONES2, 10);
+  sub3_draw_ones_stack(ones2, 10);
 }
 
 // ---- the written borrows over the minuend (right-aligned at (-210, 0)) ------------
@@ -109,7 +109,7 @@ void SMALL_ONE(int x, int y) {
   set_font_right(3, 4, 5, 3, 5);
 }
 
-void CROSS_OUT_DIGIT(int x) {
+void cross_out_digit(int x) {
   setcolor(kLightMagenta);
   move_pen_to(x, 8);
   draw_cross_mark(8);
@@ -117,11 +117,11 @@ void CROSS_OUT_DIGIT(int x) {
 
 // The ones borrowed a ten: "1" before the ones digit, the tens digit crossed
 // out.  The caller writes the reduced tens digit at (-229, 22).
-void SUB3_WRITE_TENS_BORROW() {
+void sub3_write_tens_borrow() {
   const int c = getcolor();
   hide_cursor();
   SMALL_ONE(-221, 18);
-  CROSS_OUT_DIGIT(-240);
+  cross_out_digit(-240);
   setcolor(c);
   show_cursor();
 }
@@ -130,23 +130,23 @@ void SUB3_WRITE_TENS_BORROW() {
 // already read as the reduced digit at (-229, 22), so a "1" in front of it
 // makes it ten more; otherwise a small "1" goes before the tens digit.  The
 // hundreds digit is crossed out; the caller writes the "0" above it.
-void SUB3_WRITE_H_BORROW() {
+void sub3_write_hundreds_borrow() {
   const int c = getcolor();
   hide_cursor();
-  if (BORROW_FROM_TENS && !B_TWICE) {
+  if (ones_borrowed_ten && !B_TWICE) {
     setcolor(kLightMagenta);
     move_pen_to(-241, 22);
     label("1");
   } else {
     SMALL_ONE(-240, 18);
   }
-  CROSS_OUT_DIGIT(-258);
+  cross_out_digit(-258);
   setcolor(c);
   show_cursor();
 }
 
 // A number written in light magenta over the minuend.
-void WRITE_BORROWED(int n, int x) {
+void write_borrowed(int n, int x) {
   setcolor(kLightMagenta);
   move_pen_to(x, 22);
   label(n);
@@ -157,7 +157,7 @@ void WRITE_BORROWED(int n, int x) {
 
 // The hundreds square empties and reappears above the tens column, where ten
 // lines divide it into ten bars.
-void SUB3_BREAK_H_INTO_TENS() {
+void sub3_break_hundred_into_tens() {
   const int c = getcolor();
   hide_cursor();
   setcolor(kWhite);
@@ -180,14 +180,14 @@ void SUB3_BREAK_H_INTO_TENS() {
 // A ten bar empties (the last bar of the broken hundred after the double
 // borrow, else the minuend's last bar) and reappears above the ones column,
 // divided into ten ones.
-void SUB3_BREAK_TEN_INTO_ONES() {
+void sub3_break_ten_into_ones() {
   const int c = getcolor();
   hide_cursor();
   setcolor(kWhite);
-  if (BORROW_FROM_H)
+  if (ones_borrowed_via_hundred)
     move_pen_to(44, 75);
   else
-    move_pen_to(6 * TENS1 - 10, 0);
+    move_pen_to(6 * tens1 - 10, 0);
   draw_filled_box(60, 6, kBlack);
   wait_seconds(0.5f);
   move_pen_to(110, 75);
@@ -225,31 +225,31 @@ void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, bool borro
   show_cursor();
 }
 
-void SUB3_SHOW_ONES_SUB() {
-  GIVE_AWAY(SUB3_SHOW_ONES, 110, ONES2, ONES1 - 10, BORROW_FROM_TENS);
+void sub3_give_away_ones() {
+  GIVE_AWAY(sub3_draw_ones_stack, 110, ones2, ones1 - 10, ones_borrowed_ten);
 }
 
 // After the double borrow the minuend's own row holds no tens at all.
-void SUB3_SHOW_TENS_SUB() {
-  const bool broken = BORROW_FROM_H || B_FROM_H;
-  GIVE_AWAY(SUB3_SHOW_TENS, -10, TENS2, B_TWICE ? 0 : TENS1 - 10, broken);
+void sub3_give_away_tens() {
+  const bool broken = ones_borrowed_via_hundred || tens_borrowed_hundred;
+  GIVE_AWAY(sub3_draw_tens_bars, -10, tens2, B_TWICE ? 0 : tens1 - 10, broken);
 }
 
 // ---- the dialog (Step by Step) -----------------------------------------------------
 
 // "Do you have enough ...?": whether the yes/no reply (its first word) was
 // the right one.
-bool REPLY_RIGHT = false;
+bool reply_right = false;
 void ASK_ENOUGH(const char* question, bool enough) {
   dialog_window.print_line(question);
   dialog_window.print_line("TYPE \"Y\" IF YOU DO");
   dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  REPLY_RIGHT = ask_yes_no(enough, YesNoRule::kWholeWord);
+  reply_right = ask_yes_no(enough, YesNoRule::kWholeWord);
 }
 
 // The verdict on the reply; a wrong answer hears why.
-void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
-  if (REPLY_RIGHT) {
+void judge_enough(char right, int have, const char* what, int need) {
+  if (reply_right) {
     show_correct();
     return;
   }
@@ -266,74 +266,74 @@ void JUDGE_ENOUGH(char right, int have, const char* what, int need) {
   wait_to_go_on();
 }
 
-void SUB3_QUERY_ONES_BORROW() {
-  ASK_ENOUGH("Do you have enough ones to give away?", ONES1 >= ONES2);
+void sub3_ask_enough_ones() {
+  ASK_ENOUGH("Do you have enough ones to give away?", ones1 >= ones2);
 }
 
-void SUB3_EVAL_ONES_BW() {
-  BORROW_FROM_TENS = 1;
-  JUDGE_ENOUGH('n', ONES1, " ones", ONES2);
+void sub3_judge_ones_borrow() {
+  ones_borrowed_ten = 1;
+  judge_enough('n', ones1, " ones", ones2);
 }
 
-void SUB3_EVAL_NO_ONES_BW() { JUDGE_ENOUGH('y', ONES1, " ones", ONES2); }
+void sub3_judge_no_ones_borrow() { judge_enough('y', ones1, " ones", ones2); }
 
-void SUB3_QUERY_TENS_BORROW() {
+void sub3_ask_enough_tens() {
   dialog_window.print_line("Let's subtract the tens now.");
-  ASK_ENOUGH("Do you have enough tens to give away?", TENS1 >= TENS2);
+  ASK_ENOUGH("Do you have enough tens to give away?", tens1 >= tens2);
 }
 
-void SUB3_EVAL_TENS_BW() {
-  B_FROM_H = 1;
-  JUDGE_ENOUGH('n', TENS1, " tens", TENS2);
+void sub3_judge_tens_borrow() {
+  tens_borrowed_hundred = 1;
+  judge_enough('n', tens1, " tens", tens2);
 }
 
-void SUB3_EVAL_NO_TENS_BW() { JUDGE_ENOUGH('y', TENS1, " tens", TENS2); }
+void sub3_judge_no_tens_borrow() { judge_enough('y', tens1, " tens", tens2); }
 
-void SUB3_BORROW_FROM_H() {
+void sub3_borrow_from_hundreds() {
   dialog_window.print_line("How do you get more tens?");
   dialog_window.print_line("(1)  Break a hundred into tens.");
-  SUBTRACT_OPTION("(2)", TENS1, TENS2);
+  print_subtract_option("(2)", tens1, tens2);
   dialog_window.print_line("(3)  It can't be done.");
   ask_numbered_choice(1, "(1)  Break a hundred into tens.");
 
-  TENS1 += 10;
+  tens1 += 10;
   H1 -= 1;
-  ASK_DIGIT("How many tens will that give you in total: ", TENS1, 300, 0, background_color);
-  SUB3_WRITE_H_BORROW();
+  ask_digit("How many tens will that give you in total: ", tens1, 300, 0, background_color);
+  sub3_write_hundreds_borrow();
   wait_seconds(0.5f);
-  ASK_DIGIT("How many hundreds will that leave you: ", 0, -255, 22, kLightMagenta);
+  ask_digit("How many hundreds will that leave you: ", 0, -255, 22, kLightMagenta);
   wait_seconds(0.5f);
   dialog_window.print_line("Watch as a hundred is broken into tens.");
   wait_to_go_on();
-  SUB3_BREAK_H_INTO_TENS();
+  sub3_break_hundred_into_tens();
   wait_to_go_on();
 }
 
-void SUB3_GET_MORE_ONES() {
+void sub3_get_more_ones() {
   dialog_window.print_line("How do you get more ones?");
-  SUBTRACT_OPTION("(1)", ONES1, ONES2);
+  print_subtract_option("(1)", ones1, ones2);
   dialog_window.print_line("(2)  Break a ten into ones.");
   dialog_window.print_line("(3)  It can't be done.");
   ask_numbered_choice(2, "(2)  Break a ten into ones.");
 
-  if (TENS1 == 0) {
+  if (tens1 == 0) {
     B_TWICE = 1;
     dialog_window.print_line("But you have no tens to break into ones.");
     wait_to_go_on();
-    BORROW_FROM_H = 1;
-    SUB3_BORROW_FROM_H();
+    ones_borrowed_via_hundred = 1;
+    sub3_borrow_from_hundreds();
     dialog_window.print_line("How many of these tens do you want to break into ones?");
-    ASK_DIGIT("Type the number here: ", 1, 300, 0, background_color);
+    ask_digit("Type the number here: ", 1, 300, 0, background_color);
   }
-  ONES1 += 10;
-  ASK_DIGIT("How many ones will that give you in total: ", ONES1, 300, 0, background_color);
-  SUB3_WRITE_TENS_BORROW();
+  ones1 += 10;
+  ask_digit("How many ones will that give you in total: ", ones1, 300, 0, background_color);
+  sub3_write_tens_borrow();
   wait_seconds(0.5f);
-  TENS1 -= 1;
-  ASK_DIGIT("How many tens will that leave you: ", TENS1, -229, 22, kLightMagenta);
+  tens1 -= 1;
+  ask_digit("How many tens will that leave you: ", tens1, -229, 22, kLightMagenta);
   dialog_window.print_line("Watch as a ten is broken into ones.");
   wait_to_go_on();
-  SUB3_BREAK_TEN_INTO_ONES();
+  sub3_break_ten_into_ones();
   wait_to_go_on();
 }
 
@@ -342,82 +342,82 @@ void ASK_LEFT(const char* what, int given, int answer, int x, int color) {
   dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
   dialog_window.type_text(" ");
   dialog_window.type_text(given);
-  ASK_DIGIT(" away: ", answer, x, -70, color);
+  ask_digit(" away: ", answer, x, -70, color);
 }
 
-void SUB3_STEPS() {
-  SUB3_QUERY_ONES_BORROW();
-  if (ONES1 < ONES2)
-    SUB3_EVAL_ONES_BW();
+void sub3_step_by_step() {
+  sub3_ask_enough_ones();
+  if (ones1 < ones2)
+    sub3_judge_ones_borrow();
   else
-    SUB3_EVAL_NO_ONES_BW();
-  if (BORROW_FROM_TENS) SUB3_GET_MORE_ONES();
-  ASK_LEFT("ones", ONES2, ONES1 - ONES2, -210, kWhite);
-  if (ONES2 > 0) WATCH_GIVING("ones", SUB3_SHOW_ONES_SUB);
+    sub3_judge_no_ones_borrow();
+  if (ones_borrowed_ten) sub3_get_more_ones();
+  ASK_LEFT("ones", ones2, ones1 - ones2, -210, kWhite);
+  if (ones2 > 0) watch_giving_away("ones", sub3_give_away_ones);
 
-  SUB3_QUERY_TENS_BORROW();
-  if (TENS1 < TENS2)
-    SUB3_EVAL_TENS_BW();
+  sub3_ask_enough_tens();
+  if (tens1 < tens2)
+    sub3_judge_tens_borrow();
   else
-    SUB3_EVAL_NO_TENS_BW();
-  if (B_FROM_H) SUB3_BORROW_FROM_H();
+    sub3_judge_no_tens_borrow();
+  if (tens_borrowed_hundred) sub3_borrow_from_hundreds();
   // A tens answer of 0 that leads the difference shows in light magenta.
-  ASK_LEFT("tens", TENS2, TENS1 - TENS2, -228, N1 - N2 < 10 ? 13 : 15);
-  WATCH_GIVING("tens", SUB3_SHOW_TENS_SUB);
+  ASK_LEFT("tens", tens2, tens1 - tens2, -228, N1 - N2 < 10 ? 13 : 15);
+  watch_giving_away("tens", sub3_give_away_tens);
 
   // With the hundred broken, the answer 0 is typed in the background colour.
-  const bool broken = BORROW_FROM_H || B_FROM_H;
-  ASK_DIGIT("How many hundreds do you have left: ", broken ? 0 : 1, -246, -70, broken ? background_color : 15);
+  const bool broken = ones_borrowed_via_hundred || tens_borrowed_hundred;
+  ask_digit("How many hundreds do you have left: ", broken ? 0 : 1, -246, -70, broken ? background_color : 15);
 }
 
 // Final Answer Only: after the difference, the borrows and the giving away
 // play one after the other and the borrows are written over the minuend.
-void SUB3_SHOW_SOLUTION() {
-  if (ONES1 < ONES2) {
-    BORROW_FROM_TENS = 1;
-    if (TENS1 == 0) {
+void sub3_show_solution() {
+  if (ones1 < ones2) {
+    ones_borrowed_ten = 1;
+    if (tens1 == 0) {
       B_TWICE = 1;
-      BORROW_FROM_H = 1;
+      ones_borrowed_via_hundred = 1;
       H1 -= 1;
-      TENS1 = 10;
-      SUB3_BREAK_H_INTO_TENS();
+      tens1 = 10;
+      sub3_break_hundred_into_tens();
     }
-    TENS1 -= 1;
-    ONES1 += 10;
-    SUB3_BREAK_TEN_INTO_ONES();
+    tens1 -= 1;
+    ones1 += 10;
+    sub3_break_ten_into_ones();
   }
-  SUB3_SHOW_ONES_SUB();
-  if (TENS1 < TENS2) {
-    B_FROM_H = 1;
+  sub3_give_away_ones();
+  if (tens1 < tens2) {
+    tens_borrowed_hundred = 1;
     H1 -= 1;
-    TENS1 += 10;
-    SUB3_BREAK_H_INTO_TENS();
+    tens1 += 10;
+    sub3_break_hundred_into_tens();
   }
-  SUB3_SHOW_TENS_SUB();
-  if (BORROW_FROM_H || B_FROM_H) {
-    SUB3_WRITE_H_BORROW();
-    WRITE_BORROWED(0, -255);
+  sub3_give_away_tens();
+  if (ones_borrowed_via_hundred || tens_borrowed_hundred) {
+    sub3_write_hundreds_borrow();
+    write_borrowed(0, -255);
   }
-  if (BORROW_FROM_TENS) {
-    SUB3_WRITE_TENS_BORROW();
-    WRITE_BORROWED(TENS1 % 10, -229);
+  if (ones_borrowed_ten) {
+    sub3_write_tens_borrow();
+    write_borrowed(tens1 % 10, -229);
   }
 }
 
-void SUB3() {
-  BORROW_FROM_TENS = BORROW_FROM_H = B_TWICE = B_FROM_H = 0;
+void sub3() {
+  ones_borrowed_ten = ones_borrowed_via_hundred = B_TWICE = tens_borrowed_hundred = 0;
   begin_problem();
-  CREATE_SUB3_N();
+  create_sub3_numbers();
   record_problem(std::to_string(N1) + " - " + std::to_string(N2));
-  DISPLAY_SUB3_SCREEN();
+  display_sub3_screen();
 
   if (step_by_step_mode) {
-    SUB3_STEPS();
+    sub3_step_by_step();
   } else {
-    ASK_SUM(-210, -70, ANS);
+    ask_whole_answer(-210, -70, ANS);
     if (exercise_code != 0) {
       wait_seconds(0.3f);
-      SUB3_SHOW_SOLUTION();
+      sub3_show_solution();
     }
   }
 
@@ -426,7 +426,7 @@ void SUB3() {
 
 }  // namespace
 
-void SUBTRACT_OPTION(const char* number, int a, int b) {
+void print_subtract_option(const char* number, int a, int b) {
   dialog_window.type_text(std::string(number) + "  Subtract ");
   dialog_window.type_text(a);
   dialog_window.type_text(" from ");
@@ -434,7 +434,7 @@ void SUBTRACT_OPTION(const char* number, int a, int b) {
   dialog_window.print_line(".");
 }
 
-void WATCH_GIVING(const char* what, void (*animation)()) {
+void watch_giving_away(const char* what, void (*animation)()) {
   dialog_window.print_line(std::string("Watch as your ") + what + " are given away.");
   wait_to_go_on();
   animation();
@@ -442,11 +442,11 @@ void WATCH_GIVING(const char* what, void (*animation)()) {
   wait_to_go_on();
 }
 
-SUB3_NUMBERS SUB3_GENERATE() {
-  CREATE_SUB3_N();
-  return {N1, N2, ANS, H1, TENS1, ONES1, TENS2, ONES2};
+Sub3Numbers sub3_generate() {
+  create_sub3_numbers();
+  return {N1, N2, ANS, H1, tens1, ones1, tens2, ones2};
 }
 
-void SUB3_STARTUP() { run_exercise(SUB3); }
+void SUB3_STARTUP() { run_exercise(sub3); }
 
 }  // namespace lesson

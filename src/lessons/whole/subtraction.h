@@ -9,45 +9,45 @@ namespace lesson {
 
 // Curling arrow from the pen position up and over to the right (defined in
 // sub1.cpp, also used by sub2.cpp).
-void RIGHT_ARROW(int length);
-// The ones a broken ten turns into: the arrow (RIGHT_ARROW(12)) in light
+void curl_arrow_right(int length);
+// The ones a broken ten turns into: the arrow (curl_arrow_right(12)) in light
 // magenta from the pen point (ax, ay), a pause of `pause` seconds, then ten
 // blocks, 18 pixels apart, from (ox, oy).
-void SUB_NEW_ONES(int ax, int ay, int ox, int oy, float pause);
+void show_broken_ten_ones(int ax, int ay, int ox, int oy, float pause);
 // n strokes through given-away blocks: bars 4 pixels wide and h pen units
 // high in light cyan, the first at the pen, each next `step` pixels further
 // (leftward when negative).
-void SUB_STRIKES(int n, int h, int step);
+void strike_through_blocks(int n, int h, int step);
 // The Step by Step lines that subtracting with three digits and subtracting
 // decimals share (defined in sub3.cpp): "(n)  Subtract a from b." as one
 // option line, and "Watch as your WHAT are given away.", the animation, then
 // where the rest is.
-void SUBTRACT_OPTION(const char* number, int a, int b);
-void WATCH_GIVING(const char* what, void (*animation)());
+void print_subtract_option(const char* number, int a, int b);
+void watch_giving_away(const char* what, void (*animation)());
 // "you start with:", "you give away:", "What's left?" in light magenta; the
 // problem text style (colour 15, right-aligned numbers) is selected after it.
-void SUB_CAPTIONS();
+void sub_captions();
 
 // The numbers of one 1-digit subtraction problem.
-struct SUB1_NUMBERS {
-  int SUB, ANS, MINUEND, M_ONES, M_TENS;
+struct Sub1Numbers {
+  int subtrahend, ANS, minuend, minuend_ones, minuend_tens;
 };
-// Runs CREATE_SUB1_NUMBERS and returns what it set.
-SUB1_NUMBERS SUB1_GENERATE();
+// Runs create_sub1_numbers and returns what it set.
+Sub1Numbers sub1_generate();
 
 // The numbers of one 2-digit subtraction problem.
-struct SUB2_NUMBERS {
-  int A, B, ANS, A_ONES, A_TENS, B_ONES, B_TENS, BORROW;
+struct Sub2Numbers {
+  int A, B, ANS, a_ones, a_tens, B_ONES, B_TENS, borrow;
 };
-// Runs CREATE_SUB2_NUMBERS and returns what it set.
-SUB2_NUMBERS SUB2_GENERATE();
+// Runs create_sub2_numbers and returns what it set.
+Sub2Numbers sub2_generate();
 
 // The numbers of one 3-digit subtraction problem (a minuend of 100 to 199
 // less a two-digit subtrahend).
-struct SUB3_NUMBERS {
-  int N1, N2, ANS, H1, TENS1, ONES1, TENS2, ONES2;
+struct Sub3Numbers {
+  int N1, N2, ANS, H1, tens1, ones1, tens2, ones2;
 };
-// Runs CREATE_SUB3_N and returns what it set.
-SUB3_NUMBERS SUB3_GENERATE();
+// Runs create_sub3_numbers and returns what it set.
+Sub3Numbers sub3_generate();
 
 }  // namespace lesson

@@ -28,15 +28,15 @@ namespace {
 
 // The eight names; the first and the second four serve as two lists where a
 // problem needs two different people.
-const char* const NAMES[] = {"Polly", "Mike", "Maria", "Debbie", "Juan", "Tyrone", "Bob", "Shelly"};
+const char* const kPersonNames[] = {"Polly", "Mike", "Maria", "Debbie", "Juan", "Tyrone", "Bob", "Shelly"};
 
 template <size_t N>
-const char* PICK(const char* const (&list)[N]) {
+const char* pick_one(const char* const (&list)[N]) {
   return list[plat::random(static_cast<int>(N))];
 }
 
 // Joins the pieces of a sentence (at most 199 characters, as the buffer).
-std::string JOIN(std::initializer_list<std::string> pieces) {
+std::string join(std::initializer_list<std::string> pieces) {
   std::string parts[24];
   int n = 0;
   for (const std::string& p : pieces)
@@ -47,15 +47,15 @@ std::string JOIN(std::initializer_list<std::string> pieces) {
 // Prints the statement and, when there is one, the question.
 void PROBLEM(const std::string& statement, const std::string& question = "") {
   Q = statement;
-  QUESTION = question;
-  GW_PRINT(statement);
+  question_text = question;
+  print_statement(statement);
   if (!question.empty()) word_problem_window.print_line(question);
 }
 
 // A name from the eight, often replaced by the players' own names: the
 // second player's two times in three, the first player's one time in three.
-std::string PLAYER_NAME() {
-  std::string name = PICK(NAMES);
+std::string pick_person_name() {
+  std::string name = pick_one(kPersonNames);
   const int r = plat::random(30);
   if (r < 20 && NAME2 != "Player 2") name = NAME2;
   if (r < 10 && NAME1 != "Player 1") name = NAME1;
@@ -63,362 +63,362 @@ std::string PLAYER_NAME() {
 }
 
 // The verb of a question, ending in "?" or followed by a clue word.
-std::string VERB_PHRASE(const std::string& verb, int choices) {
-  return plat::random(choices) == 0 ? verb + "?" : verb + " " + GET_CLUE();
+std::string verb_phrase(const std::string& verb, int choices) {
+  return plat::random(choices) == 0 ? verb + "?" : verb + " " + pick_clue_word();
 }
 
 // "Tuesday," "Wednesday" "Friday." and the like: three times in a row.
-struct TIMES {
+struct TimeWords {
   const char* t1;
   const char* t2;
   const char* t3;
 };
-TIMES PICK_TIMES(const char* day1, const char* day2, const char* day3) {
+TimeWords pick_time_words(const char* day1, const char* day2, const char* day3) {
   static const char* const kThisTimes[] = {"today,", "this week,", "this month,", nullptr};
   static const char* const kLastTimes[] = {"yesterday", "last week", "last month", nullptr};
-  static const char* const T3[] = {"the day before.", "the week before.", "the month before.", nullptr};
+  static const char* const kTimesBefore[] = {"the day before.", "the week before.", "the month before.", nullptr};
   const int i = plat::random(4);
   if (i == 3) return {day1, day2, day3};
-  return {kThisTimes[i], kLastTimes[i], T3[i]};
+  return {kThisTimes[i], kLastTimes[i], kTimesBefore[i]};
 }
 
 // The two different people of a comparison.
-void TWO_PEOPLE(std::string& p1, std::string& p2) {
-  p1 = NAMES[plat::random(4)];
-  p2 = NAMES[4 + plat::random(4)];
+void pick_two_people(std::string& p1, std::string& p2) {
+  p1 = kPersonNames[plat::random(4)];
+  p2 = kPersonNames[4 + plat::random(4)];
 }
 
 }  // namespace
 
-void GW_PRINT(const std::string& text) {
+void print_statement(const std::string& text) {
   word_problem_window.set_text_color(kYellow);
   word_problem_window.print_line(text);
   word_problem_window.print_line("");
   word_problem_window.set_text_color(kWhite);
 }
 
-std::string GET_CLUE() {
-  static const char* const CLUES[] = {"altogether?", "total?", "in all?"};
-  return PICK(CLUES);
+std::string pick_clue_word() {
+  static const char* const kClueWords[] = {"altogether?", "total?", "in all?"};
+  return pick_one(kClueWords);
 }
 
 // ---- adding three amounts ------------------------------------------------
 
-void WORK_PROB() {
-  if (PLAYERS == 1) GET_NUMBERS(2, 10);
-  const std::string name = PICK(NAMES);
-  const TIMES t = PICK_TIMES("Monday,", "Tuesday", "Wednesday.");
-  PROBLEM(JOIN({name, " worked ", N1S, " hours ", t.t1, " ", N2S, " hours ", t.t2, " and ", N3S, " hours ", t.t3}),
-          JOIN({"How many hours did ", name, " ", VERB_PHRASE("work", 2)}));
+void hours_worked_problem() {
+  if (PLAYERS == 1) random_amounts(2, 10);
+  const std::string name = pick_one(kPersonNames);
+  const TimeWords t = pick_time_words("Monday,", "Tuesday", "Wednesday.");
+  PROBLEM(join({name, " worked ", amount1_text, " hours ", t.t1, " ", amount2_text, " hours ", t.t2, " and ", amount3_text, " hours ", t.t3}),
+          join({"How many hours did ", name, " ", verb_phrase("work", 2)}));
 }
 
-void CONSTR_PROB() {
-  if (PLAYERS == 1) GET_NUMBERS(10, 99);
-  static const char* const WORKER[] = {"An electrician", "A carpenter", "A decorator"};
-  static const char* const TRADE[] = {"electrician", "carpenter", "decorator"};
-  static const char* const MATERIAL[] = {"wire", "wood", "cloth"};
-  static const char* const UNIT[] = {"feet", "yards", "meters"};
+void materials_needed_problem() {
+  if (PLAYERS == 1) random_amounts(10, 99);
+  static const char* const kWorkers[] = {"An electrician", "A carpenter", "A decorator"};
+  static const char* const kTrades[] = {"electrician", "carpenter", "decorator"};
+  static const char* const kMaterials[] = {"wire", "wood", "cloth"};
+  static const char* const kUnits[] = {"feet", "yards", "meters"};
   const int i = plat::random(3);
-  const std::string unit = PICK(UNIT);
-  PROBLEM(JOIN({WORKER[i], " needs ", N1S, " ", unit, " of ", MATERIAL[i], " for a kitchen, ", N2S, " ", unit,
-                " for a bedroom and ", N3S, " ", unit, " for a living room."}),
-          JOIN({"How many ", unit, " of ", MATERIAL[i], " does the ", TRADE[i], " ", VERB_PHRASE("need", 2)}));
+  const std::string unit = pick_one(kUnits);
+  PROBLEM(join({kWorkers[i], " needs ", amount1_text, " ", unit, " of ", kMaterials[i], " for a kitchen, ", amount2_text, " ", unit,
+                " for a bedroom and ", amount3_text, " ", unit, " for a living room."}),
+          join({"How many ", unit, " of ", kMaterials[i], " does the ", kTrades[i], " ", verb_phrase("need", 2)}));
 }
 
-void TRANS_PROB() {
-  static const char* const DID[] = {"biked", "drove", "ran", "walked"};
-  static const char* const DO[] = {"bike", "drive", "run", "walk"};
-  static const char* const UNIT[] = {"feet", "yards", "meters", "miles", "kilometers"};
-  const std::string name = PLAYER_NAME();
+void travel_problem() {
+  static const char* const kPastMoveVerbs[] = {"biked", "drove", "ran", "walked"};
+  static const char* const kMoveVerbs[] = {"bike", "drive", "run", "walk"};
+  static const char* const kUnits[] = {"feet", "yards", "meters", "miles", "kilometers"};
+  const std::string name = pick_person_name();
   const int i = plat::random(4);
-  const TIMES t = PICK_TIMES("Wednesday,", "Thursday", "Friday.");
+  const TimeWords t = pick_time_words("Wednesday,", "Thursday", "Friday.");
   const int u = plat::random(5);
   if (PLAYERS == 1) {
     if (u <= 2)
-      GET_NUMBERS(200, 1000);
+      random_amounts(200, 1000);
     else
-      GET_NUMBERS(2, 20);
+      random_amounts(2, 20);
   }
-  const std::string unit = UNIT[u];
-  PROBLEM(JOIN({name, " ", DID[i], " ", N1S, " ", unit, " ", t.t1, " ", N2S, " ", unit, " ", t.t2, " and ", N3S, " ",
+  const std::string unit = kUnits[u];
+  PROBLEM(join({name, " ", kPastMoveVerbs[i], " ", amount1_text, " ", unit, " ", t.t1, " ", amount2_text, " ", unit, " ", t.t2, " and ", amount3_text, " ",
                 unit, " ", t.t3}),
-          JOIN({"How many ", unit, " did ", name, " ", VERB_PHRASE(DO[i], 2)}));
+          join({"How many ", unit, " did ", name, " ", verb_phrase(kMoveVerbs[i], 2)}));
 }
 
-void MONEY_PROB() {
-  const std::string name = PLAYER_NAME();
-  if (N_TYPE == 3) {
+void money_problem() {
+  const std::string name = pick_person_name();
+  if (number_type == 3) {
     bool cut = false;
-    for (double* d : {&DEC1, &DEC2, &DEC3}) {
-      if (MORE_THAN_2_PLACES(*d)) {
-        *d = CUT_TO_2_PLACES(*d);
+    for (double* d : {&decimal1, &decimal2, &decimal3}) {
+      if (has_more_than_2_places(*d)) {
+        *d = cut_to_2_places(*d);
         cut = true;
       }
       if (*d < 0.01) *d = 0.01;
     }
-    CONVERT_N_TO_TEXT();
-    MONEY_TEXT(N1S);
-    MONEY_TEXT(N2S);
-    MONEY_TEXT(N3S);
+    amounts_to_text();
+    pad_money_text(amount1_text);
+    pad_money_text(amount2_text);
+    pad_money_text(amount3_text);
     if (cut && step_by_step_mode) {
       dialog_window.print_line("For this problem, only 2 decimal places will be used.");
       wait_to_go_on();
     }
   }
-  static const char* const VERB[] = {"spend", "spend", "earn"};
+  static const char* const kVerbs[] = {"spend", "spend", "earn"};
   const int v = plat::random(3);
-  TIMES t{};
-  if (v == 2) t = PICK_TIMES("Tuesday,", "Thursday", "Saturday.");
-  static const char* const WEAR[] = {"clothing", "a pair of shoes", "a coat"};
-  static const char* const FUN[] = {"entertainment.", "transportation.", "toys."};
+  TimeWords t{};
+  if (v == 2) t = pick_time_words("Tuesday,", "Thursday", "Saturday.");
+  static const char* const kClothing[] = {"clothing", "a pair of shoes", "a coat"};
+  static const char* const kFunThings[] = {"entertainment.", "transportation.", "toys."};
   static const char* const ITEMS[] = {"hammer", "hand saw", "box of nails", "broom", "blanket", "pair of shoes"};
-  const std::string wear = PICK(WEAR), fun = PICK(FUN);
+  const std::string wear = pick_one(kClothing), fun = pick_one(kFunThings);
   const int k = plat::random(4);
   std::string statement;
   if (v == 0)
-    statement = JOIN({name, " spent $", N1S, " for food, $", N2S, " for ", wear, " and $", N3S, " for ", fun});
+    statement = join({name, " spent $", amount1_text, " for food, $", amount2_text, " for ", wear, " and $", amount3_text, " for ", fun});
   else if (v == 1)
-    statement = JOIN({name, " bought a $", N1S, " ", ITEMS[k], ", a $", N2S, " ", ITEMS[k + 1], " and a $", N3S, " ",
+    statement = join({name, " bought a $", amount1_text, " ", ITEMS[k], ", a $", amount2_text, " ", ITEMS[k + 1], " and a $", amount3_text, " ",
                       ITEMS[k + 2], "."});
   else
-    statement = JOIN({name, " earned $", N1S, " ", t.t1, " $", N2S, " ", t.t2, " and $", N3S, " ", t.t3});
-  PROBLEM(statement, JOIN({"How much did ", name, " ", VERB_PHRASE(VERB[v], 2)}));
+    statement = join({name, " earned $", amount1_text, " ", t.t1, " $", amount2_text, " ", t.t2, " and $", amount3_text, " ", t.t3});
+  PROBLEM(statement, join({"How much did ", name, " ", verb_phrase(kVerbs[v], 2)}));
 }
 
-void SUM1_PROB() {
-  static const char* const WHOLE[] = {"train", "house", "building", "desk", "boy", "girl"};
-  static const char* const THINGS[] = {"people", "people", "windows", "pencils", "marbles", "pennies"};
+void things_in_parts_problem() {
+  static const char* const kWholes[] = {"train", "house", "building", "desk", "boy", "girl"};
+  static const char* const kThings[] = {"people", "people", "windows", "pencils", "marbles", "pennies"};
   static const char* const kParts[] = {"car", "room", "floor", "drawer", "pocket", "pocket"};
-  static const char* const VERB[] = {"it carry", "it have", "it have", "it have", "he have", "she have"};
+  static const char* const kVerbs[] = {"it carry", "it have", "it have", "it have", "he have", "she have"};
   const int i = plat::random(6);
-  PROBLEM(JOIN({"A ", WHOLE[i], " had ", N1S, " ", THINGS[i], " in one ", kParts[i], ", ", N2S, " ", THINGS[i],
-                " in another ", kParts[i], " and ", N3S, " in another ", kParts[i], "."}),
-          JOIN({"How many ", THINGS[i], " did ", VERB_PHRASE(VERB[i], 3)}));
+  PROBLEM(join({"A ", kWholes[i], " had ", amount1_text, " ", kThings[i], " in one ", kParts[i], ", ", amount2_text, " ", kThings[i],
+                " in another ", kParts[i], " and ", amount3_text, " in another ", kParts[i], "."}),
+          join({"How many ", kThings[i], " did ", verb_phrase(kVerbs[i], 3)}));
 }
 
-void SUM2_PROB() {
-  static const char* const THINGS[] = {"bowls", "toys", "dolls", "sandwiches", "shirts", "toy trucks"};
-  const std::string name = PLAYER_NAME();
-  const TIMES t = PICK_TIMES("Tuesday,", "Wednesday", "Friday.");
-  const std::string things = PICK(THINGS);
-  PROBLEM(JOIN({name, " made ", N1S, " ", things, " ", t.t1, " ", N2S, " ", t.t2, " and ", N3S, " ", t.t3}),
-          JOIN({"How many ", things, " did ", name, " ", VERB_PHRASE("make", 2)}));
+void things_made_problem() {
+  static const char* const kThings[] = {"bowls", "toys", "dolls", "sandwiches", "shirts", "toy trucks"};
+  const std::string name = pick_person_name();
+  const TimeWords t = pick_time_words("Tuesday,", "Wednesday", "Friday.");
+  const std::string things = pick_one(kThings);
+  PROBLEM(join({name, " made ", amount1_text, " ", things, " ", t.t1, " ", amount2_text, " ", t.t2, " and ", amount3_text, " ", t.t3}),
+          join({"How many ", things, " did ", name, " ", verb_phrase("make", 2)}));
 }
 
 // ---- the difference of two amounts -----------------------------------------
 
-void S_MIX1() {
-  static const char* const THING[] = {"chair", "dog", "shovel", "hat", "board"};
-  const std::string thing = PICK(THING);
-  PROBLEM(JOIN({"One ", thing, " weighs ", N1S, " lbs.  Another weighs ", N2S, " lbs."}),
-          JOIN({"How much ", N1V > N2V ? "heavier" : "lighter", " is the first ", thing, "?"}));
+void weight_difference_problem() {
+  static const char* const kObjects[] = {"chair", "dog", "shovel", "hat", "board"};
+  const std::string thing = pick_one(kObjects);
+  PROBLEM(join({"One ", thing, " weighs ", amount1_text, " lbs.  Another weighs ", amount2_text, " lbs."}),
+          join({"How much ", amount1_value > amount2_value ? "heavier" : "lighter", " is the first ", thing, "?"}));
 }
 
-void S_MIX2() {
-  static const char* const THING[] = {"board", "fence"};
-  const std::string thing = PICK(THING);
-  PROBLEM(JOIN({"One ", thing, " is ", N1S, " feet long.  Another is ", N2S, " feet long."}),
-          JOIN({"How much ", N1V > N2V ? "longer" : "shorter", " is the first ", thing, "?"}));
+void length_difference_problem() {
+  static const char* const kObjects[] = {"board", "fence"};
+  const std::string thing = pick_one(kObjects);
+  PROBLEM(join({"One ", thing, " is ", amount1_text, " feet long.  Another is ", amount2_text, " feet long."}),
+          join({"How much ", amount1_value > amount2_value ? "longer" : "shorter", " is the first ", thing, "?"}));
 }
 
-void S_MIX3() {
-  static const char* const THING[] = {"tree", "house", "building", "bush", "hill"};
-  PROBLEM(JOIN({"The height of one ", PICK(THING), " is ", N1S, " feet.  The height of another is ", N2S, " feet."}),
+void height_difference_problem() {
+  static const char* const kObjects[] = {"tree", "house", "building", "bush", "hill"};
+  PROBLEM(join({"The height of one ", pick_one(kObjects), " is ", amount1_text, " feet.  The height of another is ", amount2_text, " feet."}),
           "What is the difference in their heights?");
 }
 
-void S_MIX4() {
+void distance_difference_problem() {
   std::string p1, p2;
-  TWO_PEOPLE(p1, p2);
-  const std::string& far = N1V > N2V ? p1 : p2;
-  const std::string& near = N1V > N2V ? p2 : p1;
-  PROBLEM(JOIN({p1, " lives ", N1S, " miles away.  ", p2, " lives ", N2S, " miles away."}),
-          JOIN({"How much farther away does ", far, " live than ", near, "?"}));
+  pick_two_people(p1, p2);
+  const std::string& far = amount1_value > amount2_value ? p1 : p2;
+  const std::string& near = amount1_value > amount2_value ? p2 : p1;
+  PROBLEM(join({p1, " lives ", amount1_text, " miles away.  ", p2, " lives ", amount2_text, " miles away."}),
+          join({"How much farther away does ", far, " live than ", near, "?"}));
 }
 
-void S_MIX5() {
+void wage_difference_problem() {
   std::string p1, p2;
-  TWO_PEOPLE(p1, p2);
-  PROBLEM(JOIN({p1, " earns $", N1S, " an hour.  ", p2, " earns $", N2S, " an hour."}),
-          JOIN({"How much ", N1V > N2V ? "more" : "less", " does ", p1, " earn than ", p2, "?"}));
+  pick_two_people(p1, p2);
+  PROBLEM(join({p1, " earns $", amount1_text, " an hour.  ", p2, " earns $", amount2_text, " an hour."}),
+          join({"How much ", amount1_value > amount2_value ? "more" : "less", " does ", p1, " earn than ", p2, "?"}));
 }
 
-void S_MIX6() {
-  static const char* const THING[] = {"food", "movies", "candy", "soda", "toys", "clothes", "shoes", "games"};
-  const std::string thing = PICK(THING);
+void spending_difference_problem() {
+  static const char* const kObjects[] = {"food", "movies", "candy", "soda", "toys", "clothes", "shoes", "games"};
+  const std::string thing = pick_one(kObjects);
   std::string p1, p2;
-  TWO_PEOPLE(p1, p2);
-  PROBLEM(JOIN({p1, " spent $", N1S, " on ", thing, ".  ", p2, " spent $", N2S, "."}),
-          JOIN({"What is the difference in what they spent on ", thing, "?"}));
+  pick_two_people(p1, p2);
+  PROBLEM(join({p1, " spent $", amount1_text, " on ", thing, ".  ", p2, " spent $", amount2_text, "."}),
+          join({"What is the difference in what they spent on ", thing, "?"}));
 }
 
-void S_MIX7() {
+void spent_on_other_problem() {
   static const char* const A[] = {"food", "movies", "candy", "soda"};
   static const char* const B[] = {"toys", "clothes", "shoes", "games"};
-  const std::string a = PICK(A), b = PICK(B), name = PICK(NAMES);
-  if (N2V > N1V) std::swap(N1S, N2S);  // the total first
-  PROBLEM(JOIN({name, " spent $", N1S, " on ", a, " and ", b, ".  $", N2S, " of it was spent on ", a, "."}),
-          JOIN({"How much was spent on ", b, "?"}));
+  const std::string a = pick_one(A), b = pick_one(B), name = pick_one(kPersonNames);
+  if (amount2_value > amount1_value) std::swap(amount1_text, amount2_text);  // the total first
+  PROBLEM(join({name, " spent $", amount1_text, " on ", a, " and ", b, ".  $", amount2_text, " of it was spent on ", a, "."}),
+          join({"How much was spent on ", b, "?"}));
 }
 
-void S_MIX8() {
-  static const char* const THING[] = {"lemonade", "a toy", "a sweater", "a book"};
-  const std::string thing = PICK(THING);
-  if (N1V > N2V) std::swap(N1S, N2S);  // bought for less than sold
-  PROBLEM(JOIN({"If you bought ", thing, " for $", N1S, " and sold it for $", N2S,
+void profit_problem() {
+  static const char* const kObjects[] = {"lemonade", "a toy", "a sweater", "a book"};
+  const std::string thing = pick_one(kObjects);
+  if (amount1_value > amount2_value) std::swap(amount1_text, amount2_text);  // bought for less than sold
+  PROBLEM(join({"If you bought ", thing, " for $", amount1_text, " and sold it for $", amount2_text,
                 ", how much of a profit did you make?"}));
 }
 
-void S_MIX9() {
-  static const char* const PLACE[] = {"farm", "house", "county"};
-  static const char* const UNIT[] = {"acres.", "square feet.", "square miles."};
+void area_difference_problem() {
+  static const char* const kPlaces[] = {"farm", "house", "county"};
+  static const char* const kUnits[] = {"acres.", "square feet.", "square miles."};
   const int i = plat::random(3);
-  PROBLEM(JOIN({"The area of one ", PLACE[i], " is ", N1S, " ", UNIT[i], "  The area of another is ", N2S, " ",
-                UNIT[i]}),
-          JOIN({"How much ", N2V > N1V ? "larger" : "smaller", " is the second than the first?"}));
+  PROBLEM(join({"The area of one ", kPlaces[i], " is ", amount1_text, " ", kUnits[i], "  The area of another is ", amount2_text, " ",
+                kUnits[i]}),
+          join({"How much ", amount2_value > amount1_value ? "larger" : "smaller", " is the second than the first?"}));
 }
 
-void S_MIX10() {
-  static const char* const GOODS[] = {"cars", "blankets", "refrigerators", "toasters", "desks", "tables"};
-  PROBLEM(JOIN({"A company had ", N1S, " ", PICK(GOODS), " in stock last week.  It has ", N2S, " this week."}),
-          JOIN({"What is the ", N1V > N2V ? "decrease" : "increase", " from last week to this week?"}));
+void stock_change_problem() {
+  static const char* const kGoods[] = {"cars", "blankets", "refrigerators", "toasters", "desks", "tables"};
+  PROBLEM(join({"A company had ", amount1_text, " ", pick_one(kGoods), " in stock last week.  It has ", amount2_text, " this week."}),
+          join({"What is the ", amount1_value > amount2_value ? "decrease" : "increase", " from last week to this week?"}));
 }
 
 // ---- multiples of one amount (N1 one, N2 how many) ------------------------
 
-void M_MIX1() {
-  static const char* const STUFF[] = {"gasoline", "wheat", "dirt", "soup"};
-  PROBLEM(JOIN({"A container of ", PICK(STUFF), " weighs ", N1S, " lbs."}),
-          JOIN({"How much will ", N2S, " containers weigh?"}));
+void container_weight_problem() {
+  static const char* const kStuff[] = {"gasoline", "wheat", "dirt", "soup"};
+  PROBLEM(join({"A container of ", pick_one(kStuff), " weighs ", amount1_text, " lbs."}),
+          join({"How much will ", amount2_text, " containers weigh?"}));
 }
 
-void M_MIX2() {
-  static const char* const STUFF[] = {"wood", "pipe"};
-  const std::string stuff = PICK(STUFF);
-  PROBLEM(JOIN({"You need ", N2S, " lengths of ", stuff, ", ", N1S, " feet each."}),
-          JOIN({"How many feet of ", stuff, " do you need in all?"}));
+void lengths_needed_problem() {
+  static const char* const kStuff[] = {"wood", "pipe"};
+  const std::string stuff = pick_one(kStuff);
+  PROBLEM(join({"You need ", amount2_text, " lengths of ", stuff, ", ", amount1_text, " feet each."}),
+          join({"How many feet of ", stuff, " do you need in all?"}));
 }
 
-void M_MIX3() {
-  PROBLEM(JOIN({"One box takes up ", N1S, " cubic feet."}), JOIN({"How much space do ", N2S, " boxes take?"}));
+void boxes_space_problem() {
+  PROBLEM(join({"One box takes up ", amount1_text, " cubic feet."}), join({"How much space do ", amount2_text, " boxes take?"}));
 }
 
-void M_MIX4() {
-  static const char* const FOOD[] = {"tuna", "peas", "corn", "carrots", "pears"};
-  PROBLEM(JOIN({"A can of ", PICK(FOOD), " weighs ", N1S, " ounces."}),
-          JOIN({"If you have ", N2S, " cans, how much do they weigh altogether?"}));
+void cans_weight_problem() {
+  static const char* const kFoods[] = {"tuna", "peas", "corn", "carrots", "pears"};
+  PROBLEM(join({"A can of ", pick_one(kFoods), " weighs ", amount1_text, " ounces."}),
+          join({"If you have ", amount2_text, " cans, how much do they weigh altogether?"}));
 }
 
-void M_MIX5() {
-  static const char* const GOODS[] = {"Juice", "Soda", "Cereal"};
-  static const char* const ONE[] = {"bottle.", "can.", "box."};
-  static const char* const MANY[] = {"bottles.", "cans.", "boxes."};
-  const std::string goods = PICK(GOODS);
+void goods_cost_problem() {
+  static const char* const kGoods[] = {"Juice", "Soda", "Cereal"};
+  static const char* const kSingulars[] = {"bottle.", "can.", "box."};
+  static const char* const kPlurals[] = {"bottles.", "cans.", "boxes."};
+  const std::string goods = pick_one(kGoods);
   const int i = plat::random(3);
-  PROBLEM(JOIN({goods, " costs $", N1S, " a ", ONE[i], "  You bought ", N2S, " ", MANY[i]}),
+  PROBLEM(join({goods, " costs $", amount1_text, " a ", kSingulars[i], "  You bought ", amount2_text, " ", kPlurals[i]}),
           "What was their total cost?");
 }
 
-void M_MIX6() {
-  static const char* const USE[] = {"clothes.", "food.", "candy.", "movies.", "transportation."};
+void monthly_spending_problem() {
+  static const char* const kUses[] = {"clothes.", "food.", "candy.", "movies.", "transportation."};
   static const char* const kFirstNames[] = {"Raymond", "Matty", "Mark", "Rachel", "Dennis", "Lisa"};
-  const std::string use = PICK(USE), name = PICK(kFirstNames);
-  PROBLEM(JOIN({name, " spends $", N1S, " a month for ", use}),
-          JOIN({"At that rate, how much will ", name, " spend in ", N2S, " months?"}));
+  const std::string use = pick_one(kUses), name = pick_one(kFirstNames);
+  PROBLEM(join({name, " spends $", amount1_text, " a month for ", use}),
+          join({"At that rate, how much will ", name, " spend in ", amount2_text, " months?"}));
 }
 
-void M_MIX7() {
-  static const char* const STUFF[] = {"Clay", "Concrete", "Sand"};
-  PROBLEM(JOIN({PICK(STUFF), " costs $", N1S, " a cubic yard."}), JOIN({"How much will ", N2S, " cubic yards cost?"}));
+void material_cost_problem() {
+  static const char* const kStuff[] = {"Clay", "Concrete", "Sand"};
+  PROBLEM(join({pick_one(kStuff), " costs $", amount1_text, " a cubic yard."}), join({"How much will ", amount2_text, " cubic yards cost?"}));
 }
 
-void M_MIX8() { PROBLEM(JOIN({"If you worked ", N2S, " hours at $", N1S, " an hour, how much did you earn?"})); }
+void hourly_earnings_problem() { PROBLEM(join({"If you worked ", amount2_text, " hours at $", amount1_text, " an hour, how much did you earn?"})); }
 
-void M_MIX9() {
+void items_in_cartons_problem() {
   static const char* const BOX[] = {"cans", "bottles", "boxes"};
-  const std::string box = PICK(BOX);
-  PROBLEM(JOIN({"There are ", N1S, " cartons with ", N2S, " ", box, " per carton."}),
-          JOIN({"How many ", box, " are there total?"}));
+  const std::string box = pick_one(BOX);
+  PROBLEM(join({"There are ", amount1_text, " cartons with ", amount2_text, " ", box, " per carton."}),
+          join({"How many ", box, " are there total?"}));
 }
 
 // ---- splitting a total (N1 the total, N2 the divisor) ---------------------
 
-void D_MIX1() {
-  static const char* const ONE[] = {"shirt.", "dress.", "blanket."};
-  static const char* const MANY[] = {"shirts", "dresses", "blankets"};
+void cloth_garments_problem() {
+  static const char* const kSingulars[] = {"shirt.", "dress.", "blanket."};
+  static const char* const kPlurals[] = {"shirts", "dresses", "blankets"};
   const int i = plat::random(3);
-  PROBLEM(JOIN({"You bought ", N1S, " square yards of cloth. It takes ", N2S, " square yards to make a ", ONE[i]}),
-          JOIN({"How many ", MANY[i], " can you make with this amount of cloth?"}));
+  PROBLEM(join({"You bought ", amount1_text, " square yards of cloth. It takes ", amount2_text, " square yards to make a ", kSingulars[i]}),
+          join({"How many ", kPlurals[i], " can you make with this amount of cloth?"}));
 }
 
-void D_MIX2() {
-  static const char* const STUFF[] = {"sand", "dirt", "water"};
-  const std::string stuff = PICK(STUFF);
-  PROBLEM(JOIN({"You need to move ", N1S, " cubic feet of ", stuff, " with a bucket that holds ", N2S, " cubic feet."}),
-          JOIN({"How many buckets will it take to move the ", stuff, "?"}));
+void bucket_loads_problem() {
+  static const char* const kStuff[] = {"sand", "dirt", "water"};
+  const std::string stuff = pick_one(kStuff);
+  PROBLEM(join({"You need to move ", amount1_text, " cubic feet of ", stuff, " with a bucket that holds ", amount2_text, " cubic feet."}),
+          join({"How many buckets will it take to move the ", stuff, "?"}));
 }
 
-void D_MIX3() {
+void miles_per_gallon_problem() {
   static const char* const kFirstNames[] = {"Susan", "Ed", "Renee", "Lee"};
-  PROBLEM(JOIN({PICK(kFirstNames), " took a trip of ", N1S, " miles and used ", N2S, " gallons of gasoline."}),
+  PROBLEM(join({pick_one(kFirstNames), " took a trip of ", amount1_text, " miles and used ", amount2_text, " gallons of gasoline."}),
           "How many miles per gallon was that?");
 }
 
-void D_MIX4() {
-  static const char* const STOCK[] = {"board?", "wire?", "pipe?"};
-  PROBLEM(JOIN({"How many ", N2S, " ft. lengths can be cut from a ", N1S, " ft. length of ", PICK(STOCK)}));
+void lengths_cut_problem() {
+  static const char* const kStockItems[] = {"board?", "wire?", "pipe?"};
+  PROBLEM(join({"How many ", amount2_text, " ft. lengths can be cut from a ", amount1_text, " ft. length of ", pick_one(kStockItems)}));
 }
 
-void D_MIX5() {
-  static const char* const STOCK[] = {"board", "wire", "pipe"};
-  PROBLEM(JOIN({"If you cut a ", N1S, " foot ", PICK(STOCK), " into ", N2S,
+void equal_pieces_problem() {
+  static const char* const kStockItems[] = {"board", "wire", "pipe"};
+  PROBLEM(join({"If you cut a ", amount1_text, " foot ", pick_one(kStockItems), " into ", amount2_text,
                 " pieces of equal length, what will be the length of each piece?"}));
 }
 
-void D_MIX6() {
-  static const char* const FOOD[] = {"Chicken", "Tuna", "Rice"};
-  PROBLEM(JOIN({PICK(FOOD), " cost you $", N1S, " for ", N2S, " lbs."}), "How much did you pay per lb?");
+void price_per_pound_problem() {
+  static const char* const kFoods[] = {"Chicken", "Tuna", "Rice"};
+  PROBLEM(join({pick_one(kFoods), " cost you $", amount1_text, " for ", amount2_text, " lbs."}), "How much did you pay per lb?");
 }
 
-void D_MIX7() {
+void carpet_cost_problem() {
   static const char* const kFirstNames[] = {"Janet", "Frank", "Roseanne", "Peter"};
-  PROBLEM(JOIN({PICK(kFirstNames), " spent $", N1S, " for ", N2S, " square feet of carpet."}),
+  PROBLEM(join({pick_one(kFirstNames), " spent $", amount1_text, " for ", amount2_text, " square feet of carpet."}),
           "What was the cost per square foot?");
 }
 
-void D_MIX8() {
-  PROBLEM(JOIN({"You earned $", N1S, " for ", N2S, " hours of work."}), "How much did you earn per hour?");
+void pay_per_hour_problem() {
+  PROBLEM(join({"You earned $", amount1_text, " for ", amount2_text, " hours of work."}), "How much did you earn per hour?");
 }
 
-void D_MIX9() {
-  PROBLEM(JOIN({"You need to paint ", N1S, " square feet."}),
-          JOIN({"If a can of paint covers ", N2S, " square feet, how many cans of paint do you need?"}));
+void paint_cans_problem() {
+  PROBLEM(join({"You need to paint ", amount1_text, " square feet."}),
+          join({"If a can of paint covers ", amount2_text, " square feet, how many cans of paint do you need?"}));
 }
 
-void D_MIX10() {
-  PROBLEM(JOIN({"You need ", N1S, " feet of electrical wire for your house."}),
-          JOIN({"If there are ", N2S, " feet of wire on a spool, how many spools of wire do you need?"}));
+void wire_spools_problem() {
+  PROBLEM(join({"You need ", amount1_text, " feet of electrical wire for your house."}),
+          join({"If there are ", amount2_text, " feet of wire on a spool, how many spools of wire do you need?"}));
 }
 
-void D_MIX11() {
-  PROBLEM(JOIN({"You have ", N1S, " cans."}),
-          JOIN({"If you can fit ", N2S, " cans into a carton, how many cartons will you need?"}));
+void cartons_needed_problem() {
+  PROBLEM(join({"You have ", amount1_text, " cans."}),
+          join({"If you can fit ", amount2_text, " cans into a carton, how many cartons will you need?"}));
 }
 
-void D_MIX12() {
-  PROBLEM(JOIN({"If you have ", N1S, " trees and it takes ", N2S, " trees to build a log cabin, how many cabins can you build?"}));
+void log_cabins_problem() {
+  PROBLEM(join({"If you have ", amount1_text, " trees and it takes ", amount2_text, " trees to build a log cabin, how many cabins can you build?"}));
 }
 
-void D_MIX1314() {
-  static const char* const GOODS[] = {"nuts", "acres of land", "acres of land", "cookies", "balloons"};
-  static const char* const OWNER[] = {"squirrel", "cow", "horse", "person", "person"};
+void share_per_owner_problem() {
+  static const char* const kGoods[] = {"nuts", "acres of land", "acres of land", "cookies", "balloons"};
+  static const char* const kOwners[] = {"squirrel", "cow", "horse", "person", "person"};
   const int i = plat::random(5);
-  const std::string goods = GOODS[i], owner = OWNER[i];
+  const std::string goods = kGoods[i], owner = kOwners[i];
   if (plat::random(100) < 50)
-    PROBLEM(JOIN({"If you have ", N1S, " ", goods, " and ", N2S, " ", owner, "s, how many ", goods, " per ", owner,
+    PROBLEM(join({"If you have ", amount1_text, " ", goods, " and ", amount2_text, " ", owner, "s, how many ", goods, " per ", owner,
                   " is that?"}));
   else
-    PROBLEM(JOIN({"If you have ", N1S, " ", goods, " and need ", N2S, " ", goods, " per ", owner, ", how many ", owner,
+    PROBLEM(join({"If you have ", amount1_text, " ", goods, " and need ", amount2_text, " ", goods, " per ", owner, ", how many ", owner,
                   "s can get their required amount?"}));
 }
 
