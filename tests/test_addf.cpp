@@ -31,10 +31,10 @@ TEST(AddfGenerator, PropertiesOverManySeeds) {
     for (int code : {2051, 2052, 2053}) {
       const AddfNumbers p = addf_generate(code);
       const std::string what = std::to_string(code) + " seed " + std::to_string(seed);
-      ASSERT_TRUE(proper_reduced(p.N1, p.denominator1) && proper_reduced(p.N2, p.denominator2)) << what;
-      const Fraction sum = Fraction(0, p.N1, p.denominator1) + Fraction(0, p.N2, p.denominator2) + Fraction(0, p.numerator3, p.denominator3);
+      ASSERT_TRUE(proper_reduced(p.n1, p.denominator1) && proper_reduced(p.n2, p.denominator2)) << what;
+      const Fraction sum = Fraction(0, p.n1, p.denominator1) + Fraction(0, p.n2, p.denominator2) + Fraction(0, p.numerator3, p.denominator3);
       if (code != 2053) {
-        ASSERT_EQ(p.W1 + p.W2 + p.whole3 + p.numerator3, 0) << what;
+        ASSERT_EQ(p.whole1 + p.whole2 + p.whole3 + p.numerator3, 0) << what;
         ASSERT_NE(p.denominator1, p.denominator2) << what;  // like after reduction (2/4 + 1/2) is drawn again
         ASSERT_TRUE(p.denominator1 <= 9 && p.denominator2 <= 9) << what;
         if (code == 2051) {
@@ -45,7 +45,7 @@ TEST(AddfGenerator, PropertiesOverManySeeds) {
         continue;
       }
       ASSERT_TRUE(proper_reduced(p.numerator3, p.denominator3)) << what;
-      for (long w : {p.W1, p.W2, p.whole3}) ASSERT_TRUE(w >= 1 && w <= 9) << what;
+      for (long w : {p.whole1, p.whole2, p.whole3}) ASSERT_TRUE(w >= 1 && w <= 9) << what;
       ASSERT_TRUE(p.denominator1 <= 9 && p.denominator2 <= 10 && p.denominator3 <= 9) << what;
       const long lcd = least_common_denominator(p.denominator1, p.denominator2, p.denominator3);
       ASSERT_LE(lcd, 75) << what;

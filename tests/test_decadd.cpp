@@ -47,7 +47,7 @@ TEST(DecAddGenerator, PropertiesOverManySeeds) {
   const struct {
     int count;
     std::function<DecimalSum()> generate;
-  } generators[] = {{2, DECADD1_GENERATE}, {3, DECADD2_GENERATE}};
+  } generators[] = {{2, decadd1_generate}, {3, decadd2_generate}};
   for (const auto& g : generators) {
     SCOPED_TRACE(g.count);
     const struct {
@@ -73,7 +73,7 @@ TEST(DecAddGenerator, PropertiesOverManySeeds) {
           ASSERT_TRUE(g.count == 2 ? n.whole == 1 : n.whole == 0 || n.whole == 1);
           value += n.value();
         }
-        ASSERT_EQ(p.ANS, std::strtod(dectext::hundredths_text(value).c_str(), nullptr)) << value;
+        ASSERT_EQ(p.correct_answer, std::strtod(dectext::hundredths_text(value).c_str(), nullptr)) << value;
         for (size_t i = 0; i < std::size(seen); ++i) count[i] += seen[i].holds(ns);
         carry2 += h_carry(sums(ns)) == 2 || t_carry(sums(ns)) == 2;
         no_wholes += sums(ns).w == 0;

@@ -30,8 +30,8 @@ using namespace shell;
 namespace {
 
 // The total in thousandths.
-long thousandths(const DECDIV1_NUMBERS& n) {
-  return 100000 * n.B_H + 10000 * n.B_TENS + 1000 * n.B_ONES + 100 * n.B_TENTHS + 10 * n.B_HTHS + n.B_THOUTHS;
+long thousandths(const Decdiv1Numbers& n) {
+  return 100000 * n.b_hundreds + 10000 * n.b_tens + 1000 * n.b_ones + 100 * n.b_tenths + 10 * n.b_hundredths + n.b_thousandths;
 }
 
 // The decimal text of a number of thousandths, as a pupil types it.
@@ -45,20 +45,20 @@ std::string decimal_text(long th) {
 double value_of(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 TEST(DecDiv1, GeneratorProperties) {
-  using N = DECDIV1_NUMBERS;
+  using N = Decdiv1Numbers;
   struct Property {
     const char* what;
     std::function<bool(const N&)> holds;
   };
   auto digit = [](long d) { return d >= 0 && d <= 9; };
-  auto whole = [](const N& n) { return n.B_H + n.B_TENS + n.B_ONES > 0; };
-  auto decimals = [](const N& n) { return n.B_TENTHS + n.B_HTHS + n.B_THOUTHS > 0; };
+  auto whole = [](const N& n) { return n.b_hundreds + n.b_tens + n.b_ones > 0; };
+  auto decimals = [](const N& n) { return n.b_tenths + n.b_hundredths + n.b_thousandths > 0; };
   const Property always[] = {
       {"sharers 2-9", [](const N& n) { return n.A >= 2 && n.A <= 9; }},
       {"digits 0-9",
        [&](const N& n) {
-         return digit(n.B_H) && digit(n.B_TENS) && digit(n.B_ONES) && digit(n.B_TENTHS) && digit(n.B_HTHS) &&
-                digit(n.B_THOUTHS);
+         return digit(n.b_hundreds) && digit(n.b_tens) && digit(n.b_ones) && digit(n.b_tenths) && digit(n.b_hundredths) &&
+                digit(n.b_thousandths);
        }},
       {"total above 0", [](const N& n) { return thousandths(n) > 0; }},
       {"total is the double its text reads as",
@@ -69,16 +69,16 @@ TEST(DecDiv1, GeneratorProperties) {
          const size_t point = t.find('.');
          const int whole_digits = t[0] == '0' ? 0 : static_cast<int>(point == std::string::npos ? t.size() : point);
          const int places = point == std::string::npos ? 0 : static_cast<int>(t.size() - point - 1);
-         return n.SZ_B == whole_digits + places;
+         return n.b_written_digits == whole_digits + places;
        }},
       {"smallest size is the last non-zero digit",
        [](const N& n) {
-         const char* name = n.B_THOUTHS ? "thousandths" : n.B_HTHS ? "hundredths" : n.B_TENTHS ? "tenths" : "ones";
-         const int no = n.B_THOUTHS ? -3 : n.B_HTHS ? -2 : n.B_TENTHS ? -1 : 1;
-         return n.SMALLEST_SIZE == name && n.SM_SIZE_NO == no;
+         const char* name = n.b_thousandths ? "thousandths" : n.b_hundredths ? "hundredths" : n.b_tenths ? "tenths" : "ones";
+         const int no = n.b_thousandths ? -3 : n.b_hundredths ? -2 : n.b_tenths ? -1 : 1;
+         return n.smallest_size == name && n.smallest_place == no;
        }},
       {"answer: the quotient cut to thousandths, exactly as typed",
-       [](const N& n) { return DECDIV1_ANSWER(n.B, n.A) == value_of(decimal_text(thousandths(n) / n.A)); }},
+       [](const N& n) { return decdiv1_answer(n.B, n.A) == value_of(decimal_text(thousandths(n) / n.A)); }},
   };
   const Property seen[] = {
       {"sharers 2", [](const N& n) { return n.A == 2; }},
@@ -86,9 +86,9 @@ TEST(DecDiv1, GeneratorProperties) {
       {"below 1", [&](const N& n) { return !whole(n); }},
       {"only thousandths", [](const N& n) { return thousandths(n) < 10; }},
       {"whole number only", [&](const N& n) { return !decimals(n); }},
-      {"hundreds to thousandths", [](const N& n) { return n.B_H > 0 && n.B_THOUTHS > 0; }},
-      {"tens without hundreds", [](const N& n) { return n.B_H == 0 && n.B_TENS > 0; }},
-      {"fewer hundreds than sharers", [](const N& n) { return n.B_H > 0 && n.B_H < n.A; }},
+      {"hundreds to thousandths", [](const N& n) { return n.b_hundreds > 0 && n.b_thousandths > 0; }},
+      {"tens without hundreds", [](const N& n) { return n.b_hundreds == 0 && n.b_tens > 0; }},
+      {"fewer hundreds than sharers", [](const N& n) { return n.b_hundreds > 0 && n.b_hundreds < n.A; }},
       {"a quotient not exact at three places", [](const N& n) { return thousandths(n) % n.A != 0; }},
   };
   std::vector<bool> found(std::size(seen), false);
@@ -96,7 +96,7 @@ TEST(DecDiv1, GeneratorProperties) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k, ++problems) {
-      const N n = DECDIV1_GENERATE();
+      const N n = decdiv1_generate();
       for (const auto& p : always)
         ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.B << " / " << n.A << " (seed " << seed << ")";
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
@@ -122,10 +122,10 @@ TEST(DecDiv1, AnswerIsCutToThousandths) {
     const char* answer;
   } named[] = {{2, 3, "0.666"}, {845.5, 7, "120.785"}, {1, 3, "0.333"}, {7, 2, "3.5"},
                {0.001, 9, "0"}, {2.002, 2, "1.001"},   {999.999, 9, "111.111"}};
-  for (const auto& c : named) EXPECT_EQ(DECDIV1_ANSWER(c.b, c.a), value_of(c.answer)) << c.b << " / " << c.a;
+  for (const auto& c : named) EXPECT_EQ(decdiv1_answer(c.b, c.a), value_of(c.answer)) << c.b << " / " << c.a;
   for (long th = 1; th <= 999999; th += 13)
     for (long a = 2; a <= 9; ++a)
-      ASSERT_EQ(DECDIV1_ANSWER(th / 1000.0, a), value_of(decimal_text(th / a))) << th << " / " << a;
+      ASSERT_EQ(decdiv1_answer(th / 1000.0, a), value_of(decimal_text(th / a))) << th << " / " << a;
 }
 
 // ---- the writing routines ---------------------------------------------------
@@ -176,9 +176,9 @@ TEST(DecDiv1, WriteDecimalWide) {
   } cases[] = {{5, 2, ".05"}, {1234, 2, "12.34"}, {8, 3, ".008"}, {75, 1, "7.5"}, {25, 0, "25."}, {0, 1, ".0"}, {0, 0, "0."}};
   for (const auto& c : cases)
     for (int w : {20, 40})
-      EXPECT_EQ(written([&] { WRITE_DECN_WIDE(c.x, c.dec, w); }, w), c.shows) << c.x << ", " << c.dec << " in " << w;
-  EXPECT_EQ(written([] { WRITE_W(305, 20); }, 20), "305");
-  EXPECT_EQ(written([] { WRITE_W(0, 20); }, 20), "0");
+      EXPECT_EQ(written([&] { write_decimal_in_columns(c.x, c.dec, w); }, w), c.shows) << c.x << ", " << c.dec << " in " << w;
+  EXPECT_EQ(written([] { write_whole_in_columns(305, 20); }, 20), "305");
+  EXPECT_EQ(written([] { write_whole_in_columns(0, 20); }, 20), "0");
 }
 
 // ---- the division of a run --------------------------------------------------

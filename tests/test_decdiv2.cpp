@@ -55,47 +55,47 @@ std::string expected_answer(long b, int dec_b, long a, int dec_a) {
 double value_of(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 TEST(DecDiv2, GeneratorProperties) {
-  using N = DECDIV2_NUMBERS;
+  using N = Decdiv2Numbers;
   struct Property {
     const char* what;
     std::function<bool(const N&)> holds;
   };
   const Property always[] = {
       {"divisor 1-99, 0-3 places, no trailing zero after the point",
-       [](const N& n) { return n.A >= 1 && n.A <= 99 && n.DEC_A >= 0 && n.DEC_A <= 3 && (n.A % 10 || !n.DEC_A); }},
+       [](const N& n) { return n.A >= 1 && n.A <= 99 && n.a_decimal_places >= 0 && n.a_decimal_places <= 3 && (n.A % 10 || !n.a_decimal_places); }},
       {"quotient 1-999, 0-4 places, no trailing zero after the point",
-       [](const N& n) { return n.Q >= 1 && n.Q <= 999 && n.DEC_Q >= 0 && n.DEC_Q <= 4 && (n.Q % 10 || !n.DEC_Q); }},
+       [](const N& n) { return n.Q >= 1 && n.Q <= 999 && n.q_decimal_places >= 0 && n.q_decimal_places <= 4 && (n.Q % 10 || !n.q_decimal_places); }},
       {"dividend: the divisor times the quotient, plus less than the divisor",
        [](const N& n) { return n.B >= n.A * n.Q && n.B < n.A * n.Q + n.A; }},
       {"places and digit counts",
        [](const N& n) {
-         return n.DEC_B == n.DEC_A + n.DEC_Q && n.SIZE_A == digits(n.A) && n.SIZE_B == digits(n.B);
+         return n.b_decimal_places == n.a_decimal_places + n.q_decimal_places && n.a_digit_count == digits(n.A) && n.b_digit_count == digits(n.B);
        }},
-      {"quotient below 1000", [](const N& n) { return n.B < 1000 * n.A * ten_to(n.DEC_Q); }},
+      {"quotient below 1000", [](const N& n) { return n.B < 1000 * n.A * ten_to(n.q_decimal_places); }},
       {"answer: three significant digits, cut, exactly as typed",
        [](const N& n) {
-         return DECDIV2_ANSWER(n.B, n.DEC_B, n.A, n.DEC_A) == value_of(expected_answer(n.B, n.DEC_B, n.A, n.DEC_A));
+         return decdiv2_answer(n.B, n.b_decimal_places, n.A, n.a_decimal_places) == value_of(expected_answer(n.B, n.b_decimal_places, n.A, n.a_decimal_places));
        }},
   };
   const Property seen[] = {
-      {"whole divisor", [](const N& n) { return n.DEC_A == 0; }},
-      {"divisor with three places", [](const N& n) { return n.DEC_A == 3; }},
-      {"divisor 0.1, 0.2 ...", [](const N& n) { return n.A < 10 && n.DEC_A == 1; }},
-      {"zeros after the divisor's point", [](const N& n) { return n.DEC_A > n.SIZE_A; }},
-      {"two zeros after the divisor's point", [](const N& n) { return n.DEC_A - n.SIZE_A == 2; }},
-      {"trailing zeros in the dividend's decimals", [](const N& n) { return n.B % 100 == 0 && n.DEC_B > 1; }},
-      {"zeros after the dividend's point", [](const N& n) { return n.DEC_B > n.SIZE_B; }},
+      {"whole divisor", [](const N& n) { return n.a_decimal_places == 0; }},
+      {"divisor with three places", [](const N& n) { return n.a_decimal_places == 3; }},
+      {"divisor 0.1, 0.2 ...", [](const N& n) { return n.A < 10 && n.a_decimal_places == 1; }},
+      {"zeros after the divisor's point", [](const N& n) { return n.a_decimal_places > n.a_digit_count; }},
+      {"two zeros after the divisor's point", [](const N& n) { return n.a_decimal_places - n.a_digit_count == 2; }},
+      {"trailing zeros in the dividend's decimals", [](const N& n) { return n.B % 100 == 0 && n.b_decimal_places > 1; }},
+      {"zeros after the dividend's point", [](const N& n) { return n.b_decimal_places > n.b_digit_count; }},
       {"exact quotient", [](const N& n) { return n.B == n.A * n.Q; }},
-      {"quotient of hundreds", [](const N& n) { return n.Q >= 100 && n.DEC_Q == 0; }},
-      {"quotient below 0.001", [](const N& n) { return n.Q < 10 && n.DEC_Q == 4; }},
+      {"quotient of hundreds", [](const N& n) { return n.Q >= 100 && n.q_decimal_places == 0; }},
+      {"quotient below 0.001", [](const N& n) { return n.Q < 10 && n.q_decimal_places == 4; }},
   };
   std::vector<bool> found(std::size(seen), false);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
-      const N n = DECDIV2_GENERATE();
+      const N n = decdiv2_generate();
       for (const auto& p : always)
-        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.B << "e-" << n.DEC_B << " / " << n.A << "e-" << n.DEC_A;
+        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.B << "e-" << n.b_decimal_places << " / " << n.A << "e-" << n.a_decimal_places;
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
     }
   }
@@ -113,7 +113,7 @@ TEST(DecDiv2, AnswerKeepsThreeSignificantDigits) {
                {1, 4, 1, 0, "0.0001"},   {496, 3, 54, 3, "9.18"},  {10, 1, 1, 0, "1"},
                {99999, 4, 99, 1, "1.01"}, {100, 4, 1, 0, "0.01"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(DECDIV2_ANSWER(c.b, c.dec_b, c.a, c.dec_a), value_of(c.answer)) << c.answer;
+    EXPECT_EQ(decdiv2_answer(c.b, c.dec_b, c.a, c.dec_a), value_of(c.answer)) << c.answer;
     EXPECT_EQ(expected_answer(c.b, c.dec_b, c.a, c.dec_a), c.answer);
   }
 }

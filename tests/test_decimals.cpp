@@ -36,26 +36,26 @@ TEST(Decimals, GeneratorProperties) {
   bool six_small = false, with_whole = false, four_with_whole = false, one_place = false;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const DECIMAL_NUMBERS p = DECIMALS_GENERATE();
+    const DecimalNumbers p = decimals_generate();
     long d = 1;
-    for (int i = 0; i < p.SZDEC; ++i) d *= 10;
-    ASSERT_TRUE(p.SZDEC >= 1 && p.SZDEC <= 6 && p.d == d) << seed;
+    for (int i = 0; i < p.place_count; ++i) d *= 10;
+    ASSERT_TRUE(p.place_count >= 1 && p.place_count <= 6 && p.d == d) << seed;
     ASSERT_TRUE(p.N >= 1 && p.N < p.d && p.N % 10 != 0 && p.N <= 9999 + 9) << p.N << "/" << p.d;
-    ASSERT_TRUE(p.w >= 0 && p.w <= 99 && (p.w == 0 || p.SZDEC <= 4)) << p.w << " " << p.N << "/" << p.d;
+    ASSERT_TRUE(p.w >= 0 && p.w <= 99 && (p.w == 0 || p.place_count <= 4)) << p.w << " " << p.N << "/" << p.d;
     const std::string text = decimal_of(p.w, p.N, p.d);
-    ASSERT_EQ(DECIMALS_VALUE(p.w, p.N, p.d), std::strtod(text.c_str(), nullptr)) << text;
-    ASSERT_EQ(short_decimal(DECIMALS_VALUE(p.w, p.N, p.d), 10), text);
+    ASSERT_EQ(decimals_value(p.w, p.N, p.d), std::strtod(text.c_str(), nullptr)) << text;
+    ASSERT_EQ(short_decimal(decimals_value(p.w, p.N, p.d), 10), text);
     ASSERT_LE(text.size(), 10u);
-    six_small = six_small || (p.SZDEC == 6 && p.N < 10);
+    six_small = six_small || (p.place_count == 6 && p.N < 10);
     with_whole = with_whole || p.w > 0;
-    four_with_whole = four_with_whole || (p.SZDEC == 4 && p.w > 0);
-    one_place = one_place || p.SZDEC == 1;
+    four_with_whole = four_with_whole || (p.place_count == 4 && p.w > 0);
+    one_place = one_place || p.place_count == 1;
   }
   EXPECT_TRUE(six_small && with_whole && four_with_whole && one_place);
 }
 
 TEST(Decimals, TypedDecimalsAreComparedByValue) {
-  for (const char* typed : {".25", "0.25", "0.250"}) EXPECT_EQ(answer_value(typed), DECIMALS_VALUE(0, 25, 100));
+  for (const char* typed : {".25", "0.25", "0.250"}) EXPECT_EQ(answer_value(typed), decimals_value(0, 25, 100));
   EXPECT_EQ(decimal_of(0, 7, 1000000), "0.000007");
   EXPECT_EQ(decimal_of(12, 5, 10), "12.5");
 }

@@ -37,51 +37,51 @@ bool factor_ok(long t, long h, long num, long denom) {
 }
 
 TEST(DecMult1, GeneratorProperties) {
-  using N = DECMULT1_NUMBERS;
+  using N = Decmult1Numbers;
   check_generator<N>(
-      DECMULT1_GENERATE,
+      decmult1_generate,
       {{"factors below 1 with one or two places",
-        [](const N& n) { return factor_ok(n.T1, n.H1, n.NUM1, n.DENOM1) && factor_ok(n.T2, n.H2, n.NUM2, n.DENOM2); }},
-       {"no tenths on top of hundredths", [](const N& n) { return !(n.DENOM1 == 10 && n.DENOM2 == 100); }},
-       {"two hundredths: the top tenths digit is the larger", [](const N& n) { return n.DENOM2 == 10 || n.T1 >= n.T2; }},
-       {"a two-digit bottom numerator goes with a two-digit top one", [](const N& n) { return n.NUM2 < 10 || n.NUM1 > 9; }},
+        [](const N& n) { return factor_ok(n.t1, n.h1, n.num1, n.denom1) && factor_ok(n.t2, n.h2, n.num2, n.denom2); }},
+       {"no tenths on top of hundredths", [](const N& n) { return !(n.denom1 == 10 && n.denom2 == 100); }},
+       {"two hundredths: the top tenths digit is the larger", [](const N& n) { return n.denom2 == 10 || n.t1 >= n.t2; }},
+       {"a two-digit bottom numerator goes with a two-digit top one", [](const N& n) { return n.num2 < 10 || n.num1 > 9; }},
        {"answer: the exact decimal text of the product", [](const N& n) {
-          return PRODUCT_ANSWER(n.NUM1, n.DENOM1, n.NUM2, n.DENOM2) ==
-                 mult::value_of(mult::text(n.NUM1 * n.NUM2, places(n.DENOM1) + places(n.DENOM2)));
+          return product_answer(n.num1, n.denom1, n.num2, n.denom2) ==
+                 mult::value_of(mult::text(n.num1 * n.num2, places(n.denom1) + places(n.denom2)));
         }}},
-      {{"tenths x tenths", [](const N& n) { return n.DENOM1 == 10 && n.DENOM2 == 10; }},
-       {"hundredths x tenths", [](const N& n) { return n.DENOM1 == 100 && n.DENOM2 == 10; }},
-       {"hundredths x hundredths, two rows", [](const N& n) { return n.DENOM2 == 100 && n.NUM2 > 9; }},
-       {"a hundredths number with no tenths (.05)", [](const N& n) { return n.DENOM1 == 100 && n.T1 == 0; }},
-       {"a four-digit product", [](const N& n) { return n.NUM1 * n.NUM2 >= 1000; }}});
+      {{"tenths x tenths", [](const N& n) { return n.denom1 == 10 && n.denom2 == 10; }},
+       {"hundredths x tenths", [](const N& n) { return n.denom1 == 100 && n.denom2 == 10; }},
+       {"hundredths x hundredths, two rows", [](const N& n) { return n.denom2 == 100 && n.num2 > 9; }},
+       {"a hundredths number with no tenths (.05)", [](const N& n) { return n.denom1 == 100 && n.t1 == 0; }},
+       {"a four-digit product", [](const N& n) { return n.num1 * n.num2 >= 1000; }}});
 }
 
 TEST(DecMult2, GeneratorProperties) {
-  using N = DECMULT2_NUMBERS;
+  using N = Decmult2Numbers;
   check_generator<N>(
-      DECMULT2_GENERATE,
+      decmult2_generate,
       {{"factors: a whole 0-9 and one or two places",
         [](const N& n) {
-          return factor_ok(n.T1, n.H1, n.N1 % n.DENOM1, n.DENOM1) && factor_ok(n.T2, n.H2, n.N2 % n.DENOM2, n.DENOM2) &&
-                 n.W1 >= 0 && n.W1 <= 9 && n.W2 >= 0 && n.W2 <= 9 && n.N1 / n.DENOM1 == n.W1 &&
-                 n.N2 / n.DENOM2 == n.W2;
+          return factor_ok(n.t1, n.h1, n.n1 % n.denom1, n.denom1) && factor_ok(n.t2, n.h2, n.n2 % n.denom2, n.denom2) &&
+                 n.whole1 >= 0 && n.whole1 <= 9 && n.whole2 >= 0 && n.whole2 <= 9 && n.n1 / n.denom1 == n.whole1 &&
+                 n.n2 / n.denom2 == n.whole2;
         }},
-       {"the bottom factor without its point is not larger", [](const N& n) { return n.N2 <= n.N1; }},
+       {"the bottom factor without its point is not larger", [](const N& n) { return n.n2 <= n.n1; }},
        {"illustrated exactly when both are tenths numbers, with 1-5 wholes below",
         [](const N& n) {
-          return n.ILLUS == (n.DENOM1 == 10 && n.DENOM2 == 10) && (!n.ILLUS || (n.W2 >= 1 && n.W2 <= 5));
+          return n.has_illustration == (n.denom1 == 10 && n.denom2 == 10) && (!n.has_illustration || (n.whole2 >= 1 && n.whole2 <= 5));
         }},
        {"answer: the exact decimal text of the product", [](const N& n) {
-          return PRODUCT_ANSWER(n.N1, n.DENOM1, n.N2, n.DENOM2) ==
-                 mult::value_of(mult::text(n.N1 * n.N2, places(n.DENOM1) + places(n.DENOM2)));
+          return product_answer(n.n1, n.denom1, n.n2, n.denom2) ==
+                 mult::value_of(mult::text(n.n1 * n.n2, places(n.denom1) + places(n.denom2)));
         }}},
-      {{"one row", [](const N& n) { return n.N2 < 10; }},
-       {"three rows", [](const N& n) { return n.N2 >= 100; }},
-       {"the widest picture, 9.9 x 5.9", [](const N& n) { return n.ILLUS && n.N1 == 99 && n.N2 == 59; }},
-       {"no whole on top", [](const N& n) { return n.W1 == 0; }},
+      {{"one row", [](const N& n) { return n.n2 < 10; }},
+       {"three rows", [](const N& n) { return n.n2 >= 100; }},
+       {"the widest picture, 9.9 x 5.9", [](const N& n) { return n.has_illustration && n.n1 == 99 && n.n2 == 59; }},
+       {"no whole on top", [](const N& n) { return n.whole1 == 0; }},
        {"a hundredths number with a whole and no tenths (3.05)",
-        [](const N& n) { return n.DENOM1 == 100 && n.T1 == 0 && n.W1 > 0; }},
-       {"equal factors", [](const N& n) { return n.N1 == n.N2; }}});
+        [](const N& n) { return n.denom1 == 100 && n.t1 == 0 && n.whole1 > 0; }},
+       {"equal factors", [](const N& n) { return n.n1 == n.n2; }}});
 }
 
 TEST(DecMult, ProductAnswers) {
@@ -91,7 +91,7 @@ TEST(DecMult, ProductAnswers) {
   } cases[] = {{3, 10, 2, 10, "0.06"},       {5, 100, 1, 10, "0.005"},    {99, 100, 99, 100, "0.9801"},
                {25, 100, 7, 10, "0.175"},     {99, 10, 59, 10, "58.41"},   {305, 100, 12, 10, "3.66"},
                {5, 100, 3, 10, "0.015"},      {999, 100, 999, 100, "99.8001"}};
-  for (const auto& c : cases) EXPECT_EQ(PRODUCT_ANSWER(c.n1, c.d1, c.n2, c.d2), mult::value_of(c.answer)) << c.answer;
+  for (const auto& c : cases) EXPECT_EQ(product_answer(c.n1, c.d1, c.n2, c.d2), mult::value_of(c.answer)) << c.answer;
 }
 
 // ---- runs ---------------------------------------------------------------------
@@ -185,7 +185,7 @@ TEST_F(DecMult2Picture, SquareFillsItsTopTenths) {
   const int x = 0, y = 0;  // bottom-left corner, pen coordinates
   for (long rows : {3L, 6L, 9L}) {
     cleardevice();
-    DECMULT2_SQUARE(x, y, 10, rows);
+    draw_tenths_square(x, y, 10, rows);
     const uint8_t* fb = gfx::framebuffer();
     const int top = screen_y(y + 42), bottom = screen_y(y), left = screen_x(x), right = screen_x(x + 40);
     // The fill ends `rows` tenths down from the top.

@@ -25,13 +25,13 @@ using namespace shell;
 
 namespace {
 
-using N = DECSUB_NUMBERS;
+using N = DecsubNumbers;
 
-bool hundredths_step(const N& n) { return n.H1 > 0 || n.H2 > 0; }
-bool tenth_borrow(const N& n) { return n.H1 < n.H2; }
-bool double_borrow(const N& n) { return tenth_borrow(n) && n.T1 == 0; }
+bool hundredths_step(const N& n) { return n.h1 > 0 || n.h2 > 0; }
+bool tenth_borrow(const N& n) { return n.h1 < n.h2; }
+bool double_borrow(const N& n) { return tenth_borrow(n) && n.t1 == 0; }
 // The tenths need a whole: too few after any tenth went to the hundredths.
-bool whole_borrow(const N& n) { return !double_borrow(n) && n.T1 - (tenth_borrow(n) ? 1 : 0) < n.T2; }
+bool whole_borrow(const N& n) { return !double_borrow(n) && n.t1 - (tenth_borrow(n) ? 1 : 0) < n.t2; }
 
 const struct Kind {
   const char* name;
@@ -43,8 +43,8 @@ const struct Kind {
     {"a tenth, then a whole", [](const N& n) { return tenth_borrow(n) && whole_borrow(n); }},
     {"the double borrow", double_borrow},
     {"no hundredths step (1.3 - .2)", [](const N& n) { return !hundredths_step(n); }},
-    {"1 - .5", [](const N& n) { return n.T1 == 0 && n.H1 == 0 && n.H2 == 0; }},
-    {"equal hundredths (1.35 - .25)", [](const N& n) { return n.H1 == n.H2 && n.H1 > 0; }},
+    {"1 - .5", [](const N& n) { return n.t1 == 0 && n.h1 == 0 && n.h2 == 0; }},
+    {"equal hundredths (1.35 - .25)", [](const N& n) { return n.h1 == n.h2 && n.h1 > 0; }},
     {"no hundredths step, a whole for the tenths (1.3 - .5)",
      [](const N& n) { return !hundredths_step(n) && whole_borrow(n); }},
 };
@@ -54,12 +54,12 @@ TEST(DecSubGenerator, PropertiesOverManySeeds) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
-      const N n = DECSUB_GENERATE();
-      ASSERT_TRUE(n.T1 >= 0 && n.T1 <= 9 && n.H1 >= 0 && n.H1 <= 9 && n.H2 >= 0 && n.H2 <= 9);
-      ASSERT_TRUE(n.T2 >= 1 && n.T2 <= 9) << "the subtrahend always has tenths";
-      const int value = 100 + 10 * n.T1 + n.H1 - 10 * n.T2 - n.H2;
+      const N n = decsub_generate();
+      ASSERT_TRUE(n.t1 >= 0 && n.t1 <= 9 && n.h1 >= 0 && n.h1 <= 9 && n.h2 >= 0 && n.h2 <= 9);
+      ASSERT_TRUE(n.t2 >= 1 && n.t2 <= 9) << "the subtrahend always has tenths";
+      const int value = 100 + 10 * n.t1 + n.h1 - 10 * n.t2 - n.h2;
       ASSERT_GT(value, 0);
-      ASSERT_EQ(n.ANS, std::strtod(dectext::hundredths_text(value).c_str(), nullptr)) << value;
+      ASSERT_EQ(n.correct_answer, std::strtod(dectext::hundredths_text(value).c_str(), nullptr)) << value;
       for (size_t i = 0; i < std::size(KINDS); ++i) seen[i] += KINDS[i].holds(n);
     }
   }
@@ -87,7 +87,7 @@ int seed_for(const std::function<bool(const N&)>& kind) {
   for (int s = 1; s <= 400; ++s) {
     if (first.size() < static_cast<size_t>(s))
       first.push_back(first_problem(e2e::run(nav::to_exercise(CODE, true, nav::Mode::FinalAnswer), args(true, s))));
-    if (first[s - 1].T2 > 0 && kind(first[s - 1])) return s;
+    if (first[s - 1].t2 > 0 && kind(first[s - 1])) return s;
   }
   return 0;
 }
@@ -137,29 +137,29 @@ std::vector<std::string> dialog(N n, bool right) {
   bool whole_broken = false;
   auto break_whole = [&] {
     out.push_back("1");
-    n.T1 += 10;
-    number(n.T1);
+    n.t1 += 10;
+    number(n.t1);
     number(0);
     whole_broken = true;
   };
   if (hundredths_step(n)) {
-    out.push_back(n.H1 < n.H2 ? "n" : "y");
-    if (n.H1 < n.H2) {
+    out.push_back(n.h1 < n.h2 ? "n" : "y");
+    if (n.h1 < n.h2) {
       out.push_back("2");
-      if (n.T1 == 0) {
+      if (n.t1 == 0) {
         break_whole();
         number(1);
       }
-      n.H1 += 10;
-      number(n.H1);
-      n.T1 -= 1;
-      number(n.T1);
+      n.h1 += 10;
+      number(n.h1);
+      n.t1 -= 1;
+      number(n.t1);
     }
-    number(n.H1 - n.H2);
+    number(n.h1 - n.h2);
   }
-  out.push_back(n.T1 < n.T2 ? "n" : "y");
-  if (n.T1 < n.T2) break_whole();
-  number(n.T1 - n.T2);
+  out.push_back(n.t1 < n.t2 ? "n" : "y");
+  if (n.t1 < n.t2) break_whole();
+  number(n.t1 - n.t2);
   number(whole_broken ? 0 : 1);
   return out;
 }

@@ -31,20 +31,20 @@ TEST(Div1, GeneratorProperties) {
     ASSERT_LE(n.A, 9);
     ASSERT_GE(n.B, 100);
     ASSERT_LE(n.B, 999);
-    EXPECT_EQ(n.B, 100 * n.B_H + 10 * n.B_TENS + n.B_ONES);
+    EXPECT_EQ(n.B, 100 * n.b_hundreds + 10 * n.b_tens + n.b_ones);
     EXPECT_EQ(n.Q, n.B / n.A);
     EXPECT_EQ(n.Q, 100 * n.q_hundreds + 10 * n.q_tens + n.q_ones);
     EXPECT_TRUE(n.q_tens >= 0 && n.q_tens <= 9 && n.q_ones >= 0 && n.q_ones <= 9);
     // Each step of the long division leaves less than one share.
-    EXPECT_EQ(n.hundreds_left, n.B_H - n.A * n.q_hundreds);
-    EXPECT_EQ(n.tens_left, 10 * n.hundreds_left + n.B_TENS - n.A * n.q_tens);
-    EXPECT_EQ(n.ones_left, 10 * n.tens_left + n.B_ONES - n.A * n.q_ones);
+    EXPECT_EQ(n.hundreds_left, n.b_hundreds - n.A * n.q_hundreds);
+    EXPECT_EQ(n.tens_left, 10 * n.hundreds_left + n.b_tens - n.A * n.q_tens);
+    EXPECT_EQ(n.ones_left, 10 * n.tens_left + n.b_ones - n.A * n.q_ones);
     for (int left : {n.hundreds_left, n.tens_left, n.ones_left}) {
       EXPECT_GE(left, 0);
       EXPECT_LT(left, n.A);
     }
     EXPECT_EQ(n.ones_left, n.B % n.A);
-    EXPECT_EQ(n.q_hundreds == 0, n.B_H < n.A);
+    EXPECT_EQ(n.q_hundreds == 0, n.b_hundreds < n.A);
     for (const auto& s : sizes)
       if (n.A >= s.from && n.A <= s.to) {
         EXPECT_EQ(n.bin_width, s.width);
@@ -56,7 +56,7 @@ TEST(Div1, GeneratorProperties) {
     divisors.insert(n.A);
     lowest = std::min(lowest, n.B);
     highest = std::max(highest, n.B);
-    hundreds_too_small += n.B_H < n.A;
+    hundreds_too_small += n.b_hundreds < n.A;
   }
   EXPECT_EQ(divisors.size(), 8u);
   EXPECT_LT(lowest, 110);

@@ -46,16 +46,16 @@ TEST(Div2, GeneratorProperties) {
       {"quotient 1-999", [](const N& n) { return n.Q >= 1 && n.Q <= 999; }},
       {"quotient is the dividend over the divisor", [](const N& n) { return n.B / n.A == n.Q; }},
       {"remainder below the divisor", [](const N& n) { return n.B - n.A * n.Q >= 0 && n.B - n.A * n.Q < n.A; }},
-      {"digit counts", [](const N& n) { return n.SIZE_A == digits(n.A) && n.SIZE_B == digits(n.B); }},
-      {"at most five digits (the bracket's longest form)", [](const N& n) { return n.SIZE_B <= 5; }},
+      {"digit counts", [](const N& n) { return n.a_digit_count == digits(n.A) && n.b_digit_count == digits(n.B); }},
+      {"at most five digits (the bracket's longest form)", [](const N& n) { return n.b_digit_count <= 5; }},
   };
   const Property seen[] = {
       {"divisor 2", [](const N& n) { return n.A == 2; }},
       {"divisor 99", [](const N& n) { return n.A == 99; }},
       {"quotient 1", [](const N& n) { return n.Q == 1; }},
       {"quotient 999", [](const N& n) { return n.Q == 999; }},
-      {"one-digit dividend", [](const N& n) { return n.SIZE_B == 1; }},
-      {"five-digit dividend", [](const N& n) { return n.SIZE_B == 5; }},
+      {"one-digit dividend", [](const N& n) { return n.b_digit_count == 1; }},
+      {"five-digit dividend", [](const N& n) { return n.b_digit_count == 5; }},
       {"largest remainder", [](const N& n) { return n.B % n.A == n.A - 1 && n.A > 50; }},
       {"zero inside the quotient", [](const N& n) { return inner_zero(n.Q); }},
   };

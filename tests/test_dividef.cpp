@@ -34,34 +34,34 @@ TEST(DivideFGenerators, PropertiesOverManySeeds) {
   const std::vector<Property<N>> simple = {
       {"proper fractions in lowest terms, denominators 2-9",
        [](const N& n) {
-         return n.W1 == 0 && n.W2 == 0 && n.N1 >= 1 && n.N1 < n.denominator1 && n.N2 >= 1 && n.N2 < n.denominator2 && n.denominator1 <= 9 &&
-                n.denominator2 <= 9 && lowest(n.N1, n.denominator1) && lowest(n.N2, n.denominator2);
+         return n.whole1 == 0 && n.whole2 == 0 && n.n1 >= 1 && n.n1 < n.denominator1 && n.n2 >= 1 && n.n2 < n.denominator2 && n.denominator1 <= 9 &&
+                n.denominator2 <= 9 && lowest(n.n1, n.denominator1) && lowest(n.n2, n.denominator2);
        }},
   };
   const std::vector<Property<N>> mixed = {
-      {"whole parts 0-9, never both 0", [](const N& n) { return n.W1 <= 9 && n.W2 <= 9 && n.W1 + n.W2 > 0; }},
+      {"whole parts 0-9, never both 0", [](const N& n) { return n.whole1 <= 9 && n.whole2 <= 9 && n.whole1 + n.whole2 > 0; }},
       {"fraction parts proper and lowest; none means denominator 1",
        [](const N& n) {
-         return n.N1 >= 0 && n.N1 < n.denominator1 && n.N2 >= 0 && n.N2 < n.denominator2 && n.denominator1 <= 9 && n.denominator2 <= 9 && lowest(n.N1, n.denominator1) &&
-                lowest(n.N2, n.denominator2) && n.N1 + n.N2 > 0;
+         return n.n1 >= 0 && n.n1 < n.denominator1 && n.n2 >= 0 && n.n2 < n.denominator2 && n.denominator1 <= 9 && n.denominator2 <= 9 && lowest(n.n1, n.denominator1) &&
+                lowest(n.n2, n.denominator2) && n.n1 + n.n2 > 0;
        }},
       {"improper numerators, the divisor's never 0, product at most 300",
        [](const N& n) {
-         return n.improper_numerator1 == n.W1 * n.denominator1 + n.N1 && n.improper_numerator2 == n.W2 * n.denominator2 + n.N2 && n.improper_numerator2 > 0 && n.improper_numerator1 * n.improper_numerator2 <= 300;
+         return n.improper_numerator1 == n.whole1 * n.denominator1 + n.n1 && n.improper_numerator2 == n.whole2 * n.denominator2 + n.n2 && n.improper_numerator2 > 0 && n.improper_numerator1 * n.improper_numerator2 <= 300;
        }},
   };
   const std::vector<Property<N>> seen = {
-      {"whole dividend", [](const N& n) { return n.N1 == 0; }},
-      {"whole divisor", [](const N& n) { return n.N2 == 0; }},
-      {"proper dividend", [](const N& n) { return n.W1 == 0; }},
-      {"nine wholes", [](const N& n) { return n.W1 == 9; }},
+      {"whole dividend", [](const N& n) { return n.n1 == 0; }},
+      {"whole divisor", [](const N& n) { return n.n2 == 0; }},
+      {"proper dividend", [](const N& n) { return n.whole1 == 0; }},
+      {"nine wholes", [](const N& n) { return n.whole1 == 9; }},
       {"quotient below 1", [](const N& n) { return n.improper_numerator1 * n.denominator2 < n.denominator1 * n.improper_numerator2; }},
       {"dozens of shares", [](const N& n) { return n.improper_numerator1 * n.denominator2 >= 24 * n.denominator1 * n.improper_numerator2; }},
   };
   check_generator<N>(dividef_simple_generate, simple, {}, 1);
   check_generator<N>(dividef_mixed_generate, mixed, seen, 1, [](const N& m) {
-    return std::to_string(m.W1) + " " + std::to_string(m.N1) + "/" + std::to_string(m.denominator1) + " / " +
-           std::to_string(m.W2) + " " + std::to_string(m.N2) + "/" + std::to_string(m.denominator2);
+    return std::to_string(m.whole1) + " " + std::to_string(m.n1) + "/" + std::to_string(m.denominator1) + " / " +
+           std::to_string(m.whole2) + " " + std::to_string(m.n2) + "/" + std::to_string(m.denominator2);
   });
 }
 

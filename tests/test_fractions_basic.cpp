@@ -73,24 +73,24 @@ TEST(FractionsBasic, LikeFractionGenerators) {
   const auto proper = [](long n, long d) { return n >= 1 && n < d && coprime(n, d); };
   check_generator<P>(likef_add_generate,
                      {{"two proper fractions in lowest terms over 2..20",
-                       [&](const P& p) { return p.d >= 2 && p.d <= 20 && proper(p.N1, p.d) && proper(p.N2, p.d); }}},
-                     {{"a whole exactly", [](const P& p) { return p.N1 + p.N2 == p.d; }},
-                      {"more than a whole", [](const P& p) { return p.N1 + p.N2 > p.d; }},
-                      {"a sum to reduce", [](const P& p) { return !coprime(p.N1 + p.N2, p.d); }}});
+                       [&](const P& p) { return p.d >= 2 && p.d <= 20 && proper(p.n1, p.d) && proper(p.n2, p.d); }}},
+                     {{"a whole exactly", [](const P& p) { return p.n1 + p.n2 == p.d; }},
+                      {"more than a whole", [](const P& p) { return p.n1 + p.n2 > p.d; }},
+                      {"a sum to reduce", [](const P& p) { return !coprime(p.n1 + p.n2, p.d); }}});
   check_generator<P>(likef_sub_generate,
                      {{"1 <= N2 < N1 < D, both in lowest terms: never 0 or less",
-                       [&](const P& p) { return p.N2 < p.N1 && proper(p.N1, p.d) && proper(p.N2, p.d); }}},
-                     {{"a difference to reduce", [](const P& p) { return !coprime(p.N1 - p.N2, p.d); }}});
+                       [&](const P& p) { return p.n2 < p.n1 && proper(p.n1, p.d) && proper(p.n2, p.d); }}},
+                     {{"a difference to reduce", [](const P& p) { return !coprime(p.n1 - p.n2, p.d); }}});
   check_generator<P>(likef_borrow_generate,
                      {{"W2 < W1 <= 9, N1 in 0..D-1, N2 proper in lowest terms",
                        [&](const P& p) {
-                         return p.W1 >= 1 && p.W1 <= 9 && p.W2 >= 0 && p.W2 < p.W1 && p.N1 >= 0 && p.N1 < p.d &&
-                                proper(p.N2, p.d) && (p.N1 == 0 || coprime(p.N1, p.d));
+                         return p.whole1 >= 1 && p.whole1 <= 9 && p.whole2 >= 0 && p.whole2 < p.whole1 && p.n1 >= 0 && p.n1 < p.d &&
+                                proper(p.n2, p.d) && (p.n1 == 0 || coprime(p.n1, p.d));
                        }}},
-                     {{"borrowing", [](const P& p) { return p.N1 < p.N2; }},
-                      {"a whole to break (N1 0)", [](const P& p) { return p.N1 == 0; }},
-                      {"no pieces left", [](const P& p) { return p.N1 == p.N2; }},
-                      {"no second whole", [](const P& p) { return p.W2 == 0; }}});
+                     {{"borrowing", [](const P& p) { return p.n1 < p.n2; }},
+                      {"a whole to break (N1 0)", [](const P& p) { return p.n1 == 0; }},
+                      {"no pieces left", [](const P& p) { return p.n1 == p.n2; }},
+                      {"no second whole", [](const P& p) { return p.whole2 == 0; }}});
 }
 
 TEST(FractionsBasic, PartitionFactorIsClampedAndSaturates) {

@@ -30,7 +30,7 @@ class KeyboardKit : public Services {
 
 std::vector<int> passes;
 
-const SubMenuItem ITEMS[] = {
+const SubMenuItem kItems[] = {
     {"A Lesson", 110, [] { passes.push_back(exercise_code); }, true, true},
     {"Problems", 160,
      [] {
@@ -46,7 +46,7 @@ TEST_F(KeyboardKit, SubMenuLoopRunsItemsAndComesBack) {
   // The lesson (ENTER on the first item), then the problems (TAB, ENTER) until
   // the pupil leaves, then Esc on the sub-menu.
   keys("\r\t\r\x1b");
-  run_submenu_exercise("Test Menu", ITEMS, 2);
+  run_submenu_exercise("Test Menu", kItems, 2);
   EXPECT_EQ(passes, (std::vector<int>{2051, 2052, 2052}));
   EXPECT_EQ(exercise_code, 2000);
   EXPECT_TRUE(was_shown("Test Menu"));
@@ -57,7 +57,7 @@ TEST_F(KeyboardKit, SubMenuKeepsTheModeChosenThere) {
   passes.clear();
   exercise_code = 3010;
   keys("s\t\r\x1b");  // Step by Step, then the problems
-  run_submenu_exercise("Test Menu", ITEMS, 2);
+  run_submenu_exercise("Test Menu", kItems, 2);
   EXPECT_TRUE(step_by_step_mode);
   EXPECT_EQ(passes.front(), 3012);
   EXPECT_EQ(exercise_code, 3000);

@@ -30,47 +30,47 @@ TEST(MulDiv10, GeneratorAndExactResults) {
   bool no_places = false, four_digits_four_places = false, below_one = false;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const MD10_NUMBERS p = MD10_GENERATE();
-    ASSERT_TRUE(p.N >= 1 && p.N <= 9999 && p.PLACES >= 0 && p.PLACES <= 4) << p.N << " " << p.PLACES;
-    ASSERT_TRUE(p.PLACES == 0 || p.N % 10 != 0) << p.N << " " << p.PLACES;
-    const std::string nd = DECIMAL_TEXT(p.N, p.PLACES);
+    const Md10Numbers p = md10_generate();
+    ASSERT_TRUE(p.N >= 1 && p.N <= 9999 && p.decimal_places >= 0 && p.decimal_places <= 4) << p.N << " " << p.decimal_places;
+    ASSERT_TRUE(p.decimal_places == 0 || p.N % 10 != 0) << p.N << " " << p.decimal_places;
+    const std::string problem_decimal_text = decimal_as_typed(p.N, p.decimal_places);
     for (int k = 1; k <= 3; ++k) {
       for (bool times : {true, false}) {
-        const std::string text = dectext::shift(nd, times ? k : -k);
-        const double v = times ? MD10_PRODUCT(p.N, p.PLACES, k) : MD10_QUOTIENT(p.N, p.PLACES, k);
-        ASSERT_EQ(v, std::strtod(text.c_str(), nullptr)) << nd << (times ? " x 10^" : " / 10^") << k;
+        const std::string text = dectext::shift(problem_decimal_text, times ? k : -k);
+        const double v = times ? md10_product(p.N, p.decimal_places, k) : md10_quotient(p.N, p.decimal_places, k);
+        ASSERT_EQ(v, std::strtod(text.c_str(), nullptr)) << problem_decimal_text << (times ? " x 10^" : " / 10^") << k;
         ASSERT_EQ(short_decimal(v, 10), text);
         ASSERT_LE(text.size(), 10u);
       }
     }
-    no_places = no_places || p.PLACES == 0;
-    four_digits_four_places = four_digits_four_places || (p.N > 999 && p.PLACES == 4);
-    below_one = below_one || (p.N < 10 && p.PLACES >= 2);
+    no_places = no_places || p.decimal_places == 0;
+    four_digits_four_places = four_digits_four_places || (p.N > 999 && p.decimal_places == 4);
+    below_one = below_one || (p.N < 10 && p.decimal_places >= 2);
   }
   EXPECT_TRUE(no_places && four_digits_four_places && below_one);
 }
 
 TEST(MulDiv10, EdgeCases) {
-  EXPECT_EQ(short_decimal(MD10_PRODUCT(37, 0, 2), 10), "3700");
-  EXPECT_EQ(short_decimal(MD10_PRODUCT(5, 2, 1), 10), "0.5");
-  EXPECT_EQ(short_decimal(MD10_PRODUCT(5, 2, 3), 10), "50");
-  EXPECT_EQ(short_decimal(MD10_QUOTIENT(1234, 2, 3), 10), "0.01234");
-  EXPECT_EQ(short_decimal(MD10_QUOTIENT(9999, 4, 3), 10), "0.0009999");
+  EXPECT_EQ(short_decimal(md10_product(37, 0, 2), 10), "3700");
+  EXPECT_EQ(short_decimal(md10_product(5, 2, 1), 10), "0.5");
+  EXPECT_EQ(short_decimal(md10_product(5, 2, 3), 10), "50");
+  EXPECT_EQ(short_decimal(md10_quotient(1234, 2, 3), 10), "0.01234");
+  EXPECT_EQ(short_decimal(md10_quotient(9999, 4, 3), 10), "0.0009999");
 }
 
 std::string enter(nav::Mode mode, int item) { return nav::to_exercise(3020 + item, true, mode, 70 + 60 * item); }
 
 struct Problem {
-  std::string nd;
+  std::string problem_decimal_text;
   bool times = true;
   int k = 1;
-  std::string answer() const { return dectext::shift(nd, times ? k : -k); }
+  std::string answer() const { return dectext::shift(problem_decimal_text, times ? k : -k); }
 };
 
 Problem read(const std::string& text) {
   Problem p;
   const size_t blank = text.find(' ');
-  p.nd = text.substr(0, blank);
+  p.problem_decimal_text = text.substr(0, blank);
   p.times = text.substr(blank + 1, 1) == "x";
   p.k = static_cast<int>(text.size() - text.rfind(' ') - 2);
   return p;
@@ -103,9 +103,9 @@ TEST(MulDiv10, StepByStepWalks) {
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.problems().size(), 1u);
       const Problem p = read(r.problems()[0]);
-      const size_t dot = p.nd.find('.');
-      const int places = dot == std::string::npos ? 0 : static_cast<int>(p.nd.size() - dot - 1);
-      std::string digits = p.nd;
+      const size_t dot = p.problem_decimal_text.find('.');
+      const int places = dot == std::string::npos ? 0 : static_cast<int>(p.problem_decimal_text.size() - dot - 1);
+      std::string digits = p.problem_decimal_text;
       digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
       const int size = static_cast<int>(std::to_string(std::stol(digits)).size());
       const int z = p.times ? p.k - places : places + p.k - std::max(size, places);

@@ -30,14 +30,14 @@ TEST(MultGenerators, RangesAndShapesOverManySeeds) {
     bool (*holds)(const N&);
     int seen;
   } shapes[] = {
-      {"multiplier ending in 0: no single rows", [](const N& n) { return n.B_ONES == 0; }, 0},
+      {"multiplier ending in 0: no single rows", [](const N& n) { return n.b_ones == 0; }, 0},
       {"multiplicand ending in 0: no ones", [](const N& n) { return n.a_ones == 0; }, 0},
       {"both partial products reach the hundreds",
-       [](const N& n) { return n.B_ONES * n.A >= 100 && n.B_TENS * n.A >= 100; }, 0},
-      {"a first partial product below 100", [](const N& n) { return n.B_ONES * n.A < 100; }, 0},
+       [](const N& n) { return n.b_ones * n.A >= 100 && n.b_tens * n.A >= 100; }, 0},
+      {"a first partial product below 100", [](const N& n) { return n.b_ones * n.A < 100; }, 0},
       {"a thousands digit", [](const N& n) { return n.A * n.B >= 1000; }, 0},
       {"no thousands digit", [](const N& n) { return n.A * n.B < 1000; }, 0},
-      {"four bands of ten rows", [](const N& n) { return n.B_TENS == 4; }, 0},
+      {"four bands of ten rows", [](const N& n) { return n.b_tens == 4; }, 0},
       {"equal factors", [](const N& n) { return n.A == n.B; }, 0},
   };
   std::set<int> one_a, one_b, two_a, two_b;
@@ -57,7 +57,7 @@ TEST(MultGenerators, RangesAndShapesOverManySeeds) {
     ASSERT_LE(n.B, 45);
     ASSERT_LE(n.B, n.A);
     EXPECT_EQ(n.A, 10 * n.a_tens + n.a_ones);
-    EXPECT_EQ(n.B, 10 * n.B_TENS + n.B_ONES);
+    EXPECT_EQ(n.B, 10 * n.b_tens + n.b_ones);
     two_a.insert(n.A);
     two_b.insert(n.B);
     for (auto& s : shapes) s.seen += s.holds(n);

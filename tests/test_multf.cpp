@@ -34,27 +34,27 @@ TEST(MultFGenerators, PropertiesOverManySeeds) {
   const std::vector<Property<N>> simple = {
       {"proper fractions in lowest terms, denominators 2-9",
        [](const N& n) {
-         return n.W1 == 0 && n.W2 == 0 && n.N1 >= 1 && n.N1 < n.denominator1 && n.N2 >= 1 && n.N2 < n.denominator2 && n.denominator1 <= 9 &&
-                n.denominator2 <= 9 && lowest(n.N1, n.denominator1) && lowest(n.N2, n.denominator2);
+         return n.whole1 == 0 && n.whole2 == 0 && n.n1 >= 1 && n.n1 < n.denominator1 && n.n2 >= 1 && n.n2 < n.denominator2 && n.denominator1 <= 9 &&
+                n.denominator2 <= 9 && lowest(n.n1, n.denominator1) && lowest(n.n2, n.denominator2);
        }},
   };
   const std::vector<Property<N>> mixed = {
-      {"whole parts 0-5 and 0-9, never both 0", [](const N& n) { return n.W1 <= 5 && n.W2 <= 9 && n.W1 + n.W2 > 0; }},
+      {"whole parts 0-5 and 0-9, never both 0", [](const N& n) { return n.whole1 <= 5 && n.whole2 <= 9 && n.whole1 + n.whole2 > 0; }},
       {"fraction parts proper and lowest; none means denominator 1",
        [](const N& n) {
-         return n.N1 >= 0 && n.N1 < n.denominator1 && n.N2 >= 0 && n.N2 < n.denominator2 && n.denominator1 <= 9 && n.denominator2 <= 9 && lowest(n.N1, n.denominator1) &&
-                lowest(n.N2, n.denominator2) && n.N1 + n.N2 > 0;
+         return n.n1 >= 0 && n.n1 < n.denominator1 && n.n2 >= 0 && n.n2 < n.denominator2 && n.denominator1 <= 9 && n.denominator2 <= 9 && lowest(n.n1, n.denominator1) &&
+                lowest(n.n2, n.denominator2) && n.n1 + n.n2 > 0;
        }},
       {"a factor without fraction part has a whole part of 2 or more",
-       [](const N& n) { return (n.N1 > 0 || n.W1 >= 2) && (n.N2 > 0 || n.W2 >= 2); }},
+       [](const N& n) { return (n.n1 > 0 || n.whole1 >= 2) && (n.n2 > 0 || n.whole2 >= 2); }},
       {"improper numerators, product at most 300",
-       [](const N& n) { return n.improper_numerator1 == n.W1 * n.denominator1 + n.N1 && n.improper_numerator2 == n.W2 * n.denominator2 + n.N2 && n.improper_numerator1 * n.improper_numerator2 <= 300; }},
+       [](const N& n) { return n.improper_numerator1 == n.whole1 * n.denominator1 + n.n1 && n.improper_numerator2 == n.whole2 * n.denominator2 + n.n2 && n.improper_numerator1 * n.improper_numerator2 <= 300; }},
   };
   const std::vector<Property<N>> seen = {
-      {"first factor a whole number", [](const N& n) { return n.N1 == 0; }},
-      {"second factor a whole number", [](const N& n) { return n.N2 == 0; }},
-      {"first factor a proper fraction", [](const N& n) { return n.W1 == 0; }},
-      {"five wholes", [](const N& n) { return n.W1 == 5; }},
+      {"first factor a whole number", [](const N& n) { return n.n1 == 0; }},
+      {"second factor a whole number", [](const N& n) { return n.n2 == 0; }},
+      {"first factor a proper fraction", [](const N& n) { return n.whole1 == 0; }},
+      {"five wholes", [](const N& n) { return n.whole1 == 5; }},
       {"a product near the bound", [](const N& n) { return n.improper_numerator1 * n.improper_numerator2 > 250; }},
       {"only the first pair cancels",
        [](const N& n) { return std::gcd(n.improper_numerator1, n.denominator2) > 1 && std::gcd(n.improper_numerator2, n.denominator1) == 1; }},
@@ -62,8 +62,8 @@ TEST(MultFGenerators, PropertiesOverManySeeds) {
   };
   check_generator<N>(multf_simple_generate, simple, {}, 1);
   check_generator<N>(multf_mixed_generate, mixed, seen, 1, [](const N& m) {
-    return std::to_string(m.W1) + " " + std::to_string(m.N1) + "/" + std::to_string(m.denominator1) + " x " +
-           std::to_string(m.W2) + " " + std::to_string(m.N2) + "/" + std::to_string(m.denominator2);
+    return std::to_string(m.whole1) + " " + std::to_string(m.n1) + "/" + std::to_string(m.denominator1) + " x " +
+           std::to_string(m.whole2) + " " + std::to_string(m.n2) + "/" + std::to_string(m.denominator2);
   });
 }
 

@@ -29,14 +29,14 @@ TEST(Percents, GeneratorAndExactConversions) {
   bool seen_places[4] = {};
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const PERCENT_NUMBERS p = PERCENTS_GENERATE();
-    ASSERT_TRUE(p.N >= 1 && p.N <= 999 && p.N % 10 != 0 && p.PLACES >= 1 && p.PLACES <= 3) << p.N << " " << p.PLACES;
-    const std::string decimal = DECIMAL_TEXT(p.N, p.PLACES), percent = dectext::shift(decimal, 2);
-    ASSERT_EQ(PERCENT_OF_DECIMAL(p.N, p.PLACES), std::strtod(percent.c_str(), nullptr)) << decimal;
-    ASSERT_EQ(short_decimal(PERCENT_OF_DECIMAL(p.N, p.PLACES), 10), percent);
-    ASSERT_EQ(short_decimal(DECIMAL_VALUE(p.N, p.PLACES), 10), decimal);
+    const PercentNumbers p = percents_generate();
+    ASSERT_TRUE(p.N >= 1 && p.N <= 999 && p.N % 10 != 0 && p.decimal_places >= 1 && p.decimal_places <= 3) << p.N << " " << p.decimal_places;
+    const std::string decimal = decimal_as_typed(p.N, p.decimal_places), percent = dectext::shift(decimal, 2);
+    ASSERT_EQ(percent_of_decimal(p.N, p.decimal_places), std::strtod(percent.c_str(), nullptr)) << decimal;
+    ASSERT_EQ(short_decimal(percent_of_decimal(p.N, p.decimal_places), 10), percent);
+    ASSERT_EQ(short_decimal(decimal_value(p.N, p.decimal_places), 10), decimal);
     ASSERT_LE(decimal.size(), 10u);
-    seen_places[p.PLACES] = true;
+    seen_places[p.decimal_places] = true;
   }
   EXPECT_TRUE(seen_places[1] && seen_places[2] && seen_places[3]);
   EXPECT_EQ(dectext::shift("0.005", 2), "0.5");

@@ -37,15 +37,15 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
   } always[] = {
       {"minuend 100-199 of one hundred and its digits",
        [](const N& n) {
-         return n.H1 == 1 && n.tens1 >= 0 && n.tens1 <= 9 && n.ones1 >= 0 && n.ones1 <= 9 &&
-                n.N1 == 100 + 10 * n.tens1 + n.ones1;
+         return n.h1 == 1 && n.tens1 >= 0 && n.tens1 <= 9 && n.ones1 >= 0 && n.ones1 <= 9 &&
+                n.n1 == 100 + 10 * n.tens1 + n.ones1;
        }},
       {"subtrahend 10-99 and its digits",
-       [](const N& n) { return n.tens2 >= 1 && n.tens2 <= 9 && n.ones2 >= 0 && n.ones2 <= 9 && n.N2 == 10 * n.tens2 + n.ones2; }},
-      {"difference 1-189", [](const N& n) { return n.ANS == n.N1 - n.N2 && n.ANS >= 1 && n.ANS <= 189; }},
+       [](const N& n) { return n.tens2 >= 1 && n.tens2 <= 9 && n.ones2 >= 0 && n.ones2 <= 9 && n.n2 == 10 * n.tens2 + n.ones2; }},
+      {"difference 1-189", [](const N& n) { return n.correct_answer == n.n1 - n.n2 && n.correct_answer >= 1 && n.correct_answer <= 189; }},
       // One hundred is enough for every borrow, and the hundreds digit of
       // the difference is 0 exactly when it was broken.
-      {"hundreds of the difference", [](const N& n) { return (n.ANS >= 100) == !(double_borrow(n) || tens_borrow(n)); }},
+      {"hundreds of the difference", [](const N& n) { return (n.correct_answer >= 100) == !(double_borrow(n) || tens_borrow(n)); }},
   };
   const struct {
     const char* what;
@@ -56,10 +56,10 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
       {"the tens borrow a hundred", [](const N& n) { return !ones_borrow(n) && tens_borrow(n); }},
       {"a ten, then a hundred", [](const N& n) { return ones_borrow(n) && tens_borrow(n); }},
       {"the double borrow (103 - 48)", double_borrow},
-      {"one-digit difference (105 - 99)", [](const N& n) { return n.ANS < 10; }},
+      {"one-digit difference (105 - 99)", [](const N& n) { return n.correct_answer < 10; }},
       {"no ones to give away", [](const N& n) { return n.ones2 == 0; }},
-      {"difference 1 (100 - 99)", [](const N& n) { return n.ANS == 1; }},
-      {"difference 189 (199 - 10)", [](const N& n) { return n.ANS == 189; }},
+      {"difference 1 (100 - 99)", [](const N& n) { return n.correct_answer == 1; }},
+      {"difference 189 (199 - 10)", [](const N& n) { return n.correct_answer == 189; }},
   };
   auto seen = std::vector<int>(std::size(paths), 0);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
@@ -67,7 +67,7 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
     for (int k = 0; k < 3; ++k) {
       const N n = sub3_generate();
       for (const auto& p : always)
-        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.N1 << " - " << n.N2 << " (seed " << seed << ")";
+        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.n1 << " - " << n.n2 << " (seed " << seed << ")";
       for (size_t i = 0; i < std::size(paths); ++i) seen[i] += paths[i].holds(n);
     }
   }
@@ -88,14 +88,14 @@ N first_problem(const e2e::Run& r) {
     const auto q = l.find('"');
     if (q == std::string::npos) continue;
     const int v = std::atoi(l.c_str() + q + 1);
-    if (!n.N1 && l.rfind("text 110 140 15 sans right bottom ", 0) == 0) n.N1 = v;
-    if (!n.N2 && l.rfind("text 110 161 15 sans right bottom ", 0) == 0) n.N2 = v;
+    if (!n.n1 && l.rfind("text 110 140 15 sans right bottom ", 0) == 0) n.n1 = v;
+    if (!n.n2 && l.rfind("text 110 161 15 sans right bottom ", 0) == 0) n.n2 = v;
   }
-  n.tens1 = n.N1 / 10 % 10;
-  n.ones1 = n.N1 % 10;
-  n.tens2 = n.N2 / 10;
-  n.ones2 = n.N2 % 10;
-  n.ANS = n.N1 - n.N2;
+  n.tens1 = n.n1 / 10 % 10;
+  n.ones1 = n.n1 % 10;
+  n.tens2 = n.n2 / 10;
+  n.ones2 = n.n2 % 10;
+  n.correct_answer = n.n1 - n.n2;
   return n;
 }
 
@@ -146,10 +146,10 @@ TEST(Sub3Exercise, FinalAnswerRightThenWrongIsScored) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.lines.back(), "end 0");
     const N n = first_problem(r);
-    ASSERT_TRUE(double_borrow(n)) << n.N1 << " - " << n.N2;
+    ASSERT_TRUE(double_borrow(n)) << n.n1 << " - " << n.n2;
     const auto answers = nav::announced_answers(r);
     ASSERT_EQ(answers.size(), 2u) << r.trace;
-    EXPECT_EQ(answers[0], std::to_string(n.ANS));
+    EXPECT_EQ(answers[0], std::to_string(n.correct_answer));
     EXPECT_TRUE(input_line_has(r, "wrong", "EX=1070 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=1"));
     EXPECT_TRUE(input_line_has(r, keyboard ? "key ESC" : "click 565 328", "NO_CORRECT=1 NO_PROBS=2")) << r.trace;
     for (const char* t : {" Type in answer", " and click ENTER", "CORRECT!", "Hundreds", "Tens", "Ones",

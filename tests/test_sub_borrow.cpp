@@ -26,8 +26,8 @@ TEST(SubGenerators, OneDigit) {
   check_generator<N>(sub1_generate,
                      {
                          {"subtrahend 1-9", [](const N& n) { return n.subtrahend >= 1 && n.subtrahend <= 9; }},
-                         {"difference 1-9", [](const N& n) { return n.ANS >= 1 && n.ANS <= 9; }},
-                         {"minuend = subtrahend + difference", [](const N& n) { return n.minuend == n.subtrahend + n.ANS; }},
+                         {"difference 1-9", [](const N& n) { return n.correct_answer >= 1 && n.correct_answer <= 9; }},
+                         {"minuend = subtrahend + difference", [](const N& n) { return n.minuend == n.subtrahend + n.correct_answer; }},
                          {"minuend digits", [](const N& n) { return n.minuend_ones == n.minuend % 10 && n.minuend_tens == n.minuend / 10; }},
                          {"at most one ten", [](const N& n) { return n.minuend_tens <= 1; }},
                      },
@@ -46,22 +46,22 @@ TEST(SubGenerators, TwoDigit) {
                          {"minuend 11-99", [](const N& n) { return n.A >= 11 && n.A <= 99; }},
                          {"subtrahend from 10", [](const N& n) { return n.B >= 10; }},
                          {"subtrahend below minuend", [](const N& n) { return n.B < n.A; }},
-                         {"difference", [](const N& n) { return n.ANS == n.A - n.B && n.ANS >= 1; }},
+                         {"difference", [](const N& n) { return n.correct_answer == n.A - n.B && n.correct_answer >= 1; }},
                          {"digits", [](const N& n) {
-                            return n.a_ones == n.A % 10 && n.a_tens == n.A / 10 && n.B_ONES == n.B % 10 &&
-                                   n.B_TENS == n.B / 10;
+                            return n.a_ones == n.A % 10 && n.a_tens == n.A / 10 && n.b_ones == n.B % 10 &&
+                                   n.b_tens == n.B / 10;
                           }},
                          {"borrow exactly when the ones do not suffice",
-                          [](const N& n) { return n.borrow == (n.a_ones < n.B_ONES ? 1 : 0); }},
+                          [](const N& n) { return n.borrow == (n.a_ones < n.b_ones ? 1 : 0); }},
                          // After a borrow the tens left are never negative and the
                          // top row (at most 18 ones) stays on the screen.
-                         {"borrow leaves enough tens", [](const N& n) { return !n.borrow || n.a_tens - 1 >= n.B_TENS; }},
+                         {"borrow leaves enough tens", [](const N& n) { return !n.borrow || n.a_tens - 1 >= n.b_tens; }},
                          {"borrowed ones fit the row", [](const N& n) { return !n.borrow || n.a_ones + 10 <= 18; }},
                      },
                      {
                          {"a borrow", [](const N& n) { return n.borrow == 1; }},
                          {"no borrow", [](const N& n) { return n.borrow == 0; }},
-                         {"equal tens (tens answer 0)", [](const N& n) { return n.a_tens == n.B_TENS; }},
+                         {"equal tens (tens answer 0)", [](const N& n) { return n.a_tens == n.b_tens; }},
                          {"borrow from a minuend ending in 0", [](const N& n) { return n.borrow && n.a_ones == 0; }},
                          {"minuend 11", [](const N& n) { return n.A == 11; }},
                          {"minuend 99", [](const N& n) { return n.A == 99; }},

@@ -32,21 +32,21 @@ TEST(SubfGenerator, PropertiesOverManySeeds) {
     for (int code : {2061, 2062, 2063}) {
       const SubfNumbers p = subf_generate(code);
       const std::string what = std::to_string(code) + " seed " + std::to_string(seed);
-      ASSERT_TRUE(proper_reduced(p.N1, p.denominator1) && proper_reduced(p.N2, p.denominator2)) << what;
+      ASSERT_TRUE(proper_reduced(p.n1, p.denominator1) && proper_reduced(p.n2, p.denominator2)) << what;
       ASSERT_NE(p.denominator1, p.denominator2) << what;
       ASSERT_TRUE(p.denominator1 <= 9 && p.denominator2 <= 9) << what;
       if (code != 2063) {
-        ASSERT_EQ(p.W1 + p.W2, 0) << what;
+        ASSERT_EQ(p.whole1 + p.whole2, 0) << what;
         if (code == 2061) {
           ASSERT_TRUE(halves_4ths_8ths(p.denominator1) && halves_4ths_8ths(p.denominator2)) << what;
         }
-        ASSERT_GT(p.N1 * p.denominator2, p.N2 * p.denominator1) << what;  // the larger first, never a difference of 0
+        ASSERT_GT(p.n1 * p.denominator2, p.n2 * p.denominator1) << what;  // the larger first, never a difference of 0
         continue;
       }
-      ASSERT_TRUE(p.W1 >= 1 && p.W1 <= 9 && p.W2 >= 0 && p.W2 < p.W1) << what;
+      ASSERT_TRUE(p.whole1 >= 1 && p.whole1 <= 9 && p.whole2 >= 0 && p.whole2 < p.whole1) << what;
       ++mixed;
-      borrows += needs_borrow(Fraction(0, p.N1, p.denominator1), Fraction(0, p.N2, p.denominator2));
-      no_w2 += p.W2 == 0;
+      borrows += needs_borrow(Fraction(0, p.n1, p.denominator1), Fraction(0, p.n2, p.denominator2));
+      no_w2 += p.whole2 == 0;
     }
   }
   EXPECT_NEAR(borrows / double(mixed), 0.5, 0.05);

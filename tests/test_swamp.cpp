@@ -143,7 +143,7 @@ TEST(Swamp, NumbersOfEveryGameType) {
 }
 
 // The number of decimal places a board number shows.
-int PLACES(double d) {
+int decimal_places(double d) {
   const long long t = std::llround(d * 1000);
   return t % 1000 == 0 ? 0 : t % 100 == 0 ? 1 : t % 10 == 0 ? 2 : 3;
 }
@@ -161,13 +161,13 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
       for (int j = 1; j <= 9; ++j) {
         const double d = NODE[j].d;
         ASSERT_NEAR(d * 1000, std::llround(d * 1000), 1e-6) << d;
-        ASSERT_LE(PLACES(d), 2) << d;
+        ASSERT_LE(decimal_places(d), 2) << d;
         ASSERT_GE(d, g == 13 ? 0.02 : 0.03) << d;
         ASSERT_LE(d, g == 13 ? 998 : 98) << d;
-        places.insert(PLACES(d));
+        places.insert(decimal_places(d));
       }
       for (int j = 10; j <= 13 && g == 13; ++j) {
-        ASSERT_LE(PLACES(NODE[j].d), 1) << NODE[j].d;
+        ASSERT_LE(decimal_places(NODE[j].d), 1) << NODE[j].d;
         ASSERT_GE(NODE[j].d, 0.2);
         ASSERT_LE(NODE[j].d, 98);
       }

@@ -240,11 +240,11 @@ struct VirtualDisplay {
 
   // The screen as RGB, 0xRRGGBB a pixel.
   std::vector<unsigned long> screen() const {
-    const int w = 1920, H = 1080;
-    std::vector<unsigned long> out(static_cast<size_t>(w) * H);
-    XImage* im = XGetImage(d, root(), 0, 0, w, H, AllPlanes, ZPixmap);
+    const int w = 1920, h = 1080;
+    std::vector<unsigned long> out(static_cast<size_t>(w) * h);
+    XImage* im = XGetImage(d, root(), 0, 0, w, h, AllPlanes, ZPixmap);
     if (!im) return {};
-    for (int y = 0; y < H; ++y)
+    for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) out[static_cast<size_t>(y) * w + x] = XGetPixel(im, x, y) & 0xFFFFFF;
     XDestroyImage(im);
     return out;

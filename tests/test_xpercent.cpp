@@ -23,7 +23,7 @@ using namespace shell;
 
 namespace {
 
-using N = XPERCENT_NUMBERS;
+using N = XpercentNumbers;
 
 TEST(XPercent, GeneratorProperties) {
   struct Property {
@@ -32,36 +32,36 @@ TEST(XPercent, GeneratorProperties) {
   };
   const Property always[] = {
       {"amount: 10-999 with 0-2 places before its trailing zeros are dropped",
-       [](const N& n) { return n.N1 >= 1 && n.N1 * mult::ten_to(n.PLACES1) <= 999 * 100 && n.PLACES1 <= 2; }},
-      {"percent 1-99 with at most one place", [](const N& n) { return n.N2 >= 1 && n.N2 <= 99 && n.PLACES2 <= 1; }},
-      {"only one of the two has places", [](const N& n) { return n.PLACES1 == 0 || n.PLACES2 == 0; }},
+       [](const N& n) { return n.n1 >= 1 && n.n1 * mult::ten_to(n.decimal_places1) <= 999 * 100 && n.decimal_places1 <= 2; }},
+      {"percent 1-99 with at most one place", [](const N& n) { return n.n2 >= 1 && n.n2 <= 99 && n.decimal_places2 <= 1; }},
+      {"only one of the two has places", [](const N& n) { return n.decimal_places1 == 0 || n.decimal_places2 == 0; }},
       {"no trailing zero after a point",
-       [](const N& n) { return (n.N1 % 10 || !n.PLACES1) && (n.N2 % 10 || !n.PLACES2); }},
+       [](const N& n) { return (n.n1 % 10 || !n.decimal_places1) && (n.n2 % 10 || !n.decimal_places2); }},
       {"amount and percent as their texts",
        [](const N& n) {
-         return n.AMOUNT == mult::value_of(mult::text(n.N1, n.PLACES1)) &&
-                n.PCNT == mult::value_of(mult::text(n.N2, n.PLACES2));
+         return n.total_amount == mult::value_of(mult::text(n.n1, n.decimal_places1)) &&
+                n.percent_value == mult::value_of(mult::text(n.n2, n.decimal_places2));
        }},
       {"answer: the exact decimal text of the product", [](const N& n) {
-         return XPERCENT_ANSWER(n.N1, n.PLACES1, n.N2, n.PLACES2) ==
-                mult::value_of(mult::text(n.N1 * n.N2, n.PLACES1 + n.PLACES2 + 2));
+         return xpercent_answer(n.n1, n.decimal_places1, n.n2, n.decimal_places2) ==
+                mult::value_of(mult::text(n.n1 * n.n2, n.decimal_places1 + n.decimal_places2 + 2));
        }}};
   const Property seen[] = {
-      {"one-digit percent", [](const N& n) { return n.N2 < 10 && n.PLACES2 == 0; }},
-      {"percent with a place", [](const N& n) { return n.PLACES2 == 1; }},
-      {"amount with two places", [](const N& n) { return n.PLACES1 == 2; }},
-      {"a one-digit amount (4.00 is 4)", [](const N& n) { return n.N1 < 10; }},
-      {"a filling zero", [](const N& n) { return mult::digits(n.N1 * n.N2) < n.PLACES1 + n.PLACES2 + 2; }},
-      {"trailing zeros inside the places", [](const N& n) { return n.N1 * n.N2 % 100 == 0; }},
-      {"a small slice", [](const N& n) { return n.PCNT <= 17; }},
-      {"a slice above 70 %", [](const N& n) { return n.PCNT > 70; }}};
+      {"one-digit percent", [](const N& n) { return n.n2 < 10 && n.decimal_places2 == 0; }},
+      {"percent with a place", [](const N& n) { return n.decimal_places2 == 1; }},
+      {"amount with two places", [](const N& n) { return n.decimal_places1 == 2; }},
+      {"a one-digit amount (4.00 is 4)", [](const N& n) { return n.n1 < 10; }},
+      {"a filling zero", [](const N& n) { return mult::digits(n.n1 * n.n2) < n.decimal_places1 + n.decimal_places2 + 2; }},
+      {"trailing zeros inside the places", [](const N& n) { return n.n1 * n.n2 % 100 == 0; }},
+      {"a small slice", [](const N& n) { return n.percent_value <= 17; }},
+      {"a slice above 70 %", [](const N& n) { return n.percent_value > 70; }}};
   std::vector<bool> found(std::size(seen), false);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
-      const N n = XPERCENT_GENERATE();
-      for (const auto& p : always) ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.N2 << "e-" << n.PLACES2 << "% of "
-                                                           << n.N1 << "e-" << n.PLACES1;
+      const N n = xpercent_generate();
+      for (const auto& p : always) ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.n2 << "e-" << n.decimal_places2 << "% of "
+                                                           << n.n1 << "e-" << n.decimal_places1;
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
     }
   }
@@ -77,7 +77,7 @@ TEST(XPercent, Answers) {
     const char* answer;
   } cases[] = {{101, 2, 5, 0, "0.0505"}, {25, 1, 40, 0, "1"}, {999, 0, 99, 0, "989.01"}, {54, 0, 47, 1, "2.538"},
                {4, 0, 95, 0, "3.8"},     {10, 0, 1, 1, "0.01"}};
-  for (const auto& c : cases) EXPECT_EQ(XPERCENT_ANSWER(c.n1, c.p1, c.n2, c.p2), mult::value_of(c.answer)) << c.answer;
+  for (const auto& c : cases) EXPECT_EQ(xpercent_answer(c.n1, c.p1, c.n2, c.p2), mult::value_of(c.answer)) << c.answer;
 }
 
 struct Problem {

@@ -50,17 +50,17 @@ struct Headless {
   const char* last_wait = "none";
 };
 
-Headless H;
+Headless h;
 KeypadLocator current_keypad_locator = nullptr;
 StateReporter state_reporter = nullptr;
 
 void trace(const char* fmt, ...) {
-  if (!H.trace) return;
+  if (!h.trace) return;
   va_list ap;
   va_start(ap, fmt);
-  std::vfprintf(H.trace, fmt, ap);
+  std::vfprintf(h.trace, fmt, ap);
   va_end(ap);
-  std::fputc('\n', H.trace);
+  std::fputc('\n', h.trace);
 }
 
 std::string describe(const Pending& p) {
@@ -73,15 +73,15 @@ std::string describe(const Pending& p) {
 }
 
 [[noreturn]] void stop(int status, const std::string& why) {
-  std::string where = "script " + H.script_path;
-  if (H.current) where += " line " + std::to_string(H.current->line) + " ('" + H.current->text + "')";
+  std::string where = "script " + h.script_path;
+  if (h.current) where += " line " + std::to_string(h.current->line) + " ('" + h.current->text + "')";
   std::fprintf(stderr, "numbrook: %s: %s\n", where.c_str(), why.c_str());
   finish(status);
 }
 
 void write_shot(const std::string& path) {
   std::string error;
-  if (!write_png(path, gfx::framebuffer(), kScreenWidth, kScreenHeight, gfx::palette(), error, H.shot_width, H.shot_height))
+  if (!write_png(path, gfx::framebuffer(), kScreenWidth, kScreenHeight, gfx::palette(), error, h.shot_width, h.shot_height))
     std::fprintf(stderr, "numbrook: screenshot %s\n", error.c_str());
 }
 
@@ -93,13 +93,13 @@ void log_input(const std::string& token) {
 }
 
 void mouse(unsigned cond, int x, int y) {
-  if (cond & 2) H.buttons |= 1;
-  if (cond & 4) H.buttons &= ~1u;
-  H.mickeys_x += (x - H.mouse_x) * 8;
-  H.mickeys_y += (y - H.mouse_y) * 8;
-  H.mouse_x = x;
-  H.mouse_y = y;
-  deliver_mouse(cond, H.buttons, x, y, H.mickeys_x, H.mickeys_y);
+  if (cond & 2) h.buttons |= 1;
+  if (cond & 4) h.buttons &= ~1u;
+  h.mickeys_x += (x - h.mouse_x) * 8;
+  h.mickeys_y += (y - h.mouse_y) * 8;
+  h.mouse_x = x;
+  h.mouse_y = y;
+  deliver_mouse(cond, h.buttons, x, y, h.mickeys_x, h.mickeys_y);
 }
 
 void click(int x, int y) {
@@ -134,8 +134,8 @@ void go_on(const Pending& p) {
 }
 
 Pending take_pending() {
-  Pending p = H.pending;
-  H.pending = Pending{};
+  Pending p = h.pending;
+  h.pending = Pending{};
   return p;
 }
 
@@ -150,32 +150,32 @@ const char* wait_name(WaitKind kind) {
 
 // The program waits for input: apply the next token (or the running `play`).
 void apply_input(WaitKind kind) {
-  H.last_wait = wait_name(kind);
+  h.last_wait = wait_name(kind);
   for (;;) {
-    if (H.play) {
-      if (H.pending.kind == Pending::kAnswer || H.pending.kind == Pending::kContinue) {
-        H.current = H.play_token;
-        H.last_input = H.now;
-        log_input(H.play_token->text);
+    if (h.play) {
+      if (h.pending.kind == Pending::kAnswer || h.pending.kind == Pending::kContinue) {
+        h.current = h.play_token;
+        h.last_input = h.now;
+        log_input(h.play_token->text);
         const Pending p = take_pending();
         if (p.kind == Pending::kAnswer)
-          enter_answer(p, H.play == 1);
+          enter_answer(p, h.play == 1);
         else
           go_on(p);
         return;
       }
-      H.play = 0;   // anything else: the next token applies to this wait
+      h.play = 0;   // anything else: the next token applies to this wait
     }
-    if (H.next >= H.tokens.size()) {
-      H.current = nullptr;
+    if (h.next >= h.tokens.size()) {
+      h.current = nullptr;
       finish(0);    // the script is used up: end as if the window were closed
     }
-    const script::Token& t = H.tokens[H.next++];
-    H.current = &t;
-    H.last_input = H.now;
+    const script::Token& t = h.tokens[h.next++];
+    h.current = &t;
+    h.last_input = h.now;
     if (t.kind == script::Kind::PlayRight || t.kind == script::Kind::PlayWrong) {
-      H.play = t.kind == script::Kind::PlayRight ? 1 : 2;
-      H.play_token = &t;
+      h.play = t.kind == script::Kind::PlayRight ? 1 : 2;
+      h.play_token = &t;
       continue;
     }
     log_input(t.text);
@@ -196,13 +196,13 @@ void apply_input(WaitKind kind) {
       case script::Kind::Right:
       case script::Kind::Wrong:
         if (p.kind != Pending::kAnswer)
-          stop(4, "no question is waiting for an answer (the program waits for " + std::string(H.last_wait) +
+          stop(4, "no question is waiting for an answer (the program waits for " + std::string(h.last_wait) +
                       "; pending announcement: " + describe(p) + ")");
         enter_answer(p, t.kind == script::Kind::Right);
         break;
       case script::Kind::Go:
         if (p.kind != Pending::kContinue)
-          stop(4, "the program is not waiting to go on (it waits for " + std::string(H.last_wait) +
+          stop(4, "the program is not waiting to go on (it waits for " + std::string(h.last_wait) +
                       "; pending announcement: " + describe(p) + ")");
         go_on(p);
         break;
@@ -221,42 +221,42 @@ void headless_wait(WaitKind kind, int64_t deadline) {
     apply_input(kind);
     return;
   }
-  if (deadline > H.now) H.now = deadline;
-  if (H.now - H.last_input > kStallLimitUs) {
-    H.current = nullptr;
-    stop(3, "no input was read for 600 s of virtual time; last wait for input: " + std::string(H.last_wait) +
-                "; last announcement: " + describe(H.announced));
+  if (deadline > h.now) h.now = deadline;
+  if (h.now - h.last_input > kStallLimitUs) {
+    h.current = nullptr;
+    stop(3, "no input was read for 600 s of virtual time; last wait for input: " + std::string(h.last_wait) +
+                "; last announcement: " + describe(h.announced));
   }
 }
 
 void end_tone() {
-  if (H.tone_hz) trace("tone %u %lld", H.tone_hz, static_cast<long long>((H.now - H.tone_start) / 1000));
-  H.tone_hz = 0;
+  if (h.tone_hz) trace("tone %u %lld", h.tone_hz, static_cast<long long>((h.now - h.tone_start) / 1000));
+  h.tone_hz = 0;
 }
 
 void headless_tone(unsigned hz) {
   end_tone();
-  H.tone_hz = hz;
-  H.tone_start = H.now;
+  h.tone_hz = hz;
+  h.tone_start = h.now;
 }
 
-int64_t headless_now() { return H.now; }
-long headless_seconds() { return kVirtualEpoch + static_cast<long>(H.now / 1000000); }
+int64_t headless_now() { return h.now; }
+long headless_seconds() { return kVirtualEpoch + static_cast<long>(h.now / 1000000); }
 void headless_cursor(bool) {}
 void headless_mode(int) {}
 
 void headless_finish(int status) {
   end_tone();
-  if (!H.screenshot.empty()) write_shot(H.screenshot);
+  if (!h.screenshot.empty()) write_shot(h.screenshot);
   trace("end %d", status);
-  if (H.trace) {
-    if (H.trace_owned)
-      std::fclose(H.trace);
+  if (h.trace) {
+    if (h.trace_owned)
+      std::fclose(h.trace);
     else
-      std::fflush(H.trace);
-    H.trace = nullptr;
+      std::fflush(h.trace);
+    h.trace = nullptr;
   }
-  H.active = false;
+  h.active = false;
 }
 
 const Backend kHeadlessBackend = {headless_present, headless_wait, headless_tone, headless_now, headless_seconds, headless_cursor, headless_mode, headless_finish};
@@ -311,15 +311,15 @@ const Backend* open_headless_backend(const Options& opts, std::string& error) {
   }
   if (trace_file) std::setvbuf(trace_file, nullptr, _IOLBF, 0);   // each event reaches the file at once
 
-  H = Headless{};
-  H.active = true;
-  H.script_path = opts.script_path;
-  H.tokens = std::move(tokens);
-  H.trace = trace_file;
-  H.trace_owned = owned;
-  H.screenshot = opts.screenshot_path;
-  H.shot_width = opts.shot_width;
-  H.shot_height = opts.shot_height;
+  h = Headless{};
+  h.active = true;
+  h.script_path = opts.script_path;
+  h.tokens = std::move(tokens);
+  h.trace = trace_file;
+  h.trace_owned = owned;
+  h.screenshot = opts.screenshot_path;
+  h.shot_width = opts.shot_width;
+  h.shot_height = opts.shot_height;
   gfx::set_text_hook(trace_text);
   return &kHeadlessBackend;
 }
@@ -328,9 +328,9 @@ const Backend* open_headless_backend(const Options& opts, std::string& error) {
 
 namespace {
 void announce(const Pending& p) {
-  if (!H.active) return;
-  H.pending = p;
-  H.announced = p;
+  if (!h.active) return;
+  h.pending = p;
+  h.announced = p;
   trace("%s", describe(p).c_str());
 }
 }  // namespace
@@ -358,7 +358,7 @@ void wait_next() {
 }
 
 void note_problem(int code, const std::string& text) {
-  if (H.active) trace("problem %d \"%s\"", code, text.c_str());
+  if (h.active) trace("problem %d \"%s\"", code, text.c_str());
 }
 
 void set_keypad_locator(KeypadLocator locate) { current_keypad_locator = locate; }

@@ -10,7 +10,7 @@ namespace kit {
 
 // The colour of the marks that point at the part of the working being
 // explained: crossings-out, arrows, the digit being moved.
-constexpr int MARK_COLOR = gfx::kLightMagenta;
+constexpr int kMarkColor = gfx::kLightMagenta;
 
 // Positioning.
 void move_pen_to(int x, int y);

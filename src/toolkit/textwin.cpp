@@ -90,11 +90,11 @@ int line_end_break(const char* buf, int room) {
 
 }  // namespace
 
-Textwin::Textwin(int l, int T, int r, int B, int bc, int tc, int fx, int fy)
-    : LEFT(l), TOP(T), RIGHT(r), BOTTOM(B),
-      cursor_x(l + 16), cursor_y(T), line_start_x(l + 16), line_end_x(r - 16),
+Textwin::Textwin(int l, int t, int r, int B, int bc, int tc, int fx, int fy)
+    : LEFT(l), TOP(t), RIGHT(r), BOTTOM(B),
+      cursor_x(l + 16), cursor_y(t), line_start_x(l + 16), line_end_x(r - 16),
       line_number(1), max_lines(0), max_chars(79), line_pitch(0),
-      box_width(r - l), box_height(B - T),
+      box_width(r - l), box_height(B - t),
       paper_color(bc), text_color(tc), FONTX(fx), FONTY(fy) {}
 
 void Textwin::init(int fx, int fy, int vspacing) {

@@ -14,7 +14,7 @@ class Textwin {
   int paper_color, text_color;
   int FONTX, FONTY;
 
-  Textwin(int l, int T, int r, int B, int bc, int tc, int fx, int fy);
+  Textwin(int l, int t, int r, int B, int bc, int tc, int fx, int fy);
   void init(int fx, int fy, int vspacing);
   void Display();
   void type_text(const char* txt);

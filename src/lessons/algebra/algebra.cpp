@@ -195,7 +195,7 @@ long READ_NUMBER(long right) {
   return choice_value(dialog_window.read_answer());
 }
 
-void SAY(const std::string& line) { dialog_window.print_line(line); }
+void say(const std::string& line) { dialog_window.print_line(line); }
 
 // ---- players --------------------------------------------------------------------------------
 
@@ -243,8 +243,8 @@ void JUDGE_ROPN(long v, int right, const std::string& correction) {
     show_correct();
     return;
   }
-  SAY("Sorry.");
-  SAY(correction);
+  say("Sorry.");
+  say(correction);
   wait_to_go_on();
 }
 
@@ -296,7 +296,7 @@ void GET_2ND_SOLUTION() {
   wait_seconds(0.5f);
   ANSWER_LINE();
   wait_seconds(0.5f);
-  SAY("You have returned the left side to 1 box and treated both sides equally.");
+  say("You have returned the left side to 1 box and treated both sides equally.");
   dialog_window.type_text("WHAT QUANTITY IS NOW ON THE RIGHT: ");
   move_pen_to(RHS_X, Y1);
   judge_fraction(Fraction(problem.UNK, 0, 1));
@@ -306,26 +306,26 @@ void GET_2ND_SOLUTION() {
 
 void GET_3A_SOLUTION() {
   const long ba = long(problem.B) * problem.A;
-  SAY("What do you want to do next?");
+  say("What do you want to do next?");
   dialog_window.type_text("(1)  Eliminate the multiplier ");
   dialog_window.print_line(problem.B);
   COMMENT = problem.OPN1 == 1 ? "addition of" : "subtraction of";
   dialog_window.type_text("(2)  Undo the " + COMMENT + " ");
   dialog_window.print_line(ba);
-  SAY("(3)  Eliminate the right-hand side");
+  say("(3)  Eliminate the right-hand side");
   dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
   const long choice = READ_NUMBER(2);
   clear_dialog();
   wait_seconds(0.5f);
   if (choice == 2) {
-    SAY("GOOD CHOICE.");
+    say("GOOD CHOICE.");
   } else {
     if (choice == 1) {
-      SAY("That is possible, but you could have done it in the 1st step.");
-      SAY("Right now it's easier to undo the " + COMMENT + " " + STR(ba) + ".");
+      say("That is possible, but you could have done it in the 1st step.");
+      say("Right now it's easier to undo the " + COMMENT + " " + STR(ba) + ".");
     } else {
-      SAY("Sorry.");
-      SAY("The best way to simplify this is to undo the " + COMMENT + " " + STR(ba) + ".");
+      say("Sorry.");
+      say("The best way to simplify this is to undo the " + COMMENT + " " + STR(ba) + ".");
     }
     wait_to_go_on();
   }
@@ -336,12 +336,12 @@ void GET_3A_SOLUTION() {
   if (GET_ROPN(ba, problem.OPN1 == 1 ? 2 : 1)) {
     show_correct();
   } else {
-    SAY("Sorry.");
+    say("Sorry.");
     if (problem.OPN1 == 1) {
-      SAY("To remove the added amount and still keep the equation in balance,");
-      SAY("you need to subtract " + STR(ba) + " from both sides.");
+      say("To remove the added amount and still keep the equation in balance,");
+      say("you need to subtract " + STR(ba) + " from both sides.");
     } else {
-      SAY(correction);
+      say(correction);
     }
     wait_to_go_on();
   }
@@ -380,9 +380,9 @@ void SHOW_FIRST_OPTIONS() {
     dialog_window.print_line(problem.A);
   }
   if (problem.OPN1 <= 2)
-    SAY(problem.OPN2 == 3 ? "(3)  Simplify the left side by multiplying." : "(3)  Simplify the left side by dividing.");
+    say(problem.OPN2 == 3 ? "(3)  Simplify the left side by multiplying." : "(3)  Simplify the left side by dividing.");
   else
-    SAY("(3)  Simplify the right-hand side.");
+    say("(3)  Simplify the right-hand side.");
 }
 
 // The choice the dialog praises first.
@@ -394,14 +394,14 @@ int GOOD_FIRST_CHOICE() {
 
 void GET_1ST_SOLUTION() {
   if (PLAYERS == 2) {
-    SAY(NAME2 + " can now look at the screen.");
+    say(NAME2 + " can now look at the screen.");
     wait_to_go_on();
   }
   static const char* const COMMENTS[] = {"addition of", "subtraction of", "multiplication by", "division by"};
   COMMENT = COMMENTS[problem.OPN2 - 1];
   dialog_window.type_text(NAME2);
-  SAY(",");
-  SAY("what do you want to do first?");
+  say(",");
+  say("what do you want to do first?");
   wait_to_go_on();
   SHOW_FIRST_OPTIONS();
   dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
@@ -417,33 +417,33 @@ void GET_1ST_SOLUTION() {
       return;
     }
     if (choice == 1) {
-      SAY("GOOD CHOICE.");
+      say("GOOD CHOICE.");
       JUDGE_ROPN(problem.B, 4,
                  "To make the left side " + b +
                      " times smaller and still keep the equation in balance, you need to divide both sides by " + b +
                      ".");
     } else {
-      SAY("Sorry.");
-      SAY("Either eliminating the " + b +
+      say("Sorry.");
+      say("Either eliminating the " + b +
           " through division or multiplying everything in parentheses by it will work.");
-      SAY("Let's eliminate the " + b + " by dividing both sides of the equation by it.");
+      say("Let's eliminate the " + b + " by dividing both sides of the equation by it.");
       wait_to_go_on();
     }
   } else if (problem.OPN1 <= 2) {  // (X +- A)/B
     SOLN1 = 3;
     if (choice == 1) {
-      SAY("GOOD CHOICE.");
+      say("GOOD CHOICE.");
       JUDGE_ROPN(problem.B, 3,
                  "To make the left side " + b +
                      " times larger and still keep the equation in balance, you multiply both sides by " + b + ".");
     } else if (choice == 3) {
-      SAY("That would give you X/" + b + (problem.OPN1 == 1 ? " + " : " - ") + a + "/" + b +
+      say("That would give you X/" + b + (problem.OPN1 == 1 ? " + " : " - ") + a + "/" + b +
           ", which doesn't simplify much.");
-      SAY("Let's undo the division by " + b + ".");
+      say("Let's undo the division by " + b + ".");
       wait_to_go_on();
     } else {
-      SAY("Sorry.");
-      SAY("The best way to simplify the equation is to eliminate the denominator by multiplying both sides of the "
+      say("Sorry.");
+      say("The best way to simplify the equation is to eliminate the denominator by multiplying both sides of the "
           "equation by it.");
       wait_to_go_on();
     }
@@ -451,7 +451,7 @@ void GET_1ST_SOLUTION() {
     const int for_b = OPTION_FOR_B(), for_a = 3 - for_b;
     SOLN1 = problem.OPN2 == 1 ? 2 : 1;
     if (problem.OPN1 == 4 && choice == for_a) {
-      SAY("GOOD CHOICE.");
+      say("GOOD CHOICE.");
       COMMENT = "division by";
       SOLN1 = 44;
       JUDGE_ROPN(problem.A, 3,
@@ -460,35 +460,35 @@ void GET_1ST_SOLUTION() {
       return;
     }
     if (choice == for_b) {
-      SAY("GOOD CHOICE.");
+      say("GOOD CHOICE.");
     } else if (problem.OPN1 == 3 && choice == for_a) {
-      SAY("You could divide everything on both sides by " + a + ", but it is easier to undo the " + COMMENT + " " + b +
+      say("You could divide everything on both sides by " + a + ", but it is easier to undo the " + COMMENT + " " + b +
           " first.");
-      SAY("Let's do that.");
+      say("Let's do that.");
       wait_to_go_on();
     } else {
-      SAY("Sorry.");
-      SAY(problem.OPN1 == 3 ? "The best way to simplify the equation is to eliminate the " + b + " first."
+      say("Sorry.");
+      say(problem.OPN1 == 3 ? "The best way to simplify the equation is to eliminate the " + b + " first."
                       : "The best way to simplify this is to eliminate the " + b + ".");
       wait_to_go_on();
     }
     JUDGE_ROPN(problem.B, SOLN1, UNDO_ADD_SUB(problem.OPN2, problem.B));
   } else {  // (B/A)X
     if (choice == 1 && problem.B > 1) {
-      SAY("GOOD CHOICE.");
+      say("GOOD CHOICE.");
       COMMENT = "multiplication by";
       SOLN1 = 4;
       JUDGE_ROPN(problem.B, 4, "To undo the multiplication by " + b + " you need to divide both sides by " + b + ".");
     } else {
       if (choice == 2) {
-        SAY("GOOD CHOICE.");
+        say("GOOD CHOICE.");
       } else {
-        SAY("Sorry.");
+        say("Sorry.");
         if (problem.B < 2) {
-          SAY("You need to eliminate the divisor.");
+          say("You need to eliminate the divisor.");
         } else {
-          SAY("You can either eliminate the multiplier " + b + " or the divisor " + a + " first.");
-          SAY("Let's eliminate the divisor first.");
+          say("You can either eliminate the multiplier " + b + " or the divisor " + a + " first.");
+          say("Let's eliminate the divisor first.");
         }
         wait_to_go_on();
       }
@@ -551,16 +551,16 @@ int READ_OPERATION(int count, int suggested) {
 }
 
 void GET_2D_OPN() {
-  SAY("DO YOU WANT TO CHANGE THE EQUATION BY:");
+  say("DO YOU WANT TO CHANGE THE EQUATION BY:");
   if (problem.OPN1 <= 2) {
-    SAY("(1)  Multiplication");
-    SAY("(2)  Division");
+    say("(1)  Multiplication");
+    say("(2)  Division");
   } else if (problem.OPN1 == 3) {
-    SAY("(1)  Addition");
-    SAY("(2)  Subtraction");
+    say("(1)  Addition");
+    say("(2)  Subtraction");
   } else {
-    SAY("(1)  Addition              (3)  Multiplication");
-    SAY("(2)  Subtraction");
+    say("(1)  Addition              (3)  Multiplication");
+    say("(2)  Subtraction");
   }
   const int choice = READ_OPERATION(problem.OPN1 == 4 ? 3 : 2, 1 + SUGGESTION % (problem.OPN1 == 4 ? 3 : 2));
   if (problem.OPN1 <= 2)
@@ -576,7 +576,7 @@ void GET_UNK_FROM_PLAYER_1(bool two_step) {
   RHS_X = -32;
   SHOW_BOTTOM_EQN_AND_SCALE(true);
   dialog_window.type_text(NAME1);
-  SAY(",");
+  say(",");
   dialog_window.type_text("Make sure ");
   dialog_window.type_text(NAME2);
   dialog_window.type_text(" is not looking and type in a number from 2 to 99: ");
@@ -589,15 +589,15 @@ void GET_UNK_FROM_PLAYER_1(bool two_step) {
       break;
     }
     clear_dialog();
-    SAY("You need to type in a number between 2 and 99.");
+    say("You need to type in a number between 2 and 99.");
     dialog_window.type_text("Try again: ");
   }
   clear_dialog();
   REVEAL_X();
 
-  SAY("DO YOU WANT TO CHANGE THE NUMBER BY:");
-  SAY("(1)  Addition              (3)  Multiplication");
-  SAY("(2)  Subtraction           (4)  Division");
+  say("DO YOU WANT TO CHANGE THE NUMBER BY:");
+  say("(1)  Addition              (3)  Multiplication");
+  say("(2)  Subtraction           (4)  Division");
   const int opn1 = READ_OPERATION(4, 1 + SUGGESTION % 4);
   problem.OPN1 = opn1 == 0 ? 1 : opn1;
   if (problem.OPN1 == 2 || problem.OPN1 == 4) REDRAW_BOTTOM_WTS();
@@ -632,7 +632,7 @@ void COMPUTER_MAKES_PROBLEM(bool two_step) {
 
 void CHECK_BY_SUBSTITUTING() {
   wait_seconds(0.5f);
-  SAY("You can check the answer by substituting the value of \"X\" into the original equation.");
+  say("You can check the answer by substituting the value of \"X\" into the original equation.");
   wait_to_go_on();
 }
 
@@ -675,11 +675,11 @@ void ALGEBRA1() {
   } else {
     LAYOUT(false);
     GET_UNK_FROM_PLAYER_1(false);
-    SAY(NAME2 + " can now look at the screen.");
+    say(NAME2 + " can now look at the screen.");
     wait_to_go_on();
   }
   dialog_window.type_text(NAME2);
-  SAY(",");
+  say(",");
   GET_2ND_SOLUTION();
   DRAW_BOTTOM_BB();
   CHECK_BY_SUBSTITUTING();

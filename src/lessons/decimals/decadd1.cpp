@@ -16,33 +16,33 @@ namespace {
 
 // Rows of the column sum: carries 25, the numbers 0 and -30, the answer
 // -70; pictures at -20 and -110, carried pieces at 70.
-const DecimalSumLayout DECADD1_LAYOUT = {2, 25, {0, -30, 0}, -70, {-20, -110, 0}, 70, -205, -214, 0.0f, 0.5f};
+const DecimalSumLayout kDecadd1Layout = {2, 25, {0, -30, 0}, -70, {-20, -110, 0}, 70, -205, -214, 0.0f, 0.5f};
 
-DecimalSum PROBLEM;
+DecimalSum problem;
 
-void CREATE_DECADD1_DECIMALS() {
-  PlaceDigits* d = PROBLEM.d;
+void create_decadd1_decimals() {
+  PlaceDigits* d = problem.d;
   d[0].whole = d[1].whole = 1;
   d[0].tenths = plat::random(10);
   d[0].hundredths = plat::random(10);
   d[1].tenths = plat::random(10);
   d[1].hundredths = plat::random(10);
   d[2] = {0, 0, 0};
-  PROBLEM.ANS = DECIMAL_SUM_ANSWER(d, 2);
+  problem.correct_answer = decimal_sum_answer(d, 2);
 }
 
-void DECADD1() {
-  CREATE_DECADD1_DECIMALS();
-  RUN_DECIMAL_SUM(PROBLEM, DECADD1_LAYOUT);
+void decadd1() {
+  create_decadd1_decimals();
+  run_decimal_sum(problem, kDecadd1Layout);
 }
 
 }  // namespace
 
-DecimalSum DECADD1_GENERATE() {
-  CREATE_DECADD1_DECIMALS();
-  return PROBLEM;
+DecimalSum decadd1_generate() {
+  create_decadd1_decimals();
+  return problem;
 }
 
-void DECADD1_STARTUP() { run_exercise(DECADD1); }
+void DECADD1_STARTUP() { run_exercise(decadd1); }
 
 }  // namespace lesson

@@ -15,32 +15,32 @@ namespace {
 
 // Rows of the column sum: carries 55, the numbers 30, 0 and -30, the answer
 // -70; pictures at 0, -75 and -150, carried pieces at 75.
-const DecimalSumLayout DECADD2_LAYOUT = {3, 55, {30, 0, -30}, -70, {0, -75, -150}, 75, -206, -212, 0.3f, 0.3f};
+const DecimalSumLayout kDecadd2Layout = {3, 55, {30, 0, -30}, -70, {0, -75, -150}, 75, -206, -212, 0.3f, 0.3f};
 
-DecimalSum PROBLEM;
+DecimalSum problem;
 
-void CREATE_DECADD2_DECIMALS() {
-  PlaceDigits* d = PROBLEM.d;
+void create_decadd2_decimals() {
+  PlaceDigits* d = problem.d;
   for (int i = 0; i < 3; ++i) d[i].whole = plat::random(2);
   for (int i = 0; i < 3; ++i) {
     d[i].tenths = plat::random(10);
     d[i].hundredths = plat::random(10);
   }
-  PROBLEM.ANS = DECIMAL_SUM_ANSWER(d, 3);
+  problem.correct_answer = decimal_sum_answer(d, 3);
 }
 
-void DECADD2() {
-  CREATE_DECADD2_DECIMALS();
-  RUN_DECIMAL_SUM(PROBLEM, DECADD2_LAYOUT);
+void decadd2() {
+  create_decadd2_decimals();
+  run_decimal_sum(problem, kDecadd2Layout);
 }
 
 }  // namespace
 
-DecimalSum DECADD2_GENERATE() {
-  CREATE_DECADD2_DECIMALS();
-  return PROBLEM;
+DecimalSum decadd2_generate() {
+  create_decadd2_decimals();
+  return problem;
 }
 
-void DECADD2_STARTUP() { run_exercise(DECADD2); }
+void DECADD2_STARTUP() { run_exercise(decadd2); }
 
 }  // namespace lesson

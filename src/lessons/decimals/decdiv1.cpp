@@ -38,72 +38,72 @@ namespace lesson {
 namespace {
 
 long A = 2;
-long B_H = 0, B_TENS = 0, B_ONES = 0, B_TENTHS = 0, B_HTHS = 0, B_THOUTHS = 1;
+long b_hundreds = 0, b_tens = 0, b_ones = 0, b_tenths = 0, b_hundredths = 0, b_thousandths = 1;
 double B = 0.001;
-int SZ_B = 1;
-std::string SMALLEST_SIZE = "thousandths";
-int SM_SIZE_NO = -3;
+int b_written_digits = 1;
+std::string smallest_size = "thousandths";
+int smallest_place = -3;
 // The size being shared now, and how many pieces of it there are.
-std::string NEW_SIZE = "tenths";
-int SIZE_NO = -1;
-long NEW_AMOUNT = 0;
+std::string sharing_size = "tenths";
+int sharing_place = -1;
+long sharing_pieces = 0;
 // The leftover of the last sharing step.
 long r = 0;
 // Quotient digits since the first non-zero one; whether that one stands.
-int Q_DIGITS = 0, SIG_DIGIT = 0;
-int STOPMARK = 0;
+int significant_quotient_digits = 0, significant_digit_started = 0;
+int sharing_done = 0;
 // First dividend digit, column width, the dividend's point.
-int XD = -25, YD = 85, DD = 20, XP = -25;
+int dividend_x = -25, dividend_y = 85, column_width = 20, dividend_point_x = -25;
 // The "used up" row of the current step (the leftover row is 25 lower).
-int USED_YCOR = 110;
-double ANS = 0;
+int used_row_y = 110;
+double correct_answer = 0;
 
-const int ZERO_COLOR = kLightMagenta, APPENDED_COLOR = kLightGreen, ANSWER_COLOR = kLightGreen;
+const int kZeroColor = kLightMagenta, kAppendedColor = kLightGreen, kAnswerColor = kLightGreen;
 
-void EXERCISE_FONT() { set_font_right(3, 3, 4, 3, 5); }
-void LEFT_FONT() { set_font_left(3, 3, 4, 3, 5); }
+void exercise_font() { set_font_right(3, 3, 4, 3, 5); }
+void left_justified_font() { set_font_left(3, 3, 4, 3, 5); }
 
-void CREATE_DECDIV1_NUMBERS() {
+void create_decdiv1_numbers() {
   A = plat::random(8) + 2;
-  B_ONES = plat::random(10);
-  B_TENS = plat::random(10);
-  B_H = plat::random(10);
+  b_ones = plat::random(10);
+  b_tens = plat::random(10);
+  b_hundreds = plat::random(10);
   const int u = plat::random(10), v = plat::random(10);
-  if (u < 5) B_H = 0;
-  if (v < 5) B_H = B_TENS = B_ONES = 0;
-  B_TENTHS = plat::random(10);
-  B_HTHS = plat::random(10);
-  B_THOUTHS = plat::random(10);
+  if (u < 5) b_hundreds = 0;
+  if (v < 5) b_hundreds = b_tens = b_ones = 0;
+  b_tenths = plat::random(10);
+  b_hundredths = plat::random(10);
+  b_thousandths = plat::random(10);
   const int w = plat::random(10);
-  if (v >= 5 && w < 5) B_TENTHS = B_HTHS = B_THOUTHS = 0;
+  if (v >= 5 && w < 5) b_tenths = b_hundredths = b_thousandths = 0;
   // The total in thousandths, so that B is the double its decimal text reads as.
   long thousandths =
-      100000 * B_H + 10000 * B_TENS + 1000 * B_ONES + 100 * B_TENTHS + 10 * B_HTHS + B_THOUTHS;
+      100000 * b_hundreds + 10000 * b_tens + 1000 * b_ones + 100 * b_tenths + 10 * b_hundredths + b_thousandths;
   if (thousandths == 0) {
-    B_THOUTHS = plat::random(9) + 1;
-    thousandths = B_THOUTHS;
+    b_thousandths = plat::random(9) + 1;
+    thousandths = b_thousandths;
   }
   B = thousandths / 1000.0;
-  SZ_B = count_whole_digits(B) + (B_THOUTHS > 0 ? 3 : B_HTHS > 0 ? 2 : B_TENTHS > 0 ? 1 : 0);
-  if (B_THOUTHS > 0) {
-    SMALLEST_SIZE = "thousandths";
-    SM_SIZE_NO = -3;
-  } else if (B_HTHS > 0) {
-    SMALLEST_SIZE = "hundredths";
-    SM_SIZE_NO = -2;
-  } else if (B_TENTHS > 0) {
-    SMALLEST_SIZE = "tenths";
-    SM_SIZE_NO = -1;
+  b_written_digits = count_whole_digits(B) + (b_thousandths > 0 ? 3 : b_hundredths > 0 ? 2 : b_tenths > 0 ? 1 : 0);
+  if (b_thousandths > 0) {
+    smallest_size = "thousandths";
+    smallest_place = -3;
+  } else if (b_hundredths > 0) {
+    smallest_size = "hundredths";
+    smallest_place = -2;
+  } else if (b_tenths > 0) {
+    smallest_size = "tenths";
+    smallest_place = -1;
   } else {
-    SMALLEST_SIZE = "ones";
-    SM_SIZE_NO = 1;
+    smallest_size = "ones";
+    smallest_place = 1;
   }
 }
 
-void DISPLAY_DECDIV1_PROBLEM() {
+void display_decdiv1_problem() {
   hide_cursor();
   // The problem as a fraction at the left: total over sharers.
-  setcolor(ZERO_COLOR);
+  setcolor(kZeroColor);
   set_font_centered(1, 3, 5, 50, 100);
   label_at(-225, 150, "Total to be shared");
   label_at(-225, 65, "Sharers");
@@ -111,52 +111,52 @@ void DISPLAY_DECDIV1_PROBLEM() {
   set_font_centered(3, 3, 4, 3, 5);
   move_pen_to(-225, 120);
   label(B);
-  const int w = 16 * (B < 1 ? SZ_B + 1 : SZ_B);
+  const int w = 16 * (B < 1 ? b_written_digits + 1 : b_written_digits);
   move_pen_to(-225 - w / 2, 110);
   draw_line_by(w, 0);
   label_at(w / 2 - 200, 103, "=");
   label_at(-225, 85, A);
 
   // The divisor and the bracket.
-  EXERCISE_FONT();
-  label_at(XD - 50, YD, A);
-  move_pen_to(XD - 27 - (B >= 1 ? 8 : 0), YD);
+  exercise_font();
+  label_at(dividend_x - 50, dividend_y, A);
+  move_pen_to(dividend_x - 27 - (B >= 1 ? 8 : 0), dividend_y);
   draw_line_by(0, -22);
-  draw_line_by((SZ_B + 3) * 16, 0);
+  draw_line_by((b_written_digits + 3) * 16, 0);
 
   // The dividend under it, one digit per column; no zeros before the first
   // whole digit, none after the last non-zero decimal.
-  int x = XD;
+  int x = dividend_x;
   bool whole = false;
-  const long digits[] = {B_H, B_TENS, B_ONES};
+  const long digits[] = {b_hundreds, b_tens, b_ones};
   for (long d : digits) {
     if (!whole && d == 0) continue;
-    if (whole) x += DD;
-    label_at(x, YD, d);
+    if (whole) x += column_width;
+    label_at(x, dividend_y, d);
     whole = true;
   }
   if (whole) x += 6;
-  XP = x;
-  label_at(XP, YD, ".");
+  dividend_point_x = x;
+  label_at(dividend_point_x, dividend_y, ".");
   x += 18;
-  if (B_TENTHS > 0 || B_HTHS > 0 || B_THOUTHS > 0) label_at(x, YD, B_TENTHS);
-  x += DD;
-  if (B_HTHS > 0 || B_THOUTHS > 0) label_at(x, YD, B_HTHS);
-  x += DD;
-  if (B_THOUTHS > 0) label_at(x, YD, B_THOUTHS);
+  if (b_tenths > 0 || b_hundredths > 0 || b_thousandths > 0) label_at(x, dividend_y, b_tenths);
+  x += column_width;
+  if (b_hundredths > 0 || b_thousandths > 0) label_at(x, dividend_y, b_hundredths);
+  x += column_width;
+  if (b_thousandths > 0) label_at(x, dividend_y, b_thousandths);
   // The quotient's point above the dividend's.
-  label_at(XP, YD + 30, ".");
+  label_at(dividend_point_x, dividend_y + 30, ".");
   show_cursor();
 }
 
 // The step from one column to the next: one column, and the room of the
 // point after the ones.
-int NEXT_COLUMN(const std::string& size, int extra) { return DD + extra + (size == "ones" ? 4 : 0); }
+int column_step(const std::string& size, int extra) { return column_width + extra + (size == "ones" ? 4 : 0); }
 
-void DECDIV1_ASK_ABOUT_R(std::string size) {
+void ask_about_leftover(std::string size) {
   if (!step_by_step_mode) {
-    move_pen_right(NEXT_COLUMN(size, 1));
-    if (SIZE_NO < SM_SIZE_NO) label("0");
+    move_pen_right(column_step(size, 1));
+    if (sharing_place < smallest_place) label("0");
     return;
   }
   dialog_window.type_text("What do you want to do with the ");
@@ -173,55 +173,55 @@ void DECDIV1_ASK_ABOUT_R(std::string size) {
   dialog_window.type_text(" become ");
   dialog_window.type_text(10 * r);
   dialog_window.type_text(" ");
-  dialog_window.type_text(NEW_SIZE);
+  dialog_window.type_text(sharing_size);
   dialog_window.print_line(".");
   wait_to_go_on();
   // A "0" beside the leftover: it now reads ten times as many.
-  move_pen_right(NEXT_COLUMN(size, 0));
+  move_pen_right(column_step(size, 0));
   blink_label("0", background_color);
   dialog_window.type_text("How many other ");
-  dialog_window.type_text(NEW_SIZE);
+  dialog_window.type_text(sharing_size);
   dialog_window.print_line(" do you have?");
   dialog_window.type_text("Type in the number: ");
 }
 
-// `size` is taken by value: it is usually NEW_SIZE itself, which changes here.
-void DECDIV1_CONVERT_REMAINDER(std::string size) {
+// `size` is taken by value: it is usually sharing_size itself, which changes here.
+void convert_leftover_to_next_size(std::string size) {
   long p = 0;
   if (size == "hundreds") {
-    NEW_SIZE = "tens", SIZE_NO = 2, p = B_TENS;
+    sharing_size = "tens", sharing_place = 2, p = b_tens;
   } else if (size == "tens") {
-    NEW_SIZE = "ones", SIZE_NO = 1, p = B_ONES;
+    sharing_size = "ones", sharing_place = 1, p = b_ones;
   } else if (size == "ones") {
-    NEW_SIZE = "tenths", SIZE_NO = -1, p = B_TENTHS;
+    sharing_size = "tenths", sharing_place = -1, p = b_tenths;
   } else if (size == "tenths") {
-    NEW_SIZE = "hundredths", SIZE_NO = -2, p = B_HTHS;
+    sharing_size = "hundredths", sharing_place = -2, p = b_hundredths;
   } else if (size == "hundredths") {
-    NEW_SIZE = "thousandths", SIZE_NO = -3, p = B_THOUTHS;
+    sharing_size = "thousandths", sharing_place = -3, p = b_thousandths;
   } else if (size == "thousandths") {
-    NEW_SIZE = "ten-thousandths", SIZE_NO = -4;
+    sharing_size = "ten-thousandths", sharing_place = -4;
   } else if (size == "ten-thousandths") {
-    NEW_SIZE = "hundred-thousandths", SIZE_NO = -5;
+    sharing_size = "hundred-thousandths", sharing_place = -5;
   } else {
-    NEW_SIZE = "millionths", SIZE_NO = -6;
+    sharing_size = "millionths", sharing_place = -6;
   }
   if (r > 0) {
-    DECDIV1_ASK_ABOUT_R(size);
+    ask_about_leftover(size);
   } else {
-    move_pen_right(NEXT_COLUMN(size, 0));
+    move_pen_right(column_step(size, 0));
     if (step_by_step_mode) {
       dialog_window.type_text("Type in the number of ");
-      dialog_window.type_text(NEW_SIZE);
+      dialog_window.type_text(sharing_size);
       dialog_window.type_text(" you have: ");
     }
   }
   // Beyond the total's last digit the new pieces are a 0 appended to the
   // dividend; otherwise the dividend's digit comes down beside the leftover.
   int color = kWhite;
-  if (SIZE_NO < SM_SIZE_NO) {
+  if (sharing_place < smallest_place) {
     p = 0;
-    move_pen_to_y(YD);
-    color = APPENDED_COLOR;
+    move_pen_to_y(dividend_y);
+    color = kAppendedColor;
   }
   if (step_by_step_mode) {
     // Typed out of sight: only the program's own digit goes on the picture.
@@ -235,8 +235,8 @@ void DECDIV1_CONVERT_REMAINDER(std::string size) {
   setcolor(color);
   label(p);
   setcolor(kWhite);
-  move_pen_to_y(USED_YCOR - 25);
-  NEW_AMOUNT = 10 * r + p;
+  move_pen_to_y(used_row_y - 25);
+  sharing_pieces = 10 * r + p;
 }
 
 // The subtraction line under the amount used, two columns wide when the
@@ -245,15 +245,15 @@ void DECDIV1_CONVERT_REMAINDER(std::string size) {
 // the text's bottom, so the line is set a little above the used amount's
 // bottom: the stroke then falls in the gap between the used amount and the
 // leftover under it.
-void DECDIV1_UNDERLINE(long b, const std::string& size) {
+void underline_used_amount(long b, const std::string& size) {
   const int x = pen_picture_x();
-  move_pen_to_y(USED_YCOR + 3);
+  move_pen_to_y(used_row_y + 3);
   move_pen_right(2);
-  SUBTRACTION_LINE((b >= 10 ? (size == "tenths" ? DD + 4 : DD) : 0) + textwidth("0") + 4, b >= 10 ? "__" : "_");
+  subtraction_line((b >= 10 ? (size == "tenths" ? column_width + 4 : column_width) : 0) + textwidth("0") + 4, b >= 10 ? "__" : "_");
   move_pen_to_x(x);
 }
 
-void DECDIV1_Q_R(long a, long b, std::string size) {
+void share_one_size(long a, long b, std::string size) {
   if (step_by_step_mode) {
     dialog_window.type_text("How many of these ");
     dialog_window.type_text(b);
@@ -264,24 +264,24 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
     dialog_window.type_text(" people if you share equally: ");
   }
   const long c = b / a;
-  LEFT_FONT();
+  left_justified_font();
   move_pen_left(16);
   if (step_by_step_mode)
     judge_number(static_cast<double>(c));
   else
     label(c);
   move_pen_right(16);
-  EXERCISE_FONT();
+  exercise_font();
   setcolor(kWhite);
-  if (c > 0) SIG_DIGIT = 1;
-  if (SIG_DIGIT == 1) Q_DIGITS += 1;
+  if (c > 0) significant_digit_started = 1;
+  if (significant_digit_started == 1) significant_quotient_digits += 1;
 
   if (step_by_step_mode) {
     dialog_window.type_text("How many ");
     dialog_window.type_text(size);
     dialog_window.type_text(" does that use up: ");
   }
-  move_pen_to_y(USED_YCOR);
+  move_pen_to_y(used_row_y);
   const long d = a * c;
   if (step_by_step_mode) {
     setcolor(background_color);
@@ -292,7 +292,7 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
   if (d >= 10) {
     // Tenths used up from the ones: the tens digit stands in the ones
     // column, with the point after it as in the dividend.
-    const int back = size == "tenths" ? DD + 4 : DD;
+    const int back = size == "tenths" ? column_width + 4 : column_width;
     move_pen_left(back);
     label(d / 10);
     if (size == "tenths") {
@@ -302,100 +302,100 @@ void DECDIV1_Q_R(long a, long b, std::string size) {
     }
     move_pen_right(back);
   }
-  DECDIV1_UNDERLINE(b, size);
+  underline_used_amount(b, size);
 
   if (step_by_step_mode) {
     dialog_window.type_text("How many ");
     dialog_window.type_text(size);
     dialog_window.type_text(" are left over: ");
   }
-  move_pen_to_y(USED_YCOR - 25);
+  move_pen_to_y(used_row_y - 25);
   r = b % a;
   if (step_by_step_mode)
     judge_number(static_cast<double>(r));
   else
     label(r);
-  NEW_AMOUNT = r;
+  sharing_pieces = r;
 
-  if ((SIZE_NO <= SM_SIZE_NO && SIZE_NO < 0 && Q_DIGITS > 2) || (r == 0 && SIZE_NO <= SM_SIZE_NO) ||
-      SIZE_NO <= -6)
-    STOPMARK = 1;
+  if ((sharing_place <= smallest_place && sharing_place < 0 && significant_quotient_digits > 2) || (r == 0 && sharing_place <= smallest_place) ||
+      sharing_place <= -6)
+    sharing_done = 1;
   else
-    DECDIV1_CONVERT_REMAINDER(size);
+    convert_leftover_to_next_size(size);
 }
 
-void DECDIV1_NEXT_QUOTIENT() {
-  while (STOPMARK == 0) {
-    move_pen_to_y(YD + 30);
-    USED_YCOR -= 45;
-    DECDIV1_Q_R(A, NEW_AMOUNT, NEW_SIZE);
+void share_until_done() {
+  while (sharing_done == 0) {
+    move_pen_to_y(dividend_y + 30);
+    used_row_y -= 45;
+    share_one_size(A, sharing_pieces, sharing_size);
   }
 }
 
 // The first size to share is the largest the total has; a whole size with
 // fewer pieces than sharers gives a 0 first, drawn in magenta.
-void DECDIV1_FIRST_SIZE() {
-  if (B_H > 0) {
-    NEW_SIZE = "hundreds", SIZE_NO = 3, NEW_AMOUNT = B_H;
-  } else if (B_TENS > 0) {
-    NEW_SIZE = "tens", SIZE_NO = 2, NEW_AMOUNT = B_TENS;
-  } else if (B_ONES > 0) {
-    NEW_SIZE = "ones", SIZE_NO = 1, NEW_AMOUNT = B_ONES;
+void choose_first_size() {
+  if (b_hundreds > 0) {
+    sharing_size = "hundreds", sharing_place = 3, sharing_pieces = b_hundreds;
+  } else if (b_tens > 0) {
+    sharing_size = "tens", sharing_place = 2, sharing_pieces = b_tens;
+  } else if (b_ones > 0) {
+    sharing_size = "ones", sharing_place = 1, sharing_pieces = b_ones;
   } else {
-    NEW_SIZE = "tenths", SIZE_NO = -1, NEW_AMOUNT = B_TENTHS;
+    sharing_size = "tenths", sharing_place = -1, sharing_pieces = b_tenths;
   }
-  if (SIZE_NO > 0 && NEW_AMOUNT < A) setcolor(ZERO_COLOR);
+  if (sharing_place > 0 && sharing_pieces < A) setcolor(kZeroColor);
 }
 
 // Where the typed final answer starts: above the quotient's first digit.
-int DECDIV1_ANSWER_X() {
-  int x = XD - 16;
-  if (B_H > 0 && B_H < A) x += 14;
-  if (B_TENS > 0 && 10 * B_H + B_TENS < A) x += 14;
-  if (B_ONES > 0 && std::floor(B) < A) x += 20;
+int decdiv1_answer_x() {
+  int x = dividend_x - 16;
+  if (b_hundreds > 0 && b_hundreds < A) x += 14;
+  if (b_tens > 0 && 10 * b_hundreds + b_tens < A) x += 14;
+  if (b_ones > 0 && std::floor(B) < A) x += 20;
   if (B < 1) x += 10;
   return x;
 }
 
-void DECDIV1_START_QUOTIENT() { move_pen_to(XD + (B < 1 ? 18 : 0), YD + 30); }
+void move_to_quotient_start() { move_pen_to(dividend_x + (B < 1 ? 18 : 0), dividend_y + 30); }
 
-void DECDIV1() {
+void decdiv1() {
   begin_problem();
-  XD = -25;
-  YD = 85;
-  DD = step_by_step_mode ? 20 : 16;
-  USED_YCOR = YD + 25;
-  Q_DIGITS = STOPMARK = SIG_DIGIT = 0;
-  CREATE_DECDIV1_NUMBERS();
+  dividend_x = -25;
+  dividend_y = 85;
+  column_width = step_by_step_mode ? 20 : 16;
+  used_row_y = dividend_y + 25;
+  significant_quotient_digits = sharing_done = significant_digit_started = 0;
+  create_decdiv1_numbers();
   record_problem(short_decimal(B, 10) + " ÷ " + std::to_string(A));
-  DISPLAY_DECDIV1_PROBLEM();
-  DECDIV1_FIRST_SIZE();
+  display_decdiv1_problem();
+  choose_first_size();
   if (step_by_step_mode) {
     dialog_window.print_line("Dividing a decimal by a whole number involves sharing pieces that are smaller than wholes.");
     dialog_window.type_text("Let's start by sharing the ");
-    dialog_window.type_text(NEW_SIZE);
+    dialog_window.type_text(sharing_size);
     dialog_window.print_line(".");
     wait_to_go_on();
-    DECDIV1_START_QUOTIENT();
-    DECDIV1_NEXT_QUOTIENT();
+    move_to_quotient_start();
+    share_until_done();
     wait_seconds(0.25f);
-    if (NEW_AMOUNT > 0) dialog_window.print_line("Let's stop there.");
+    if (sharing_pieces > 0) dialog_window.print_line("Let's stop there.");
     dialog_window.print_line("The answer shows how much each person gets.");
     wait_to_go_on();
   } else {
     ask_final_answer(rounding_prompt_window, {"", "Type answer to 3 decimal", " places and click ENTER"}, [] {
       setcolor(kWhite);
-      move_pen_to(DECDIV1_ANSWER_X(), YD + 60);
-      ANS = DECDIV1_ANSWER(B, A);
-      setcolor(ANSWER_COLOR);
-      LEFT_FONT();
-      judge_number(ANS);
-      EXERCISE_FONT();
+      move_pen_to(decdiv1_answer_x(), dividend_y + 60);
+      correct_answer = decdiv1_answer(B, A);
+      setcolor(kAnswerColor);
+      left_justified_font();
+      judge_number(correct_answer);
+      exercise_font();
       setcolor(kWhite);
     }, [] {
       hide_cursor();
-      DECDIV1_START_QUOTIENT();
-      DECDIV1_NEXT_QUOTIENT();
+      move_to_quotient_start();
+      share_until_done();
       show_cursor();
     });
   }
@@ -404,7 +404,7 @@ void DECDIV1() {
 
 }  // namespace
 
-double DECDIV1_ANSWER(double b, long a) {
+double decdiv1_answer(double b, long a) {
   double ans = round_to_places(b / a, 5);
   // Cut to three places; the nudge keeps a value such as 1.00100 (held as
   // 1000.9999... thousandths) from losing its last thousandth.
@@ -412,14 +412,14 @@ double DECDIV1_ANSWER(double b, long a) {
   return round_to_places(ans, 3);
 }
 
-DECDIV1_NUMBERS DECDIV1_GENERATE() {
-  CREATE_DECDIV1_NUMBERS();
-  return {A, B_H, B_TENS, B_ONES, B_TENTHS, B_HTHS, B_THOUTHS, B, SZ_B, SMALLEST_SIZE, SM_SIZE_NO};
+Decdiv1Numbers decdiv1_generate() {
+  create_decdiv1_numbers();
+  return {A, b_hundreds, b_tens, b_ones, b_tenths, b_hundredths, b_thousandths, B, b_written_digits, smallest_size, smallest_place};
 }
 
 void DECDIV1_STARTUP() {
   set_font_right(3, 3, 4, 3, 5);
-  run_exercise(DECDIV1);
+  run_exercise(decdiv1);
   set_font_right(3, 4, 5, 3, 5);
 }
 

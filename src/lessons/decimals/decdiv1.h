@@ -6,21 +6,21 @@
 namespace lesson {
 
 // One generated problem: the total to be shared, digit by digit, among A.
-struct DECDIV1_NUMBERS {
+struct Decdiv1Numbers {
   long A;                                  // sharers, 2-9
-  long B_H, B_TENS, B_ONES;                // whole digits of the total
-  long B_TENTHS, B_HTHS, B_THOUTHS;        // its decimal digits
+  long b_hundreds, b_tens, b_ones;                // whole digits of the total
+  long b_tenths, b_hundredths, b_thousandths;        // its decimal digits
   double B;                                // the total
-  int SZ_B;                                // digits from the first whole one to the last non-zero decimal
-  std::string SMALLEST_SIZE;               // "thousandths", "hundredths", "tenths" or "ones"
-  int SM_SIZE_NO;                          // -3, -2, -1 or 1
+  int b_written_digits;                                // digits from the first whole one to the last non-zero decimal
+  std::string smallest_size;               // "thousandths", "hundredths", "tenths" or "ones"
+  int smallest_place;                          // -3, -2, -1 or 1
 };
 
 // Runs the module's generator once (with the shared random generator) and
 // reports the problem it made.
-DECDIV1_NUMBERS DECDIV1_GENERATE();
+Decdiv1Numbers decdiv1_generate();
 // The Final Answer Only answer for b shared among a: b / a rounded to five
 // places, then cut (not rounded) to three, as the exact double of its text.
-double DECDIV1_ANSWER(double b, long a);
+double decdiv1_answer(double b, long a);
 
 }  // namespace lesson

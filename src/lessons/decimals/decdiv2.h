@@ -4,21 +4,21 @@
 
 namespace lesson {
 
-// One generated problem: the dividend B / 10^DEC_B divided by A / 10^DEC_A.
-struct DECDIV2_NUMBERS {
+// One generated problem: the dividend B / 10^b_decimal_places divided by A / 10^a_decimal_places.
+struct Decdiv2Numbers {
   long A;
-  int DEC_A, SIZE_A;   // the divisor's decimal places (0-3) and digits
+  int a_decimal_places, a_digit_count;   // the divisor's decimal places (0-3) and digits
   long Q;
-  int DEC_Q;           // the quotient it was built from: Q / 10^DEC_Q
+  int q_decimal_places;           // the quotient it was built from: Q / 10^q_decimal_places
   long B;
-  int DEC_B, SIZE_B;   // the dividend's decimal places (DEC_A + DEC_Q) and digits
+  int b_decimal_places, b_digit_count;   // the dividend's decimal places (a_decimal_places + q_decimal_places) and digits
 };
 
 // Runs the module's generator once (with the shared random generator) and
 // reports the problem it made.
-DECDIV2_NUMBERS DECDIV2_GENERATE();
+Decdiv2Numbers decdiv2_generate();
 // The Final Answer Only answer: the quotient rounded to six places, then cut
 // (not rounded) to three significant digits, as the exact double of its text.
-double DECDIV2_ANSWER(long b, int dec_b, long a, int dec_a);
+double decdiv2_answer(long b, int dec_b, long a, int dec_a);
 
 }  // namespace lesson

@@ -24,20 +24,20 @@ struct DecimalSumLayout {
 // One problem: the numbers and the expected sum.
 struct DecimalSum {
   PlaceDigits d[3];
-  double ANS;
+  double correct_answer;
 };
 
 // The sum of the first n numbers, exactly as the pupil types it: a whole
 // number of hundredths, divided (not in whole-number arithmetic).
-double DECIMAL_SUM_ANSWER(const PlaceDigits* d, int n);
+double decimal_sum_answer(const PlaceDigits* d, int n);
 // One problem on the screen of `layout`, both modes: the problem line, the
 // column sum with its pictures, the dialog or the final answer with the
 // regrouping shown afterwards, then end_problem.
-void RUN_DECIMAL_SUM(const DecimalSum& p, const DecimalSumLayout& layout);
+void run_decimal_sum(const DecimalSum& p, const DecimalSumLayout& layout);
 
 // The adding modules' generators, for the tests: each runs once with the
 // shared random generator.
-DecimalSum DECADD1_GENERATE();
-DecimalSum DECADD2_GENERATE();
+DecimalSum decadd1_generate();
+DecimalSum decadd2_generate();
 
 }  // namespace lesson

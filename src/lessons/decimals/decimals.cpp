@@ -36,50 +36,50 @@ namespace lesson {
 
 namespace {
 
-long SZDEC = 1, d = 10, N = 1, w = 0;
-std::string DEC_NAME = "tenths";
+long place_count = 1, d = 10, N = 1, w = 0;
+std::string size_name = "tenths";
 
-const char* const PLACE_NAMES[] = {"tenths", "hundredths", "thousandths", "ten-thousandths", "hundred-thousandths",
+const char* const kPlaceNames[] = {"tenths", "hundredths", "thousandths", "ten-thousandths", "hundred-thousandths",
                                    "millionths"};
-const int WHITE_TEXT = 15, MARK = 13, GREEN_MARK = 10;
-const int CELL = 18;  // one digit's column
+const int kWhiteText = 15, kMark = 13, kGreenMark = 10;
+const int kCell = 18;  // one digit's column
 
-void EXERCISE_FONT() { set_font_right(3, 4, 5, 3, 5); }
-void LEFT_FONT() { set_font_left(3, 4, 5, 3, 5); }
+void exercise_font() { set_font_right(3, 4, 5, 3, 5); }
+void left_justified_font() { set_font_left(3, 4, 5, 3, 5); }
 
 int count_digits(long n) { return count_whole_digits(static_cast<double>(n)); }
 
 // n underscores in colour 13 ending 2 pixels left of and 5 units below the pen.
-void UNDER_LINE(int n) {
-  setcolor(MARK);
+void mark_places(int n) {
+  setcolor(kMark);
   move_pen_by(-2, 5);
   label(std::string(n, '_'));
   move_pen_by(2, -5);
-  setcolor(WHITE_TEXT);
+  setcolor(kWhiteText);
 }
 
-void UNDER_LINE_AT(int x, int y, int n) {
+void mark_places_at(int x, int y, int n) {
   move_pen_to(x, y);
-  UNDER_LINE(n);
+  mark_places(n);
 }
 
 // A blink in colour 13 at (x, y).
-void BLINK_MARK(int x, int y, const std::string& txt, int color = MARK) {
+void blink_mark(int x, int y, const std::string& txt, int color = kMark) {
   move_pen_to(x, y);
   setcolor(color);
   blink_label(txt, background_color);
-  setcolor(WHITE_TEXT);
+  setcolor(kWhiteText);
 }
 
 // The thousandth as the size strip draws it: a thick stroke 13 units tall.
-void THICK_STROKE() {
+void thick_stroke() {
   setlinestyle(kSolidLine, 0, kThickWidth);
   draw_line_by(0, -13);
   setlinestyle(kSolidLine, 0, kNormalWidth);
 }
 
 // The whole: a 140 x 140 outline with its lower-left corner at (-70, 0).
-void DRAW_WHOLE_SQUARE() {
+void draw_whole_square() {
   move_pen_to(-70, 0);
   draw_box(140, 140);
 }
@@ -88,14 +88,14 @@ void DRAW_WHOLE_SQUARE() {
 
 // The hundredths page: the 10 x 10 grid and c hundredths filled column by
 // column, written as a fraction and as a decimal.
-void GET_2D_SCREEN() {
-  DRAW_WHOLE_SQUARE();
+void show_hundredths_page() {
+  draw_whole_square();
   move_pen_to(-70, 0);
   cut_bar_into_columns(140, 140, 10);
   cut_bar_into_layers(140, 140, 10);
   wait_seconds(0.5f);
   if (step_by_step_mode) {
-    SAY({"If wholes are divided into hundredths,",
+    say({"If wholes are divided into hundredths,",
          "the number of hundredths is written 2 places to the right of the decimal point."});
     wait_to_go_on();
   }
@@ -105,9 +105,9 @@ void GET_2D_SCREEN() {
   label_at(9, -77, "=");
   label_at(52, -77, ".");
   wait_seconds(0.25f);
-  BLINK_MARK(-52, -100, "__");
+  blink_mark(-52, -100, "__");
   wait_seconds(0.25f);
-  BLINK_MARK(88, -82, "__");
+  blink_mark(88, -82, "__");
   const long c = plat::random(20) + 1;
   wait_seconds(0.25f);
   if (step_by_step_mode) {
@@ -122,24 +122,24 @@ void GET_2D_SCREEN() {
   for (long i = 0; i < c; ++i) {
     const long col = i / 10, k = i % 10;
     moveto(screen_x(-70 + 14 * static_cast<int>(col)), screen_y(0) - static_cast<int>(k * 102 / 10));
-    draw_filled_box(14, 14, MARK);
-    if (k == 4 || k == 9) draw_filled_box(16, 14, MARK);
+    draw_filled_box(14, 14, kMark);
+    if (k == 4 || k == 9) draw_filled_box(16, 14, kMark);
   }
   show_cursor();
   wait_seconds(0.5f);
-  BLINK_MARK(-50, -60, std::to_string(c), WHITE_TEXT);
+  blink_mark(-50, -60, std::to_string(c), kWhiteText);
   wait_seconds(0.5f);
-  BLINK_MARK(90, -77, std::to_string(c), WHITE_TEXT);
+  blink_mark(90, -77, std::to_string(c), kWhiteText);
   if (c < 10) {
     if (step_by_step_mode) {
       wait_seconds(0.25f);
-      SAY({"If there are any empty sizes, you put 0's there."});
+      say({"If there are any empty sizes, you put 0's there."});
       wait_to_go_on();
     }
-    BLINK_MARK(70, -77, "0", GREEN_MARK);
+    blink_mark(70, -77, "0", kGreenMark);
     wait_seconds(0.5f);
   } else if (step_by_step_mode) {
-    SAY({"Note that every 10 hundredths makes a tenth,"});
+    say({"Note that every 10 hundredths makes a tenth,"});
     dialog_window.type_text("so you can read this as either ");
     dialog_window.type_text(c / 10);
     dialog_window.type_text(" tenth(s) and ");
@@ -157,19 +157,19 @@ void GET_2D_SCREEN() {
 // pauses at the end of a picture are Continue buttons in Final Answer Only,
 // whose Escape leaves the lesson.
 // Quirk: Lessons in Final Answer Only
-void EXPLAIN_DECIMALS() {
-  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+void explain_decimals() {
+  setcolor(kWhiteText);  // the spiral leaves its own colour
   wait_seconds(0.5f);
   if (step_by_step_mode) {
-    SAY({"Both fractions and decimals show parts of wholes.",
+    say({"Both fractions and decimals show parts of wholes.",
          "Decimals show parts of wholes that have been divided 10 ways, 100 ways, 1000 ways, etc."});
     wait_to_go_on();
   }
-  DRAW_WHOLE_SQUARE();
+  draw_whole_square();
   const long r = plat::random(9) + 1;
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    SAY({"For example, if this is a whole,"});
+    say({"For example, if this is a whole,"});
     wait_to_go_on();
   }
   move_pen_to(-70, 0);
@@ -180,16 +180,16 @@ void EXPLAIN_DECIMALS() {
   label_at(-50, -95, 10);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    SAY({"and the whole is divided into ten pieces, the denominator of the fraction would be 10.",
+    say({"and the whole is divided into ten pieces, the denominator of the fraction would be 10.",
          "In a decimal, tenths are written to the right of the decimal point."});
     wait_to_go_on();
   }
   label_at(9, -77, "=");
   label_at(52, -77, ".");
   wait_seconds(0.5f);
-  BLINK_MARK(-52, -100, "_");
+  blink_mark(-52, -100, "_");
   wait_seconds(0.5f);
-  BLINK_MARK(68, -82, "_");
+  blink_mark(68, -82, "_");
   wait_seconds(0.25f);
   if (step_by_step_mode) {
     dialog_window.type_text("If the number of tenths was ");
@@ -198,35 +198,35 @@ void EXPLAIN_DECIMALS() {
     wait_to_go_on();
   }
   move_pen_to(-70, 0);
-  draw_column_bar_fraction(140, 140, r, 10, MARK);
+  draw_column_bar_fraction(140, 140, r, 10, kMark);
   wait_seconds(0.5f);
-  BLINK_MARK(-50, -60, std::to_string(r), WHITE_TEXT);
+  blink_mark(-50, -60, std::to_string(r), kWhiteText);
   wait_seconds(0.5f);
-  BLINK_MARK(68, -77, std::to_string(r), WHITE_TEXT);
+  blink_mark(68, -77, std::to_string(r), kWhiteText);
   wait_seconds(0.25f);
   wait_to_go_on();
   if (exercise_code == 0) return;
   clear_picture();
-  GET_2D_SCREEN();
+  show_hundredths_page();
   if (exercise_code == 0) return;
 
   // A tenth, a hundredth, a thousandth and a ten-thousandth of the whole.
-  DRAW_WHOLE_SQUARE();
+  draw_whole_square();
   move_pen_to(-70, 0);
-  draw_filled_box(140, 14, MARK);
+  draw_filled_box(140, 14, kMark);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    SAY({"If that is a tenth,"});
+    say({"If that is a tenth,"});
     wait_to_go_on();
   }
   move_pen_to(-35, 0);
-  draw_filled_box(14, 14, MARK);
+  draw_filled_box(14, 14, kMark);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    SAY({"that is a hundredth, i.e., 1/10 of a tenth.", "It takes 10 hundredths to make a tenth.",
+    say({"that is a hundredth, i.e., 1/10 of a tenth.", "It takes 10 hundredths to make a tenth.",
          "Smaller sizes follow the same pattern.", "Each is 1/10 the size of the previous one."});
     wait_to_go_on();
-    SAY({"For example, a thousandth is 1/10 of a hundredth (1/100) and therefore 1/1,000 of a whole."});
+    say({"For example, a thousandth is 1/10 of a hundredth (1/100) and therefore 1/1,000 of a whole."});
     prompt_and_read_key("Press any key to see how 1/1,000 of this whole looks: ");
   }
   wait_seconds(0.5f);
@@ -238,16 +238,16 @@ void EXPLAIN_DECIMALS() {
     setcolor(background_color);
     draw_line_by(0, -13);
     wait_seconds(0.2f);
-    setcolor(GREEN_MARK);
+    setcolor(kGreenMark);
     draw_line_by(0, 13);
     wait_seconds(0.2f);
   }
   setlinestyle(kSolidLine, 0, kNormalWidth);
-  setcolor(WHITE_TEXT);
+  setcolor(kWhiteText);
   show_cursor();
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    SAY({"This is how a thousandth is written: "});
+    say({"This is how a thousandth is written: "});
     wait_to_go_on();
   }
   move_pen_to(-50, -50);
@@ -255,12 +255,12 @@ void EXPLAIN_DECIMALS() {
   label_at(9, -57, "=");
   label_at(110, -57, ".001");
   wait_seconds(0.5f);
-  BLINK_MARK(-52, -80, "___");
+  blink_mark(-52, -80, "___");
   wait_seconds(0.25f);
-  BLINK_MARK(108, -63, "___");
+  blink_mark(108, -63, "___");
   if (step_by_step_mode) {
     wait_seconds(0.25f);
-    SAY({"A ten-thousandth is 1/10 of a thousandth (1/1,000) and therefore", "1/10,000 of a whole."});
+    say({"A ten-thousandth is 1/10 of a thousandth (1/1,000) and therefore", "1/10,000 of a whole."});
     prompt_and_read_key("Press any key to see how 1/10,000 of this whole looks: ");
     wait_seconds(0.5f);
   }
@@ -271,15 +271,15 @@ void EXPLAIN_DECIMALS() {
     setcolor(background_color);
     draw_line_by(1, 0);
     wait_seconds(0.2f);
-    setcolor(GREEN_MARK);
+    setcolor(kGreenMark);
     draw_line_by(-1, 0);
     wait_seconds(0.2f);
   }
-  setcolor(WHITE_TEXT);
+  setcolor(kWhiteText);
   show_cursor();
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    SAY({"This is how a ten-thousandth is written: "});
+    say({"This is how a ten-thousandth is written: "});
     wait_to_go_on();
   }
   move_pen_to(-50, -130);
@@ -287,37 +287,37 @@ void EXPLAIN_DECIMALS() {
   label_at(9, -137, "=");
   label_at(130, -137, ".0001");
   wait_seconds(0.5f);
-  BLINK_MARK(-52, -160, "____");
+  blink_mark(-52, -160, "____");
   wait_seconds(0.25f);
-  BLINK_MARK(128, -142, "____");
+  blink_mark(128, -142, "____");
   if (step_by_step_mode) {
     wait_seconds(0.25f);
-    SAY({"It takes 10 of a smaller size to make 1 of the next larger size.", "END OF COMMENTS"});
+    say({"It takes 10 of a smaller size to make 1 of the next larger size.", "END OF COMMENTS"});
   }
   wait_to_go_on();
 }
 
 // ---- the exercise -------------------------------------------------------------------
 
-void CREATE_DECIMAL() {
+void create_decimal() {
   w = 0;
-  SZDEC = plat::random(6) + 1;
-  d = POWER_OF_TEN(static_cast<int>(SZDEC));
+  place_count = plat::random(6) + 1;
+  d = power_of_ten(static_cast<int>(place_count));
   const int m = d <= 9999 ? static_cast<int>(d - 1) : 9999;
   N = plat::random(m) + 1;
   if (N % 10 == 0) N += plat::random(9) + 1;
   if (plat::random(10) < 3 && d < 100000) w = plat::random(99) + 1;
-  DEC_NAME = PLACE_NAMES[SZDEC - 1];
+  size_name = kPlaceNames[place_count - 1];
 }
 
-double PROBLEM_VALUE() { return DECIMALS_VALUE(w, N, d); }
+double problem_value() { return decimals_value(w, N, d); }
 
-void FRACTION_TO_DECIMAL() {
-  CREATE_DECIMAL();
+void fraction_to_decimal() {
+  create_decimal();
   record_problem((w > 0 ? std::to_string(w) + " " : "") + std::to_string(N) + "/" + std::to_string(d));
   move_pen_to(-50, -75);
   write_fraction(N, d);
-  if (w > 0) label_at(-50 - count_digits(d) * CELL - 9, -82, w);
+  if (w > 0) label_at(-50 - count_digits(d) * kCell - 9, -82, w);
   label_at(9, -82, "=");
   if (!step_by_step_mode) {
     large_prompt_window.Display();
@@ -325,50 +325,50 @@ void FRACTION_TO_DECIMAL() {
     large_prompt_window.print_line("     Type in decimal form");
     large_prompt_window.print_line("       and click ENTER.");
     move_pen_to(46, -82);
-    LEFT_FONT();
-    judge_number(PROBLEM_VALUE());
-    EXERCISE_FONT();
+    left_justified_font();
+    judge_number(problem_value());
+    exercise_font();
     large_prompt_window.paint_over(kLightBlue);
     return;
   }
-  const int p = w > 0 ? 50 + count_digits(w) * CELL : 56;
-  const int end = p + CELL * static_cast<int>(SZDEC);
+  const int p = w > 0 ? 50 + count_digits(w) * kCell : 56;
+  const int end = p + kCell * static_cast<int>(place_count);
   label_at(p, -82, ".");
   if (w > 0) label_at(p - 8, -82, w);
   dialog_window.print_line("Let's write this as a decimal.");
-  ask_unseen("How many places do you need to write " + DEC_NAME + " as a decimal: ", 400, 150,
-             static_cast<double>(SZDEC));
+  ask_unseen("How many places do you need to write " + size_name + " as a decimal: ", 400, 150,
+             static_cast<double>(place_count));
   if (exercise_code == 0) return;
-  UNDER_LINE_AT(-50, -100, static_cast<int>(SZDEC));
+  mark_places_at(-50, -100, static_cast<int>(place_count));
   wait_seconds(0.5f);
-  UNDER_LINE_AT(end, -82, static_cast<int>(SZDEC));
+  mark_places_at(end, -82, static_cast<int>(place_count));
   wait_seconds(0.5f);
-  ask_unseen("How many " + DEC_NAME + " are there: ", 400, 150, static_cast<double>(N));
+  ask_unseen("How many " + size_name + " are there: ", 400, 150, static_cast<double>(N));
   if (exercise_code == 0) return;
   move_pen_to(end, -82);
-  WRITE_W(static_cast<double>(N), CELL);
-  const int z = static_cast<int>(SZDEC) - count_digits(N);
+  write_whole_in_columns(static_cast<double>(N), kCell);
+  const int z = static_cast<int>(place_count) - count_digits(N);
   if (z > 0) {
     ask_unseen("How many  0's  do you need to fill in empty sizes: ", 400, 150, z);
     if (exercise_code == 0) return;
-    for (int i = 1; i <= z; ++i) label_at(p + CELL * i, -82, "0");
+    for (int i = 1; i <= z; ++i) label_at(p + kCell * i, -82, "0");
     wait_seconds(0.5f);
   }
 }
 
 // The wholes typed left of the fraction, then the pen moved on to where the
 // fraction's columns begin.
-void ENTER_WHOLES() {
-  LEFT_FONT();
+void enter_wholes() {
+  left_justified_font();
   move_pen_by(0, 7);
   judge_number(static_cast<double>(w));
-  move_pen_by(count_digits(w) * CELL + 24, -7);
-  EXERCISE_FONT();
+  move_pen_by(count_digits(w) * kCell + 24, -7);
+  exercise_font();
 }
 
-void DECIMAL_TO_FRACTION() {
-  CREATE_DECIMAL();
-  const std::string text = DECIMAL_TEXT(w * d + N, static_cast<int>(SZDEC));
+void decimal_to_fraction() {
+  create_decimal();
+  const std::string text = decimal_as_typed(w * d + N, static_cast<int>(place_count));
   record_problem(text);
   // Written with all its places; the problem's last digit is never 0.
   label_at(-50, -82, text);
@@ -379,18 +379,18 @@ void DECIMAL_TO_FRACTION() {
     dialog_window.print_line("Let's write this as a fraction.");
     if (w > 0) {
       dialog_window.type_text("First type in the number of wholes: ");
-      ENTER_WHOLES();
+      enter_wholes();
     } else {
       move_pen_right(20);
     }
     dialog_window.type_text("Type in the denominator of the fraction: ");
     move_pen_to_y(-100);
-    move_pen_right(static_cast<int>(SZDEC) * CELL);
+    move_pen_right(static_cast<int>(place_count) * kCell);
     const int q = pen_picture_x();
     judge_number(static_cast<double>(d));
-    UNDER_LINE_AT(-50, -82, static_cast<int>(SZDEC));
+    mark_places_at(-50, -82, static_cast<int>(place_count));
     wait_seconds(0.5f);
-    UNDER_LINE_AT(q, -100, static_cast<int>(SZDEC));
+    mark_places_at(q, -100, static_cast<int>(place_count));
     wait_seconds(0.5f);
     move_pen_to(q, -75);
     draw_fraction_bar(N, d);
@@ -404,7 +404,7 @@ void DECIMAL_TO_FRACTION() {
     large_prompt_window.print_line("");
     large_prompt_window.print_line("  Type the number of wholes");
     large_prompt_window.print_line("       and click ENTER.");
-    ENTER_WHOLES();
+    enter_wholes();
     large_prompt_window.clear();
   } else {
     move_pen_right(20);
@@ -413,7 +413,7 @@ void DECIMAL_TO_FRACTION() {
     large_prompt_window.print_line("");
     large_prompt_window.print_line(" Type fraction's denominator");
     large_prompt_window.print_line("      and click ENTER.");
-    move_pen_by(static_cast<int>(SZDEC) * CELL, 25);
+    move_pen_by(static_cast<int>(place_count) * kCell, 25);
     judge_number(static_cast<double>(d));
     large_prompt_window.clear();
   }
@@ -429,57 +429,57 @@ void DECIMAL_TO_FRACTION() {
   large_prompt_window.paint_over(kLightBlue);
 }
 
-void WRITING_DECIMALS() {
-  setcolor(WHITE_TEXT);  // the spiral leaves its own colour
+void writing_decimals() {
+  setcolor(kWhiteText);  // the spiral leaves its own colour
   begin_problem();
-  SHOW_SIZES();
+  show_size_strip();
   if (plat::random(100) < 50)
-    FRACTION_TO_DECIMAL();
+    fraction_to_decimal();
   else
-    DECIMAL_TO_FRACTION();
+    decimal_to_fraction();
   end_problem();
 }
 
-const SubMenuItem ITEMS[] = {
-    {"An Explanation of Decimals", 130, EXPLAIN_DECIMALS, true, true},
-    {"Writing Decimals", 190, WRITING_DECIMALS, true, false},
+const SubMenuItem kItems[] = {
+    {"An Explanation of Decimals", 130, explain_decimals, true, true},
+    {"Writing Decimals", 190, writing_decimals, true, false},
 };
 
 }  // namespace
 
-void SHOW_SIZES() {
+void show_size_strip() {
   hide_cursor();
   set_font_left(3, 4, 5, 3, 5);
-  setcolor(MARK);
+  setcolor(kMark);
   move_pen_to(-275, 0);
   paint_box(140, 140);
   move_pen_to(-50, 0);
   paint_box(140, 14);
   move_pen_to(40, 0);
   paint_box(14, 14);
-  setcolor(GREEN_MARK);
+  setcolor(kGreenMark);
   move_pen_to(130, 0);
-  THICK_STROKE();
+  thick_stroke();
   move_pen_to(206, 0);
   draw_line_by(1, 0);
-  setcolor(WHITE_TEXT);
+  setcolor(kWhiteText);
   label_at(-275 + 64, 64, "1");
   label_at(-24, 64, ".1");
   label_at(27, 30, ".01");
   label_at(100, 30, ".001");
   label_at(185, 30, ".0001");
-  EXERCISE_FONT();
+  exercise_font();
   show_cursor();
 }
 
-DECIMAL_NUMBERS DECIMALS_GENERATE() {
-  CREATE_DECIMAL();
-  return {SZDEC, d, N, w};
+DecimalNumbers decimals_generate() {
+  create_decimal();
+  return {place_count, d, N, w};
 }
 
 // (W x D + N) / D: an exact whole number over an exact power of ten.
-double DECIMALS_VALUE(long w, long n, long d) { return static_cast<double>(w * d + n) / static_cast<double>(d); }
+double decimals_value(long w, long n, long d) { return static_cast<double>(w * d + n) / static_cast<double>(d); }
 
-void DECIMALS_STARTUP() { run_submenu_exercise("Decimals", ITEMS, 2); }
+void DECIMALS_STARTUP() { run_submenu_exercise("Decimals", kItems, 2); }
 
 }  // namespace lesson

@@ -6,13 +6,13 @@ namespace lesson {
 
 // The strip of place sizes above a problem: a whole, a tenth, a hundredth,
 // a thousandth and a ten-thousandth with their decimals.
-void SHOW_SIZES();
+void show_size_strip();
 
-struct DECIMAL_NUMBERS {
-  long SZDEC, d, N, w;
+struct DecimalNumbers {
+  long place_count, d, N, w;
 };
-DECIMAL_NUMBERS DECIMALS_GENERATE();
+DecimalNumbers decimals_generate();
 // The value of W + N / D as a pupil types it.
-double DECIMALS_VALUE(long w, long n, long d);
+double decimals_value(long w, long n, long d);
 
 }  // namespace lesson

@@ -34,164 +34,164 @@ namespace lesson {
 
 namespace {
 
-long T1 = 1, T2 = 1, H1 = 0, H2 = 0;
-long DENOM1 = 10, DENOM2 = 10, NUM1 = 1, NUM2 = 1;
-long DEC1_A = 1, DEC1_B = 0, DEC2_A = 1, DEC2_B = 0;
-long D_ANS = 100;
-double ANS = 0;
-const int YF = 100, XR = 20, YN1 = 0, YC = 25, YN2 = -30, YROW1 = -70, YROW2 = -100, YANS = -140;
-int XF1 = 0, XF2 = 0, XFR = 20, XEQ = 0;
-const int kBoxX = 100, BOX = 140;
+long t1 = 1, t2 = 1, h1 = 0, h2 = 0;
+long denom1 = 10, denom2 = 10, num1 = 1, num2 = 1;
+long top_last_digit = 1, top_next_to_last_digit = 0, bottom_last_digit = 1, bottom_next_to_last_digit = 0;
+long answer_denominator = 100;
+double correct_answer = 0;
+const int kFractionsY = 100, kColumnsRightX = 20, kTopFactorY = 0, YC = 25, kBottomFactorY = -30, kFirstPartialRowY = -70, kSecondPartialRowY = -100, kSumRowY = -140;
+int fraction1_x = 0, fraction2_x = 0, product_fraction_x = 20, product_equals_x = 0;
+const int kBoxX = 100, kBox = 140;
 
 
-void CREATE_DECMULT1_DECIMALS() {
+void create_decmult1_decimals() {
   MultFactor top, bottom;
   do {
-    top = MAKE_MULT_FACTOR();
-    bottom = MAKE_MULT_FACTOR();
-  } while (top.DENOM == 10 && bottom.DENOM == 100);
-  if (top.DENOM == 100 && bottom.DENOM == 100 && bottom.T > top.T) {
-    std::swap(top.T, bottom.T);
+    top = make_mult_factor();
+    bottom = make_mult_factor();
+  } while (top.denominator == 10 && bottom.denominator == 100);
+  if (top.denominator == 100 && bottom.denominator == 100 && bottom.t > top.t) {
+    std::swap(top.t, bottom.t);
     for (MultFactor* f : {&top, &bottom}) {
-      f->B = f->T;
-      f->NUM = 10 * f->T + f->H;
+      f->B = f->t;
+      f->numerator = 10 * f->t + f->h;
     }
   }
-  T1 = top.T, H1 = top.H, NUM1 = top.NUM, DENOM1 = top.DENOM, DEC1_A = top.A, DEC1_B = top.B;
-  T2 = bottom.T, H2 = bottom.H, NUM2 = bottom.NUM, DENOM2 = bottom.DENOM, DEC2_A = bottom.A, DEC2_B = bottom.B;
+  t1 = top.t, h1 = top.h, num1 = top.numerator, denom1 = top.denominator, top_last_digit = top.A, top_next_to_last_digit = top.B;
+  t2 = bottom.t, h2 = bottom.h, num2 = bottom.numerator, denom2 = bottom.denominator, bottom_last_digit = bottom.A, bottom_next_to_last_digit = bottom.B;
 }
 
-bool TENTHS_BY_TENTHS() { return DENOM1 == 10 && DENOM2 == 10; }
+bool is_tenths_by_tenths() { return denom1 == 10 && denom2 == 10; }
 
-int PLACES(long denom) { return denom == 100 ? 2 : 1; }
+int decimal_places(long denom) { return denom == 100 ? 2 : 1; }
 
-void DRAW_DECMULT1_PROBLEM() {
+void draw_decmult1_problem() {
   hide_cursor();
-  move_pen_to(XF1, YF);
-  write_fraction(NUM1, DENOM1);
-  move_pen_to(XR, YN1);
-  WRITE_MULT_DEC(0, T1, H1);
-  if (TENTHS_BY_TENTHS()) {
+  move_pen_to(fraction1_x, kFractionsY);
+  write_fraction(num1, denom1);
+  move_pen_to(kColumnsRightX, kTopFactorY);
+  write_factor(0, t1, h1);
+  if (is_tenths_by_tenths()) {
     move_pen_to(kBoxX, 0);
-    draw_column_bar_fraction(BOX, BOX, NUM1, 10, kLightMagenta);
+    draw_column_bar_fraction(kBox, kBox, num1, 10, kLightMagenta);
   }
   show_cursor();
-  if (step_by_step_mode && TENTHS_BY_TENTHS()) wait_to_go_on();
+  if (step_by_step_mode && is_tenths_by_tenths()) wait_to_go_on();
 
   hide_cursor();
-  move_pen_to(XF2, YF);
-  write_fraction(NUM2, DENOM2);
-  const int x_times = XF1 - 70 - (DENOM1 == 100 ? 20 : 0);
-  label_at(x_times, YF - 7, "x");
-  label_at(x_times + 7, YF + 13, "of", kLightMagenta);
-  label_at(XEQ, YF - 7, "=");
-  move_pen_to(XR, YN2);
-  WRITE_MULT_DEC(0, T2, H2);
-  label_at(XR - 70, YN2, "x");
-  move_pen_to(XR - 65, YN2 - 12);
+  move_pen_to(fraction2_x, kFractionsY);
+  write_fraction(num2, denom2);
+  const int x_times = fraction1_x - 70 - (denom1 == 100 ? 20 : 0);
+  label_at(x_times, kFractionsY - 7, "x");
+  label_at(x_times + 7, kFractionsY + 13, "of", kLightMagenta);
+  label_at(product_equals_x, kFractionsY - 7, "=");
+  move_pen_to(kColumnsRightX, kBottomFactorY);
+  write_factor(0, t2, h2);
+  label_at(kColumnsRightX - 70, kBottomFactorY, "x");
+  move_pen_to(kColumnsRightX - 65, kBottomFactorY - 12);
   draw_line_by(70, 0);
-  if (TENTHS_BY_TENTHS()) {
+  if (is_tenths_by_tenths()) {
     move_pen_to(kBoxX, 0);
-    hatch_bar(static_cast<int>(BOX * NUM2 / 10), static_cast<int>(BOX * NUM1 / 10));
-    cut_bar_into_layers(BOX, BOX, 10);
-    cut_bar_into_columns(BOX, BOX, 10);
+    hatch_bar(static_cast<int>(kBox * num2 / 10), static_cast<int>(kBox * num1 / 10));
+    cut_bar_into_layers(kBox, kBox, 10);
+    cut_bar_into_columns(kBox, kBox, 10);
   }
   show_cursor();
 }
 
-int ANSWER_ROW() { return NUM2 > 9 ? YANS : YROW1; }
+int product_row_y() { return num2 > 9 ? kSumRowY : kFirstPartialRowY; }
 
-void DECMULT1_STEPS() {
-  if (!TENTHS_BY_TENTHS()) {
+void decmult1_steps() {
+  if (!is_tenths_by_tenths()) {
     dialog_window.print_line("There is not enough room to show partitions of 100ths, so there will be no illustration for this problem.");
     wait_to_go_on();
   }
   dialog_window.type_text("Ignoring the decimal points for the moment, you can treat this as ");
-  dialog_window.type_text(NUM2);
+  dialog_window.type_text(num2);
   dialog_window.type_text(" ");
   dialog_window.type_text("row(s) of ");
-  dialog_window.type_text(NUM1);
+  dialog_window.type_text(num1);
   dialog_window.print_line(" each.");
   dialog_window.print_line("Let's see how many pieces you have and then we will find the size of those pieces.");
   wait_to_go_on();
 
-  const CarryPlaces carries{XR - 20, XR - 40, YC};
-  if (NUM2 > 9) dialog_window.print_line("Type in the answers for the first row, going right to left.");
-  ASK_ROW_PRODUCT(DEC2_A, NUM1, XR, YROW1, carries, false);
-  if (NUM2 > 9) {
+  const CarryPlaces carries{kColumnsRightX - 20, kColumnsRightX - 40, YC};
+  if (num2 > 9) dialog_window.print_line("Type in the answers for the first row, going right to left.");
+  ask_row_product(bottom_last_digit, num1, kColumnsRightX, kFirstPartialRowY, carries, false);
+  if (num2 > 9) {
     dialog_window.print_line("Type in the answers for the second row, going right to left.");
-    ASK_ROW_PRODUCT(DEC2_B, NUM1, XR - 20, YROW2, carries, false);
+    ask_row_product(bottom_next_to_last_digit, num1, kColumnsRightX - 20, kSecondPartialRowY, carries, false);
     wait_seconds(0.5f);
-    move_pen_to(XR - 85, YROW2 - 12);
+    move_pen_to(kColumnsRightX - 85, kSecondPartialRowY - 12);
     draw_line_by(90, 0);
     wait_seconds(0.5f);
-    ASK_PRODUCT_DIGITS(NUM1 * NUM2, XR, YANS);
+    ask_product_digits(num1 * num2, kColumnsRightX, kSumRowY);
   }
 
   dialog_window.print_line("The answer shows how many pieces you have,");
   dialog_window.print_line("which is the same as multiplying the numerators of the fractions.");
   wait_to_go_on();
-  SHOW_PRODUCT_NUMERATOR(NUM1 * NUM2, D_ANS, XFR, YF);
+  show_product_numerator(num1 * num2, answer_denominator, product_fraction_x, kFractionsY);
   wait_seconds(0.5f);
   dialog_window.print_line("Now you need to determine the size of those pieces and show that with the decimal point.");
   wait_to_go_on();
   dialog_window.print_line("How many sizes smaller should this answer be?");
-  const int n = (H1 == 0 ? 2 : 3) + (H2 > 0 ? 1 : 0);
-  ASK_POINT_PLACES(n, 0);
-  MARK_DECIMAL_PLACES(XR, YN1, PLACES(DENOM1), YN2, PLACES(DENOM2), ANSWER_ROW(), n, NUM1 * NUM2);
+  const int n = (h1 == 0 ? 2 : 3) + (h2 > 0 ? 1 : 0);
+  ask_point_places(n, 0);
+  mark_decimal_places(kColumnsRightX, kTopFactorY, decimal_places(denom1), kBottomFactorY, decimal_places(denom2), product_row_y(), n, num1 * num2);
   dialog_window.print_line("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
   wait_to_go_on();
-  SHOW_PRODUCT_DENOMINATOR(D_ANS, XFR, XF1, DENOM1, XF2, DENOM2, YF);
+  show_product_denominator(answer_denominator, product_fraction_x, fraction1_x, denom1, fraction2_x, denom2, kFractionsY);
 }
 
-void DECMULT1_WORKING() {
+void decmult1_working() {
   hide_cursor();
-  if (NUM2 > 9) {
-    label_at(XR, YROW1, DEC2_A * NUM1);
-    label_at(XR - 17, YROW2, DEC2_B * NUM1);
-    move_pen_to(XR - 85, YROW2 - 12);
+  if (num2 > 9) {
+    label_at(kColumnsRightX, kFirstPartialRowY, bottom_last_digit * num1);
+    label_at(kColumnsRightX - 17, kSecondPartialRowY, bottom_next_to_last_digit * num1);
+    move_pen_to(kColumnsRightX - 85, kSecondPartialRowY - 12);
     draw_line_by(90, 0);
   }
   setcolor(kLightGreen);
-  move_pen_to(XFR, YF);
-  write_fraction(NUM1 * NUM2, D_ANS);
+  move_pen_to(product_fraction_x, kFractionsY);
+  write_fraction(num1 * num2, answer_denominator);
   setcolor(kWhite);
   show_cursor();
 }
 
-void DECMULT1() {
+void decmult1() {
   begin_problem();
   set_font_right(3, 4, 5, 3, 5);
-  CREATE_DECMULT1_DECIMALS();
-  record_problem(MULT_DEC_TEXT(NUM1, PLACES(DENOM1)) + " x " + MULT_DEC_TEXT(NUM2, PLACES(DENOM2)));
-  XFR = DENOM1 == 100 && DENOM2 == 100 ? 60 : 20;
-  D_ANS = DENOM1 * DENOM2;
-  XEQ = XFR - 20 * DIGIT_COUNT(D_ANS) - 20;
-  XF1 = XEQ - 40;
-  XF2 = XF1 - (DENOM1 == 100 ? 140 : 120);
-  ANS = PRODUCT_ANSWER(NUM1, DENOM1, NUM2, DENOM2);
-  DRAW_DECMULT1_PROBLEM();
+  create_decmult1_decimals();
+  record_problem(factor_decimal_text(num1, decimal_places(denom1)) + " x " + factor_decimal_text(num2, decimal_places(denom2)));
+  product_fraction_x = denom1 == 100 && denom2 == 100 ? 60 : 20;
+  answer_denominator = denom1 * denom2;
+  product_equals_x = product_fraction_x - 20 * digit_count(answer_denominator) - 20;
+  fraction1_x = product_equals_x - 40;
+  fraction2_x = fraction1_x - (denom1 == 100 ? 140 : 120);
+  correct_answer = product_answer(num1, denom1, num2, denom2);
+  draw_decmult1_problem();
   if (step_by_step_mode) {
-    DECMULT1_STEPS();
+    decmult1_steps();
   } else {
     ask_final_answer(
         AnswerPrompt::kTypeInAnswer,
         [] {
-          move_pen_to(XR, ANSWER_ROW());
-          judge_number(ANS);
+          move_pen_to(kColumnsRightX, product_row_y());
+          judge_number(correct_answer);
         },
-        DECMULT1_WORKING);
+        decmult1_working);
   }
   end_problem();
 }
 
 }  // namespace
 
-DECMULT1_NUMBERS DECMULT1_GENERATE() {
-  CREATE_DECMULT1_DECIMALS();
-  return {T1, H1, NUM1, DENOM1, T2, H2, NUM2, DENOM2};
+Decmult1Numbers decmult1_generate() {
+  create_decmult1_decimals();
+  return {t1, h1, num1, denom1, t2, h2, num2, denom2};
 }
 
-void DECMULT1_STARTUP() { run_exercise(DECMULT1); }
+void DECMULT1_STARTUP() { run_exercise(decmult1); }
 
 }  // namespace lesson

@@ -35,102 +35,102 @@ namespace lesson {
 
 namespace {
 
-long T1 = 1, T2 = 1, H1 = 0, H2 = 0;
-long DENOM1 = 10, DENOM2 = 10, NUM1 = 1, NUM2 = 1;
-long DEC1_A = 1, DEC1_B = 0, DEC1_C = 0, DEC2_A = 1, DEC2_B = 0, DEC2_C = 0;
-long W1 = 0, W2 = 0, N1 = 1, N2 = 1;
-long NF = 1, DF = 100;
-bool ILLUS = false;
-int XR = 20, Y1 = 0, XF1 = 20, YF = 100, XF2 = 0, XFR = 0, XW1 = 0, XW2 = 0;
-double ANS = 0;
+long t1 = 1, t2 = 1, h1 = 0, h2 = 0;
+long denom1 = 10, denom2 = 10, num1 = 1, num2 = 1;
+long top_last_digit = 1, top_next_to_last_digit = 0, top_third_last_digit = 0, bottom_last_digit = 1, bottom_next_to_last_digit = 0, bottom_third_last_digit = 0;
+long whole1 = 0, whole2 = 0, n1 = 1, n2 = 1;
+long product_numerator = 1, product_denominator = 100;
+bool has_illustration = false;
+int kColumnsRightX = 20, Y1 = 0, fraction1_x = 20, kFractionsY = 100, fraction2_x = 0, product_fraction_x = 0, whole1_x = 0, whole2_x = 0;
+double correct_answer = 0;
 
-const int SQUARE_W = 40, SQUARE_H = 42, SQUARE_STEP = 50;
+const int kSquareWidth = 40, kSquareHeight = 42, kSquarePitch = 50;
 
 // The top or bottom factor: its digits, its whole as the next digit to the
 // left, and the number without its point.
-void SET_FACTOR(const MultFactor& f, long w, long& T, long& H, long& NUM, long& DENOM, long& A, long& B, long& C,
+void set_factor(const MultFactor& f, long w, long& t, long& h, long& numerator, long& denominator, long& A, long& B, long& c,
                 long& whole_out, long& N) {
-  T = f.T, H = f.H, NUM = f.NUM, DENOM = f.DENOM, A = f.A, B = f.B, C = 0, whole_out = w;
-  if (DENOM == 10)
+  t = f.t, h = f.h, numerator = f.numerator, denominator = f.denominator, A = f.A, B = f.B, c = 0, whole_out = w;
+  if (denominator == 10)
     B = w;
   else
-    C = w;
-  N = w * DENOM + NUM;
+    c = w;
+  N = w * denominator + numerator;
 }
 
-void CREATE_DECMULT2_DECIMALS() {
+void create_decmult2_decimals() {
   do {
-    const MultFactor top = MAKE_MULT_FACTOR();
+    const MultFactor top = make_mult_factor();
     const long w1 = plat::random(10);
-    const MultFactor bottom = MAKE_MULT_FACTOR();
+    const MultFactor bottom = make_mult_factor();
     long w2 = plat::random(10);
-    ILLUS = false;
-    if (top.DENOM == 10 && bottom.DENOM == 10) {
+    has_illustration = false;
+    if (top.denominator == 10 && bottom.denominator == 10) {
       w2 = plat::random(5) + 1;
-      ILLUS = true;
+      has_illustration = true;
     }
-    SET_FACTOR(top, w1, T1, H1, NUM1, DENOM1, DEC1_A, DEC1_B, DEC1_C, W1, N1);
-    SET_FACTOR(bottom, w2, T2, H2, NUM2, DENOM2, DEC2_A, DEC2_B, DEC2_C, W2, N2);
-  } while (N2 > N1);
+    set_factor(top, w1, t1, h1, num1, denom1, top_last_digit, top_next_to_last_digit, top_third_last_digit, whole1, n1);
+    set_factor(bottom, w2, t2, h2, num2, denom2, bottom_last_digit, bottom_next_to_last_digit, bottom_third_last_digit, whole2, n2);
+  } while (n2 > n1);
 }
 
-int PLACES(long denom) { return denom == 100 ? 2 : 1; }
+int decimal_places(long denom) { return denom == 100 ? 2 : 1; }
 
 // The row of the product: the first row alone, or under two or three rows.
-int ANSWER_ROW() { return N2 > 99 ? Y1 - 160 : (N2 > 9 ? Y1 - 130 : Y1 - 65); }
+int product_row_y() { return n2 > 99 ? Y1 - 160 : (n2 > 9 ? Y1 - 130 : Y1 - 65); }
 
 // A mixed number at the top with its fraction ending at (x, YF); returns the
 // x of its whole.
-int WRITE_MIXED(int x, long w, long num, long denom) {
-  move_pen_to(x, YF);
+int write_mixed(int x, long w, long num, long denom) {
+  move_pen_to(x, kFractionsY);
   write_fraction(num, denom);
-  const int xw = x - (18 * DIGIT_COUNT(denom) + 9);
-  if (w > 0) label_at(xw, YF - 7, w);
-  return xw;
+  const int whole_part_x = x - (18 * digit_count(denom) + 9);
+  if (w > 0) label_at(whole_part_x, kFractionsY - 7, w);
+  return whole_part_x;
 }
 
-void DRAW_DECMULT2_PROBLEM() {
+void draw_decmult2_problem() {
   hide_cursor();
-  XW1 = WRITE_MIXED(XF1, W1, NUM1, DENOM1);
-  move_pen_to(XR, Y1);
-  WRITE_MULT_DEC(W1, T1, H1);
+  whole1_x = write_mixed(fraction1_x, whole1, num1, denom1);
+  move_pen_to(kColumnsRightX, Y1);
+  write_factor(whole1, t1, h1);
   set_font_left(3, 4, 5, 3, 5);
-  label_at(XR + 50, Y1, "per row", kLightMagenta);
+  label_at(kColumnsRightX + 50, Y1, "per row", kLightMagenta);
   set_font_right(3, 4, 5, 3, 5);
-  XF2 = XW1 - 120;
-  XW2 = WRITE_MIXED(XF2, W2, NUM2, DENOM2);
-  label_at(XF2 + 60 + (W1 == 0 ? 15 : 0), YF - 7, "x");
-  label_at(XF1 + 40, YF - 7, "=");
-  move_pen_to(XR, Y1 - 30);
-  WRITE_MULT_DEC(W2, T2, H2);
+  fraction2_x = whole1_x - 120;
+  whole2_x = write_mixed(fraction2_x, whole2, num2, denom2);
+  label_at(fraction2_x + 60 + (whole1 == 0 ? 15 : 0), kFractionsY - 7, "x");
+  label_at(fraction1_x + 40, kFractionsY - 7, "=");
+  move_pen_to(kColumnsRightX, Y1 - 30);
+  write_factor(whole2, t2, h2);
   set_font_left(3, 4, 5, 3, 5);
-  label_at(XR + 50, Y1 - 30, "rows", kLightMagenta);
+  label_at(kColumnsRightX + 50, Y1 - 30, "rows", kLightMagenta);
   set_font_right(3, 4, 5, 3, 5);
-  label_at(XR - 90, Y1 - 30, "x");
-  move_pen_to(XR - 85, Y1 - 40);
+  label_at(kColumnsRightX - 90, Y1 - 30, "x");
+  move_pen_to(kColumnsRightX - 85, Y1 - 40);
   draw_line_by(90, 0);
   show_cursor();
 }
 
 // The wholes written into the numerators, the second mixed number first.
-void DECMULT2_SHOW_IMPROPER() {
+void show_improper_fractions() {
   struct Mixed {
     long w, t, denom;
-    int xf, xw;
+    int fraction_part_x, whole_part_x;
   };
-  for (const Mixed& m : {Mixed{W2, T2, DENOM2, XF2, XW2}, Mixed{W1, T1, DENOM1, XF1, XW1}}) {
+  for (const Mixed& m : {Mixed{whole2, t2, denom2, fraction2_x, whole2_x}, Mixed{whole1, t1, denom1, fraction1_x, whole1_x}}) {
     if (m.w == 0) continue;
     hide_cursor();
     setcolor(kLightMagenta);
-    move_pen_to(m.xw - 12, YF + 1);
+    move_pen_to(m.whole_part_x - 12, kFractionsY + 1);
     draw_cross_mark(8);
     show_cursor();
     if (step_by_step_mode) wait_seconds(0.5f);
     hide_cursor();
     setcolor(kLightGreen);
-    const int x = m.xf - (m.denom == 100 ? 36 : 18);
-    label_at(x, YF + 9, m.w);
-    if (m.denom == 100 && m.t == 0) label_at(x + 18, YF + 9, "0");
+    const int x = m.fraction_part_x - (m.denom == 100 ? 36 : 18);
+    label_at(x, kFractionsY + 9, m.w);
+    if (m.denom == 100 && m.t == 0) label_at(x + 18, kFractionsY + 9, "0");
     setcolor(kWhite);
     show_cursor();
     if (step_by_step_mode) wait_seconds(0.5f);
@@ -139,42 +139,42 @@ void DECMULT2_SHOW_IMPROPER() {
 
 // The partial products written without questions, each a column further
 // left, and the line under them.
-void WRITE_DECMULT2_ROWS() {
-  if (N2 <= 9) return;
-  label_at(XR, Y1 - 65, DEC2_A * N1);
-  label_at(XR - 17, Y1 - 95, DEC2_B * N1);
-  if (N2 > 99) label_at(XR - 34, Y1 - 125, DEC2_C * N1);
+void write_partial_products() {
+  if (n2 <= 9) return;
+  label_at(kColumnsRightX, Y1 - 65, bottom_last_digit * n1);
+  label_at(kColumnsRightX - 17, Y1 - 95, bottom_next_to_last_digit * n1);
+  if (n2 > 99) label_at(kColumnsRightX - 34, Y1 - 125, bottom_third_last_digit * n1);
 }
 
-void DRAW_SUM_LINE() {
-  if (N2 <= 9) return;
-  if (N2 < 100) {
-    move_pen_to(XR - 110, Y1 - 105);
+void draw_sum_line() {
+  if (n2 <= 9) return;
+  if (n2 < 100) {
+    move_pen_to(kColumnsRightX - 110, Y1 - 105);
     draw_line_by(115, 0);
   } else {
-    move_pen_to(XR - 130, Y1 - 135);
+    move_pen_to(kColumnsRightX - 130, Y1 - 135);
     draw_line_by(135, 0);
   }
 }
 
 // Tenths cut both ways inside a square whose bottom-left corner is at the pen.
-void DECMULT2_CROSS_H() {
-  cut_bar_into_columns(SQUARE_H, SQUARE_W, 10);
-  cut_bar_into_layers(SQUARE_H, SQUARE_W, 10);
+void cut_square_into_tenths() {
+  cut_bar_into_columns(kSquareHeight, kSquareWidth, 10);
+  cut_bar_into_layers(kSquareHeight, kSquareWidth, 10);
 }
 
 
 // A row of W1 whole squares and the partial square of T1 tenths, each
 // filled down to the top `rows` tenths.
-void DECMULT2_ROW(int x, int y, long rows) {
-  for (long k = 0; k < W1; ++k) DECMULT2_SQUARE(x + SQUARE_STEP * static_cast<int>(k), y, 10, rows);
-  if (T1 > 0) DECMULT2_SQUARE(x + SQUARE_STEP * static_cast<int>(W1), y, T1, rows);
+void draw_picture_row(int x, int y, long rows) {
+  for (long k = 0; k < whole1; ++k) draw_tenths_square(x + kSquarePitch * static_cast<int>(k), y, 10, rows);
+  if (t1 > 0) draw_tenths_square(x + kSquarePitch * static_cast<int>(whole1), y, t1, rows);
 }
 
-void DECMULT2_W_ROW(int x, int y) { DECMULT2_ROW(x, y, 10); }
-void DECMULT2_B_ROW(int x, int y) { DECMULT2_ROW(x, y, T2); }
+void draw_full_picture_row(int x, int y) { draw_picture_row(x, y, 10); }
+void draw_last_picture_row(int x, int y) { draw_picture_row(x, y, t2); }
 
-void DECMULT2_ILLUS_ANS() {
+void illustrate_answer() {
   if (step_by_step_mode) {
     dialog_window.type_text("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
     plat::wait_continue();
@@ -183,120 +183,120 @@ void DECMULT2_ILLUS_ANS() {
   }
   hide_cursor();
   paint_polygon(work_area_polygon, background_color, 5);
-  const int x = -(SQUARE_STEP * static_cast<int>(W1) + 40) / 2 + (W1 == 9 ? 20 : 0);
-  const int y = (SQUARE_STEP * static_cast<int>(W2) + 40) / 2 - 40;
-  for (long r = 0; r < W2; ++r) DECMULT2_W_ROW(x, y - SQUARE_STEP * static_cast<int>(r));
-  if (T2 > 0) DECMULT2_B_ROW(x, y - SQUARE_STEP * static_cast<int>(W2));
+  const int x = -(kSquarePitch * static_cast<int>(whole1) + 40) / 2 + (whole1 == 9 ? 20 : 0);
+  const int y = (kSquarePitch * static_cast<int>(whole2) + 40) / 2 - 40;
+  for (long r = 0; r < whole2; ++r) draw_full_picture_row(x, y - kSquarePitch * static_cast<int>(r));
+  if (t2 > 0) draw_last_picture_row(x, y - kSquarePitch * static_cast<int>(whole2));
   setcolor(kYellow);
   set_font_left(3, 3, 5, 3, 6);
-  label_at(-80, y + 59, int_text(N1) + " tenths in a row");
+  label_at(-80, y + 59, int_text(n1) + " tenths in a row");
   set_font_right(3, 3, 5, 3, 6);
-  label_at(x - 25 + (W1 > 7 ? 10 : 0) + (W1 > 8 ? 5 : 0), 0, int_text(N2) + " rows");
+  label_at(x - 25 + (whole1 > 7 ? 10 : 0) + (whole1 > 8 ? 5 : 0), 0, int_text(n2) + " rows");
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
   show_cursor();
   if (step_by_step_mode) {
     dialog_window.type_text("With ");
-    dialog_window.type_text(double_text(N1 / 10.0));
+    dialog_window.type_text(double_text(n1 / 10.0));
     dialog_window.type_text(" in a row and that row repeated ");
-    dialog_window.type_text(double_text(N2 / 10.0));
+    dialog_window.type_text(double_text(n2 / 10.0));
     dialog_window.print_line(" times, you have a total of");
-    dialog_window.type_text(int_text(NF) + " /100ths,");
+    dialog_window.type_text(int_text(product_numerator) + " /100ths,");
     dialog_window.type_text(" or ");
-    dialog_window.print_line(double_text(ANS));
+    dialog_window.print_line(double_text(correct_answer));
     wait_to_go_on();
   }
 }
 
-void DECMULT2_STEPS() {
-  if (!ILLUS) {
+void decmult2_steps() {
+  if (!has_illustration) {
     dialog_window.print_line("There is not enough room to show all the parts, so there will be no illustration for this problem.");
     wait_to_go_on();
   }
-  if (W1 > 0 || W2 > 0) {
+  if (whole1 > 0 || whole2 > 0) {
     dialog_window.print_line("Watch as the fractions at top are converted.");
     wait_to_go_on();
-    DECMULT2_SHOW_IMPROPER();
+    show_improper_fractions();
   }
   dialog_window.type_text("Ignoring the decimal points for the moment, you can treat this as ");
-  dialog_window.type_text(N2);
+  dialog_window.type_text(n2);
   dialog_window.type_text(" rows of ");
-  dialog_window.type_text(N1);
+  dialog_window.type_text(n1);
   dialog_window.print_line(" each.");
   dialog_window.print_line("Let's see how many pieces you have and then we will find the size of those pieces.");
   wait_to_go_on();
 
-  const CarryPlaces carries{XR - 20 - (DENOM1 == 10 ? 4 : 0), XR - 44, Y1 + 25};
+  const CarryPlaces carries{kColumnsRightX - 20 - (denom1 == 10 ? 4 : 0), kColumnsRightX - 44, Y1 + 25};
   dialog_window.print_line("Type in the answers for the first row, going right to left.");
-  ASK_ROW_PRODUCT(DEC2_A, N1, XR, Y1 - 65, carries, true);
-  if (N2 > 9) {
+  ask_row_product(bottom_last_digit, n1, kColumnsRightX, Y1 - 65, carries, true);
+  if (n2 > 9) {
     dialog_window.print_line("Type in the answers for the second row, going right to left.");
-    ASK_ROW_PRODUCT(DEC2_B, N1, XR - 20, Y1 - 95, carries, true);
+    ask_row_product(bottom_next_to_last_digit, n1, kColumnsRightX - 20, Y1 - 95, carries, true);
   }
-  if (N2 >= 100) {
+  if (n2 >= 100) {
     dialog_window.print_line("Type in the answers for the third row, going right to left.");
-    ASK_ROW_PRODUCT(DEC2_C, N1, XR - 40, Y1 - 125, carries, true);
+    ask_row_product(bottom_third_last_digit, n1, kColumnsRightX - 40, Y1 - 125, carries, true);
   }
-  DRAW_SUM_LINE();
+  draw_sum_line();
   wait_seconds(0.25f);
-  if (N2 > 9) ASK_PRODUCT_DIGITS(NF, XR, ANSWER_ROW());
+  if (n2 > 9) ask_product_digits(product_numerator, kColumnsRightX, product_row_y());
 
   dialog_window.print_line("The answer shows how many pieces you have, which is the same as");
   dialog_window.print_line("multiplying the numerators of the fractions at top.");
   wait_to_go_on();
-  SHOW_PRODUCT_NUMERATOR(NF, DF, XFR, YF);
+  show_product_numerator(product_numerator, product_denominator, product_fraction_x, kFractionsY);
   dialog_window.print_line("Now you need to determine the size of those pieces and show that with the decimal point.");
   wait_to_go_on();
   dialog_window.print_line("How many sizes smaller should this answer be?");
-  const int n = (DENOM1 == 100 ? 3 : 2) + (DENOM2 == 100 ? 1 : 0);
-  ASK_POINT_PLACES(n, 0);
-  MARK_DECIMAL_PLACES(XR, Y1, PLACES(DENOM1), Y1 - 30, PLACES(DENOM2), ANSWER_ROW(), n, NF);
+  const int n = (denom1 == 100 ? 3 : 2) + (denom2 == 100 ? 1 : 0);
+  ask_point_places(n, 0);
+  mark_decimal_places(kColumnsRightX, Y1, decimal_places(denom1), Y1 - 30, decimal_places(denom2), product_row_y(), n, product_numerator);
   dialog_window.print_line("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
   wait_to_go_on();
-  SHOW_PRODUCT_DENOMINATOR(DF, XFR, XF1, DENOM1, XF2, DENOM2, YF);
-  if (ILLUS) DECMULT2_ILLUS_ANS();
+  show_product_denominator(product_denominator, product_fraction_x, fraction1_x, denom1, fraction2_x, denom2, kFractionsY);
+  if (has_illustration) illustrate_answer();
 }
 
-void DECMULT2_WORKING() {
+void decmult2_working() {
   hide_cursor();
-  WRITE_DECMULT2_ROWS();
-  DRAW_SUM_LINE();
+  write_partial_products();
+  draw_sum_line();
   show_cursor();
-  DECMULT2_SHOW_IMPROPER();
+  show_improper_fractions();
   hide_cursor();
   setcolor(kLightGreen);
-  move_pen_to(XFR, YF);
-  write_fraction(NF, DF);
+  move_pen_to(product_fraction_x, kFractionsY);
+  write_fraction(product_numerator, product_denominator);
   setcolor(kWhite);
   show_cursor();
-  if (ILLUS) {
+  if (has_illustration) {
     wait_to_go_on();
-    if (exercise_code != 0) DECMULT2_ILLUS_ANS();
+    if (exercise_code != 0) illustrate_answer();
   }
 }
 
-void DECMULT2() {
+void decmult2() {
   begin_problem();
   set_font_right(3, 4, 5, 3, 5);
-  XR = 20, Y1 = 0, XF1 = 20, YF = 100;
-  CREATE_DECMULT2_DECIMALS();
-  record_problem(MULT_DEC_TEXT(N1, PLACES(DENOM1)) + " x " + MULT_DEC_TEXT(N2, PLACES(DENOM2)));
-  if (!step_by_step_mode && DENOM1 == 100 && DENOM2 == 100) Y1 = 15;
-  NF = N1 * N2;
-  DF = DENOM1 * DENOM2;
-  XFR = 18 * DIGIT_COUNT(NF > DF ? NF : DF) + XF1 + 70;
-  ANS = PRODUCT_ANSWER(N1, DENOM1, N2, DENOM2);
-  DRAW_DECMULT2_PROBLEM();
+  kColumnsRightX = 20, Y1 = 0, fraction1_x = 20, kFractionsY = 100;
+  create_decmult2_decimals();
+  record_problem(factor_decimal_text(n1, decimal_places(denom1)) + " x " + factor_decimal_text(n2, decimal_places(denom2)));
+  if (!step_by_step_mode && denom1 == 100 && denom2 == 100) Y1 = 15;
+  product_numerator = n1 * n2;
+  product_denominator = denom1 * denom2;
+  product_fraction_x = 18 * digit_count(product_numerator > product_denominator ? product_numerator : product_denominator) + fraction1_x + 70;
+  correct_answer = product_answer(n1, denom1, n2, denom2);
+  draw_decmult2_problem();
   if (step_by_step_mode) {
-    DECMULT2_STEPS();
+    decmult2_steps();
   } else {
     ask_final_answer(
         AnswerPrompt::kTypeInAnswer,
         [] {
-          move_pen_to(XR, ANSWER_ROW());
-          judge_number(ANS);
+          move_pen_to(kColumnsRightX, product_row_y());
+          judge_number(correct_answer);
         },
-        DECMULT2_WORKING);
+        decmult2_working);
   }
   end_problem();
 }
@@ -305,22 +305,22 @@ void DECMULT2() {
 
 // One square at (x, y) (its bottom-left corner): outlined and cross-hatched, its left `cols` tenths
 // and its top `rows` tenths filled in magenta.
-void DECMULT2_SQUARE(int x, int y, long cols, long rows) {
+void draw_tenths_square(int x, int y, long cols, long rows) {
   move_pen_to(x, y);
   if (cols > 0 && rows > 0) {
-    move_pen_to(x, y + SQUARE_H * (10 - static_cast<int>(rows)) / 10);
-    draw_filled_box(SQUARE_H * static_cast<int>(rows) / 10, SQUARE_W * static_cast<int>(cols) / 10, kLightMagenta);
+    move_pen_to(x, y + kSquareHeight * (10 - static_cast<int>(rows)) / 10);
+    draw_filled_box(kSquareHeight * static_cast<int>(rows) / 10, kSquareWidth * static_cast<int>(cols) / 10, kLightMagenta);
     move_pen_to(x, y);
   }
-  draw_box(SQUARE_H, SQUARE_W);
-  DECMULT2_CROSS_H();
+  draw_box(kSquareHeight, kSquareWidth);
+  cut_square_into_tenths();
 }
 
-DECMULT2_NUMBERS DECMULT2_GENERATE() {
-  CREATE_DECMULT2_DECIMALS();
-  return {W1, T1, H1, DENOM1, N1, W2, T2, H2, DENOM2, N2, ILLUS == true};
+Decmult2Numbers decmult2_generate() {
+  create_decmult2_decimals();
+  return {whole1, t1, h1, denom1, n1, whole2, t2, h2, denom2, n2, has_illustration == true};
 }
 
-void DECMULT2_STARTUP() { run_exercise(DECMULT2); }
+void DECMULT2_STARTUP() { run_exercise(decmult2); }
 
 }  // namespace lesson

@@ -36,43 +36,43 @@ namespace lesson {
 
 namespace {
 
-int T1 = 0, H1 = 0, T1_ORIG = 0, H1_ORIG = 0, T2 = 1, H2 = 0;
-int BORROW_FROM_TENTHS = 0;  // the hundredths need a tenth broken
-int BORROW_FROM_ONES = 0;    // a whole was broken to get that tenth (the double borrow)
-int B_FROM_ONES = 0;         // the tenths need a whole broken
-int B_TWICE = 0;             // the double borrow happened
-double ANS = 0;
+int t1 = 0, h1 = 0, t1_before_borrow = 0, h1_before_borrow = 0, t2 = 1, h2 = 0;
+int tenth_broken_for_hundredths = 0;  // the hundredths need a tenth broken
+int whole_broken_for_that_tenth = 0;    // a whole was broken to get that tenth (the double borrow)
+int whole_broken_for_tenths = 0;         // the tenths need a whole broken
+int borrowed_twice = 0;             // the double borrow happened
+double correct_answer = 0;
 
-const int YC = 25, Y1 = 0, Y2 = -30, YA = -70;
-const int MINUEND_ROW = -20, SUBTRAHEND_ROW = -110, BROKEN_ROW = 70;
-const int MINUEND_COLOR = kLightMagenta, SUBTRAHEND_COLOR = kLightGreen, GIVEN_COLOR = kLightGreen;
+const int YC = 25, Y1 = 0, Y2 = -30, answer_row_y = -70;
+const int kMinuendRow = -20, kSubtrahendRow = -110, kBrokenRow = 70;
+const int kMinuendColor = kLightMagenta, kSubtrahendColor = kLightGreen, kGivenColor = kLightGreen;
 
-void EXERCISE_FONT() { set_font_right(3, 4, 5, 3, 5); }
+void exercise_font() { set_font_right(3, 4, 5, 3, 5); }
 
 // A pause of the pictures, only in Step by Step.
-void PICTURE_WAIT(float s) {
+void picture_wait(float s) {
   if (step_by_step_mode) wait_seconds(s);
 }
 
-void CREATE_DECSUB_DECIMALS() {
-  T1 = plat::random(10);
-  H1 = plat::random(10);
-  T1_ORIG = T1;
-  H1_ORIG = H1;
+void create_decsub_decimals() {
+  t1 = plat::random(10);
+  h1 = plat::random(10);
+  t1_before_borrow = t1;
+  h1_before_borrow = h1;
   // Quirk: Subtracting decimals
-  T2 = plat::random(9) + 1;
-  H2 = plat::random(10);
-  ANS = round_to_places((100 + 10 * T1 + H1 - 10 * T2 - H2) / 100.0, 5);
+  t2 = plat::random(9) + 1;
+  h2 = plat::random(10);
+  correct_answer = round_to_places((100 + 10 * t1 + h1 - 10 * t2 - h2) / 100.0, 5);
 }
 
-void DISPLAY_DECSUB_SCREEN() {
+void display_decsub_screen() {
   hide_cursor();
-  PLACE_VALUE_HEADINGS();
+  place_value_headings();
   setcolor(kWhite);
-  WRITE_PLACE_NUMBER({1, T1, H1}, Y1, true);
-  SHOW_PLACE_ROW({1, T1, H1}, MINUEND_ROW, MINUEND_COLOR);
-  WRITE_PLACE_NUMBER({0, T2, H2}, Y2, true);
-  SHOW_PLACE_ROW({0, T2, H2}, SUBTRAHEND_ROW, SUBTRAHEND_COLOR);
+  write_place_number({1, t1, h1}, Y1, true);
+  show_place_row({1, t1, h1}, kMinuendRow, kMinuendColor);
+  write_place_number({0, t2, h2}, Y2, true);
+  show_place_row({0, t2, h2}, kSubtrahendRow, kSubtrahendColor);
   label_at(-240, Y2, "-");
   move_pen_to(-235, -42);
   draw_line_by(70, 0);
@@ -81,14 +81,14 @@ void DISPLAY_DECSUB_SCREEN() {
 
 // ---- the borrows written over the minuend -----------------------------------------
 
-void SMALL_ONE(int x) {
+void write_small_one(int x) {
   set_font_right(3, 3, 5, 45, 100);
   label_at(x, Y1 + 18, "1");
-  EXERCISE_FONT();
+  exercise_font();
 }
 
-void CROSS_OUT(int x) {
-  setcolor(MARK_COLOR);
+void cross_out(int x) {
+  setcolor(kMarkColor);
   move_pen_to(x, Y1 + 8);
   draw_cross_mark(8);
   setcolor(kWhite);
@@ -96,81 +96,81 @@ void CROSS_OUT(int x) {
 
 // A tenth broken for the hundredths: "1" before the hundredths digit (and
 // the hundredths "0" the minuend did not show), the tenths digit crossed out.
-void WRITE_TENTH_BORROW() {
+void write_tenth_borrow() {
   hide_cursor();
-  SMALL_ONE(-179);
-  if (H1_ORIG == 0) label_at(PV_HUNDREDTHS_X, Y1, "0");
-  CROSS_OUT(-200);
+  write_small_one(-179);
+  if (h1_before_borrow == 0) label_at(kHundredthsColumnX, Y1, "0");
+  cross_out(-200);
   show_cursor();
 }
 
 // A whole broken into tenths: after an ordinary tenth borrow the tenths read
 // as the rewritten digit above, so a "1" goes before it; otherwise a small
 // "1" before the tenths digit, and the tenths "0" the minuend did not show.
-void WRITE_WHOLE_BORROW() {
+void write_whole_borrow() {
   hide_cursor();
-  const bool written_decimals = T1_ORIG != 0 || H1_ORIG != 0;
-  if (BORROW_FROM_TENTHS && written_decimals && !B_TWICE)
-    label_at(-200, YC, "1", MARK_COLOR);
+  const bool written_decimals = t1_before_borrow != 0 || h1_before_borrow != 0;
+  if (tenth_broken_for_hundredths && written_decimals && !borrowed_twice)
+    label_at(-200, YC, "1", kMarkColor);
   else
-    SMALL_ONE(-199);
-  if (!written_decimals) label_at(PV_TENTHS_X, Y1, "0");
+    write_small_one(-199);
+  if (!written_decimals) label_at(kTenthsColumnX, Y1, "0");
   show_cursor();
 }
 
 // ---- the pictures ---------------------------------------------------------------------
 
-void DECSUB_WHOLE_TO_TENTHS() {
+void break_whole_into_tenths() {
   hide_cursor();
   setcolor(kWhite);
-  WHOLE_SQUARE(PV_WHOLE_DX, MINUEND_ROW, kBlack);
-  PICTURE_WAIT(0.5f);
-  WHOLE_SQUARE(PV_TENTHS_DX, BROKEN_ROW, MINUEND_COLOR);
-  PICTURE_WAIT(0.5f);
-  move_pen_to(PV_TENTHS_DX, BROKEN_ROW);
+  whole_square(kWholePictureDx, kMinuendRow, kBlack);
+  picture_wait(0.5f);
+  whole_square(kTenthsPictureDx, kBrokenRow, kMinuendColor);
+  picture_wait(0.5f);
+  move_pen_to(kTenthsPictureDx, kBrokenRow);
   cut_bar_into_columns(60, 60, 10);
-  PICTURE_WAIT(0.5f);
+  picture_wait(0.5f);
   show_cursor();
 }
 
-void DECSUB_TENTH_TO_HUNDREDTHS() {
+void break_tenth_into_hundredths() {
   hide_cursor();
   setcolor(kWhite);
-  if (B_TWICE)
-    TENTH_STRIP(PV_TENTHS_DX, BROKEN_ROW, 9, kBlack);
+  if (borrowed_twice)
+    tenth_strip(kTenthsPictureDx, kBrokenRow, 9, kBlack);
   else
-    TENTH_STRIP(PV_TENTHS_DX, MINUEND_ROW, T1, kBlack);
-  PICTURE_WAIT(0.5f);
-  TENTH_STRIP(PV_HUNDREDTHS_DX, BROKEN_ROW, 0, MINUEND_COLOR);
-  PICTURE_WAIT(0.5f);
-  for (int k = 0; k < 10; ++k) HUNDREDTH_SQUARE(PV_HUNDREDTHS_DX, BROKEN_ROW, k, MINUEND_COLOR);
-  PICTURE_WAIT(0.5f);
+    tenth_strip(kTenthsPictureDx, kMinuendRow, t1, kBlack);
+  picture_wait(0.5f);
+  tenth_strip(kHundredthsPictureDx, kBrokenRow, 0, kMinuendColor);
+  picture_wait(0.5f);
+  for (int k = 0; k < 10; ++k) hundredth_square(kHundredthsPictureDx, kBrokenRow, k, kMinuendColor);
+  picture_wait(0.5f);
   show_cursor();
 }
 
 // The subtrahend's pieces painted black, then as many of the minuend's
 // green: its own row first (`own` pieces there), then the broken piece.
-void GIVE_AWAY(void (*piece)(int, int, int, int), int x, int given, int own, bool from_broken) {
-  const PieceRun subtrahend = {x, SUBTRAHEND_ROW, given};
+void give_away(void (*piece)(int, int, int, int), int x, int given, int own, bool from_broken) {
+  const PieceRun subtrahend = {x, kSubtrahendRow, given};
   PieceTaker(&subtrahend, 1, piece).take(given, kBlack, 0);
-  PICTURE_WAIT(0.25f);
-  const PieceRun minuend[] = {{x, MINUEND_ROW, from_broken ? own : given}, {x, BROKEN_ROW, from_broken ? given : 0}};
-  PieceTaker(minuend, 2, piece).take(given, GIVEN_COLOR, 0);
-  PICTURE_WAIT(0.5f);
+  picture_wait(0.25f);
+  const PieceRun minuend[] = {{x, kMinuendRow, from_broken ? own : given}, {x, kBrokenRow, from_broken ? given : 0}};
+  PieceTaker(minuend, 2, piece).take(given, kGivenColor, 0);
+  picture_wait(0.5f);
 }
 
-void SHOW_DECSUB_H_SUB() { GIVE_AWAY(HUNDREDTH_SQUARE, PV_HUNDREDTHS_DX, H2, H1 - 10, BORROW_FROM_TENTHS != 0); }
+void give_away_hundredths() { give_away(hundredth_square, kHundredthsPictureDx, h2, h1 - 10, tenth_broken_for_hundredths != 0); }
 
 // After the double borrow the minuend's own row has no tenths left.
-void SHOW_DECSUB_T_SUB() {
-  GIVE_AWAY(TENTH_STRIP, PV_TENTHS_DX, T2, B_TWICE ? 0 : T1 - 10, B_TWICE || B_FROM_ONES);
+void give_away_tenths() {
+  give_away(tenth_strip, kTenthsPictureDx, t2, borrowed_twice ? 0 : t1 - 10, borrowed_twice || whole_broken_for_tenths);
 }
 
 // ---- the dialog (Step by Step) --------------------------------------------------------
 
 // "Do you have enough ... to give away?" with its yes/no judge; a wrong
 // reply hears why.
-void ASK_ENOUGH(const char* what, int have, int need) {
+void ask_enough_to_give_away(const char* what, int have, int need) {
   const std::string w = what;
   dialog_window.print_line("Do you have enough " + w + " to give away?");
   dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
@@ -194,151 +194,151 @@ void ASK_ENOUGH(const char* what, int have, int need) {
 }
 
 // "How many ... will you have left after you give n away: " at (x, YA).
-void ASK_LEFT(const char* what, int given, int x, int answer) {
+void ask_amount_left(const char* what, int given, int x, int answer) {
   dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
   dialog_window.type_text(" ");
   dialog_window.type_text(given);
-  ask_number_at(" away: ", x, YA, answer);
+  ask_number_at(" away: ", x, answer_row_y, answer);
 }
 
-void DECSUB_BORROW_FROM_ONES() {
+void ask_whole_borrow() {
   dialog_window.print_line("How do you get more tenths?");
   dialog_window.print_line("(1)  Break a whole into tenths.");
-  print_subtract_option("(2)", T1, T2);
+  print_subtract_option("(2)", t1, t2);
   dialog_window.print_line("(3)  It can't be done.");
   ask_numbered_choice(1, "(1)  Break a whole into tenths.");
-  T1 += 10;
-  ask_unseen("How many tenths will that give you in total: ", 400, 100, T1);
-  WRITE_WHOLE_BORROW();
+  t1 += 10;
+  ask_unseen("How many tenths will that give you in total: ", 400, 100, t1);
+  write_whole_borrow();
   wait_seconds(0.3f);
-  CROSS_OUT(-224);
+  cross_out(-224);
   wait_seconds(0.3f);
-  setcolor(MARK_COLOR);
-  ask_number_at("How many wholes will that leave you: ", PV_ONES_X, YC, 0);
+  setcolor(kMarkColor);
+  ask_number_at("How many wholes will that leave you: ", kOnesColumnX, YC, 0);
   setcolor(kWhite);
   dialog_window.print_line("Watch as a whole is broken into tenths.");
   wait_to_go_on();
-  DECSUB_WHOLE_TO_TENTHS();
+  break_whole_into_tenths();
   wait_to_go_on();
 }
 
-void DECSUB_B_TWICE() {
-  B_TWICE = 1;
+void ask_double_borrow() {
+  borrowed_twice = 1;
   dialog_window.print_line("But you have no tenths to break into hundredths.");
   wait_to_go_on();
-  BORROW_FROM_ONES = 1;
-  DECSUB_BORROW_FROM_ONES();
+  whole_broken_for_that_tenth = 1;
+  ask_whole_borrow();
   dialog_window.print_line("Now that you have some tenths, how many of those do you want to");
   dialog_window.print_line("break into hundredths?");
   ask_unseen("Type the number here: ", 400, 100, 1);
 }
 
-void DECSUB_GET_MORE_H() {
+void ask_tenth_borrow() {
   dialog_window.print_line("How do you get more hundredths?");
-  print_subtract_option("(1)", H1, H2);
+  print_subtract_option("(1)", h1, h2);
   dialog_window.print_line("(2)  Break a tenth into hundredths.");
   dialog_window.print_line("(3)  It can't be done.");
   ask_numbered_choice(2, "(2)  Break a tenth into hundredths.");
-  if (T1 == 0) DECSUB_B_TWICE();
-  H1 += 10;
-  ask_unseen("How many hundredths will that give you in total: ", 400, 100, H1);
-  WRITE_TENTH_BORROW();
+  if (t1 == 0) ask_double_borrow();
+  h1 += 10;
+  ask_unseen("How many hundredths will that give you in total: ", 400, 100, h1);
+  write_tenth_borrow();
   wait_seconds(0.3f);
-  T1 -= 1;
-  setcolor(MARK_COLOR);
-  ask_number_at("How many tenths will that leave you: ", PV_TENTHS_X, YC, T1);
+  t1 -= 1;
+  setcolor(kMarkColor);
+  ask_number_at("How many tenths will that leave you: ", kTenthsColumnX, YC, t1);
   setcolor(kWhite);
   dialog_window.print_line("Watch as a tenth is broken into hundredths.");
   wait_to_go_on();
-  DECSUB_TENTH_TO_HUNDREDTHS();
+  break_tenth_into_hundredths();
   wait_to_go_on();
 }
 
-void DECSUB_H_ANS() {
+void ask_hundredths_column() {
   dialog_window.print_line("Let's start with the hundredths.");
-  BORROW_FROM_TENTHS = H1 < H2;
-  ASK_ENOUGH("hundredths", H1, H2);
-  if (BORROW_FROM_TENTHS) DECSUB_GET_MORE_H();
-  ASK_LEFT("hundredths", H2, PV_HUNDREDTHS_X, H1 - H2);
-  if (H2 > 0) watch_giving_away("hundredths", SHOW_DECSUB_H_SUB);
+  tenth_broken_for_hundredths = h1 < h2;
+  ask_enough_to_give_away("hundredths", h1, h2);
+  if (tenth_broken_for_hundredths) ask_tenth_borrow();
+  ask_amount_left("hundredths", h2, kHundredthsColumnX, h1 - h2);
+  if (h2 > 0) watch_giving_away("hundredths", give_away_hundredths);
 }
 
-void DECSUB_STEPS() {
-  if (H1 > 0 || H2 > 0) DECSUB_H_ANS();
+void decsub_steps() {
+  if (h1 > 0 || h2 > 0) ask_hundredths_column();
   dialog_window.print_line("Let's subtract the tenths now.");
-  B_FROM_ONES = T1 < T2;
-  ASK_ENOUGH("tenths", T1, T2);
-  if (B_FROM_ONES) DECSUB_BORROW_FROM_ONES();
-  ASK_LEFT("tenths", T2, PV_TENTHS_X, T1 - T2);
-  watch_giving_away("tenths", SHOW_DECSUB_T_SUB);
-  label_at(PV_POINT_X, YA, ".");
-  if (BORROW_FROM_ONES || B_FROM_ONES) {
+  whole_broken_for_tenths = t1 < t2;
+  ask_enough_to_give_away("tenths", t1, t2);
+  if (whole_broken_for_tenths) ask_whole_borrow();
+  ask_amount_left("tenths", t2, kTenthsColumnX, t1 - t2);
+  watch_giving_away("tenths", give_away_tenths);
+  label_at(kPointColumnX, answer_row_y, ".");
+  if (whole_broken_for_that_tenth || whole_broken_for_tenths) {
     // No leading zero in the difference: the typed 0 goes again.
-    ask_number_at("How many wholes do you have left: ", PV_ONES_X, YA, 0);
+    ask_number_at("How many wholes do you have left: ", kOnesColumnX, answer_row_y, 0);
     wait_seconds(0.5f);
     hide_cursor();
     const int c = getcolor();
     setcolor(background_color);
-    move_pen_to(PV_ONES_X - 40, YA);
+    move_pen_to(kOnesColumnX - 40, answer_row_y);
     paint_box(22, 40);
     setcolor(c);
     show_cursor();
   } else {
-    ask_number_at("How many wholes do you have left: ", PV_ONES_X, YA, 1);
+    ask_number_at("How many wholes do you have left: ", kOnesColumnX, answer_row_y, 1);
   }
 }
 
 // ---- Final Answer Only: the same pictures without the questions -------------------
 
-void DECSUB_AO_ONES_BW_GRAPHICS() {
-  T1 += 10;
-  WRITE_WHOLE_BORROW();
+void play_whole_borrow() {
+  t1 += 10;
+  write_whole_borrow();
   hide_cursor();
-  CROSS_OUT(-224);
-  label_at(PV_ONES_X, YC, "0", MARK_COLOR);
+  cross_out(-224);
+  label_at(kOnesColumnX, YC, "0", kMarkColor);
   show_cursor();
-  DECSUB_WHOLE_TO_TENTHS();
+  break_whole_into_tenths();
 }
 
-void DECSUB_AO_GRAPHICS() {
-  if (H1 > 0 || H2 > 0) {
-    BORROW_FROM_TENTHS = H1 < H2;
-    if (BORROW_FROM_TENTHS) {
-      if (T1 == 0) {
-        B_TWICE = BORROW_FROM_ONES = 1;
-        DECSUB_AO_ONES_BW_GRAPHICS();
+void play_final_answer_working() {
+  if (h1 > 0 || h2 > 0) {
+    tenth_broken_for_hundredths = h1 < h2;
+    if (tenth_broken_for_hundredths) {
+      if (t1 == 0) {
+        borrowed_twice = whole_broken_for_that_tenth = 1;
+        play_whole_borrow();
       }
-      H1 += 10;
-      WRITE_TENTH_BORROW();
-      T1 -= 1;
-      label_at(PV_TENTHS_X, YC, int_text(T1), MARK_COLOR);
-      DECSUB_TENTH_TO_HUNDREDTHS();
+      h1 += 10;
+      write_tenth_borrow();
+      t1 -= 1;
+      label_at(kTenthsColumnX, YC, int_text(t1), kMarkColor);
+      break_tenth_into_hundredths();
     }
-    if (H2 > 0) SHOW_DECSUB_H_SUB();
+    if (h2 > 0) give_away_hundredths();
   }
-  B_FROM_ONES = T1 < T2;
-  if (B_FROM_ONES) DECSUB_AO_ONES_BW_GRAPHICS();
-  SHOW_DECSUB_T_SUB();
+  whole_broken_for_tenths = t1 < t2;
+  if (whole_broken_for_tenths) play_whole_borrow();
+  give_away_tenths();
 }
 
-void DECSUB() {
-  BORROW_FROM_TENTHS = BORROW_FROM_ONES = B_FROM_ONES = B_TWICE = 0;
+void decsub() {
+  tenth_broken_for_hundredths = whole_broken_for_that_tenth = whole_broken_for_tenths = borrowed_twice = 0;
   begin_problem();
-  CREATE_DECSUB_DECIMALS();
-  record_problem(PLACE_NUMBER_TEXT({1, T1, H1}) + " - " + PLACE_NUMBER_TEXT({0, T2, H2}));
-  DISPLAY_DECSUB_SCREEN();
+  create_decsub_decimals();
+  record_problem(place_number_text({1, t1, h1}) + " - " + place_number_text({0, t2, h2}));
+  display_decsub_screen();
   if (step_by_step_mode) {
-    DECSUB_STEPS();
+    decsub_steps();
   } else {
     ask_final_answer(
         AnswerPrompt::kTypeInAnswer,
         [] {
-          move_pen_to(PV_HUNDREDTHS_X, YA);
-          judge_number(ANS);
+          move_pen_to(kHundredthsColumnX, answer_row_y);
+          judge_number(correct_answer);
         },
         [] {
           wait_seconds(0.5f);
-          DECSUB_AO_GRAPHICS();
+          play_final_answer_working();
         });
   }
   end_problem();
@@ -346,11 +346,11 @@ void DECSUB() {
 
 }  // namespace
 
-DECSUB_NUMBERS DECSUB_GENERATE() {
-  CREATE_DECSUB_DECIMALS();
-  return {T1, H1, T2, H2, ANS};
+DecsubNumbers decsub_generate() {
+  create_decsub_decimals();
+  return {t1, h1, t2, h2, correct_answer};
 }
 
-void DECSUB_STARTUP() { run_exercise(DECSUB); }
+void DECSUB_STARTUP() { run_exercise(decsub); }
 
 }  // namespace lesson

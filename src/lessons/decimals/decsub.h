@@ -4,11 +4,11 @@
 namespace lesson {
 
 // One generated problem: 1.(T1)(H1) - .(T2)(H2) and the difference.
-struct DECSUB_NUMBERS {
-  int T1, H1, T2, H2;
-  double ANS;
+struct DecsubNumbers {
+  int t1, h1, t2, h2;
+  double correct_answer;
 };
 // Runs the module's generator once (with the shared random generator).
-DECSUB_NUMBERS DECSUB_GENERATE();
+DecsubNumbers decsub_generate();
 
 }  // namespace lesson

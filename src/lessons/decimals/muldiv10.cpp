@@ -37,17 +37,17 @@ namespace lesson {
 namespace {
 
 long N = 1;
-int PLACES = 0;
-long M = 10;
-int K = 1;  // M = 10^K
+int decimal_places = 0;
+long ten_power = 10;
+int places_moved = 1;  // M = 10^K
 
-const int ZERO_COLOR = kLightGreen;
-const int COL = 20;  // one digit's column
-const int ROW = -100;
+const int kZeroColor = kLightGreen;
+const int kColumnWidth = 20;  // one digit's column
+const int kRow = -100;
 
 int count_digits(long n) { return count_whole_digits(static_cast<double>(n)); }
 
-void CLEAR_SCREEN_BOTTOM() {
+void clear_screen_bottom() {
   move_pen_to(-320, -140);
   setcolor(background_color);
   paint_box(100, 640);
@@ -60,9 +60,9 @@ void CLEAR_SCREEN_BOTTOM() {
 // text belong to it, those after a picture are Continue buttons in Final
 // Answer Only (whose Escape leaves the review).
 // Quirk: Lessons in Final Answer Only
-void REVIEW_MD10() {
+void review_md10() {
   setcolor(kWhite);  // the spiral leaves its own colour
-  SHOW_SIZES();
+  show_size_strip();
   if (step_by_step_mode) {
     dialog_window.type_text("Since 10 of a smaller size make 1 of the next larger size,");
     dialog_window.print_line("multiplying a decimal by 10 increases each number to the next larger size.");
@@ -70,40 +70,40 @@ void REVIEW_MD10() {
   }
   label_at(-220, -60, ".4");
   if (step_by_step_mode) {
-    SAY({"For example, if you have 4 tenths,"});
+    say({"For example, if you have 4 tenths,"});
     wait_to_go_on();
   }
-  setcolor(MARK_COLOR);
+  setcolor(kMarkColor);
   label_at(-220, -90, "x10");
   label_at(-220, -95, "___");
   label_at(-225, -95, "__");
   setcolor(kWhite);
   if (step_by_step_mode) {
-    SAY({"and that is multiplied by 10,"});
+    say({"and that is multiplied by 10,"});
     wait_to_go_on();
   }
   label_at(-235, -122, "4.");
   if (step_by_step_mode) {
-    SAY({"The result is 4 wholes."});
+    say({"The result is 4 wholes."});
     wait_to_go_on();
-    SAY({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
+    say({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
          "Instead of moving the number, a shortcut is to move the decimal point."});
   }
   wait_to_go_on();
   if (exercise_code == 0) return;
-  label_at(-100, ROW, ".4");
-  label_at(-68, ROW, "x");
-  label_at(-14, ROW, "10");
-  label_at(16, ROW, "=");
+  label_at(-100, kRow, ".4");
+  label_at(-68, kRow, "x");
+  label_at(-14, kRow, "10");
+  label_at(16, kRow, "=");
   if (step_by_step_mode) {
-    SAY({"To make the number larger, the decimal point is moved to the right, one space for each multiple of 10."});
+    say({"To make the number larger, the decimal point is moved to the right, one space for each multiple of 10."});
     wait_to_go_on();
   }
-  label_at(56, ROW, "4");
-  move_pen_to(36, ROW);
-  DECIMAL_POINT_DOT();
+  label_at(56, kRow, "4");
+  move_pen_to(36, kRow);
+  decimal_point_dot();
   wait_seconds(0.5f);
-  MOVE_DEC_R(1, COL);
+  move_point_right(1, kColumnWidth);
   wait_seconds(0.5f);
   if (step_by_step_mode) {
     dialog_window.type_text("If you multiply by 100 it is moved 2 places to the right,");
@@ -111,81 +111,81 @@ void REVIEW_MD10() {
   }
   wait_to_go_on();
   if (exercise_code == 0) return;
-  CLEAR_SCREEN_BOTTOM();
+  clear_screen_bottom();
   if (step_by_step_mode) {
-    SAY({"Multiplying by 10's makes a number larger.", "Dividing by 10's makes a number smaller."});
+    say({"Multiplying by 10's makes a number larger.", "Dividing by 10's makes a number smaller."});
     wait_to_go_on();
   }
-  label_at(-135, ROW, ".4");
-  move_pen_to(-95, ROW);
+  label_at(-135, kRow, ".4");
+  move_pen_to(-95, kRow);
   draw_division_sign();
-  label_at(-30, ROW, "100");
-  label_at(9, ROW, "=");
+  label_at(-30, kRow, "100");
+  label_at(9, kRow, "=");
   if (step_by_step_mode) {
-    SAY({"For each 10 in the divisor, the number becomes a size smaller, i.e., 1/10 as large.",
+    say({"For each 10 in the divisor, the number becomes a size smaller, i.e., 1/10 as large.",
          "For example, dividing by 100 is like dividing by two 10's."});
     wait_to_go_on();
   }
-  label_at(100, ROW, "4");
-  move_pen_to(80, ROW);
-  DECIMAL_POINT_DOT();
+  label_at(100, kRow, "4");
+  move_pen_to(80, kRow);
+  decimal_point_dot();
   wait_seconds(0.5f);
-  MOVE_DEC_L(2, COL);
+  move_point_left(2, kColumnWidth);
   wait_seconds(0.5f);
-  label_at(58, ROW - 5, "_", MARK_COLOR);
-  label_at(78, ROW - 5, "_", MARK_COLOR);
+  label_at(58, kRow - 5, "_", kMarkColor);
+  label_at(78, kRow - 5, "_", kMarkColor);
   if (step_by_step_mode) {
     dialog_window.type_text("If you move the decimal point left or right and it leaves empty sizes,");
     dialog_window.print_line("you need 0's so the number will be read correctly.");
     wait_to_go_on();
   }
-  label_at(80, ROW, "0", ZERO_COLOR);
+  label_at(80, kRow, "0", kZeroColor);
   wait_seconds(0.25f);
-  label_at(60, ROW, "0", ZERO_COLOR);
+  label_at(60, kRow, "0", kZeroColor);
   wait_seconds(0.25f);
   wait_to_go_on();
 }
 
 // ---- the problems --------------------------------------------------------------------
 
-void CREATE_MD10_DECIMAL() {
+void create_md10_decimal() {
   N = plat::random(99) + 1;
   const int c = plat::random(3);
   if (c == 1) N += plat::random(10) * 100;
   if (c == 2) N += plat::random(100) * 100;
-  PLACES = plat::random(5);
+  decimal_places = plat::random(5);
   for (int i = 0; i < 4; ++i)
-    if (N % 10 == 0 && PLACES > 0) {
+    if (N % 10 == 0 && decimal_places > 0) {
       N /= 10;
-      PLACES -= 1;
+      decimal_places -= 1;
     }
 }
 
 // The problem line: the decimal, the sign and the factor; "=" at x 9.
-void SHOW_MD10_PROBLEM(bool times) {
-  CLEAR_SCREEN_BOTTOM();
-  CREATE_MD10_DECIMAL();
-  K = plat::random(3) + 1;
-  M = POWER_OF_TEN(K);
-  const std::string nd = DECIMAL_TEXT(N, PLACES);
-  record_problem(nd + (times ? " x " : " \xC3\xB7 ") + std::to_string(M));
-  label_at(-50, ROW, M);
-  const int sign_x = -50 - (COL * count_digits(M) + 32);
+void show_md10_problem(bool times) {
+  clear_screen_bottom();
+  create_md10_decimal();
+  places_moved = plat::random(3) + 1;
+  ten_power = power_of_ten(places_moved);
+  const std::string problem_decimal_text = decimal_as_typed(N, decimal_places);
+  record_problem(problem_decimal_text + (times ? " x " : " \xC3\xB7 ") + std::to_string(ten_power));
+  label_at(-50, kRow, ten_power);
+  const int sign_x = -50 - (kColumnWidth * count_digits(ten_power) + 32);
   if (times) {
-    label_at(sign_x, ROW, "x");
+    label_at(sign_x, kRow, "x");
   } else {
-    move_pen_to(sign_x, ROW);
+    move_pen_to(sign_x, kRow);
     draw_division_sign();
   }
-  label_at(sign_x - 50, ROW, nd);
-  label_at(9, ROW, "=");
+  label_at(sign_x - 50, kRow, problem_decimal_text);
+  label_at(9, kRow, "=");
 }
 
 // Final Answer Only: the result typed left-justified at (50, -100).
-void MD10_FINAL_ANSWER(double answer) {
+void md10_final_answer(double answer) {
   ask_final_answer(AnswerPrompt::kTypeInAnswer,
                [answer] {
-                 move_pen_to(50, ROW);
+                 move_pen_to(50, kRow);
                  set_font_left(3, 4, 5, 3, 5);
                  judge_number(answer);
                  set_font_right(3, 4, 5, 3, 5);
@@ -194,118 +194,118 @@ void MD10_FINAL_ANSWER(double answer) {
 }
 
 // The working copy ending at r; returns its point.
-int WORKING_COPY(int r) {
-  move_pen_to(r, ROW);
-  WRITE_DECN_WIDE(static_cast<double>(N), PLACES, COL);
-  return r - COL * PLACES;
+int write_working_copy(int r) {
+  move_pen_to(r, kRow);
+  write_decimal_in_columns(static_cast<double>(N), decimal_places, kColumnWidth);
+  return r - kColumnWidth * decimal_places;
 }
 
-void ASK_MD10_DIRECTION(const char* verb, char right, const char* sorry) {
+void ask_point_direction(const char* verb, char right, const char* sorry) {
   wait_seconds(0.25f);
   dialog_window.type_text(std::string("To ") + verb + " this decimal by ");
-  dialog_window.type_text(M);
+  dialog_window.type_text(ten_power);
   dialog_window.print_line(", do you move the decimal point LEFT or RIGHT?");
-  ASK_LEFT_OR_RIGHT(right, {"Sorry.", sorry});
+  ask_left_or_right(right, {"Sorry.", sorry});
 }
 
-void MULT_BY_10() {
-  SHOW_MD10_PROBLEM(true);
+void multiply_by_tens() {
+  show_md10_problem(true);
   if (!step_by_step_mode) {
-    MD10_FINAL_ANSWER(MD10_PRODUCT(N, PLACES, K));
+    md10_final_answer(md10_product(N, decimal_places, places_moved));
     return;
   }
   wait_seconds(0.5f);
-  SAY({"Decimal parts, when multiplied by 10, become parts of the next larger size.",
+  say({"Decimal parts, when multiplied by 10, become parts of the next larger size.",
        "A shortcut for doing this is to move the decimal point for each 10."});
   wait_to_go_on();
-  const int p = WORKING_COPY(50 + COL * std::max(count_digits(N), PLACES));
-  ASK_MD10_DIRECTION("multiply", 'R', "To make the parts larger you move it to the RIGHT.");
-  ask_unseen("How many places to the right: ", 400, 150, K);
+  const int p = write_working_copy(50 + kColumnWidth * std::max(count_digits(N), decimal_places));
+  ask_point_direction("multiply", 'R', "To make the parts larger you move it to the RIGHT.");
+  ask_unseen("How many places to the right: ", 400, 150, places_moved);
   if (exercise_code == 0) return;
-  move_pen_to(p, ROW);
-  MOVE_DEC_R(K, COL);
+  move_pen_to(p, kRow);
+  move_point_right(places_moved, kColumnWidth);
   wait_seconds(0.5f);
-  const int z = K - PLACES;
+  const int z = places_moved - decimal_places;
   if (z > 0) {
     ask_unseen("How many 0's do you need to fill in empty sizes: ", 400, 150, z);
     if (exercise_code == 0) return;
     for (int i = 0; i < z; ++i) {
       label("0");
-      move_pen_left(COL);
+      move_pen_left(kColumnWidth);
       wait_seconds(0.25f);
     }
   }
   // The zeros now in front of the number are crossed out.
-  move_pen_to(p + 8, ROW + 8);
-  setcolor(MARK_COLOR);
+  move_pen_to(p + 8, kRow + 8);
+  setcolor(kMarkColor);
   long v = N;
-  const long one = POWER_OF_TEN(PLACES);
-  for (int i = 0; i < K; ++i) {
+  const long one = power_of_ten(decimal_places);
+  for (int i = 0; i < places_moved; ++i) {
     v *= 10;
     if (v < one) {
       draw_cross_mark(8);
-      move_pen_right(COL);
+      move_pen_right(kColumnWidth);
     }
   }
   setcolor(kWhite);
 }
 
-void DIV_BY_10() {
-  SHOW_MD10_PROBLEM(false);
+void divide_by_tens() {
+  show_md10_problem(false);
   if (!step_by_step_mode) {
-    MD10_FINAL_ANSWER(MD10_QUOTIENT(N, PLACES, K));
+    md10_final_answer(md10_quotient(N, decimal_places, places_moved));
     return;
   }
   wait_seconds(0.5f);
-  SAY({"Decimal parts, when divided by 10, become parts of the next smaller size.",
+  say({"Decimal parts, when divided by 10, become parts of the next smaller size.",
        "A shortcut for doing this is to move the decimal point for each 10."});
   wait_to_go_on();
-  const int shown = std::max(count_digits(N), PLACES);
-  const int p = WORKING_COPY(50 + COL * std::max(shown, PLACES + K));
-  ASK_MD10_DIRECTION("divide", 'L', "To make the parts smaller you move it to the LEFT.");
-  ask_unseen("How many places to the left: ", 400, 100, K);
+  const int shown = std::max(count_digits(N), decimal_places);
+  const int p = write_working_copy(50 + kColumnWidth * std::max(shown, decimal_places + places_moved));
+  ask_point_direction("divide", 'L', "To make the parts smaller you move it to the LEFT.");
+  ask_unseen("How many places to the left: ", 400, 100, places_moved);
   if (exercise_code == 0) return;
-  move_pen_to(p, ROW);
-  MOVE_DEC_L(K, COL);
+  move_pen_to(p, kRow);
+  move_point_left(places_moved, kColumnWidth);
   wait_seconds(0.5f);
-  const int z = PLACES + K - shown;
+  const int z = decimal_places + places_moved - shown;
   if (z > 0) {
     ask_unseen("How many 0's do you need to fill in empty sizes: ", 400, 100, z);
     if (exercise_code == 0) return;
     for (int i = 0; i < z; ++i) {
-      move_pen_right(COL);
+      move_pen_right(kColumnWidth);
       label("0");
       wait_seconds(0.25f);
     }
   }
 }
 
-void MD10() {
+void md10() {
   setcolor(kWhite);  // the spiral leaves its own colour
   begin_problem();
-  SHOW_SIZES();
+  show_size_strip();
   if (plat::random(100) % 2 == 1)
-    DIV_BY_10();
+    divide_by_tens();
   else
-    MULT_BY_10();
+    multiply_by_tens();
   end_problem();
 }
 
-const SubMenuItem ITEMS[] = {
-    {"Review", 130, REVIEW_MD10, true, true},
-    {"Problems", 190, MD10, true, false},
+const SubMenuItem kItems[] = {
+    {"Review", 130, review_md10, true, true},
+    {"Problems", 190, md10, true, false},
 };
 
 }  // namespace
 
-MD10_NUMBERS MD10_GENERATE() {
-  CREATE_MD10_DECIMAL();
-  return {N, PLACES};
+Md10Numbers md10_generate() {
+  create_md10_decimal();
+  return {N, decimal_places};
 }
 
-double MD10_PRODUCT(long n, int places, int k) { return DECIMAL_VALUE(n, places - k); }
-double MD10_QUOTIENT(long n, int places, int k) { return DECIMAL_VALUE(n, places + k); }
+double md10_product(long n, int places, int k) { return decimal_value(n, places - k); }
+double md10_quotient(long n, int places, int k) { return decimal_value(n, places + k); }
 
-void MULDIV10_STARTUP() { run_submenu_exercise("Multiplying & Dividing by 10s", ITEMS, 2); }
+void MULDIV10_STARTUP() { run_submenu_exercise("Multiplying & Dividing by 10s", kItems, 2); }
 
 }  // namespace lesson

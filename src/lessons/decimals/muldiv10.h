@@ -3,13 +3,13 @@
 
 namespace lesson {
 
-struct MD10_NUMBERS {
+struct Md10Numbers {
   long N;
-  int PLACES;
+  int decimal_places;
 };
-MD10_NUMBERS MD10_GENERATE();
+Md10Numbers md10_generate();
 // N with `places` decimals multiplied (divided) by 10^k, as a pupil types it.
-double MD10_PRODUCT(long n, int places, int k);
-double MD10_QUOTIENT(long n, int places, int k);
+double md10_product(long n, int places, int k);
+double md10_quotient(long n, int places, int k);
 
 }  // namespace lesson

@@ -3,12 +3,12 @@
 
 namespace lesson {
 
-struct PERCENT_NUMBERS {
+struct PercentNumbers {
   long N;
-  int PLACES;
+  int decimal_places;
 };
-PERCENT_NUMBERS PERCENTS_GENERATE();
+PercentNumbers percents_generate();
 // The decimal N with `places` decimals as a percent, as a pupil types it.
-double PERCENT_OF_DECIMAL(long n, int places);
+double percent_of_decimal(long n, int places);
 
 }  // namespace lesson

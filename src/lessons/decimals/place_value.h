@@ -10,9 +10,9 @@
 namespace lesson {
 
 // Columns of the written numbers (right edges of right-justified labels).
-constexpr int PV_HUNDREDTHS_X = -170, PV_TENTHS_X = -188, PV_POINT_X = -206, PV_ONES_X = -212;
+constexpr int kHundredthsColumnX = -170, kTenthsColumnX = -188, kPointColumnX = -206, kOnesColumnX = -212;
 // Offsets of the picture columns from a row's pen x.
-constexpr int PV_WHOLE_DX = -90, PV_DOT_DX = -2, PV_TENTHS_DX = 30, PV_HUNDREDTHS_DX = 150;
+constexpr int kWholePictureDx = -90, kPointPictureDx = -2, kTenthsPictureDx = 30, kHundredthsPictureDx = 150;
 
 // One decimal below 10 with tenths and hundredths.
 struct PlaceDigits {
@@ -22,24 +22,24 @@ struct PlaceDigits {
 // The headings in yellow with the "ths" of "Tenths" and "Hundredths"
 // underlined in light magenta; the exercise type (colour 15, right-justified)
 // is selected afterwards.
-void PLACE_VALUE_HEADINGS();
+void place_value_headings();
 // The number written on row y: its hundredths digit if not 0, its tenths
 // digit if it or the hundredths is not 0, the point, and its ones digit when
 // `show_ones` (a 0 is never shown).
-void WRITE_PLACE_NUMBER(const PlaceDigits& d, int y, bool show_ones);
+void write_place_number(const PlaceDigits& d, int y, bool show_ones);
 // The number as the pupil sees it, in plain notation: "1.23", ".4", "1", "0".
-std::string PLACE_NUMBER_TEXT(const PlaceDigits& d);
+std::string place_number_text(const PlaceDigits& d);
 // The picture row of d with its lower-left corners on row y (pen x 0): the
 // whole when d.whole is 1, the point, the tenths box and the hundredths
 // box, the pieces filled in `color`, the outlines in colour 15.
-void SHOW_PLACE_ROW(const PlaceDigits& d, int y, int color);
+void show_place_row(const PlaceDigits& d, int y, int color);
 
 // Pieces at (x, y), their lower-left corner; outlines in colour 15.
 // The k-th hundredth square of a column standing at (x, y).
-void HUNDREDTH_SQUARE(int x, int y, int k, int color);
+void hundredth_square(int x, int y, int k, int color);
 // The k-th tenth strip of a box or row of strips standing at (x, y).
-void TENTH_STRIP(int x, int y, int k, int color);
-void WHOLE_SQUARE(int x, int y, int color);
+void tenth_strip(int x, int y, int k, int color);
+void whole_square(int x, int y, int color);
 
 // A run of pieces of one kind, counted from the first.
 struct PieceRun {
@@ -50,16 +50,16 @@ struct PieceRun {
 // regrouping pictures, which carries on from where it stopped.
 class PieceTaker {
  public:
-  PieceTaker(const PieceRun* runs, int n, void (*piece)(int, int, int, int)) : runs_(runs), n_(n), piece_(piece) {}
+  PieceTaker(const PieceRun* runs, int n, void (*piece)(int, int, int, int)) : runs_(runs), run_count_(n), draw_piece_(piece) {}
   // Takes up to `count` pieces, waiting `pause` seconds after each; returns
   // how many were there to take.
   int take(int count, int color, float pause);
 
  private:
   const PieceRun* runs_;
-  int n_;
-  void (*piece_)(int, int, int, int);
-  int run_ = 0, next_ = 0;
+  int run_count_;
+  void (*draw_piece_)(int, int, int, int);
+  int current_run_ = 0, next_piece_ = 0;
 };
 
 }  // namespace lesson

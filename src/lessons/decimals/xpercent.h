@@ -4,17 +4,17 @@
 namespace lesson {
 
 // One generated problem: N2 / 10^PLACES2 percent of N1 / 10^PLACES1.
-struct XPERCENT_NUMBERS {
-  long N1;
-  int PLACES1;
-  long N2;
-  int PLACES2;
-  double AMOUNT, PCNT;
+struct XpercentNumbers {
+  long n1;
+  int decimal_places1;
+  long n2;
+  int decimal_places2;
+  double total_amount, percent_value;
 };
 
 // Runs the module's generator once (with the shared random generator).
-XPERCENT_NUMBERS XPERCENT_GENERATE();
+XpercentNumbers xpercent_generate();
 // The Final Answer Only answer for those numbers.
-double XPERCENT_ANSWER(long n1, int places1, long n2, int places2);
+double xpercent_answer(long n1, int places1, long n2, int places2);
 
 }  // namespace lesson

@@ -30,9 +30,9 @@ namespace lesson {
 
 namespace {
 
-int top_row_y = 120, middle_row_y = 40, bottom_row_y = 0, YA = -120, problem_fraction_x = -225, answer_x = -125;
-long W1 = 0, W2 = 0, whole3 = 0;
-long N1 = 1, N2 = 1, numerator3 = 0;
+int top_row_y = 120, middle_row_y = 40, bottom_row_y = 0, answer_row_y = -120, problem_fraction_x = -225, answer_x = -125;
+long whole1 = 0, whole2 = 0, whole3 = 0;
+long n1 = 1, n2 = 1, numerator3 = 0;
 long denominator1 = 2, denominator2 = 3, denominator3 = 1;
 long common_denominator = 6;
 long answer_numerator = 0, carried_wholes = 0, remainder_numerator = 0;
@@ -41,40 +41,40 @@ const ConvertLayout kTwoRowLayout = {-175, -125, 7, 160, 225, 50};
 const ConvertLayout kThreeRowLayout = {-185, -140, 4, 175, 250, 40};
 
 void create_two_fractions_sum(int code) {
-  W1 = W2 = whole3 = 0;
+  whole1 = whole2 = whole3 = 0;
   numerator3 = 0;
   denominator3 = 1;
   do {
     // Quirk: Rejected draws are redrawn
     denominator1 = code == 2051 ? random_denominator_2_4_8() : plat::random(8) + 2;
-    N1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
+    n1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
     denominator2 = code == 2051 ? random_denominator_2_4_8() : plat::random(8) + 2;
-    N2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
-    reduce_to_lowest_terms(N1, denominator1);
-    reduce_to_lowest_terms(N2, denominator2);
+    n2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
+    reduce_to_lowest_terms(n1, denominator1);
+    reduce_to_lowest_terms(n2, denominator2);
   } while (denominator1 == denominator2);
 }
 
 void create_three_mixed_sum() {
   do {
     denominator1 = plat::random(8) + 2;
-    N1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
+    n1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
     denominator2 = plat::random(8) + 2;
-    N2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
+    n2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
     denominator3 = plat::random(8) + 2;
     numerator3 = plat::random(static_cast<int>(denominator3) - 1) + 1;
     if (denominator1 == denominator2) denominator2 += 1;
-    W1 = plat::random(9) + 1;
-    W2 = plat::random(9) + 1;
+    whole1 = plat::random(9) + 1;
+    whole2 = plat::random(9) + 1;
     whole3 = plat::random(9) + 1;
-    reduce_to_lowest_terms(N1, denominator1);
-    reduce_to_lowest_terms(N2, denominator2);
+    reduce_to_lowest_terms(n1, denominator1);
+    reduce_to_lowest_terms(n2, denominator2);
     reduce_to_lowest_terms(numerator3, denominator3);
   } while (least_common_denominator(denominator1, denominator2, denominator3) > 75);
 }
 
 void record_fraction_problem(int terms) {
-  const Fraction f[] = {Fraction(W1, N1, denominator1), Fraction(W2, N2, denominator2), Fraction(whole3, numerator3, denominator3)};
+  const Fraction f[] = {Fraction(whole1, n1, denominator1), Fraction(whole2, n2, denominator2), Fraction(whole3, numerator3, denominator3)};
   record_problem(terms_text(f, terms, "+"));
 }
 
@@ -96,13 +96,13 @@ void show_pie_reduction(long g, int r) {
 
 void draw_two_fractions_sum_screen() {
   move_pen_to(problem_fraction_x, top_row_y);
-  write_fraction(N1, denominator1);
+  write_fraction(n1, denominator1);
   move_pen_to(75, top_row_y);
-  draw_fraction_pie(N1, denominator1, 13, 50);
+  draw_fraction_pie(n1, denominator1, 13, 50);
   move_pen_to(problem_fraction_x, 0);
-  write_fraction(N2, denominator2);
+  write_fraction(n2, denominator2);
   move_pen_to(75, 0);
-  draw_fraction_pie(N2, denominator2, 13, 50);
+  draw_fraction_pie(n2, denominator2, 13, 50);
   label_at(problem_fraction_x - 54, -6, "+");
   line_at(problem_fraction_x - 45 - (least_common_denominator(denominator1, denominator2, 1) > 9 ? 2 : 0), -60, 170, kWhite);
   line_at(0, -60, 300, kLightMagenta);
@@ -111,11 +111,11 @@ void draw_two_fractions_sum_screen() {
 // The sum as pies: a whole beside the rest when the sum is improper.
 void draw_two_fractions_sum_pies() {
   if (answer_numerator > common_denominator) {
-    whole_pie(115, YA, 50, common_denominator);
-    move_pen_to(225, YA);
+    whole_pie(115, answer_row_y, 50, common_denominator);
+    move_pen_to(225, answer_row_y);
     draw_fraction_pie(answer_numerator - common_denominator, common_denominator, 13, 50);
   } else {
-    move_pen_to(225, YA);
+    move_pen_to(225, answer_row_y);
     draw_fraction_pie(answer_numerator, common_denominator, 13, 50);
   }
 }
@@ -126,17 +126,17 @@ void add_two_fractions_steps() {
   write_common_denominator_row(kTwoRowLayout, 0, common_denominator);
   wait_seconds(0.5f);
   common_size_line(common_denominator);
-  convert_row(kTwoRowLayout, "top", top_row_y, N1, denominator1, common_denominator, kLightMagenta, true);
-  convert_row(kTwoRowLayout, "bottom", 0, N2, denominator2, common_denominator, kLightMagenta, false);
+  convert_row(kTwoRowLayout, "top", top_row_y, n1, denominator1, common_denominator, kLightMagenta, true);
+  convert_row(kTwoRowLayout, "bottom", 0, n2, denominator2, common_denominator, kLightMagenta, false);
 
-  answer_numerator = (common_denominator / denominator1) * N1 + (common_denominator / denominator2) * N2;
-  draw_answer_bar(answer_x, YA, answer_numerator, common_denominator);
-  empty_pie(225, YA, 50, common_denominator);
+  answer_numerator = (common_denominator / denominator1) * n1 + (common_denominator / denominator2) * n2;
+  draw_answer_bar(answer_x, answer_row_y, answer_numerator, common_denominator);
+  empty_pie(225, answer_row_y, 50, common_denominator);
   new_size_lines("You know the new size of the pieces,i.e.,the number it now takes to");
   dialog_window.print_line("Now type in the numerator of the answer,");
-  ask_number_at("i.e., the total number of pieces: ", answer_x, YA + 10, static_cast<double>(answer_numerator));
+  ask_number_at("i.e., the total number of pieces: ", answer_x, answer_row_y + 10, static_cast<double>(answer_numerator));
 
-  move_pen_to(answer_x, YA);
+  move_pen_to(answer_x, answer_row_y);
   if (answer_numerator >= common_denominator) ask_for_proper_fraction(answer_numerator, common_denominator);
   const int x = getx(), y = gety();
   if (common_denominator < kPieCutLimit) {
@@ -149,21 +149,21 @@ void add_two_fractions_steps() {
 
 void add_two_fractions_final_answer() {
   common_denominator = least_common_denominator(denominator1, denominator2, 1);
-  answer_numerator = (common_denominator / denominator1) * N1 + (common_denominator / denominator2) * N2;
+  answer_numerator = (common_denominator / denominator1) * n1 + (common_denominator / denominator2) * n2;
   const long g = greatest_common_factor(answer_numerator % common_denominator, common_denominator);
   fraction_final_answer(answer_x - 10, -95, common_denominator, Fraction(answer_numerator / common_denominator, (answer_numerator % common_denominator) / g, common_denominator / g), [g] {
-    show_converted_row(kTwoRowLayout, top_row_y, N1, denominator1, common_denominator, kLightMagenta);
-    show_converted_row(kTwoRowLayout, 0, N2, denominator2, common_denominator, kLightMagenta);
+    show_converted_row(kTwoRowLayout, top_row_y, n1, denominator1, common_denominator, kLightMagenta);
+    show_converted_row(kTwoRowLayout, 0, n2, denominator2, common_denominator, kLightMagenta);
     draw_two_fractions_sum_pies();
     if (g > 1) {
-      move_pen_to(225, YA);
+      move_pen_to(225, answer_row_y);
       show_pie_reduction(g, 50);
     }
   });
 }
 
 void add_two_fractions() {
-  top_row_y = 120, YA = -120, problem_fraction_x = -225, answer_x = -125;
+  top_row_y = 120, answer_row_y = -120, problem_fraction_x = -225, answer_x = -125;
   begin_problem();
   create_two_fractions_sum(exercise_code);
   record_fraction_problem(2);
@@ -178,7 +178,7 @@ void add_two_fractions() {
 // ---- three mixed numbers ---------------------------------------------------------
 
 void draw_three_mixed_sum_screen() {
-  const long w[] = {W1, W2, whole3}, n[] = {N1, N2, numerator3}, d[] = {denominator1, denominator2, denominator3};
+  const long w[] = {whole1, whole2, whole3}, n[] = {n1, n2, numerator3}, d[] = {denominator1, denominator2, denominator3};
   const int y[] = {top_row_y, middle_row_y, bottom_row_y};
   for (int i = 0; i < 3; ++i) {
     label_at(problem_fraction_x - 30, y[i] - 7, w[i]);
@@ -195,10 +195,10 @@ void draw_three_mixed_sum_screen() {
 // Whole pies for the carried wholes, the rest as a pie beside them; in Final
 // Answer Only the rest's reduction drawn on it.
 void draw_three_mixed_sum_pies() {
-  if (carried_wholes == 2) whole_pie(80, YA, 40, common_denominator);
-  if (carried_wholes >= 1) whole_pie(165, YA, 40, common_denominator);
+  if (carried_wholes == 2) whole_pie(80, answer_row_y, 40, common_denominator);
+  if (carried_wholes >= 1) whole_pie(165, answer_row_y, 40, common_denominator);
   if (remainder_numerator > 0) {
-    move_pen_to(250, YA);
+    move_pen_to(250, answer_row_y);
     draw_fraction_pie(remainder_numerator, common_denominator, 13, 40);
     const long g = greatest_common_factor(remainder_numerator, common_denominator);
     if (!step_by_step_mode && g > 1) show_pie_reduction(g, 40);
@@ -207,7 +207,7 @@ void draw_three_mixed_sum_pies() {
 
 void ask_converted_numerators() {
   static const char* const kRowOrdinals[] = {"first", "second", "third"};
-  const long n[] = {N1, N2, numerator3}, d[] = {denominator1, denominator2, denominator3};
+  const long n[] = {n1, n2, numerator3}, d[] = {denominator1, denominator2, denominator3};
   const int y[] = {top_row_y, middle_row_y, bottom_row_y};
   for (int i = 0; i < 3; ++i) {
     const long f = common_denominator / d[i];
@@ -229,16 +229,16 @@ void add_three_mixed_steps() {
   common_size_line(common_denominator);
   ask_converted_numerators();
 
-  answer_numerator = (common_denominator / denominator1) * N1 + (common_denominator / denominator2) * N2 + (common_denominator / denominator3) * numerator3;
-  draw_answer_bar(answer_x, YA, answer_numerator, common_denominator);
-  empty_pie(250, YA, 40, common_denominator);
+  answer_numerator = (common_denominator / denominator1) * n1 + (common_denominator / denominator2) * n2 + (common_denominator / denominator3) * numerator3;
+  draw_answer_bar(answer_x, answer_row_y, answer_numerator, common_denominator);
+  empty_pie(250, answer_row_y, 40, common_denominator);
   new_size_lines("You know the new size of the pieces, i.e., the number it now takes to");
   ask_number_at("Now type in the numerator of the answer, i.e., the total number of colored pieces in the new size: ",
-                answer_x, YA + 10, static_cast<double>(answer_numerator));
+                answer_x, answer_row_y + 10, static_cast<double>(answer_numerator));
 
   carried_wholes = 0;
   remainder_numerator = answer_numerator;
-  move_pen_to(answer_x, YA);
+  move_pen_to(answer_x, answer_row_y);
   if (answer_numerator >= common_denominator) {
     ask_for_proper_fraction(answer_numerator, common_denominator);
     carried_wholes = answer_numerator / common_denominator;
@@ -248,45 +248,45 @@ void add_three_mixed_steps() {
   if (answer_numerator >= common_denominator) {
     // The improper fraction crossed out, both digits of a two-digit number.
     setcolor(kLightMagenta);
-    x_out_at(answer_x - 12, YA + 17);
-    if (answer_numerator > 9) x_out_at(answer_x - 30, YA + 17);
-    x_out_at(answer_x - 12, YA - 18);
-    if (common_denominator > 9) x_out_at(answer_x - 30, YA - 18);
+    x_out_at(answer_x - 12, answer_row_y + 17);
+    if (answer_numerator > 9) x_out_at(answer_x - 30, answer_row_y + 17);
+    x_out_at(answer_x - 12, answer_row_y - 18);
+    if (common_denominator > 9) x_out_at(answer_x - 30, answer_row_y - 18);
     setcolor(kWhite);
   }
   if (common_denominator < kPieCutLimit) draw_three_mixed_sum_pies();
   moveto(x, y);
   if (remainder_numerator > 0 && greatest_common_factor(remainder_numerator, common_denominator) > 1) ask_for_reduced_fraction(remainder_numerator, common_denominator);
 
-  const long w_sum = W1 + W2 + whole3;
-  ask_number_at("How many wholes are there in the wholes column: ", problem_fraction_x - 30, YA - 7, static_cast<double>(w_sum));
+  const long wholes_sum = whole1 + whole2 + whole3;
+  ask_number_at("How many wholes are there in the wholes column: ", problem_fraction_x - 30, answer_row_y - 7, static_cast<double>(wholes_sum));
   if (carried_wholes > 0) {
     dialog_window.print_line("How many wholes does that give you in total?");
-    ask_number_at("Type in the number: ", problem_fraction_x + 15, YA - 7, static_cast<double>(carried_wholes + w_sum));
+    ask_number_at("Type in the number: ", problem_fraction_x + 15, answer_row_y - 7, static_cast<double>(carried_wholes + wholes_sum));
     setcolor(kLightMagenta);
-    x_out_at(problem_fraction_x - 42, YA);
-    if (w_sum > 9) x_out_at(problem_fraction_x - 60, YA);
-    x_out_at(-82, YA);
+    x_out_at(problem_fraction_x - 42, answer_row_y);
+    if (wholes_sum > 9) x_out_at(problem_fraction_x - 60, answer_row_y);
+    x_out_at(-82, answer_row_y);
     setcolor(kWhite);
   }
 }
 
 void add_three_mixed_final_answer() {
   common_denominator = least_common_denominator(denominator1, denominator2, denominator3);
-  answer_numerator = (common_denominator / denominator1) * N1 + (common_denominator / denominator2) * N2 + (common_denominator / denominator3) * numerator3;
+  answer_numerator = (common_denominator / denominator1) * n1 + (common_denominator / denominator2) * n2 + (common_denominator / denominator3) * numerator3;
   carried_wholes = answer_numerator / common_denominator;
   remainder_numerator = answer_numerator % common_denominator;
   const long g = greatest_common_factor(remainder_numerator, common_denominator);
-  fraction_final_answer(answer_x - 10, -105, common_denominator, Fraction(carried_wholes + W1 + W2 + whole3, remainder_numerator / g, common_denominator / g), [] {
-    show_converted_row(kThreeRowLayout, top_row_y, N1, denominator1, common_denominator, kLightMagenta);
-    show_converted_row(kThreeRowLayout, middle_row_y, N2, denominator2, common_denominator, kLightMagenta);
+  fraction_final_answer(answer_x - 10, -105, common_denominator, Fraction(carried_wholes + whole1 + whole2 + whole3, remainder_numerator / g, common_denominator / g), [] {
+    show_converted_row(kThreeRowLayout, top_row_y, n1, denominator1, common_denominator, kLightMagenta);
+    show_converted_row(kThreeRowLayout, middle_row_y, n2, denominator2, common_denominator, kLightMagenta);
     show_converted_row(kThreeRowLayout, bottom_row_y, numerator3, denominator3, common_denominator, kLightMagenta);
     draw_three_mixed_sum_pies();
   });
 }
 
 void add_three_mixed_numbers() {
-  top_row_y = 130, middle_row_y = 40, bottom_row_y = -50, YA = -140, problem_fraction_x = -225, answer_x = -140;
+  top_row_y = 130, middle_row_y = 40, bottom_row_y = -50, answer_row_y = -140, problem_fraction_x = -225, answer_x = -140;
   begin_problem();
   create_three_mixed_sum();
   record_fraction_problem(3);
@@ -305,16 +305,16 @@ AddfNumbers addf_generate(int code) {
     create_three_mixed_sum();
   else
     create_two_fractions_sum(code);
-  return {W1, W2, whole3, N1, N2, numerator3, denominator1, denominator2, denominator3};
+  return {whole1, whole2, whole3, n1, n2, numerator3, denominator1, denominator2, denominator3};
 }
 
 void ADDF_STARTUP() {
-  static const SubMenuItem ITEMS[] = {
+  static const SubMenuItem kItems[] = {
       {"Adding halves, 4ths, 8ths", 110, add_two_fractions, true, false},
       {"Adding Different Fractions", 160, add_two_fractions, true, false},
       {"Adding Mixed Numbers", 210, add_three_mixed_numbers, true, false},
   };
-  run_submenu_exercise("Adding Fractions", ITEMS, 3);
+  run_submenu_exercise("Adding Fractions", kItems, 3);
 }
 
 }  // namespace lesson

@@ -6,8 +6,8 @@ namespace lesson {
 // One generated problem: W + N/D for each term (W = 0 and D3 = 1, N3 = 0 for
 // the two-fraction items).
 struct AddfNumbers {
-  long W1, W2, whole3;
-  long N1, N2, numerator3;
+  long whole1, whole2, whole3;
+  long n1, n2, numerator3;
   long denominator1, denominator2, denominator3;
 };
 

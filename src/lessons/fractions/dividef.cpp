@@ -39,36 +39,36 @@ namespace lesson {
 namespace {
 
 int story = 0;  // the mixed problem's story: 0 food shared among persons, 1 cloth cut into shirts
-long W1 = 0, W2 = 0;
-long N1 = 1, N2 = 1;
+long whole1 = 0, whole2 = 0;
+long n1 = 1, n2 = 1;
 long denominator1 = 2, denominator2 = 2;
 long improper_numerator1 = 1, improper_numerator2 = 1;
 long new_numerator1 = 1, new_denominator1 = 2, new_numerator2 = 2, new_denominator2 = 1;
-long answer_numerator = 1, D_ANS = 1;
+long answer_numerator = 1, answer_denominator = 1;
 double share_count = 1;  // the quotient as a real number: the number of shares
 bool mixed_numbers = false;
 
-void EXERCISE_FONT() { set_font_right(3, 4, 5, 3, 5); }
+void exercise_font() { set_font_right(3, 4, 5, 3, 5); }
 void set_small_font() { set_font_left(1, 5, 8, 4, 8); }
 
 void create_simple_quotient() {
-  create_proper_fraction(N1, denominator1);
-  create_proper_fraction(N2, denominator2);
-  W1 = W2 = 0;
-  improper_numerator1 = N1;
-  improper_numerator2 = N2;
+  create_proper_fraction(n1, denominator1);
+  create_proper_fraction(n2, denominator2);
+  whole1 = whole2 = 0;
+  improper_numerator1 = n1;
+  improper_numerator2 = n2;
 }
 
 void create_mixed_quotient() {
   do {
     const int mix_draw1 = plat::random(10), mix_draw2 = plat::random(10), swap_draw = plat::random(10);
-    W1 = plat::random(10);
-    W2 = plat::random(10);
-    if (W1 == 0 && W2 == 0) W2 = plat::random(8) + 2;
-    if (W2 > W1 && swap_draw < 4) std::swap(W1, W2);
-    create_fraction_parts(W1, mix_draw1, N1, denominator1, W2, mix_draw2, N2, denominator2);
-    improper_numerator1 = W1 * denominator1 + N1;
-    improper_numerator2 = W2 * denominator2 + N2;
+    whole1 = plat::random(10);
+    whole2 = plat::random(10);
+    if (whole1 == 0 && whole2 == 0) whole2 = plat::random(8) + 2;
+    if (whole2 > whole1 && swap_draw < 4) std::swap(whole1, whole2);
+    create_fraction_parts(whole1, mix_draw1, n1, denominator1, whole2, mix_draw2, n2, denominator2);
+    improper_numerator1 = whole1 * denominator1 + n1;
+    improper_numerator2 = whole2 * denominator2 + n2;
   } while (improper_numerator1 * improper_numerator2 > 300);
 }
 
@@ -79,7 +79,7 @@ std::string amount_text(long w, long n, long d) { return fraction_to_text(Fracti
 void small_label(int x, int y, const std::string& text, int color) {
   set_small_font();
   label_at(x, y, text, color);
-  EXERCISE_FONT();
+  exercise_font();
 }
 
 void draw_frame(int x, int y, int h, int w, int color) {
@@ -91,37 +91,37 @@ void draw_frame(int x, int y, int h, int w, int color) {
 
 void draw_total_square() {
   move_pen_to(125, 0);
-  draw_filled_box(134, 134, MARK_COLOR);
+  draw_filled_box(134, 134, kMarkColor);
 }
 
 void draw_simple_division_screen() {
   static const char* const kTotalAmountWords[] = {"total", "amount", "to be", "shared"};
-  for (int i = 0; i < 4; ++i) small_label(-305, 135 - 20 * i, kTotalAmountWords[i], MARK_COLOR);
+  for (int i = 0; i < 4; ++i) small_label(-305, 135 - 20 * i, kTotalAmountWords[i], kMarkColor);
   small_label(-135, 153, "amt per person", kYellow);
-  small_label(132, 153, amount_text(0, N1, denominator1) + " lb Total", kWhite);
-  fraction_at(-180, 100, N1, denominator1);
-  draw_frame(-220, 68, 66, 58, MARK_COLOR);
+  small_label(132, 153, amount_text(0, n1, denominator1) + " lb Total", kWhite);
+  fraction_at(-180, 100, n1, denominator1);
+  draw_frame(-220, 68, 66, 58, kMarkColor);
   draw_total_square();
   move_pen_to(-113, 93);
   draw_division_sign();
-  fraction_at(-50, 100, N2, denominator2);
+  fraction_at(-50, 100, n2, denominator2);
   draw_frame(-90, 68, 66, 58, kYellow);
   label_at(0, 93, "=");
 }
 
 void draw_mixed_division_screen() {
   const bool cloth = story == 1;
-  small_label(-300, 153, cloth ? "total sq. yds." : "total amount", MARK_COLOR);
+  small_label(-300, 153, cloth ? "total sq. yds." : "total amount", kMarkColor);
   small_label(cloth ? -137 : -145, 153, cloth ? "amt per shirt" : "amt per person", kYellow);
-  small_label(cloth ? 120 : 118, 153, amount_text(W1, N1, denominator1) + (cloth ? "  sq. yds." : " lbs Total"), kWhite);
-  if (W1 != 0) label_at(-210, 93, W1);
-  if (N1 != 0) fraction_at(-180, 100, N1, denominator1);
-  draw_frame(-240, 68, 66, 75, MARK_COLOR);
+  small_label(cloth ? 120 : 118, 153, amount_text(whole1, n1, denominator1) + (cloth ? "  sq. yds." : " lbs Total"), kWhite);
+  if (whole1 != 0) label_at(-210, 93, whole1);
+  if (n1 != 0) fraction_at(-180, 100, n1, denominator1);
+  draw_frame(-240, 68, 66, 75, kMarkColor);
   draw_total_square();
   move_pen_to(-125, 93);
   draw_division_sign();
-  if (W2 != 0) label_at(-80, 93, W2);
-  if (N2 != 0) fraction_at(-50, 100, N2, denominator2);
+  if (whole2 != 0) label_at(-80, 93, whole2);
+  if (n2 != 0) fraction_at(-50, 100, n2, denominator2);
   draw_frame(-110, 68, 66, 75, kYellow);
   label_at(0, 93, "=");
 }
@@ -182,7 +182,7 @@ void slash_to_one(int x, int y, int c, int one_dx, int colour) {
   setcolor(colour);
   label_at(x + one_dx, y - 7, "1");
   setcolor(kWhite);
-  EXERCISE_FONT();
+  exercise_font();
 }
 
 // The bottom row shaded with light-green dots inside a light-green frame.
@@ -200,14 +200,14 @@ void shade_bottom() {
   set_font_left(1, 1, 1, 3, 4);
   label_at(new_denominator2 > 9 ? -255 : -250, -118, "1");
   setcolor(kWhite);
-  EXERCISE_FONT();
+  exercise_font();
 }
 
 void convert_bottom_to_one() {
   const int c = new_denominator2 > 9 ? 18 : 12;
   const int left = -45 - ((new_numerator2 > 9 || new_denominator2 > 9) ? 9 : 0);
-  slash_to_one(-180, -93, c, 20, MARK_COLOR);
-  slash_to_one(-50, -126, c, left, MARK_COLOR);
+  slash_to_one(-180, -93, c, 20, kMarkColor);
+  slash_to_one(-50, -126, c, left, kMarkColor);
   explain_pause();
   slash_to_one(-180, -126, c, 20, kYellow);
   slash_to_one(-50, -93, c, left, kYellow);
@@ -250,8 +250,8 @@ void cut_square_into_shares() {
 }
 
 void tell_how_many_shares() {
-  const long wholes = answer_numerator / D_ANS;
-  const bool rest = answer_numerator % D_ANS != 0;
+  const long wholes = answer_numerator / answer_denominator;
+  const bool rest = answer_numerator % answer_denominator != 0;
   const bool cloth = mixed_numbers && story == 1;
   if (share_count > 1) {
     dialog_window.print_line("Watch as the total amount is divided.");
@@ -281,17 +281,17 @@ void offer_cross_cancel() {
 
 void product_and_shares() {
   answer_numerator = new_numerator1 * new_numerator2;
-  D_ANS = new_denominator1 * new_denominator2;
-  share_count = static_cast<double>(answer_numerator) / static_cast<double>(D_ANS);
-  ask_for_product(answer_numerator, D_ANS, 60 + (mixed_numbers && (answer_numerator > 99 || D_ANS > 99) ? 18 : 0), 0.5f);
+  answer_denominator = new_denominator1 * new_denominator2;
+  share_count = static_cast<double>(answer_numerator) / static_cast<double>(answer_denominator);
+  ask_for_product(answer_numerator, answer_denominator, 60 + (mixed_numbers && (answer_numerator > 99 || answer_denominator > 99) ? 18 : 0), 0.5f);
   tell_how_many_shares();
 }
 
 void divide_simple_steps() {
   draw_complex_fraction();
-  static const char* const FIRST_STEP[] = {"What should be done first?", "(1)  Multiply denominators.",
+  static const char* const kFirstStepChoices[] = {"What should be done first?", "(1)  Multiply denominators.",
                                            "(2)  Invert dividend and multiply.", "(3)  Invert divisor and multiply."};
-  ask_numbered_choice(FIRST_STEP, 4, 3, FIRST_STEP[3]);
+  ask_numbered_choice(kFirstStepChoices, 4, 3, kFirstStepChoices[3]);
   invert_and_convert();
   wait_seconds(0.5f);
   offer_cross_cancel();
@@ -299,9 +299,9 @@ void divide_simple_steps() {
 }
 
 void divide_mixed_first_step() {
-  static const char* const FIRST_STEP[] = {"What should be done first?", "(1)  Find a common denominator.",
+  static const char* const kFirstStepChoices[] = {"What should be done first?", "(1)  Find a common denominator.",
                                            "(2)  Make the fractions improper.", "(3)  Invert divisor and multiply."};
-  ask_numbered_choice(FIRST_STEP, 4, 2, FIRST_STEP[2]);
+  ask_numbered_choice(kFirstStepChoices, 4, 2, kFirstStepChoices[2]);
   move_pen_to(-180, 0);
   draw_fraction_bar(improper_numerator1, denominator1);
   move_pen_to(-180, -110);
@@ -327,7 +327,7 @@ void divide_mixed_next_step() {
 // new ones in `colour`, the factor beside the "=" column at two heights.
 void show_cancel(long cf, int x_top, int x_bottom, long top, long bottom, int colour, int mark_top,
                  int mark_bottom) {
-  setcolor(MARK_COLOR);
+  setcolor(kMarkColor);
   move_pen_to(x_top - 12, 17);
   draw_cross_mark(10);
   move_pen_to(x_bottom - 12, -16);
@@ -348,17 +348,17 @@ void draw_division_working() {
   const long cf1 = greatest_common_factor(new_numerator1, new_denominator2), cf2 = greatest_common_factor(new_numerator2, new_denominator1);
   if (cf1 > 1) show_cancel(cf1, -180, -50, new_numerator1, new_denominator2, kYellow, 12, -20);
   if (cf2 > 1) show_cancel(cf2, -50, -180, new_numerator2, new_denominator1, kLightGreen, 30, -38);
-  const long g = greatest_common_factor(answer_numerator, D_ANS);
-  fraction_at(65 + (mixed_numbers && answer_numerator / g > 99 ? 18 : 0), 0, answer_numerator / g, D_ANS / g);
+  const long g = greatest_common_factor(answer_numerator, answer_denominator);
+  fraction_at(65 + (mixed_numbers && answer_numerator / g > 99 ? 18 : 0), 0, answer_numerator / g, answer_denominator / g);
   show_cursor();
 }
 
 void division_final_answer() {
   answer_numerator = improper_numerator1 * denominator2;
-  D_ANS = denominator1 * improper_numerator2;
-  share_count = static_cast<double>(answer_numerator) / static_cast<double>(D_ANS);
-  const long rest = answer_numerator % D_ANS, g = greatest_common_factor(rest, D_ANS);
-  const Fraction answer(answer_numerator / D_ANS, rest / g, D_ANS / g);
+  answer_denominator = denominator1 * improper_numerator2;
+  share_count = static_cast<double>(answer_numerator) / static_cast<double>(answer_denominator);
+  const long rest = answer_numerator % answer_denominator, g = greatest_common_factor(rest, answer_denominator);
+  const Fraction answer(answer_numerator / answer_denominator, rest / g, answer_denominator / g);
   ask_final_answer(
       AnswerPrompt::kTypeReducedAnswer,
       [&answer] {
@@ -367,12 +367,12 @@ void division_final_answer() {
         setcolor(kLightGreen);
         judge_fraction_exact(answer);
         setcolor(kWhite);
-        EXERCISE_FONT();
+        exercise_font();
       },
       draw_division_working);
 }
 
-std::string problem_text() { return amount_text(W1, N1, denominator1) + " \xC3\xB7 " + amount_text(W2, N2, denominator2); }
+std::string problem_text() { return amount_text(whole1, n1, denominator1) + " \xC3\xB7 " + amount_text(whole2, n2, denominator2); }
 
 void divide_simple_fractions() {
   begin_problem();
@@ -380,7 +380,7 @@ void divide_simple_fractions() {
   create_simple_quotient();
   record_problem(problem_text());
   setcolor(kWhite);
-  EXERCISE_FONT();
+  exercise_font();
   draw_simple_division_screen();
   if (step_by_step_mode)
     divide_simple_steps();
@@ -396,7 +396,7 @@ void divide_mixed_numbers() {
   create_mixed_quotient();
   record_problem(problem_text());
   setcolor(kWhite);
-  EXERCISE_FONT();
+  exercise_font();
   draw_mixed_division_screen();
   if (step_by_step_mode) {
     divide_mixed_first_step();
@@ -409,9 +409,9 @@ void divide_mixed_numbers() {
   end_problem();
 }
 
-DividefNumbers current_numbers() { return {W1, N1, denominator1, improper_numerator1, W2, N2, denominator2, improper_numerator2}; }
+DividefNumbers current_numbers() { return {whole1, n1, denominator1, improper_numerator1, whole2, n2, denominator2, improper_numerator2}; }
 
-const SubMenuItem ITEMS[] = {
+const SubMenuItem kItems[] = {
     {"Dividing Simple Fractions", 130, divide_simple_fractions, true, false},
     {"Dividing Mixed Numbers", 190, divide_mixed_numbers, true, false},
 };
@@ -448,6 +448,6 @@ DividefNumbers dividef_mixed_generate() {
   return current_numbers();
 }
 
-void DIVIDEF_STARTUP() { run_submenu_exercise("Dividing Fractions", ITEMS, 2); }
+void DIVIDEF_STARTUP() { run_submenu_exercise("Dividing Fractions", kItems, 2); }
 
 }  // namespace lesson

@@ -284,7 +284,7 @@ void finding_equivalent_fractions() {
   end_problem();
 }
 
-const SubMenuItem ITEMS[] = {
+const SubMenuItem kItems[] = {
     {"An Explanation of Equivalent Fractions", 110, explain_equivalent_fractions, true, true},
     {"Creating Equivalent Fractions", 160, creating_equivalent_fractions, true, false},
     {"Finding Equivalent Fractions", 210, finding_equivalent_fractions, true, false},
@@ -304,6 +304,6 @@ long partition_factor(const std::string& reply) {
   return value >= 10 ? 10 : static_cast<long>(value);
 }
 
-void EQUIVF_STARTUP() { run_submenu_exercise("Equivalent Fractions", ITEMS, 3); }
+void EQUIVF_STARTUP() { run_submenu_exercise("Equivalent Fractions", kItems, 3); }
 
 }  // namespace lesson

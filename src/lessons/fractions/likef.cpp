@@ -34,26 +34,26 @@ namespace lesson {
 namespace {
 
 const int top_row_y = 120;   // the top row
-const int YA = -120;  // the answer row
+const int answer_row_y = -120;  // the answer row
 int problem_pie_x = 120;         // the pies (75 with borrowing)
 const int kWholesX = -200;  // the wholes
 int borrow = 0;       // 1 once a whole was borrowed
 long d = 2;           // the common denominator
-long N1 = 1, N2 = 1;  // the numerators
-long W1 = 0, W2 = 0;  // the wholes of the borrowing problem
+long n1 = 1, n2 = 1;  // the numerators
+long whole1 = 0, whole2 = 0;  // the wholes of the borrowing problem
 long new_numerator1 = 1;      // the first numerator after borrowing
 long answer_numerator = 0;       // the numerator of the answer
 
-const int kHaveColor = kLightMagenta, GIVEN_COLOR = kLightGreen;
+const int kHaveColor = kLightMagenta, kGivenColor = kLightGreen;
 
 void create_like_sum() {
   do {
     d = plat::random(19) + 2;
-    N1 = plat::random(static_cast<int>(d) - 1) + 1;
-    reduce_to_lowest_terms(N1, d);
-    N2 = plat::random(static_cast<int>(d) - 1) + 1;
-  } while (greatest_common_factor(N2, d) != 1);
-  W1 = W2 = 0;
+    n1 = plat::random(static_cast<int>(d) - 1) + 1;
+    reduce_to_lowest_terms(n1, d);
+    n2 = plat::random(static_cast<int>(d) - 1) + 1;
+  } while (greatest_common_factor(n2, d) != 1);
+  whole1 = whole2 = 0;
 }
 
 // 1 <= N2 < N1 < D.  A first numerator that reduces to 1 leaves no room for
@@ -61,24 +61,24 @@ void create_like_sum() {
 void create_like_difference() {
   for (;;) {
     d = plat::random(18) + 3;
-    N1 = plat::random(static_cast<int>(d) - 2) + 2;
-    reduce_to_lowest_terms(N1, d);
-    if (N1 <= 1) continue;
-    N2 = plat::random(static_cast<int>(N1) - 1) + 1;
-    if (greatest_common_factor(N2, d) == 1) break;
+    n1 = plat::random(static_cast<int>(d) - 2) + 2;
+    reduce_to_lowest_terms(n1, d);
+    if (n1 <= 1) continue;
+    n2 = plat::random(static_cast<int>(n1) - 1) + 1;
+    if (greatest_common_factor(n2, d) == 1) break;
   }
-  W1 = W2 = 0;
+  whole1 = whole2 = 0;
 }
 
 void create_like_borrowing() {
   do {
-    W1 = plat::random(9) + 1;
-    W2 = plat::random(static_cast<int>(W1));
+    whole1 = plat::random(9) + 1;
+    whole2 = plat::random(static_cast<int>(whole1));
     d = plat::random(19) + 2;
-    N1 = plat::random(static_cast<int>(d));
-    reduce_to_lowest_terms(N1, d);  // no change when N1 is 0
-    N2 = plat::random(static_cast<int>(d) - 1) + 1;
-  } while (greatest_common_factor(N2, d) != 1);
+    n1 = plat::random(static_cast<int>(d));
+    reduce_to_lowest_terms(n1, d);  // no change when N1 is 0
+    n2 = plat::random(static_cast<int>(d) - 1) + 1;
+  } while (greatest_common_factor(n2, d) != 1);
 }
 
 // The reduced answer w and n/d (a whole alone when n is 0).
@@ -89,7 +89,7 @@ Fraction reduced_answer(long w, long n, long d) {
 }
 
 std::string problem_text(const char* sign) {
-  return fraction_to_text(Fraction(W1, N1, d)) + sign + fraction_to_text(Fraction(W2, N2, d));
+  return fraction_to_text(Fraction(whole1, n1, d)) + sign + fraction_to_text(Fraction(whole2, n2, d));
 }
 
 void row_labels(int y, const char* second) {
@@ -103,17 +103,17 @@ void row_labels(int y, const char* second) {
 }
 
 void draw_like_problem(bool subtract, bool borrowing) {
-  if (!borrowing || N1 > 0) fraction_at(-160, top_row_y, N1, d);
-  pie_at(problem_pie_x, top_row_y, N1, d, kHaveColor);
-  fraction_at(-160, 0, N2, d);
-  pie_at(problem_pie_x, 0, N2, d, subtract ? GIVEN_COLOR : kHaveColor);
+  if (!borrowing || n1 > 0) fraction_at(-160, top_row_y, n1, d);
+  pie_at(problem_pie_x, top_row_y, n1, d, kHaveColor);
+  fraction_at(-160, 0, n2, d);
+  pie_at(problem_pie_x, 0, n2, d, subtract ? kGivenColor : kHaveColor);
   if (subtract) {
     row_labels(top_row_y + 5, "start with");
     row_labels(5, "give away");
   }
   if (borrowing) {
-    label_at(kWholesX, top_row_y - 7, W1);
-    if (W2 != 0) label_at(kWholesX, -7, W2);
+    label_at(kWholesX, top_row_y - 7, whole1);
+    if (whole2 != 0) label_at(kWholesX, -7, whole2);
     label_at(-280, -25, "-");
     line_at(-270, -60, 170, kWhite);
     line_at(0, -60, 275, kHaveColor);
@@ -132,24 +132,24 @@ void likef_final_entry(const Fraction& f) {
 // Step by Step: the answer's bar, the denominator under it and an empty pie
 // cut into that many pieces.
 void ask_answer_denominator(const char* question, long numerator) {
-  move_pen_to(-160, YA);
+  move_pen_to(-160, answer_row_y);
   draw_fraction_bar(numerator, d);
   dialog_window.print_line(question);
-  ask_number_at("I.e., what is the denominator of the answer: ", -160, YA - 25, static_cast<double>(d));
-  empty_pie_at(problem_pie_x, YA, d);
+  ask_number_at("I.e., what is the denominator of the answer: ", -160, answer_row_y - 25, static_cast<double>(d));
+  empty_pie_at(problem_pie_x, answer_row_y, d);
   wait_seconds(0.5f);
 }
 
 // The closing lines over the pies of what is left.
 void show_whats_left(int x_full) {
-  pie_at(x_full, YA, N2, d, GIVEN_COLOR);
+  pie_at(x_full, answer_row_y, n2, d, kGivenColor);
   explain("You gave some away,");
   explain("and this shows what's left.");
   explain_pause();
 }
 
 void draw_answer_pies_without_borrow() {
-  pie_at(problem_pie_x, YA, N1, d, kHaveColor);
+  pie_at(problem_pie_x, answer_row_y, n1, d, kHaveColor);
   explain("This is what you started with.");
   explain_pause();
   show_whats_left(problem_pie_x);
@@ -157,11 +157,11 @@ void draw_answer_pies_without_borrow() {
 
 void draw_answer_pies_after_borrow() {
   int x_full = problem_pie_x;
-  if (N1 > 0) {
-    pie_at(problem_pie_x, YA, N1, d, kHaveColor);
+  if (n1 > 0) {
+    pie_at(problem_pie_x, answer_row_y, n1, d, kHaveColor);
     x_full = problem_pie_x + 125;
   }
-  whole_pie_at(x_full, YA, d);
+  whole_pie_at(x_full, answer_row_y, d);
   explain("This is what you started with.");
   explain_pause();
   show_whats_left(x_full);
@@ -169,7 +169,7 @@ void draw_answer_pies_after_borrow() {
 
 void ask_to_reduce_answer() {
   if (answer_numerator > 0 && greatest_common_factor(answer_numerator, d) > 1) {
-    move_pen_to(-160, YA);
+    move_pen_to(-160, answer_row_y);
     ask_for_reduced_fraction(answer_numerator, d);
   }
 }
@@ -178,10 +178,10 @@ void ask_to_reduce_answer() {
 
 void draw_like_sum_pies(long sum) {
   if (sum <= d) {
-    pie_at(problem_pie_x, YA, sum, d, kHaveColor);
+    pie_at(problem_pie_x, answer_row_y, sum, d, kHaveColor);
   } else {
-    whole_pie_at(problem_pie_x, YA, d);
-    pie_at(problem_pie_x + 125, YA, sum - d, d, kHaveColor);
+    whole_pie_at(problem_pie_x, answer_row_y, d);
+    pie_at(problem_pie_x + 125, answer_row_y, sum - d, d, kHaveColor);
   }
 }
 
@@ -191,12 +191,12 @@ void add_like_fractions() {
   create_like_sum();
   record_problem(problem_text(" + "));
   draw_like_problem(false, false);
-  const long sum = N1 + N2, remainder = sum % d;
+  const long sum = n1 + n2, remainder = sum % d;
   if (step_by_step_mode) {
     ask_answer_denominator("What size pieces are you adding?", sum);
     dialog_window.print_line("How many pieces of that size do you have?");
-    ask_number_at("Type in the number: ", -160, YA + 10, static_cast<double>(sum));
-    move_pen_to(-160, YA);
+    ask_number_at("Type in the number: ", -160, answer_row_y + 10, static_cast<double>(sum));
+    move_pen_to(-160, answer_row_y);
     if (sum >= d) ask_for_proper_fraction(sum, d);
     const int x = pen_picture_x(), y = pen_picture_y();
     if (exercise_code != 0) draw_like_sum_pies(sum);
@@ -217,7 +217,7 @@ void add_like_fractions() {
 void ask_how_many_left(const char* start, const char* end, bool end_line) {
   dialog_window.type_text(start);
   dialog_window.type_text(" ");
-  dialog_window.type_text(N2);
+  dialog_window.type_text(n2);
   if (end_line)
     dialog_window.print_line(end);
   else
@@ -230,11 +230,11 @@ void subtract_like_fractions() {
   create_like_difference();
   record_problem(problem_text(" - "));
   draw_like_problem(true, false);
-  answer_numerator = N1 - N2;
+  answer_numerator = n1 - n2;
   if (step_by_step_mode) {
     ask_answer_denominator("What size pieces are you giving away?", answer_numerator);
     ask_how_many_left("How many pieces of that size will you have left after you give", " away?", true);
-    ask_number_at("Type in the number: ", -160, YA + 10, static_cast<double>(answer_numerator));
+    ask_number_at("Type in the number: ", -160, answer_row_y + 10, static_cast<double>(answer_numerator));
     draw_answer_pies_without_borrow();
     ask_to_reduce_answer();
   } else {
@@ -246,7 +246,7 @@ void subtract_like_fractions() {
 
 // ---- subtracting with borrowing ---------------------------------------------------
 
-void CROSS_OUT(int x, int y, int r) {
+void cross_out(int x, int y, int r) {
   const int old = getcolor();
   setcolor(kHaveColor);
   move_pen_to(x, y);
@@ -254,94 +254,94 @@ void CROSS_OUT(int x, int y, int r) {
   setcolor(old);
 }
 
-void draw_borrowed_whole_pie() { whole_pie_at(N1 > 0 ? problem_pie_x + 125 : problem_pie_x, top_row_y, d); }
+void draw_borrowed_whole_pie() { whole_pie_at(n1 > 0 ? problem_pie_x + 125 : problem_pie_x, top_row_y, d); }
 
 void ask_like_borrowing() {
   borrow = 1;
-  ask_unseen("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
-  CROSS_OUT(kWholesX - 12, top_row_y, 9);
+  ask_unseen("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(whole1));
+  cross_out(kWholesX - 12, top_row_y, 9);
   dialog_window.type_text("How many wholes does that leave intact: ");
   move_pen_to(-230, top_row_y - 7);
-  setcolor(GIVEN_COLOR);
-  judge_number(static_cast<double>(W1 - 1));
+  setcolor(kGivenColor);
+  judge_number(static_cast<double>(whole1 - 1));
   setcolor(kWhite);
-  W1 -= 1;
+  whole1 -= 1;
   dialog_window.print_line("What do you do with the whole that you borrowed?");
   move_pen_to(-160, top_row_y);
-  draw_fraction_bar(N1 + d, d);
+  draw_fraction_bar(n1 + d, d);
   ask_unseen("What size pieces do you break it into: ", 400, -150, static_cast<double>(d));
-  if (N1 == 0) {
+  if (n1 == 0) {
     move_pen_to(-160, top_row_y);
     move_pen_by(0, 25);
     label(d);
   }
   dialog_window.type_text("How many pieces of that size does that give you in total: ");
-  if (N1 > 0) {
+  if (n1 > 0) {
     move_pen_to(-160, top_row_y + 36);
-    setcolor(GIVEN_COLOR);
+    setcolor(kGivenColor);
   } else {
     move_pen_to(-160, top_row_y + 10);
   }
-  judge_number(static_cast<double>(N1 + d));
+  judge_number(static_cast<double>(n1 + d));
   setcolor(kWhite);
-  new_numerator1 = N1 + d;
-  if (N1 > 0) CROSS_OUT(-172, top_row_y + 17, 10);
+  new_numerator1 = n1 + d;
+  if (n1 > 0) cross_out(-172, top_row_y + 17, 10);
   draw_borrowed_whole_pie();
 }
 
 void subtract_like_borrowing_steps() {
-  ask_answer_denominator("What size pieces are you giving away?", d + N1);
-  ask_enough_pieces(N1 >= N2);
+  ask_answer_denominator("What size pieces are you giving away?", d + n1);
+  ask_enough_pieces(n1 >= n2);
   borrow = 0;
-  new_numerator1 = N1;
-  if (N1 < N2) ask_like_borrowing();
-  answer_numerator = new_numerator1 - N2;
+  new_numerator1 = n1;
+  if (n1 < n2) ask_like_borrowing();
+  answer_numerator = new_numerator1 - n2;
   ask_how_many_left("How many pieces will you have left after you give", " away: ", false);
-  move_pen_to(-160, YA + 10);
+  move_pen_to(-160, answer_row_y + 10);
   judge_number(static_cast<double>(answer_numerator));
   if (borrow)
     draw_answer_pies_after_borrow();
   else
     draw_answer_pies_without_borrow();
   if (answer_numerator == 0) {
-    CROSS_OUT(-172, -103, 10);
-    CROSS_OUT(-172, -138, 10);
+    cross_out(-172, -103, 10);
+    cross_out(-172, -138, 10);
     wait_seconds(0.5f);
   }
-  const long wholes = W1 - W2;
+  const long wholes = whole1 - whole2;
   ask_number_at("Now type in the number of wholes you have left after you give away the required amount: ", kWholesX,
-                YA - 7, static_cast<double>(wholes));
+                answer_row_y - 7, static_cast<double>(wholes));
   if (wholes == 0) {
     wait_seconds(0.5f);
-    move_pen_to(kWholesX, YA - 7);
+    move_pen_to(kWholesX, answer_row_y - 7);
     erase_label("0");
   }
   ask_to_reduce_answer();
 }
 
 void subtract_like_borrowing_final_answer() {
-  const bool borrowing = N1 < N2;
+  const bool borrowing = n1 < n2;
   if (borrowing) {
-    W1 -= 1;
-    new_numerator1 = d + N1;
+    whole1 -= 1;
+    new_numerator1 = d + n1;
   } else {
-    new_numerator1 = N1;
+    new_numerator1 = n1;
   }
-  answer_numerator = new_numerator1 - N2;
-  likef_final_entry(reduced_answer(W1 - W2, answer_numerator, d));
+  answer_numerator = new_numerator1 - n2;
+  likef_final_entry(reduced_answer(whole1 - whole2, answer_numerator, d));
   if (exercise_code == 0) return;
   if (!borrowing) {
     draw_answer_pies_without_borrow();
     return;
   }
-  CROSS_OUT(kWholesX - 12, top_row_y, 9);
-  label_at(-230, top_row_y - 7, int_text(W1), GIVEN_COLOR);
+  cross_out(kWholesX - 12, top_row_y, 9);
+  label_at(-230, top_row_y - 7, int_text(whole1), kGivenColor);
   const int old = getcolor();
-  setcolor(GIVEN_COLOR);
-  if (N1 == 0) {
+  setcolor(kGivenColor);
+  if (n1 == 0) {
     fraction_at(-160, top_row_y, d, d);
   } else {
-    CROSS_OUT(-172, top_row_y + 17, 10);
+    cross_out(-172, top_row_y + 17, 10);
     label_at(-160, top_row_y + 36, new_numerator1);
   }
   setcolor(old);
@@ -362,13 +362,13 @@ void subtract_like_with_borrowing() {
   end_problem();
 }
 
-const SubMenuItem ITEMS[] = {
+const SubMenuItem kItems[] = {
     {"Adding Like Fractions", 110, add_like_fractions, true, false},
     {"Subtracting Like Fractions", 160, subtract_like_fractions, true, false},
     {"Subtraction With Borrowing", 210, subtract_like_with_borrowing, true, false},
 };
 
-LikefProblem current_problem() { return {W1, N1, W2, N2, d}; }
+LikefProblem current_problem() { return {whole1, n1, whole2, n2, d}; }
 
 }  // namespace
 
@@ -387,6 +387,6 @@ LikefProblem likef_borrow_generate() {
   return current_problem();
 }
 
-void LIKEF_STARTUP() { run_submenu_exercise("Like Fractions", ITEMS, 3); }
+void LIKEF_STARTUP() { run_submenu_exercise("Like Fractions", kItems, 3); }
 
 }  // namespace lesson

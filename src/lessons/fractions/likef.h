@@ -4,8 +4,8 @@
 namespace lesson {
 
 struct LikefProblem {
-  long W1, N1;  // the first number: wholes (borrowing only) and numerator
-  long W2, N2;  // the second
+  long whole1, n1;  // the first number: wholes (borrowing only) and numerator
+  long whole2, n2;  // the second
   long d;       // the common denominator
 };
 // Each runs its generator once (with the shared random generator).

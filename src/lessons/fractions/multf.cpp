@@ -36,34 +36,34 @@ namespace lesson {
 
 namespace {
 
-long W1 = 0, W2 = 0;
-long N1 = 1, N2 = 1;
+long whole1 = 0, whole2 = 0;
+long n1 = 1, n2 = 1;
 long denominator1 = 2, denominator2 = 2;
 long improper_numerator1 = 1, improper_numerator2 = 1;
 long new_numerator1 = 1, new_numerator2 = 1;
 long new_denominator1 = 2, new_denominator2 = 2;
-long answer_numerator = 1, D_ANS = 4;
+long answer_numerator = 1, answer_denominator = 4;
 
-void EXERCISE_FONT() { set_font_right(3, 4, 5, 3, 5); }
+void exercise_font() { set_font_right(3, 4, 5, 3, 5); }
 
 void create_simple_product() {
-  create_proper_fraction(N1, denominator1);
-  create_proper_fraction(N2, denominator2);
-  W1 = W2 = 0;
-  improper_numerator1 = N1;
-  improper_numerator2 = N2;
+  create_proper_fraction(n1, denominator1);
+  create_proper_fraction(n2, denominator2);
+  whole1 = whole2 = 0;
+  improper_numerator1 = n1;
+  improper_numerator2 = n2;
 }
 
 void create_mixed_product() {
   do {
     const int mix_draw1 = plat::random(10), mix_draw2 = plat::random(10);
-    W1 = plat::random(10);
-    if (W1 > 5) W1 = plat::random(5) + 1;
-    W2 = plat::random(10);
-    if (W1 == 0 && W2 == 0) W2 = plat::random(8) + 2;
-    create_fraction_parts(W1, mix_draw1, N1, denominator1, W2, mix_draw2, N2, denominator2);
-    improper_numerator1 = W1 * denominator1 + N1;
-    improper_numerator2 = W2 * denominator2 + N2;
+    whole1 = plat::random(10);
+    if (whole1 > 5) whole1 = plat::random(5) + 1;
+    whole2 = plat::random(10);
+    if (whole1 == 0 && whole2 == 0) whole2 = plat::random(8) + 2;
+    create_fraction_parts(whole1, mix_draw1, n1, denominator1, whole2, mix_draw2, n2, denominator2);
+    improper_numerator1 = whole1 * denominator1 + n1;
+    improper_numerator2 = whole2 * denominator2 + n2;
   } while (improper_numerator1 * improper_numerator2 > 300);
 }
 
@@ -81,8 +81,8 @@ void ask_choice_lines(const char* const* lines, int n, int right) {
 int dialog_x = 0, dialog_y = 0;  // where the dialog started: the places below are offsets from it
 
 // The number at the offset (x, y) crossed out in colour 13.
-void CROSS_OUT(int x, int y, long n) {
-  setcolor(MARK_COLOR);
+void cross_out(int x, int y, long n) {
+  setcolor(kMarkColor);
   move_pen_to(dialog_x + x - (n > 9 ? 18 : 12), dialog_y + y);
   draw_cross_mark(10);
   setcolor(kWhite);
@@ -99,10 +99,10 @@ void draw_cancel_mark(int y, long c) { draw_cancel_mark_at(dialog_x, dialog_y + 
 
 void cancel_numerator1_denominator2(long* n1, long* d2) {
   const long c = greatest_common_factor(*n1, *d2);
-  CROSS_OUT(-180, 19, *n1);
+  cross_out(-180, 19, *n1);
   *n1 /= c;
   ask_new_number("Type in the new numerator: ", -180, 39, *n1, kYellow);
-  CROSS_OUT(-50, -16, *d2);
+  cross_out(-50, -16, *d2);
   *d2 /= c;
   ask_new_number("Type in the new denominator: ", -50, -50, *d2, kYellow);
   draw_cancel_mark(15, c);
@@ -112,10 +112,10 @@ void cancel_numerator1_denominator2(long* n1, long* d2) {
 
 void cancel_numerator2_denominator1(long* n2, long* d1) {
   const long c = greatest_common_factor(*n2, *d1);
-  CROSS_OUT(-180, -16, *d1);
+  cross_out(-180, -16, *d1);
   *d1 /= c;
   ask_new_number("Type in the new denominator: ", -180, -50, *d1, kLightGreen);
-  CROSS_OUT(-50, 19, *n2);
+  cross_out(-50, 19, *n2);
   *n2 /= c;
   ask_new_number("Type in the new numerator: ", -50, 39, *n2, kLightGreen);
   draw_cancel_mark(33, c);
@@ -181,7 +181,7 @@ void explain_multiplying_fractions() {
   begin_problem();
   record_problem("1/4 x 2/3");
   setcolor(kWhite);
-  EXERCISE_FONT();
+  exercise_font();
   explain("With multiplication of fractions,");
   explain("YOU ARE STILL COUNTING ITEMS BY SIZE,");
   explain("but for a special purpose.");
@@ -190,8 +190,8 @@ void explain_multiplying_fractions() {
   explain("For example, say your family was given  2/3  of a piece of land.");
   explain_pause();
   move_pen_to(100, 0);
-  draw_column_bar_fraction(140, 140, 2, 3, MARK_COLOR);
-  label_at(135, -25, "2", MARK_COLOR);
+  draw_column_bar_fraction(140, 140, 2, 3, kMarkColor);
+  label_at(135, -25, "2", kMarkColor);
   label_at(180, -50, "3");
   fraction_at(-100, 70, 2, 3);
   explain("The  3  shows how many pieces the land was divided into and the  2  shows how many of those pieces your family got.");
@@ -200,7 +200,7 @@ void explain_multiplying_fractions() {
   wait_to_go_on();
   if (exercise_code == 0) return;
   fraction_at(-200, 70, 1, 4);
-  label_at(-148, 63, "of", MARK_COLOR);
+  label_at(-148, 63, "of", kMarkColor);
   fraction_at(-200, -70, 1, 4);
   label_at(-152, -76, "x");
   fraction_at(-100, -70, 2, 3);
@@ -211,7 +211,7 @@ void explain_multiplying_fractions() {
   move_pen_to(100, 0);
   cut_bar_into_layers(140, 140, 4);
   step_by_step_wait(0.8f);
-  label_at(75, 10, "1", MARK_COLOR);
+  label_at(75, 10, "1", kMarkColor);
   move_pen_to(100, 0);
   hatch_bar(35, 93);
   step_by_step_wait(0.8f);
@@ -250,28 +250,28 @@ void cut_by_first_denominator() {
 
 void hatch_product_overlap() {
   move_pen_to(100, 0);
-  hatch_bar(static_cast<int>(N1 * 140 / denominator1), static_cast<int>(N2 * 140 / denominator2));
+  hatch_bar(static_cast<int>(n1 * 140 / denominator1), static_cast<int>(n2 * 140 / denominator2));
 }
 
 void multiply_simple_fractions() {
   begin_problem();
   create_simple_product();
-  answer_numerator = N1 * N2;
-  D_ANS = denominator1 * denominator2;
-  record_problem(factor_text(0, N1, denominator1) + " x " + factor_text(0, N2, denominator2));
+  answer_numerator = n1 * n2;
+  answer_denominator = denominator1 * denominator2;
+  record_problem(factor_text(0, n1, denominator1) + " x " + factor_text(0, n2, denominator2));
   setcolor(kWhite);
-  EXERCISE_FONT();
-  fraction_at(-100, 70, N2, denominator2);
+  exercise_font();
+  fraction_at(-100, 70, n2, denominator2);
   move_pen_to(100, 0);
-  draw_column_bar_fraction(140, 140, N2, denominator2, MARK_COLOR);
-  fraction_at(-200, 70, N1, denominator1);
+  draw_column_bar_fraction(140, 140, n2, denominator2, kMarkColor);
+  fraction_at(-200, 70, n1, denominator1);
   label_at(-152, 64, "x");
-  label_at(-145, 84, "of", MARK_COLOR);
-  label_at(D_ANS > 9 ? -47 : -40, 63, "=");
+  label_at(-145, 84, "of", kMarkColor);
+  label_at(answer_denominator > 9 ? -47 : -40, 63, "=");
   if (step_by_step_mode) {
     move_pen_to(20, 70);
-    draw_fraction_bar(answer_numerator, D_ANS);
-    ask_number_at("Type in the denominator of the answer: ", 20, 45, static_cast<double>(D_ANS));
+    draw_fraction_bar(answer_numerator, answer_denominator);
+    ask_number_at("Type in the denominator of the answer: ", 20, 45, static_cast<double>(answer_denominator));
     cut_by_first_denominator();
     wait_seconds(0.5f);
     dialog_window.type_text("The whole has been cut ");
@@ -279,45 +279,45 @@ void multiply_simple_fractions() {
     dialog_window.type_text(" ways, then ");
     dialog_window.type_text(denominator1);
     dialog_window.type_text(" ways, resulting in a whole of ");
-    dialog_window.type_text(D_ANS);
+    dialog_window.type_text(answer_denominator);
     dialog_window.print_line(" pieces.");
     wait_to_go_on();
     ask_number_at("Type in the numerator of the answer: ", 20, 79, static_cast<double>(answer_numerator));
     hatch_product_overlap();
     wait_seconds(0.5f);
     dialog_window.type_text("You get ");
-    dialog_window.type_text(N1);
+    dialog_window.type_text(n1);
     dialog_window.type_text(" row(s) out of ");
     dialog_window.type_text(denominator1);
     dialog_window.print_line(".");
     dialog_window.type_text("With ");
-    dialog_window.type_text(N2);
+    dialog_window.type_text(n2);
     dialog_window.type_text(" in a row, that means you get ");
     dialog_window.type_text(answer_numerator);
     dialog_window.print_line(" piece(s) total.");
     wait_to_go_on();
-    if (greatest_common_factor(answer_numerator, D_ANS) > 1) {
-      fraction_at(20, -80, answer_numerator, D_ANS);
-      ask_for_reduced_fraction(answer_numerator, D_ANS);
+    if (greatest_common_factor(answer_numerator, answer_denominator) > 1) {
+      fraction_at(20, -80, answer_numerator, answer_denominator);
+      ask_for_reduced_fraction(answer_numerator, answer_denominator);
     }
   } else {
-    const long g = greatest_common_factor(answer_numerator, D_ANS);
+    const long g = greatest_common_factor(answer_numerator, answer_denominator);
     ask_final_answer(
         AnswerPrompt::kTypeReducedAnswer,
         [g] {
           move_pen_to(24, -70);
           set_font_centered(3, 4, 5, 3, 5);
           setcolor(kLightGreen);
-          judge_fraction_exact(Fraction(0, answer_numerator / g, D_ANS / g));
+          judge_fraction_exact(Fraction(0, answer_numerator / g, answer_denominator / g));
           setcolor(kWhite);
-          EXERCISE_FONT();
+          exercise_font();
         },
         [] {
           hide_cursor();
           cut_by_first_denominator();
           hatch_product_overlap();
           setcolor(kLightGreen);
-          fraction_at(D_ANS > 9 ? 42 : 34, 70, answer_numerator, D_ANS);
+          fraction_at(answer_denominator > 9 ? 42 : 34, 70, answer_numerator, answer_denominator);
           setcolor(kWhite);
           show_cursor();
         });
@@ -328,16 +328,16 @@ void multiply_simple_fractions() {
 // ---- mixed numbers -----------------------------------------------------------------------
 
 int row_y() {
-  if (step_by_step_mode || W1 <= 2) return 110;
-  return W1 == 3 ? 125 : (W1 == 4 ? 135 : 150);
+  if (step_by_step_mode || whole1 <= 2) return 110;
+  return whole1 == 3 ? 125 : (whole1 == 4 ? 135 : 150);
 }
 
 void show_factors(int y) {
-  if (W1 > 0) label_at(N1 == 0 ? -190 : -210, y - 7, W1);
-  if (N1 > 0) fraction_at(-180, y, N1, denominator1);
+  if (whole1 > 0) label_at(n1 == 0 ? -190 : -210, y - 7, whole1);
+  if (n1 > 0) fraction_at(-180, y, n1, denominator1);
   label_at(-120, y - 6, "x");
-  if (W2 > 0) label_at(N2 == 0 ? -60 : -80, y - 7, W2);
-  if (N2 > 0) fraction_at(-50, y, N2, denominator2);
+  if (whole2 > 0) label_at(n2 == 0 ? -60 : -80, y - 7, whole2);
+  if (n2 > 0) fraction_at(-50, y, n2, denominator2);
   label_at(step_by_step_mode ? 0 : 10, y - 7, "=");
 }
 
@@ -349,15 +349,15 @@ void cut_box_by_both_denominators() {
 
 // The second factor once: W2 full boxes 50 apart, then its fraction part.
 void draw_whole_row(int x, int y) {
-  for (long j = 0; j < W2; ++j) {
+  for (long j = 0; j < whole2; ++j) {
     move_pen_to(x + 50 * static_cast<int>(j), y);
-    draw_filled_box(40, 40, MARK_COLOR);
+    draw_filled_box(40, 40, kMarkColor);
     cut_box_by_both_denominators();
   }
-  if (N2 > 0) {
-    move_pen_to(x + 50 * static_cast<int>(W2), y);
-    setcolor(MARK_COLOR);
-    paint_box(40, static_cast<int>(N2 * 40 / denominator2));
+  if (n2 > 0) {
+    move_pen_to(x + 50 * static_cast<int>(whole2), y);
+    setcolor(kMarkColor);
+    paint_box(40, static_cast<int>(n2 * 40 / denominator2));
     setcolor(kWhite);
     draw_box(40, 40);
     cut_box_by_both_denominators();
@@ -367,25 +367,25 @@ void draw_whole_row(int x, int y) {
 // The first factor's fraction part of that row: the top N1 of D1 layers of
 // every box coloured.
 void draw_fraction_part_row(int x, int y) {
-  const int h = static_cast<int>(N1 * 40 / denominator1), raise = 40 - h;
+  const int h = static_cast<int>(n1 * 40 / denominator1), raise = 40 - h;
   auto column = [&](int cx, int w) {
     move_pen_to(cx, y + raise);
-    setcolor(MARK_COLOR);
+    setcolor(kMarkColor);
     paint_box(h, w);
     setcolor(kWhite);
     move_pen_to(cx, y);
     draw_box(40, 40);
     cut_box_by_both_denominators();
   };
-  for (long j = 0; j < W2; ++j) column(x + 50 * static_cast<int>(j), 40);
-  if (N2 > 0) column(x + 50 * static_cast<int>(W2), static_cast<int>(N2 * 40 / denominator2));
+  for (long j = 0; j < whole2; ++j) column(x + 50 * static_cast<int>(j), 40);
+  if (n2 > 0) column(x + 50 * static_cast<int>(whole2), static_cast<int>(n2 * 40 / denominator2));
 }
 
 void draw_product_rows(int x, int y) {
   hide_cursor();
   setcolor(kWhite);
-  for (long i = 0; i < W1; ++i) draw_whole_row(x, y - 50 * static_cast<int>(i));
-  if (N1 > 0) draw_fraction_part_row(x, y - 50 * static_cast<int>(W1));
+  for (long i = 0; i < whole1; ++i) draw_whole_row(x, y - 50 * static_cast<int>(i));
+  if (n1 > 0) draw_fraction_part_row(x, y - 50 * static_cast<int>(whole1));
   show_cursor();
 }
 
@@ -393,19 +393,19 @@ void illustrate_mixed_product() {
   prompt_and_read_key("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
   clear_picture();
   wait_seconds(0.5f);
-  draw_product_rows(-(static_cast<int>(W2) * 50 + 40) / 2, (static_cast<int>(W1) * 50 + 40) / 2 - 40);
-  const Fraction product = Fraction(W1, N1, denominator1) * Fraction(W2, N2, denominator2);
-  dialog_window.print_line("With " + factor_text(W2, N2, denominator2) + " in a row (" + improper_text(improper_numerator2, denominator2) + ") and that row repeated " +
-         factor_text(W1, N1, denominator1) + " times (" + improper_text(improper_numerator1, denominator1) + "),");
+  draw_product_rows(-(static_cast<int>(whole2) * 50 + 40) / 2, (static_cast<int>(whole1) * 50 + 40) / 2 - 40);
+  const Fraction product = Fraction(whole1, n1, denominator1) * Fraction(whole2, n2, denominator2);
+  dialog_window.print_line("With " + factor_text(whole2, n2, denominator2) + " in a row (" + improper_text(improper_numerator2, denominator2) + ") and that row repeated " +
+         factor_text(whole1, n1, denominator1) + " times (" + improper_text(improper_numerator1, denominator1) + "),");
   dialog_window.print_line("you have a total of " + fraction_to_text(Fraction(0, improper_numerator1 * improper_numerator2, denominator1 * denominator2)) + "ths or " + fraction_to_text(product) +
          ".");
   wait_to_go_on();
 }
 
 void multiply_mixed_steps() {
-  static const char* const FIRST_STEP[] = {"What should be done first?", "(1)  Find a common denominator.",
+  static const char* const kFirstStepChoices[] = {"What should be done first?", "(1)  Find a common denominator.",
                                            "(2)  Multiply denominators.", "(3)  Make the fractions improper."};
-  ask_choice_lines(FIRST_STEP, 4, 3);
+  ask_choice_lines(kFirstStepChoices, 4, 3);
   move_pen_to(-180, 0);
   draw_fraction_bar(new_numerator1, new_denominator1);
   move_pen_to(-50, 0);
@@ -423,8 +423,8 @@ void multiply_mixed_steps() {
     wait_to_go_on();
   }
   answer_numerator = new_numerator1 * new_numerator2;
-  D_ANS = new_denominator1 * new_denominator2;
-  ask_for_product(answer_numerator, D_ANS, 65 + (answer_numerator > 9 || D_ANS > 9 ? 3 : 0) + (answer_numerator > 99 ? 18 : 0), 0);
+  answer_denominator = new_denominator1 * new_denominator2;
+  ask_for_product(answer_numerator, answer_denominator, 65 + (answer_numerator > 9 || answer_denominator > 9 ? 3 : 0) + (answer_numerator > 99 ? 18 : 0), 0);
   illustrate_mixed_product();
 }
 
@@ -436,17 +436,17 @@ void multiply_mixed_numbers() {
   new_numerator1 = improper_numerator1;
   new_numerator2 = improper_numerator2;
   answer_numerator = new_numerator1 * new_numerator2;
-  D_ANS = new_denominator1 * new_denominator2;
-  record_problem(factor_text(W1, N1, denominator1) + " x " + factor_text(W2, N2, denominator2));
+  answer_denominator = new_denominator1 * new_denominator2;
+  record_problem(factor_text(whole1, n1, denominator1) + " x " + factor_text(whole2, n2, denominator2));
   setcolor(kWhite);
-  EXERCISE_FONT();
+  exercise_font();
   if (step_by_step_mode) {
     show_factors(row_y());
     wait_seconds(0.5f);
     multiply_mixed_steps();
   } else {
-    const long rest = answer_numerator % D_ANS, g = greatest_common_factor(rest, D_ANS);
-    const Fraction answer(answer_numerator / D_ANS, rest / g, D_ANS / g);
+    const long rest = answer_numerator % answer_denominator, g = greatest_common_factor(rest, answer_denominator);
+    const Fraction answer(answer_numerator / answer_denominator, rest / g, answer_denominator / g);
     ask_final_answer(
         AnswerPrompt::kTypeReducedAnswer,
         [&answer] {
@@ -457,16 +457,16 @@ void multiply_mixed_numbers() {
           setcolor(kLightGreen);
           judge_fraction_exact(answer);
           setcolor(kWhite);
-          EXERCISE_FONT();
+          exercise_font();
         },
-        [] { draw_product_rows(-(static_cast<int>(W2) * 50 / 2 + 20), static_cast<int>(W1) * 50 / 2 - 50); });
+        [] { draw_product_rows(-(static_cast<int>(whole2) * 50 / 2 + 20), static_cast<int>(whole1) * 50 / 2 - 50); });
   }
   end_problem();
 }
 
-MultfNumbers current_numbers() { return {W1, N1, denominator1, improper_numerator1, W2, N2, denominator2, improper_numerator2}; }
+MultfNumbers current_numbers() { return {whole1, n1, denominator1, improper_numerator1, whole2, n2, denominator2, improper_numerator2}; }
 
-const SubMenuItem ITEMS[] = {
+const SubMenuItem kItems[] = {
     {"An Explanation of Multiplying Fractions", 110, explain_multiplying_fractions, true, true},
     {"Multiplying Simple Fractions", 160, multiply_simple_fractions, true, false},
     {"Multiplying Mixed Numbers", 210, multiply_mixed_numbers, true, false},
@@ -506,12 +506,12 @@ void create_fraction_parts(long w1, int mix1, long& n1, long& d1, long w2, int m
 
 void draw_cancel_mark_at(int x, int y, long c) {
   set_font_right(3, 1, 2, 4, 10);
-  setcolor(MARK_COLOR);
+  setcolor(kMarkColor);
   move_pen_to(x, y);
   draw_small_division_sign();
   move_pen_right(c > 9 ? 16 : 10);
   label(c);
-  EXERCISE_FONT();
+  exercise_font();
   setcolor(kWhite);
 }
 
@@ -530,10 +530,10 @@ void ask_for_product(long n, long d, int x, float settle_s) {
   }
 }
 
-void ask_to_cross_cancel(long* N1, long* denominator1, long* N2, long* denominator2) {
+void ask_to_cross_cancel(long* n1, long* denominator1, long* n2, long* denominator2) {
   dialog_x = pen_picture_x();
   dialog_y = pen_picture_y();
-  if (pupil_says_yes("Do you want to do any cross-cancellation?")) cross_cancel(N1, denominator1, N2, denominator2);
+  if (pupil_says_yes("Do you want to do any cross-cancellation?")) cross_cancel(n1, denominator1, n2, denominator2);
   move_pen_to(dialog_x, dialog_y);
 }
 
@@ -547,6 +547,6 @@ MultfNumbers multf_mixed_generate() {
   return current_numbers();
 }
 
-void MULTF_STARTUP() { run_submenu_exercise("Multiplying Fractions", ITEMS, 3); }
+void MULTF_STARTUP() { run_submenu_exercise("Multiplying Fractions", kItems, 3); }
 
 }  // namespace lesson

@@ -8,8 +8,8 @@ namespace lesson {
 // (0 = no fraction part), denominators (1 when the fraction part is absent)
 // and the improper numerators W x D + N.
 struct MultfNumbers {
-  long W1, N1, denominator1, improper_numerator1;
-  long W2, N2, denominator2, improper_numerator2;
+  long whole1, n1, denominator1, improper_numerator1;
+  long whole2, n2, denominator2, improper_numerator2;
 };
 
 // Runs a generator once with the shared random generator: two proper
@@ -22,7 +22,7 @@ MultfNumbers multf_mixed_generate();
 // the second 50 to the left of it): asks whether the pupil wants to cancel,
 // which pair, and the new numbers, crossing out the old ones.  The four
 // numbers are divided in place by the factors cancelled.
-void ask_to_cross_cancel(long* N1, long* denominator1, long* N2, long* denominator2);
+void ask_to_cross_cancel(long* n1, long* denominator1, long* n2, long* denominator2);
 
 // Pieces the division of fractions shares.
 // A proper fraction with a denominator from 2 to 9, in lowest terms.

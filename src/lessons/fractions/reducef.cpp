@@ -59,7 +59,7 @@ void draw_pie_spoke(int x, int y, double heading, int c) {
 
 void explain_reduced_fractions() {
   fraction_at(-180, 75, 3, 4);
-  pie_at(150, 75, 3, 4, MARK_COLOR);
+  pie_at(150, 75, 3, 4, kMarkColor);
   explain("Parts of things can be cut into a different size and still be the same quantity.");
   if (!pause_both_modes()) return;
 
@@ -76,7 +76,7 @@ void explain_reduced_fractions() {
   explain_pause();
 
   fraction_at(-80, -75, 6, 8);
-  pie_at(150, -75, 6, 8, MARK_COLOR);
+  pie_at(150, -75, 6, 8, kMarkColor);
   explain("If fractions can be scaled up like that, they can also be scaled down.");
   explain("To do that, you need to find a number that will divide evenly into both the numerator and the denominator.");
   if (!pause_both_modes()) return;
@@ -88,7 +88,7 @@ void explain_reduced_fractions() {
   if (!pause_both_modes()) return;
 
   // Every second cut goes: the eighths become quarters.
-  for (double heading : {45.0, 135.0, 225.0}) draw_pie_spoke(150, -75, heading, MARK_COLOR);
+  for (double heading : {45.0, 135.0, 225.0}) draw_pie_spoke(150, -75, heading, kMarkColor);
   draw_pie_spoke(150, -75, 315.0, background_color);
   fraction_at(20, -75, 3, 4);
   end_explanation();
@@ -104,7 +104,7 @@ void whole_pies(int x, int y, long count, long d) {
 void explain_improper_fractions() {
   fraction_at(-150, 75, 15, 8);
   whole_pie_at(100, 75, 8);
-  pie_at(225, 75, 7, 8, MARK_COLOR);
+  pie_at(225, 75, 7, 8, kMarkColor);
   explain("Improper fractions are those in which you have more pieces than are", "necessary to make a whole.");
   explain("For example, here it takes 8 pieces to make a whole and you have 15");
   explain("pieces of that size.");
@@ -116,7 +116,7 @@ void explain_improper_fractions() {
   fraction_at(-20, -75, 7, 8);
   move_pen_to(100, -75);
   draw_whole_disc(kPieRadius);
-  pie_at(225, -75, 7, 8, MARK_COLOR);
+  pie_at(225, -75, 7, 8, kMarkColor);
   explain("By dividing 8 into 15 you find that there is one group of 8,", "i.e., one whole, and 7 pieces left over.");
   explain("It is the same quantity in either case.");
   explain("The whole number plus the fraction is called a mixed number.");
@@ -139,7 +139,7 @@ void explain_improper_fractions() {
   if (exercise_code == 0) return;
 
   whole_pies(-250, -90, 3, 8);
-  pie_at(125, -90, 6, 8, MARK_COLOR);
+  pie_at(125, -90, 6, 8, kMarkColor);
   explain("8 divided into 30 goes 3 times, with 6 remaining.");
   explain_pause();
   explain("I.e., out of the 30 pieces, there are 3 groups of 8,");
@@ -183,7 +183,7 @@ void reducing_fractions() {
   const Fraction f_ans(0, p.lowest_numerator, p.lowest_denominator);
   record_problem(fraction_text(p.scaled_numerator, p.scaled_denominator));
   fraction_at(-150, 75, p.scaled_numerator, p.scaled_denominator);
-  pie_at(120, 75, p.scaled_numerator, p.scaled_denominator, MARK_COLOR);
+  pie_at(120, 75, p.scaled_numerator, p.scaled_denominator, kMarkColor);
   fraction_at(-150, -75, p.scaled_numerator, p.scaled_denominator);
   wait_seconds(0.5f);
   if (step_by_step_mode) {
@@ -201,7 +201,7 @@ void reducing_fractions() {
     }
   }
   if (exercise_code != 0) {
-    pie_at(120, -75, p.lowest_numerator, p.lowest_denominator, MARK_COLOR);
+    pie_at(120, -75, p.lowest_numerator, p.lowest_denominator, kMarkColor);
     wait_seconds(0.5f);
   }
   if (step_by_step_mode) {
@@ -251,7 +251,7 @@ void improper_and_reduced() {
   const int x_mark = pen_picture_x(), y_mark = pen_picture_y();
   if (exercise_code != 0) {
     whole_pies(-250, -95, p.w, p.d);
-    if (p.N > 0) draw_fraction_pie(p.N, p.d, MARK_COLOR, kPieRadius);
+    if (p.N > 0) draw_fraction_pie(p.N, p.d, kMarkColor, kPieRadius);
   }
   if (step_by_step_mode) {
     wait_seconds(0.5f);
@@ -269,7 +269,7 @@ void improper_and_reduced() {
   end_problem();
 }
 
-const SubMenuItem ITEMS[] = {
+const SubMenuItem kItems[] = {
     {"An Explanation of Reduced Fractions", 90, explain_reduced_fractions, true, true},
     {"Reducing Fractions", 130, reducing_fractions, true, false},
     {"An Explanation of Improper Fractions", 170, explain_improper_fractions, true, true},
@@ -282,6 +282,6 @@ ReducefProblem reducef_generate() { return create_reducing_problem(); }
 
 ImproperProblem improper_generate() { return create_improper_problem(); }
 
-void REDUCEF_STARTUP() { run_submenu_exercise("Reducing Fractions", ITEMS, 4); }
+void REDUCEF_STARTUP() { run_submenu_exercise("Reducing Fractions", kItems, 4); }
 
 }  // namespace lesson

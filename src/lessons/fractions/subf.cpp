@@ -34,41 +34,41 @@ namespace lesson {
 
 namespace {
 
-const int top_row_y = 120, YA = -120, problem_fraction_x = -225, answer_x = -125;
+const int top_row_y = 120, answer_row_y = -120, problem_fraction_x = -225, answer_x = -125;
 int problem_pie_x = 75;  // the problem's pies
-long W1 = 0, W2 = 0, N1 = 1, N2 = 1, denominator1 = 2, denominator2 = 3;
+long whole1 = 0, whole2 = 0, n1 = 1, n2 = 1, denominator1 = 2, denominator2 = 3;
 long common_denominator = 6, factor1 = 3, factor2 = 2, new_numerator1 = 3, new_numerator2 = 2, answer_numerator = 1;
 
 const int kHaveColor = 13, kGiveColor = 10;  // the colours of what you have and what you give away
 const ConvertLayout kRowLayout = {-175, -125, 7, 160, 225, 50};
 
 void create_two_fractions_difference(int code) {
-  W1 = W2 = 0;
+  whole1 = whole2 = 0;
   do {
     // Quirk: Rejected draws are redrawn
     denominator1 = code == 2061 ? random_denominator_2_4_8() : plat::random(8) + 2;
     denominator2 = code == 2061 ? random_denominator_2_4_8() : plat::random(8) + 2;
-    N1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
-    N2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
-    if (static_cast<double>(N2) / denominator2 > static_cast<double>(N1) / denominator1) {
-      std::swap(N1, N2);
+    n1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
+    n2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
+    if (static_cast<double>(n2) / denominator2 > static_cast<double>(n1) / denominator1) {
+      std::swap(n1, n2);
       std::swap(denominator1, denominator2);
     }
-    reduce_to_lowest_terms(N1, denominator1);
-    reduce_to_lowest_terms(N2, denominator2);
+    reduce_to_lowest_terms(n1, denominator1);
+    reduce_to_lowest_terms(n2, denominator2);
   } while (denominator1 == denominator2);
 }
 
 void create_mixed_difference() {
   do {
     denominator1 = plat::random(8) + 2;
-    N1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
+    n1 = plat::random(static_cast<int>(denominator1) - 1) + 1;
     denominator2 = plat::random(8) + 2;
-    N2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
-    W1 = plat::random(9) + 1;
-    W2 = plat::random(static_cast<int>(W1));
-    reduce_to_lowest_terms(N1, denominator1);
-    reduce_to_lowest_terms(N2, denominator2);
+    n2 = plat::random(static_cast<int>(denominator2) - 1) + 1;
+    whole1 = plat::random(9) + 1;
+    whole2 = plat::random(static_cast<int>(whole1));
+    reduce_to_lowest_terms(n1, denominator1);
+    reduce_to_lowest_terms(n2, denominator2);
   } while (denominator1 == denominator2);
 }
 
@@ -76,12 +76,12 @@ void create_mixed_difference() {
 void convert_numerators() {
   factor1 = common_denominator / denominator1;
   factor2 = common_denominator / denominator2;
-  new_numerator1 = factor1 * N1;
-  new_numerator2 = factor2 * N2;
+  new_numerator1 = factor1 * n1;
+  new_numerator2 = factor2 * n2;
 }
 
 void record_fraction_problem() {
-  const Fraction f[] = {Fraction(W1, N1, denominator1), Fraction(W2, N2, denominator2)};
+  const Fraction f[] = {Fraction(whole1, n1, denominator1), Fraction(whole2, n2, denominator2)};
   record_problem(terms_text(f, 2, "-"));
 }
 
@@ -90,17 +90,17 @@ void record_fraction_problem() {
 void draw_subtraction_screen(bool mixed) {
   const long lcd = least_common_denominator(denominator1, denominator2, 1);
   if (mixed) {
-    label_at(problem_fraction_x - 30, top_row_y - 7, W1);
-    if (W2 != 0) label_at(problem_fraction_x - 30, -7, W2);
+    label_at(problem_fraction_x - 30, top_row_y - 7, whole1);
+    if (whole2 != 0) label_at(problem_fraction_x - 30, -7, whole2);
   }
   move_pen_to(problem_fraction_x, top_row_y);
-  write_fraction(N1, denominator1);
+  write_fraction(n1, denominator1);
   move_pen_to(problem_pie_x, top_row_y);
-  draw_fraction_pie(N1, denominator1, kHaveColor, 50);
+  draw_fraction_pie(n1, denominator1, kHaveColor, 50);
   move_pen_to(problem_fraction_x, 0);
-  write_fraction(N2, denominator2);
+  write_fraction(n2, denominator2);
   move_pen_to(problem_pie_x, 0);
-  draw_fraction_pie(N2, denominator2, kGiveColor, 50);
+  draw_fraction_pie(n2, denominator2, kGiveColor, 50);
   label_at(mixed ? problem_fraction_x - 60 : problem_fraction_x - 54, -6, "-");
   if (mixed)
     line_at(problem_fraction_x - 60 - (lcd > 9 ? 2 : 0), -60, 185, kWhite);
@@ -136,7 +136,7 @@ void watch_giving_away(void (*have)(), int give_x) {
   have();
   dialog_window.print_line("This is what you started with.");
   wait_to_go_on();
-  pie_at(give_x, YA, new_numerator2, common_denominator, kGiveColor);
+  pie_at(give_x, answer_row_y, new_numerator2, common_denominator, kGiveColor);
   dialog_window.print_line("You gave some away,");
   dialog_window.print_line("and this shows what's left.");
   wait_to_go_on();
@@ -144,22 +144,22 @@ void watch_giving_away(void (*have)(), int give_x) {
 
 // ---- two fractions -----------------------------------------------------------------
 
-void draw_two_fractions_have_pie() { pie_at(225, YA, new_numerator1, common_denominator, kHaveColor); }
+void draw_two_fractions_have_pie() { pie_at(225, answer_row_y, new_numerator1, common_denominator, kHaveColor); }
 
 void subtract_two_fractions_steps() {
   set_up_common_denominator();
-  convert_row(kRowLayout, "top", top_row_y, N1, denominator1, common_denominator, kHaveColor, true);
-  convert_row(kRowLayout, "bottom", 0, N2, denominator2, common_denominator, kGiveColor, false);
+  convert_row(kRowLayout, "top", top_row_y, n1, denominator1, common_denominator, kHaveColor, true);
+  convert_row(kRowLayout, "bottom", 0, n2, denominator2, common_denominator, kGiveColor, false);
   answer_numerator = new_numerator1 - new_numerator2;
-  draw_answer_bar(answer_x, YA, answer_numerator, common_denominator);
-  empty_pie(225, YA, 50, common_denominator);
+  draw_answer_bar(answer_x, answer_row_y, answer_numerator, common_denominator);
+  empty_pie(225, answer_row_y, 50, common_denominator);
   new_size_lines("You know the new size of the pieces,i.e.,the number it now takes to");
   dialog_window.print_line("Now type in the numerator of the answer,");
-  ask_number_at("i.e., what's left after you give " + int_text(new_numerator2) + " away: ", answer_x, YA + 10,
+  ask_number_at("i.e., what's left after you give " + int_text(new_numerator2) + " away: ", answer_x, answer_row_y + 10,
                 static_cast<double>(answer_numerator));
   if (common_denominator < kPieCutLimit) watch_giving_away(draw_two_fractions_have_pie, 225);
   if (greatest_common_factor(answer_numerator, common_denominator) > 1) {
-    move_pen_to(answer_x, YA);
+    move_pen_to(answer_x, answer_row_y);
     ask_for_reduced_fraction(answer_numerator, common_denominator);
   }
 }
@@ -170,10 +170,10 @@ void subtract_two_fractions_final_answer() {
   answer_numerator = new_numerator1 - new_numerator2;
   const long g = greatest_common_factor(answer_numerator, common_denominator);
   fraction_final_answer(answer_x - 10, -95, common_denominator, Fraction(0, answer_numerator / g, common_denominator / g), [] {
-    show_converted_row(kRowLayout, top_row_y, N1, denominator1, common_denominator, kHaveColor);
-    show_converted_row(kRowLayout, 0, N2, denominator2, common_denominator, kGiveColor);
+    show_converted_row(kRowLayout, top_row_y, n1, denominator1, common_denominator, kHaveColor);
+    show_converted_row(kRowLayout, 0, n2, denominator2, common_denominator, kGiveColor);
     draw_two_fractions_have_pie();
-    pie_at(225, YA, new_numerator2, common_denominator, kGiveColor);
+    pie_at(225, answer_row_y, new_numerator2, common_denominator, kGiveColor);
   });
 }
 
@@ -236,10 +236,10 @@ void ask_number_in_green(const std::string& question, int x, int y, double n) {
 }
 
 void ask_about_borrowing() {
-  ask_unseen("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(W1));
+  ask_unseen("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(whole1));
   cross_top_whole();
-  ask_number_in_green("How many wholes does that leave intact: ", problem_fraction_x - 60, 113, static_cast<double>(W1 - 1));
-  W1 -= 1;
+  ask_number_in_green("How many wholes does that leave intact: ", problem_fraction_x - 60, 113, static_cast<double>(whole1 - 1));
+  whole1 -= 1;
   dialog_window.print_line("What do you do with the whole that you borrowed?");
   ask_unseen("What size pieces do you break it into: ", 400, -150, static_cast<double>(common_denominator));
   const long old_n = new_numerator1;
@@ -253,10 +253,10 @@ void ask_about_borrowing() {
 // the pieces there were; without one the pieces alone.
 void draw_mixed_have_pies() {
   if (new_numerator1 <= common_denominator) {
-    pie_at(120, YA, new_numerator1, common_denominator, kHaveColor);
+    pie_at(120, answer_row_y, new_numerator1, common_denominator, kHaveColor);
   } else {
-    whole_pie(235, YA, 50, common_denominator);
-    pie_at(120, YA, new_numerator1 - common_denominator, common_denominator, kHaveColor);
+    whole_pie(235, answer_row_y, 50, common_denominator);
+    pie_at(120, answer_row_y, new_numerator1 - common_denominator, common_denominator, kHaveColor);
   }
 }
 
@@ -270,31 +270,31 @@ void subtract_mixed_borrowing_steps() {
   if (common_denominator >= kPieCutLimit) pie_size_line();
   ask_row_numerator("bottom", 0, new_numerator2, factor2);
 
-  move_pen_to(answer_x, YA);
+  move_pen_to(answer_x, answer_row_y);
   draw_fraction_bar(1, common_denominator);
   wait_seconds(0.5f);
   dialog_window.print_line("What size pieces are you now subtracting?");
-  ask_number_at("I.e., what is the denominator of the answer: ", answer_x, YA - 25, static_cast<double>(common_denominator));
-  empty_pie(120, YA, 50, common_denominator);
+  ask_number_at("I.e., what is the denominator of the answer: ", answer_x, answer_row_y - 25, static_cast<double>(common_denominator));
+  empty_pie(120, answer_row_y, 50, common_denominator);
 
   const bool enough = new_numerator1 >= new_numerator2;
   ask_enough_pieces(enough);
   if (!enough) ask_about_borrowing();
 
   answer_numerator = new_numerator1 - new_numerator2;
-  ask_number_at("How many pieces will you have left after you give " + int_text(new_numerator2) + " away: ", answer_x, YA + 10,
+  ask_number_at("How many pieces will you have left after you give " + int_text(new_numerator2) + " away: ", answer_x, answer_row_y + 10,
                 static_cast<double>(answer_numerator));
   if (common_denominator < kPieCutLimit) show_subtraction_answer();
 
   dialog_window.print_line("How many wholes will you have left after");
-  ask_number_at("you give away the required amount: ", problem_fraction_x - 30, -127, static_cast<double>(W1 - W2));
-  if (W1 == W2) {
+  ask_number_at("you give away the required amount: ", problem_fraction_x - 30, -127, static_cast<double>(whole1 - whole2));
+  if (whole1 == whole2) {
     wait_seconds(0.5f);
     move_pen_to(problem_fraction_x - 30, -127);
     erase_label("0");
   }
   if (answer_numerator > 0 && greatest_common_factor(answer_numerator, common_denominator) > 1) {
-    move_pen_to(answer_x, YA);
+    move_pen_to(answer_x, answer_row_y);
     ask_for_reduced_fraction(answer_numerator, common_denominator);
   }
 }
@@ -305,19 +305,19 @@ void subtract_mixed_borrowing_final_answer() {
   const bool borrow = new_numerator1 < new_numerator2;
   const long old_n = new_numerator1;
   if (borrow) {
-    W1 -= 1;
+    whole1 -= 1;
     new_numerator1 += common_denominator;
   }
   answer_numerator = new_numerator1 - new_numerator2;
   const long g = greatest_common_factor(answer_numerator, common_denominator);
-  fraction_final_answer(answer_x - 10, -95, common_denominator, Fraction(W1 - W2, answer_numerator / g, common_denominator / g), [borrow, old_n] {
-    show_converted_fraction(kRowLayout, top_row_y, N1, denominator1, common_denominator);
-    show_converted_fraction(kRowLayout, 0, N2, denominator2, common_denominator);
+  fraction_final_answer(answer_x - 10, -95, common_denominator, Fraction(whole1 - whole2, answer_numerator / g, common_denominator / g), [borrow, old_n] {
+    show_converted_fraction(kRowLayout, top_row_y, n1, denominator1, common_denominator);
+    show_converted_fraction(kRowLayout, 0, n2, denominator2, common_denominator);
     if (borrow) {
       cross_top_whole();
       cross_old_numerator(old_n);
       setcolor(kGiveColor);
-      label_at(problem_fraction_x - 60, 113, W1);
+      label_at(problem_fraction_x - 60, 113, whole1);
       label_at(answer_x, 156, new_numerator1);
       setcolor(kWhite);
     }
@@ -325,7 +325,7 @@ void subtract_mixed_borrowing_final_answer() {
     cut_problem_pie(0, factor2);
     if (borrow) draw_borrowed_whole_pie();
     draw_mixed_have_pies();
-    pie_at(mixed_give_away_x(), YA, new_numerator2, common_denominator, kGiveColor);
+    pie_at(mixed_give_away_x(), answer_row_y, new_numerator2, common_denominator, kGiveColor);
   });
 }
 
@@ -349,16 +349,16 @@ SubfNumbers subf_generate(int code) {
     create_mixed_difference();
   else
     create_two_fractions_difference(code);
-  return {W1, W2, N1, N2, denominator1, denominator2};
+  return {whole1, whole2, n1, n2, denominator1, denominator2};
 }
 
 void SUBF_STARTUP() {
-  static const SubMenuItem ITEMS[] = {
+  static const SubMenuItem kItems[] = {
       {"Subtracting halves, 4ths, 8ths", 110, subtract_two_fractions, true, false},
       {"Subtracting Different Fractions", 160, subtract_two_fractions, true, false},
       {"Subtraction with Borrowing", 210, subtract_mixed_with_borrowing, true, false},
   };
-  run_submenu_exercise("Subtracting Fractions", ITEMS, 3);
+  run_submenu_exercise("Subtracting Fractions", kItems, 3);
 }
 
 }  // namespace lesson

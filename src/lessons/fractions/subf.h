@@ -6,8 +6,8 @@ namespace lesson {
 // One generated problem: (W1 + N1/D1) - (W2 + N2/D2); W1 = W2 = 0 for the
 // two-fraction items.
 struct SubfNumbers {
-  long W1, W2;
-  long N1, N2;
+  long whole1, whole2;
+  long n1, n2;
   long denominator1, denominator2;
 };
 

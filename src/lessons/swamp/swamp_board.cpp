@@ -84,7 +84,7 @@ struct MixedLayout {
   int num_dy, den_dy;
 };
 
-void WRITE_MIXED(const Fraction& f, const MixedLayout& m, bool wide) {
+void write_mixed(const Fraction& f, const MixedLayout& m, bool wide) {
   const int x = getx(), y = gety();
   if (f.n == 0 || f.d == 0) {
     outtextxy(x, y, std::to_string(f.w).c_str());
@@ -391,17 +391,17 @@ std::string HEX_TEXT(int t) {
 
 void WRITE_MFC(const Fraction& f) {
   static const MixedLayout CLOUD = {12, 2, 11, 5, 21, 0, 7, 7};
-  WRITE_MIXED(f, CLOUD, count_digits(f.n) > 1);
+  write_mixed(f, CLOUD, count_digits(f.n) > 1);
 }
 
 void WRITE_MFD(const Fraction& f) {
-  static const MixedLayout BOX = {10, 0, 8, 4, 17, 0, 6, 6};
-  WRITE_MIXED(f, BOX, false);
+  static const MixedLayout kBox = {10, 0, 8, 4, 17, 0, 6, 6};
+  write_mixed(f, kBox, false);
 }
 
 void WRITE_MFH(const Fraction& f) {
-  static const MixedLayout CELL = {8, 2, 8, 2, 13, 3, 5, 5};
-  WRITE_MIXED(f, CELL, count_digits(f.d) > 1);
+  static const MixedLayout kCell = {8, 2, 8, 2, 13, 3, 5, 5};
+  write_mixed(f, kCell, count_digits(f.d) > 1);
 }
 
 // ---- board -------------------------------------------------------------------------

@@ -452,25 +452,25 @@ void GET_COMPUTER_CHOICES() {
 }
 
 void SHOW_WINNER_NEW_PROBLEM() {
-  Textwin BOX(160, 4, 480, 132, 15, 0, 5, 10);
-  BOX.init(3, 5, 0);
+  Textwin kBox(160, 4, 480, 132, 15, 0, 5, 10);
+  kBox.init(3, 5, 0);
   wait_seconds(0.5f);
   setviewport(160, 4, 480, 132, 1);
   play_spiral(160, 64, 300);
   setviewport(0, 0, 639, 349, 1);
-  BOX.Display();
-  BOX.print_line("");
-  BOX.print_line(WHOSE_TURN == GREEN_TEAM ? "           GREEN wins!" : "            RED wins!");
-  BOX.print_line("");
-  BOX.print_line("   Do you want a new game?");
-  if (!mouse_mode) BOX.print_line("   Press 'Y' or 'N'");
+  kBox.Display();
+  kBox.print_line("");
+  kBox.print_line(WHOSE_TURN == GREEN_TEAM ? "           GREEN wins!" : "            RED wins!");
+  kBox.print_line("");
+  kBox.print_line("   Do you want a new game?");
+  if (!mouse_mode) kBox.print_line("   Press 'Y' or 'N'");
   choice_buttons[0].init(SCREEN, 220, 90, 80, 26, "Yes", 14, 14, 0);
   choice_buttons[1].init(SCREEN, 340, 90, 80, 26, "No", 14, 14, 0);
   choice_buttons[0].Display(5, 8, 1, 7, 8);
   choice_buttons[1].Display(5, 8, 1, 7, 8);
   const int choice = BUTTON_CHOICE("yn", 1, mouse_mode || !NEW_GAME_TYPED);
   if (!mouse_mode && choice == 0) NEW_GAME_TYPED = true;
-  BOX.paint_over(background_color);
+  kBox.paint_over(background_color);
   hide_cursor();
   paint_polygon(whole_screen_polygon, background_color, 5);
   show_cursor();

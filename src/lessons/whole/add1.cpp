@@ -22,7 +22,7 @@ namespace lesson {
 
 namespace {
 int A, B;           // the addends, A >= B
-int ANS, ones_digit;
+int correct_answer, ones_digit;
 int pos_x, pos_y;           // pen position of the first ones block of A
 int tens_carried;         // 1 once ten ones became a ten
 
@@ -116,7 +116,7 @@ void count_ones_and_regroup() {
     wait_seconds(0.35f);
   }
   setcolor(kWhite);
-  move_pen_to(ANS > 9 ? 9 : 10, -125);
+  move_pen_to(correct_answer > 9 ? 9 : 10, -125);
   blink_label(ones_digit, background_color);
   wait_seconds(0.5f);
 }
@@ -143,18 +143,18 @@ void add1() {
   label(B);
   move_pen_to(pos_x, pos_y - 35);
   draw_ones_blocks(B);
-  ANS = A + B;
+  correct_answer = A + B;
   move_pen_to(-25, -90);
   label("+");
-  move_pen_to(ANS > 9 ? -27 : -22, -100);
+  move_pen_to(correct_answer > 9 ? -27 : -22, -100);
   draw_line_by(40, 0);
-  ones_digit = ANS % 10;
+  ones_digit = correct_answer % 10;
 
   show_cursor();
   if (step_by_step_mode) {
-    ask_number_at("Type in the sum: ", 10, -125, ANS);
+    ask_number_at("Type in the sum: ", 10, -125, correct_answer);
   } else {
-    ask_whole_answer(10, -125, ANS);
+    ask_whole_answer(10, -125, correct_answer);
   }
   if (exercise_code != 0) {
     hide_cursor();

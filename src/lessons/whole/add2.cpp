@@ -23,8 +23,8 @@ using namespace kit;
 namespace lesson {
 
 namespace {
-int A, B, ANS;
-int a_ones, a_tens, B_ONES, B_TENS;
+int A, B, correct_answer;
+int a_ones, a_tens, b_ones, b_tens;
 int ones_digit, tens_digit, hundreds_digit;
 int pos_x, pos_y;            // pen position of the first ones block of A
 int piece_spacing = 25;         // horizontal step between blocks (pixels)
@@ -39,18 +39,18 @@ void create_add2_numbers() {
   B = plat::random(90) + 10;
   a_ones = A % 10;
   a_tens = A / 10;
-  B_ONES = B % 10;
-  B_TENS = B / 10;
-  ANS = A + B;
-  ones_digit = ANS % 10;
-  tens_digit = ANS / 10 % 10;
-  hundreds_digit = ANS / 100;
+  b_ones = B % 10;
+  b_tens = B / 10;
+  correct_answer = A + B;
+  ones_digit = correct_answer % 10;
+  tens_digit = correct_answer / 10 % 10;
+  hundreds_digit = correct_answer / 100;
 }
 }  // namespace
 
 AddProblem add2_problem() {
   create_add2_numbers();
-  return {2, {A, B, 0}, ANS};
+  return {2, {A, B, 0}, correct_answer};
 }
 
 namespace {
@@ -149,9 +149,9 @@ void count_add2_ones_blocks() {
   setcolor(kLightCyan);
   move_pen_to(pos_x + 15, pos_y + 20);
   count_row(a_ones, piece_spacing);
-  if (B_ONES > 0) {
+  if (b_ones > 0) {
     move_pen_to(pos_x + 15, pos_y - row_spacing - 30);
-    for (int i = 0; i < B_ONES; ++i) {
+    for (int i = 0; i < b_ones; ++i) {
       wait_seconds(0.3f);
       if (COUNT + 1 == 10) move_pen_right(10);
       ++COUNT;
@@ -228,7 +228,7 @@ void count_tens_bars() {
   tens_x = pen_picture_x();
   tens_base_y = pos_y;
   a_tens = A / 10;
-  B_TENS = B / 10;
+  b_tens = B / 10;
   COUNT = 0;
   hundreds_carried = 0;
   top_tens_x = tens_x;
@@ -258,7 +258,7 @@ void count_tens_bars() {
     wait_seconds(0.5f);
   }
   move_pen_to(tens_x + 15, tens_base_y - row_spacing - 30);
-  for (int i = 0; i < B_TENS; ++i) {
+  for (int i = 0; i < b_tens; ++i) {
     wait_seconds(0.3f);
     ++COUNT;
     setcolor(kLightCyan);
@@ -296,7 +296,7 @@ void add2() {
     move_pen_to(pos_x - 70, pos_y);
     count_tens_bars();
   } else {
-    ask_whole_answer(20, -148, ANS);
+    ask_whole_answer(20, -148, correct_answer);
     if (exercise_code != 0) {
       hide_cursor();
       move_pen_to(pos_x, pos_y);

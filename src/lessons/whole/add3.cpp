@@ -23,10 +23,10 @@ using namespace kit;
 namespace lesson {
 
 namespace {
-int H1, H2, h3, tens1, tens2, tens3, ones1, ones2, ones3;
-int ANS;
+int h1, h2, h3, tens1, tens2, tens3, ones1, ones2, ones3;
+int correct_answer;
 int ones_carry, tens_carry;  // carries out of the ones and tens columns (0-2)
-int COUNT, ROW;              // blocks left in the row being emptied, and that row
+int COUNT, kRow;              // blocks left in the row being emptied, and that row
 // Where regrouping goes on: pen x and screen y of the next block to take
 // (take_x, take_screen_y) and of the next bar or square to place (place_x, place_screen_y).
 int take_x, take_screen_y, place_x, place_screen_y;
@@ -35,8 +35,8 @@ int take_x, take_screen_y, place_x, place_screen_y;
 const int kRowY[4] = {75, 0, -75, -150};
 
 void create_add3_numbers() {
-  H1 = plat::random(2);
-  H2 = plat::random(2);
+  h1 = plat::random(2);
+  h2 = plat::random(2);
   h3 = plat::random(2);
   tens1 = plat::random(10);
   tens2 = plat::random(10);
@@ -45,15 +45,15 @@ void create_add3_numbers() {
   ones2 = plat::random(10);
   ones3 = plat::random(10);
   // Every addend is at least 10.
-  if (H1 == 0 && tens1 == 0) H1 = 1;
-  if (H2 == 0 && tens2 == 0) H2 = 1;
+  if (h1 == 0 && tens1 == 0) h1 = 1;
+  if (h2 == 0 && tens2 == 0) h2 = 1;
   if (h3 == 0 && tens3 == 0) h3 = 1;
-  ANS = 100 * (H1 + H2 + h3) + 10 * (tens1 + tens2 + tens3) + ones1 + ones2 + ones3;
+  correct_answer = 100 * (h1 + h2 + h3) + 10 * (tens1 + tens2 + tens3) + ones1 + ones2 + ones3;
 }
 
 // The problem the generator made last.
 AddProblem last_add3_problem() {
-  return {3, {100 * H1 + 10 * tens1 + ones1, 100 * H2 + 10 * tens2 + ones2, 100 * h3 + 10 * tens3 + ones3}, ANS};
+  return {3, {100 * h1 + 10 * tens1 + ones1, 100 * h2 + 10 * tens2 + ones2, 100 * h3 + 10 * tens3 + ones3}, correct_answer};
 }
 }  // namespace
 
@@ -88,7 +88,7 @@ void display_add3_screen() {
   label("Ones");
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
-  const int hundreds[3] = {H1, H2, h3}, tens[3] = {tens1, tens2, tens3}, ones[3] = {ones1, ones2, ones3};
+  const int hundreds[3] = {h1, h2, h3}, tens[3] = {tens1, tens2, tens3}, ones[3] = {ones1, ones2, ones3};
   const int digit_y[3] = {10, -20, -50};
   for (int k = 0; k < 3; ++k) {
     move_pen_to(-210, digit_y[k]);
@@ -117,10 +117,10 @@ void display_add3_screen() {
 // When the row being emptied has no pieces left, moves up to the next row
 // (down to `last_row`) at column x; counts[r] is how many pieces row r holds.
 void skip_emptied_rows(int x, const int counts[4], int last_row) {
-  while (COUNT == 0 && ROW > last_row) {
-    ROW -= 1;
-    move_pen_to(x, kRowY[ROW]);
-    COUNT = counts[ROW];
+  while (COUNT == 0 && kRow > last_row) {
+    kRow -= 1;
+    move_pen_to(x, kRowY[kRow]);
+    COUNT = counts[kRow];
   }
 }
 
@@ -169,7 +169,7 @@ void regroup_ones_into_tens() {
   place_x = -10;
   place_screen_y = screen_y(kRowY[0]);
   COUNT = ones3;
-  ROW = 3;
+  kRow = 3;
   regroup(ones_carry, take_next_ones_block, 60, 6, 6);
 }
 
@@ -179,7 +179,7 @@ void regroup_tens_into_hundreds() {
   place_x = -140;
   place_screen_y = screen_y(kRowY[0]);
   COUNT = tens3;
-  ROW = 3;
+  kRow = 3;
   regroup(tens_carry, take_next_tens_bar, 60, 60, -75);
 }
 
@@ -195,7 +195,7 @@ void add3() {
   ones_carry = ones_sum / 10;
   const int tens_sum = tens1 + tens2 + tens3 + ones_carry;
   tens_carry = tens_sum / 10;
-  const int hundreds_answer = H1 + H2 + h3 + tens_carry;
+  const int hundreds_answer = h1 + h2 + h3 + tens_carry;
 
   if (step_by_step_mode) {
     ask_digit("Type in the ones digit: ", ones_sum % 10, -210, -90, kWhite);
@@ -217,7 +217,7 @@ void add3() {
     }
     if (hundreds_answer > 0) ask_digit("Type in the hundreds digit: ", hundreds_answer, -246, -90, kWhite);
   } else {
-    ask_whole_answer(-210, -90, ANS);
+    ask_whole_answer(-210, -90, correct_answer);
     if (exercise_code != 0) {
       hide_cursor();
       if (ones_carry > 0 || tens_carry > 0) wait_seconds(0.5f);

@@ -31,7 +31,7 @@ namespace lesson {
 namespace {
 
 int A = 2, bin_count = 2;
-int B = 0, B_H = 0, B_TENS = 0, B_ONES = 0;
+int B = 0, b_hundreds = 0, b_tens = 0, b_ones = 0;
 int Q = 0, q_hundreds = 0, q_tens = 0, q_ones = 0;
 int hundreds_left = 0, tens_left = 0, ones_left = 0;
 // Columns of the written division: hundreds, tens and ones digits.
@@ -44,7 +44,7 @@ int bin_x = -273, bin_screen_y = 0;
 int supply_box_x = -300, supply_box_screen_y = 0, supply_bar_x = -75, supply_bar_screen_y = 0, supply_single_x = 110, supply_single_screen_y = 0;
 // The supply row being emptied: ROW 0 is the dividend's own row, ROW k the
 // k-th row of broken candies under it; TL is the x where its rows start.
-int candies_left_in_row = 0, line_start_x = 0, ROW = 0;
+int candies_left_in_row = 0, line_start_x = 0, kRow = 0;
 
 // Pen y of the supply rows and the distance between a kind's rows.
 const int kSupplyY = 100;
@@ -78,27 +78,27 @@ void create_div1_numbers() {
   bin_count = A;
   B = plat::random(900) + 100;
   Q = B / A;
-  B_H = B / 100;
-  B_TENS = B / 10 % 10;
-  B_ONES = B % 10;
+  b_hundreds = B / 100;
+  b_tens = B / 10 % 10;
+  b_ones = B % 10;
   q_hundreds = Q / 100;
   q_tens = Q / 10 % 10;
   q_ones = Q % 10;
   // The amounts of the long division, step by step.
-  hundreds_left = B_H - A * q_hundreds;
-  tens_left = 10 * hundreds_left + B_TENS - A * q_tens;
-  ones_left = 10 * tens_left + B_ONES - A * q_ones;
+  hundreds_left = b_hundreds - A * q_hundreds;
+  tens_left = 10 * hundreds_left + b_tens - A * q_tens;
+  ones_left = 10 * tens_left + b_ones - A * q_ones;
 }
 
 // Rows of the tens and ones work: lower when the hundreds had their own rows.
-int tens_work_y() { return B_H >= A ? -20 : 20; }
-int ones_work_y() { return B_H >= A ? -60 : -20; }
+int tens_work_y() { return b_hundreds >= A ? -20 : 20; }
+int ones_work_y() { return b_hundreds >= A ? -60 : -20; }
 
 WorkRow hundreds_work_row() { return {kHundredsColumn, 21, 0, kHundredsColumn - 20, 21 - 3, 16}; }
 WorkRow tens_work_row() { return {kTensColumn, tens_work_y() + 1, tens_work_y() - 20, kTensColumn - 36, tens_work_y() - 3, 32}; }
 WorkRow ones_work_row() { return {kOnesColumn, ones_work_y() + 1, ones_work_y() - 20, kOnesColumn - 36, ones_work_y() - 2, 32}; }
 // Pen y of the ones digit brought down beside the tens left over.
-int ones_brought_down_y() { return B_H < A ? 0 : -40; }
+int ones_brought_down_y() { return b_hundreds < A ? 0 : -40; }
 
 void draw_bins() {
   const int c = getcolor();
@@ -123,15 +123,15 @@ void display_div1_screen() {
   move_pen_to(kOnesColumn, 40);
   label(B);
   // The supply: boxes, bars and single candies of the dividend.
-  for (int i = 0; i < B_H; ++i) {
+  for (int i = 0; i < b_hundreds; ++i) {
     move_pen_to(-300 + i * kBoxSpacing, kSupplyY);
     paint_box(19, 18);
   }
-  for (int i = 0; i < B_TENS; ++i) {
+  for (int i = 0; i < b_tens; ++i) {
     move_pen_to(-75 + i * kCandySpacing, kSupplyY);
     paint_box(19, 5);
   }
-  for (int i = 0; i < B_ONES; ++i) {
+  for (int i = 0; i < b_ones; ++i) {
     move_pen_to(110 + i * kCandySpacing, kSupplyY);
     paint_box(5, 5);
   }
@@ -186,7 +186,7 @@ void take_box(int color) {
 // (`rows` of ten under its own row), or at its own row when there are none.
 void start_at_lowest_row(int& x, int& y_ega, int tl, int pitch, int rows, int own) {
   line_start_x = tl;
-  ROW = rows;
+  kRow = rows;
   x = tl;
   y_ega = screen_y(kSupplyY - pitch * rows);
   candies_left_in_row = rows > 0 ? 10 : own;
@@ -196,11 +196,11 @@ void start_at_lowest_row(int& x, int& y_ega, int tl, int pitch, int rows, int ow
 // row up, last the dividend's own row.  The candy is erased and a dotted line
 // `line_h` high in `color` marks its place.
 void take_candy(int& x, int& y_ega, int pitch, int own, int erase_h, int line_h, int color) {
-  while (candies_left_in_row == 0 && ROW > 0) {
-    ROW -= 1;
+  while (candies_left_in_row == 0 && kRow > 0) {
+    kRow -= 1;
     x = line_start_x;
-    y_ega = screen_y(kSupplyY - pitch * ROW);
-    candies_left_in_row = ROW > 0 ? 10 : own;
+    y_ega = screen_y(kSupplyY - pitch * kRow);
+    candies_left_in_row = kRow > 0 ? 10 : own;
   }
   if (candies_left_in_row == 0) return;
   move_pen_to_screen_y(x, y_ega);
@@ -213,8 +213,8 @@ void take_candy(int& x, int& y_ega, int pitch, int own, int erase_h, int line_h,
   candies_left_in_row -= 1;
 }
 
-void take_bar(int color) { take_candy(supply_bar_x, supply_bar_screen_y, kBarRowPitch, B_TENS, 20, 18, color); }
-void take_single_candy(int color) { take_candy(supply_single_x, supply_single_screen_y, kSingleRowPitch, B_ONES, 6, 5, color); }
+void take_bar(int color) { take_candy(supply_bar_x, supply_bar_screen_y, kBarRowPitch, b_tens, 20, 18, color); }
+void take_single_candy(int color) { take_candy(supply_single_x, supply_single_screen_y, kSingleRowPitch, b_ones, 6, 5, color); }
 
 // Gives each bin `each` candies: takes them from the supply with `take`,
 // then puts them into the bin at pen y `bin_y` as h x w bars `step` apart.
@@ -272,7 +272,7 @@ void div1_hundreds_into_tens() {
 void div1_distribute_tens() {
   announce_animation("Watch as the bars of candy (tens) are shared.");
   const int c = getcolor();
-  start_at_lowest_row(supply_bar_x, supply_bar_screen_y, -75, kBarRowPitch, hundreds_left, B_TENS);
+  start_at_lowest_row(supply_bar_x, supply_bar_screen_y, -75, kBarRowPitch, hundreds_left, b_tens);
   share_into_bins(q_tens, [] { take_bar(kLightMagenta); }, kBinBarsY, 19, 4, bin_candy_step, 0, 0.5f);
   setcolor(c);
 }
@@ -285,7 +285,7 @@ void div1_tens_into_ones() {
 void div1_distribute_ones() {
   announce_animation("Watch as the single candies (ones) are shared.");
   const int c = getcolor();
-  start_at_lowest_row(supply_single_x, supply_single_screen_y, 110, kSingleRowPitch, tens_left, B_ONES);
+  start_at_lowest_row(supply_single_x, supply_single_screen_y, 110, kSingleRowPitch, tens_left, b_ones);
   share_into_bins(q_ones, [] { take_single_candy(kLightMagenta); }, kBinSinglesY, 5, 4, bin_candy_step, 0, 0.5f);
   setcolor(c);
 }
@@ -342,14 +342,14 @@ void write_remainder_mark(int yu) {
 
 void div1_hundreds_answers() {
   dialog_window.type_text("If you have ");
-  dialog_window.type_text(B_H);
-  dialog_window.type_text(B_H == 1 ? " box " : " boxes ");
+  dialog_window.type_text(b_hundreds);
+  dialog_window.type_text(b_hundreds == 1 ? " box " : " boxes ");
   dialog_window.print_line("of candy (a hundred candies per box),");
   dialog_window.type_text("how many boxes can you give to each of ");
   dialog_window.type_text(A);
   dialog_window.type_text(" people if you share equally: ");
   ask_at(kHundredsColumn, 65, q_hundreds, q_hundreds == 0 ? 13 : 15);
-  if (B_H >= A) {
+  if (b_hundreds >= A) {
     ask_used_and_left(hundreds_work_row(), q_hundreds, " box ", " boxes ", "of candy each,", "how many boxes does that use up: ",
                       "How many boxes are left over: ", hundreds_left);
     div1_distribute_hundreds();
@@ -419,10 +419,10 @@ void div1_break_dialog(const BreakTexts& t, int left, int digit, int x, int y, v
   blink_label(digit, background_color);
 }
 
-void div1_convert_hundreds_to_tens() { div1_break_dialog(kBreakBoxes, hundreds_left, B_TENS, kTensColumn, 0, div1_hundreds_into_tens); }
+void div1_convert_hundreds_to_tens() { div1_break_dialog(kBreakBoxes, hundreds_left, b_tens, kTensColumn, 0, div1_hundreds_into_tens); }
 
 void div1_convert_tens_to_ones() {
-  div1_break_dialog(kBreakBars, tens_left, B_ONES, kOnesColumn, ones_brought_down_y(), div1_tens_into_ones);
+  div1_break_dialog(kBreakBars, tens_left, b_ones, kOnesColumn, ones_brought_down_y(), div1_tens_into_ones);
 }
 
 void div1_tens_answers() {
@@ -454,14 +454,14 @@ void div1_show_whole_sharing() {
   div1_tens_into_ones();
   div1_distribute_ones();
   setcolor(kWhite);
-  if (B_H >= A) {
+  if (b_hundreds >= A) {
     write_work_row(hundreds_work_row(), A * q_hundreds, hundreds_left);
-    label_at(kTensColumn, 0, B_TENS);
+    label_at(kTensColumn, 0, b_tens);
   }
   WorkRow tens = tens_work_row();
   tens.line_y = tens_work_y() - 2;
   write_work_row(tens, A * q_tens, tens_left);
-  label_at(kOnesColumn, ones_brought_down_y(), B_ONES);
+  label_at(kOnesColumn, ones_brought_down_y(), b_ones);
   write_work_row(ones_work_row(), A * q_ones, ones_left);
   write_remainder_mark(ones_work_y());
 }
@@ -474,18 +474,18 @@ void div1() {
   start_at_first_box();
   if (step_by_step_mode) {
     div1_hundreds_answers();
-    if (B_H < A) {
+    if (b_hundreds < A) {
       div1_hundreds_into_tens();
     } else if (hundreds_left == 0) {
       dialog_window.type_text("How many bars of candy (tens) do you have: ");
-      ask_at(kTensColumn - 16, 0, B_TENS, kWhite, true);
+      ask_at(kTensColumn - 16, 0, b_tens, kWhite, true);
     } else {
       div1_convert_hundreds_to_tens();
     }
     div1_tens_answers();
     if (tens_left == 0) {
       dialog_window.type_text("How many single candies (ones) do you have: ");
-      ask_at(kOnesColumn - 16, ones_brought_down_y(), B_ONES, kWhite, true);
+      ask_at(kOnesColumn - 16, ones_brought_down_y(), b_ones, kWhite, true);
     } else {
       div1_convert_tens_to_ones();
     }
@@ -511,7 +511,7 @@ void div1() {
 
 Div1Numbers div1_generate() {
   create_div1_numbers();
-  Div1Numbers n{A, B, B_H, B_TENS, B_ONES, Q, q_hundreds, q_tens, q_ones, hundreds_left, tens_left, ones_left, 0, 0};
+  Div1Numbers n{A, B, b_hundreds, b_tens, b_ones, Q, q_hundreds, q_tens, q_ones, hundreds_left, tens_left, ones_left, 0, 0};
   div1_bin_size(bin_count, n.bin_width, n.bin_candy_step);
   return n;
 }

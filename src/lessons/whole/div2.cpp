@@ -32,28 +32,28 @@ namespace lesson {
 namespace {
 
 long A = 2, B = 2, Q = 1;
-int SIZE_A = 1, SIZE_B = 1;
+int a_digit_count = 1, b_digit_count = 1;
 // Digits of the dividend not yet brought down, and what they are worth.
-int SZ = 0;
-long REST_OF_DIVIDEND = 0;
+int dividend_digits_left = 0;
+long rest_of_dividend = 0;
 // The number now being shared.
-long CURRENT_DIVIDEND = 0;
-long next_digit = 0, Q_DIGIT = 0;
+long current_dividend = 0;
+long next_digit = 0, quotient_digit = 0;
 // A non-zero quotient digit has been written (no leading zeros before it).
-bool VALUE_Q = false;
+bool quotient_started = false;
 // Corner of the division bracket.
-const int X_MARK = -60, Y_MARK = 60;
+const int bracket_x = -60, bracket_y = 60;
 // Just right of the dividend's ones digit.
-int ONES_POS = 0;
+int dividend_end_x = 0;
 // Right edge of the current quotient column, and the quotient row.
-int Q_X = 0, Q_Y = 0;
+int quotient_x = 0, quotient_y = 0;
 // The next product row and the remainder row under it.
-int SUB_POS = 0, remainder_y = 0;
+int subtraction_row_y = 0, remainder_y = 0;
 std::string place_name, next_place_name;
 
 // Width of one digit cell of the written division (the sans-serif digits
 // of the exercise font are 18 pixels wide, so typed numbers fill the cells).
-const int CELL = 18;
+const int kCell = 18;
 
 // Number of decimal digits of n (0 for n <= 0, at most 10).
 int count_whole_digits(long n) {
@@ -65,7 +65,7 @@ int count_whole_digits(long n) {
   return size;
 }
 
-long TEN_TO(int n) {
+long ten_to_the(int n) {
   long p = 1;
   for (int i = 0; i < n; ++i) p *= 10;
   return p;
@@ -91,8 +91,8 @@ void create_div2_numbers() {
     B = A * Q;
   else
     B = A * Q + plat::random(static_cast<int>(A));
-  SIZE_A = count_whole_digits(A);
-  SIZE_B = count_whole_digits(B);
+  a_digit_count = count_whole_digits(A);
+  b_digit_count = count_whole_digits(B);
 }
 
 
@@ -100,12 +100,12 @@ void create_div2_numbers() {
 // the hundreds digit, a little below the digits, a pixel clear of the
 // thousands digit (a wide 0 or 8 reaches the end of its cell).
 void div2_thousands_comma() {
-  move_pen_to(ONES_POS - 3 * CELL + 1, Y_MARK - 3);
+  move_pen_to(dividend_end_x - 3 * kCell + 1, bracket_y - 3);
   label(",");
 }
 
 void display_div2_problem() {
-  SIZE_B = count_whole_digits(B);
+  b_digit_count = count_whole_digits(B);
   set_font_left(3, 5, 8, 4, 8);
   label_at(-267, 140, "Amount", kLightMagenta);
   label_at(-293, 120, "to be shared", kLightMagenta);
@@ -115,18 +115,18 @@ void display_div2_problem() {
   setcolor(kWhite);
 
   // The dividend under the bracket, one digit per cell.
-  ONES_POS = X_MARK + 17 + CELL * SIZE_B;
+  dividend_end_x = bracket_x + 17 + kCell * b_digit_count;
   set_font_left(3, 4, 5, 3, 5);
   long rest = B;
-  for (int k = 0; k < SIZE_B; ++k) {
-    label_at(ONES_POS - CELL - CELL * k, Y_MARK, rest % 10);
+  for (int k = 0; k < b_digit_count; ++k) {
+    label_at(dividend_end_x - kCell - kCell * k, bracket_y, rest % 10);
     rest /= 10;
   }
   set_font_right(3, 4, 5, 3, 5);
   if (B >= 1000) div2_thousands_comma();
 
   // The bracket, longer over five digits.
-  move_pen_to(X_MARK, Y_MARK);
+  move_pen_to(bracket_x, bracket_y);
   draw_line_by(0, -22);
   draw_line_by(B > 9999 ? 113 : 93, 0);
 
@@ -141,8 +141,8 @@ void display_div2_problem() {
   label_at(-271, 35, "Sharers", kLightMagenta);
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
-  label_at(X_MARK - 12, Y_MARK, A);
-  SIZE_A = count_whole_digits(A);
+  label_at(bracket_x - 12, bracket_y, A);
+  a_digit_count = count_whole_digits(A);
 }
 
 // A numeric question answered at the pen point (x, y): right-aligned, or
@@ -168,11 +168,11 @@ void div2_underline_product(int x, int y, long product, int down) {
 
 void div2_break_into_smaller_pieces() {
   dialog_window.type_text("Let's break those ");
-  dialog_window.type_text(CURRENT_DIVIDEND);
+  dialog_window.type_text(current_dividend);
   dialog_window.type_text(" ");
   dialog_window.type_text(place_name);
   dialog_window.type_text(" into ");
-  dialog_window.type_text(10 * CURRENT_DIVIDEND);
+  dialog_window.type_text(10 * current_dividend);
   dialog_window.type_text(" ");
   dialog_window.type_text(next_place_name);
   dialog_window.print_line(" so they can be shared further.");
@@ -180,10 +180,10 @@ void div2_break_into_smaller_pieces() {
   // A "0" beside the remainder stands for the broken pieces until the next
   // digit comes down in its place.
   setcolor(kWhite);
-  move_pen_to(Q_X + 17, remainder_y);
+  move_pen_to(quotient_x + 17, remainder_y);
   blink_label("0", background_color);
   wait_seconds(0.5f);
-  const long d = REST_OF_DIVIDEND / TEN_TO(SZ - 1);
+  const long d = rest_of_dividend / ten_to_the(dividend_digits_left - 1);
   if (d == 0) {
     dialog_window.type_text("There are no other ");
   } else {
@@ -194,7 +194,7 @@ void div2_break_into_smaller_pieces() {
   dialog_window.type_text(next_place_name);
   dialog_window.print_line(".");
   wait_to_go_on();
-  move_pen_to(Q_X + 17, remainder_y);
+  move_pen_to(quotient_x + 17, remainder_y);
   erase_label("0");
 }
 
@@ -202,98 +202,98 @@ void div2_ask_quotient_digit() {
   dialog_window.type_text("How many ");
   dialog_window.type_text(place_name);
   dialog_window.type_text(" will each get: ");
-  Q_DIGIT = CURRENT_DIVIDEND / A;
-  ask_at(Q_X - CELL, Q_Y, Q_DIGIT, true);
+  quotient_digit = current_dividend / A;
+  ask_at(quotient_x - kCell, quotient_y, quotient_digit, true);
 }
 
 void div2_ask_used_and_left() {
-  const long product = Q_DIGIT * A;
+  const long product = quotient_digit * A;
   dialog_window.type_text("How many ");
   dialog_window.type_text(place_name);
   dialog_window.type_text(" does that use up: ");
-  ask_at(Q_X, SUB_POS, product);
-  div2_underline_product(Q_X, SUB_POS, product, 5);
-  remainder_y = SUB_POS - 25;
+  ask_at(quotient_x, subtraction_row_y, product);
+  div2_underline_product(quotient_x, subtraction_row_y, product, 5);
+  remainder_y = subtraction_row_y - 25;
   dialog_window.type_text("How many ");
   dialog_window.type_text(place_name);
   dialog_window.type_text(" are left over: ");
-  CURRENT_DIVIDEND -= product;
-  ask_at(Q_X, remainder_y, CURRENT_DIVIDEND);
-  if (SZ > 0 && CURRENT_DIVIDEND != 0) div2_break_into_smaller_pieces();
-  SUB_POS = remainder_y - 25;
-  Q_X += CELL;
-  move_pen_to(Q_X, Q_Y);
+  current_dividend -= product;
+  ask_at(quotient_x, remainder_y, current_dividend);
+  if (dividend_digits_left > 0 && current_dividend != 0) div2_break_into_smaller_pieces();
+  subtraction_row_y = remainder_y - 25;
+  quotient_x += kCell;
+  move_pen_to(quotient_x, quotient_y);
 }
 
 // Takes the next digit of the dividend into the number being shared.
 void div2_take_next_digit() {
-  place_name = name_of_place(SZ);
-  next_place_name = name_of_place(SZ - 1);
-  SZ -= 1;
-  next_digit = REST_OF_DIVIDEND / TEN_TO(SZ);
-  REST_OF_DIVIDEND -= next_digit * TEN_TO(SZ);
-  CURRENT_DIVIDEND = 10 * CURRENT_DIVIDEND + next_digit;
+  place_name = name_of_place(dividend_digits_left);
+  next_place_name = name_of_place(dividend_digits_left - 1);
+  dividend_digits_left -= 1;
+  next_digit = rest_of_dividend / ten_to_the(dividend_digits_left);
+  rest_of_dividend -= next_digit * ten_to_the(dividend_digits_left);
+  current_dividend = 10 * current_dividend + next_digit;
 }
 
 void div2_share_next_place() {
   div2_take_next_digit();
-  if (VALUE_Q) {
+  if (quotient_started) {
     // Bring the digit down beside what is left.
     wait_seconds(0.5f);
     setcolor(kYellow);
-    label_at(Q_X - 1, SUB_POS + 25, next_digit);
+    label_at(quotient_x - 1, subtraction_row_y + 25, next_digit);
     setcolor(kWhite);
     wait_seconds(0.5f);
   }
   dialog_window.type_text("Can ");
   dialog_window.type_text(A);
   dialog_window.type_text(" people share ");
-  dialog_window.type_text(CURRENT_DIVIDEND);
+  dialog_window.type_text(current_dividend);
   dialog_window.type_text(" ");
   dialog_window.type_text(place_name);
   dialog_window.print_line("?");
   dialog_window.type_text("Type \"Y\" or \"N\": ");
-  const bool can_share = CURRENT_DIVIDEND / A >= 1;
+  const bool can_share = current_dividend / A >= 1;
   judge_yes_no(can_share, YesNoRule::kWholeWord);
   if (can_share) {
-    VALUE_Q = true;
+    quotient_started = true;
     div2_ask_quotient_digit();
     div2_ask_used_and_left();
     return;
   }
-  if (VALUE_Q) {
+  if (quotient_started) {
     wait_seconds(0.8f);
-    label_at(Q_X, Q_Y, "0", kWhite);
+    label_at(quotient_x, quotient_y, "0", kWhite);
     wait_seconds(0.8f);
-    if (SZ > 0 && CURRENT_DIVIDEND != 0) div2_break_into_smaller_pieces();
+    if (dividend_digits_left > 0 && current_dividend != 0) div2_break_into_smaller_pieces();
   }
-  Q_X += CELL;
+  quotient_x += kCell;
 }
 
 // Final Answer Only: the written division under the typed quotient.
 void div2_write_whole_division() {
   setcolor(kWhite);
-  while (SZ > 0) {
+  while (dividend_digits_left > 0) {
     div2_take_next_digit();
-    if (VALUE_Q) {
+    if (quotient_started) {
       setcolor(kYellow);
-      label_at(Q_X, SUB_POS + 25, next_digit);
+      label_at(quotient_x, subtraction_row_y + 25, next_digit);
       setcolor(kWhite);
     }
-    if (CURRENT_DIVIDEND / A == 0) {
-      Q_X += CELL;
+    if (current_dividend / A == 0) {
+      quotient_x += kCell;
       continue;
     }
-    VALUE_Q = true;
-    const long product = CURRENT_DIVIDEND / A * A;
-    label_at(Q_X, SUB_POS, product);
-    div2_underline_product(Q_X, SUB_POS, product, 4);
-    CURRENT_DIVIDEND -= product;
-    label_at(Q_X, SUB_POS - 25, CURRENT_DIVIDEND);
-    SUB_POS -= 50;
-    Q_X += CELL;
+    quotient_started = true;
+    const long product = current_dividend / A * A;
+    label_at(quotient_x, subtraction_row_y, product);
+    div2_underline_product(quotient_x, subtraction_row_y, product, 4);
+    current_dividend -= product;
+    label_at(quotient_x, subtraction_row_y - 25, current_dividend);
+    subtraction_row_y -= 50;
+    quotient_x += kCell;
   }
-  if (CURRENT_DIVIDEND > 0) {
+  if (current_dividend > 0) {
     // 40 pixels right of the last number written, on its row.
     move_pen_right(40);
     setcolor(kLightMagenta);
@@ -307,24 +307,24 @@ void div2() {
   create_div2_numbers();
   record_problem(std::to_string(B) + " ÷ " + std::to_string(A));
   display_div2_problem();
-  CURRENT_DIVIDEND = 0;
-  REST_OF_DIVIDEND = B;
-  SZ = SIZE_B;
-  VALUE_Q = false;
-  SUB_POS = Y_MARK - 25;
-  remainder_y = SUB_POS;
-  Q_X = X_MARK + 35;
-  Q_Y = Y_MARK + 28;
-  place_name = name_of_place(SZ);
+  current_dividend = 0;
+  rest_of_dividend = B;
+  dividend_digits_left = b_digit_count;
+  quotient_started = false;
+  subtraction_row_y = bracket_y - 25;
+  remainder_y = subtraction_row_y;
+  quotient_x = bracket_x + 35;
+  quotient_y = bracket_y + 28;
+  place_name = name_of_place(dividend_digits_left);
   if (step_by_step_mode) {
     dialog_window.type_text("Let's start by sharing the ");
     dialog_window.type_text(place_name);
     dialog_window.print_line(".");
     wait_to_go_on();
-    while (SZ > 0) div2_share_next_place();
-    if (CURRENT_DIVIDEND > 0) {
+    while (dividend_digits_left > 0) div2_share_next_place();
+    if (current_dividend > 0) {
       // Beyond the next quotient column, on the last remainder row.
-      label_at(Q_X + 20, SUB_POS + 25, "R", kLightMagenta);
+      label_at(quotient_x + 20, subtraction_row_y + 25, "R", kLightMagenta);
       wait_seconds(0.8f);
       dialog_window.print_line("Those ones remain unshared.");
     }
@@ -332,7 +332,7 @@ void div2() {
     wait_to_go_on();
   } else {
     ask_final_answer(
-        AnswerPrompt::kTypeInAnswer, [] { ask_at(ONES_POS, Q_Y, Q); },
+        AnswerPrompt::kTypeInAnswer, [] { ask_at(dividend_end_x, quotient_y, Q); },
         [] {
           hide_cursor();
           div2_write_whole_division();
@@ -346,7 +346,7 @@ void div2() {
 
 Div2Numbers div2_generate() {
   create_div2_numbers();
-  return {A, B, Q, SIZE_A, SIZE_B};
+  return {A, B, Q, a_digit_count, b_digit_count};
 }
 
 void DIV2_STARTUP() { run_exercise(div2); }

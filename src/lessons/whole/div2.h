@@ -6,7 +6,7 @@ namespace lesson {
 // One generated problem.
 struct Div2Numbers {
   long A, B, Q;        // divisor (sharers), dividend (amount), quotient
-  int SIZE_A, SIZE_B;  // digits of the divisor and of the dividend
+  int a_digit_count, b_digit_count;  // digits of the divisor and of the dividend
 };
 
 // Runs the module's generator once (with the shared random generator) and

@@ -10,7 +10,7 @@ struct Mult1Numbers {
 struct Mult2Numbers {
   int A, B;             // multiplicand 10 .. 99, multiplier 10 .. 45, B <= A
   int a_ones, a_tens;   // digits of A
-  int B_ONES, B_TENS;   // digits of B
+  int b_ones, b_tens;   // digits of B
 };
 
 // Each runs its module's generator once (with the shared random generator)

@@ -30,7 +30,7 @@ namespace lesson {
 namespace {
 
 int A = 10, B = 10;  // multiplicand, multiplier
-int a_ones = 0, a_tens = 1, B_ONES = 0, B_TENS = 1;
+int a_ones = 0, a_tens = 1, b_ones = 0, b_tens = 1;
 int picture_top_y = 162;         // pen y of the top of the picture
 const int kRowStartX = -190;  // pen x where every row of the picture starts
 
@@ -46,16 +46,16 @@ void create_mult2_numbers() {
   if (A < B) std::swap(A, B);
   a_ones = A % 10;
   a_tens = A / 10;
-  B_ONES = B % 10;
-  B_TENS = B / 10;
+  b_ones = B % 10;
+  b_tens = B / 10;
 }
 
 // The picture's origin: the base line of the lowest band of ten rows when
 // there are no single rows, else 40 pen units below it.
 void move_to_picture_origin() {
   move_pen_to(kRowStartX, picture_top_y - 30);
-  move_pen_by(0, B_TENS * 40);
-  if (B_ONES == 0) move_pen_by(0, -40);
+  move_pen_by(0, b_tens * 40);
+  if (b_ones == 0) move_pen_by(0, -40);
 }
 
 // `rows` rows of the multiplicand, the first 30 pen units above the pen and
@@ -132,35 +132,35 @@ struct CircledGroup {
 };
 
 // The outlines of the bands of ten rows are a little shorter for four bands.
-int band_outline_cut() { return B_TENS == 4 ? 8 : 7; }
-int single_rows_top_y() { return picture_top_y - 40 * B_TENS + 4; }
-int tens_rows_top_y() { return picture_top_y - 2 * B_TENS + 6; }
+int band_outline_cut() { return b_tens == 4 ? 8 : 7; }
+int single_rows_top_y() { return picture_top_y - 40 * b_tens + 4; }
+int tens_rows_top_y() { return picture_top_y - 2 * b_tens + 6; }
 
 CircledGroup single_rows_of_ones() {
-  return {40 * a_tens + kRowStartX, single_rows_top_y(), 3 * B_ONES + 1, 3 * a_ones - 2,
-          B_ONES, " row(s) of ", a_ones, " each.", nullptr,
-          B_ONES, kOnesX, a_ones, kOnesX};
+  return {40 * a_tens + kRowStartX, single_rows_top_y(), 3 * b_ones + 1, 3 * a_ones - 2,
+          b_ones, " row(s) of ", a_ones, " each.", nullptr,
+          b_ones, kOnesX, a_ones, kOnesX};
 }
 
 CircledGroup single_rows_of_tens() {
-  return {kRowStartX, single_rows_top_y(), 3 * B_ONES + 1, 40 * a_tens - 10,
-          B_ONES, " row(s) of ", 10 * a_tens, " each, plus any tens carried from before.",
+  return {kRowStartX, single_rows_top_y(), 3 * b_ones + 1, 40 * a_tens - 10,
+          b_ones, " row(s) of ", 10 * a_tens, " each, plus any tens carried from before.",
           "Since these are groups of ten, the answer goes in the tens position.",
-          B_ONES, kOnesX, a_tens, kTensX};
+          b_ones, kOnesX, a_tens, kTensX};
 }
 
 CircledGroup tens_rows_of_ones() {
-  return {40 * a_tens + kRowStartX, tens_rows_top_y(), 39 * B_TENS - band_outline_cut(), 3 * a_ones - 2,
-          10 * B_TENS, " rows of ", a_ones, " each.",
+  return {40 * a_tens + kRowStartX, tens_rows_top_y(), 39 * b_tens - band_outline_cut(), 3 * a_ones - 2,
+          10 * b_tens, " rows of ", a_ones, " each.",
           "Since these are in groups of ten, the answer goes in the tens position.",
-          B_TENS, kTensX, a_ones, kOnesX};
+          b_tens, kTensX, a_ones, kOnesX};
 }
 
 CircledGroup tens_rows_of_tens() {
-  return {kRowStartX, tens_rows_top_y(), 39 * B_TENS - band_outline_cut(), 40 * a_tens - 10,
-          10 * B_TENS, " rows of ", 10 * a_tens, " each, plus any hundreds carried from before.",
+  return {kRowStartX, tens_rows_top_y(), 39 * b_tens - band_outline_cut(), 40 * a_tens - 10,
+          10 * b_tens, " rows of ", 10 * a_tens, " each, plus any hundreds carried from before.",
           "Each ten 10s is a group of a hundred (in red) so the answer goes in the hundreds position.",
-          B_TENS, kTensX, a_tens, kTensX};
+          b_tens, kTensX, a_tens, kTensX};
 }
 
 void draw_group(const CircledGroup& g) {
@@ -200,8 +200,8 @@ void explain_tens_rows_of_tens() { explain_group(tens_rows_of_tens()); }
 
 // Final Answer Only: the same groups, outlined without words.
 void outline_all_groups() {
-  if (a_ones > 0 && B_ONES > 0) draw_group(single_rows_of_ones());
-  if (B_ONES > 0) draw_group(single_rows_of_tens());
+  if (a_ones > 0 && b_ones > 0) draw_group(single_rows_of_ones());
+  if (b_ones > 0) draw_group(single_rows_of_tens());
   if (a_ones > 0) draw_group(tens_rows_of_ones());
   draw_group(tens_rows_of_tens());
 }
@@ -230,8 +230,8 @@ void display_mult2_screen() {
     dialog_window.print_line("shown here by the number of items in each row.");
     wait_to_go_on();
   }
-  label_at(kOnesX, kMultiplierY, B_ONES);
-  label_at(kTensX, kMultiplierY, B_TENS);
+  label_at(kOnesX, kMultiplierY, b_ones);
+  label_at(kTensX, kMultiplierY, b_tens);
   caption(kMultiplierY, "rows");
   move_pen_to(-35, kMultiplierY);
   label("x");
@@ -244,15 +244,15 @@ void display_mult2_screen() {
     wait_to_go_on();
   }
   move_to_picture_origin();
-  if (B_ONES == 0) {
+  if (b_ones == 0) {
     // The sample row lies on the top edge of the lowest hundreds; only its
     // dots stand out, and they go.
     mult2_draw_single_rows(1, background_color);
   } else {
-    mult2_draw_single_rows(B_ONES, kWhite);
+    mult2_draw_single_rows(b_ones, kWhite);
     move_pen_by(0, -40);
   }
-  mult2_draw_tens_bands(B_TENS);
+  mult2_draw_tens_bands(b_tens);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     dialog_window.type_text("This gives you a total of ");
@@ -272,21 +272,21 @@ void erase_carry(int carry) {
 }
 
 void mult2_ask_first_partial() {
-  const int product = B_ONES * A, carry = a_ones * B_ONES / 10;
+  const int product = b_ones * A, carry = a_ones * b_ones / 10;
   dialog_window.print_line("Let's start with the single rows.");
   dialog_window.print_line("Type in the numbers for the ones multiplication, going right to left.");
   ask_digit("Type in the right-most digit: ", product % 10, kOnesX, kFirstPartialY, kWhite);
   ask_digit("Type in the carry forward: ", carry, kTensX, kCarryY, kLightMagenta);
-  if (a_ones > 0 && B_ONES > 0) explain_single_rows_of_ones();
+  if (a_ones > 0 && b_ones > 0) explain_single_rows_of_ones();
   ask_digit("Type in the next digit: ", product / 10 % 10, kTensX, kFirstPartialY, kWhite);
   if (product / 100 % 10 != 0)
     ask_digit("Type in the next digit: ", product / 100 % 10, kHundredsX, kFirstPartialY, kWhite);
-  if (B_ONES > 0) explain_single_rows_of_tens();
+  if (b_ones > 0) explain_single_rows_of_tens();
   erase_carry(carry);
 }
 
 void mult2_ask_second_partial() {
-  const int product = B_TENS * A, carry = B_TENS * a_ones / 10;
+  const int product = b_tens * A, carry = b_tens * a_ones / 10;
   dialog_window.print_line("Now for the tens multiplication, which counts the tens rows.");
   ask_digit("Type in the right-most digit: ", product % 10, kTensX, kSecondPartialY, kWhite);
   ask_digit("Type in the carry forward: ", carry, kTensX, kCarryY, kLightMagenta);
@@ -332,9 +332,9 @@ void mult2() {
       hide_cursor();
       setcolor(kLightMagenta);
       move_pen_to(kOnesX, kFirstPartialY);
-      label(B_ONES * A);
+      label(b_ones * A);
       move_pen_to(kTensX, kSecondPartialY);
-      label(B_TENS * A);
+      label(b_tens * A);
       setcolor(kWhite);
       outline_all_groups();
       show_cursor();
@@ -347,7 +347,7 @@ void mult2() {
 
 Mult2Numbers mult2_generate() {
   create_mult2_numbers();
-  return {A, B, a_ones, a_tens, B_ONES, B_TENS};
+  return {A, B, a_ones, a_tens, b_ones, b_tens};
 }
 
 void MULT2_STARTUP() {

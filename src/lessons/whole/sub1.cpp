@@ -26,14 +26,14 @@ namespace lesson {
 
 namespace {
 
-int subtrahend = 0, ANS = 0;
+int subtrahend = 0, correct_answer = 0;
 int minuend = 0, minuend_ones = 0, minuend_tens = 0;
 int pos_x = 0, pos_y = 0, piece_spacing = 18;
 
 void create_sub1_numbers() {
   subtrahend = plat::random(9) + 1;
-  ANS = plat::random(9) + 1;
-  minuend = subtrahend + ANS;
+  correct_answer = plat::random(9) + 1;
+  minuend = subtrahend + correct_answer;
   minuend_ones = minuend % 10;
   minuend_tens = minuend / 10;
 }
@@ -118,13 +118,13 @@ void sub1() {
       convert_ten_to_ones();
       wait_seconds(0.5);
     }
-    ask_number_at("Type in the answer: ", 10, -125, ANS);
+    ask_number_at("Type in the answer: ", 10, -125, correct_answer);
     dialog_window.print_line("Watch as the ones are given away.");
     wait_to_go_on();
     cross_out_ones();
     wait_seconds(0.5);
   } else {
-    ask_whole_answer(10, -125, ANS);
+    ask_whole_answer(10, -125, correct_answer);
     if (exercise_code != 0) {
       wait_seconds(0.5);
       if (minuend > 9) {
@@ -201,7 +201,7 @@ void strike_through_blocks(int n, int h, int step) {
 
 Sub1Numbers sub1_generate() {
   create_sub1_numbers();
-  return {subtrahend, ANS, minuend, minuend_ones, minuend_tens};
+  return {subtrahend, correct_answer, minuend, minuend_ones, minuend_tens};
 }
 
 void SUB1_STARTUP() { run_exercise(sub1); }

@@ -27,8 +27,8 @@ namespace lesson {
 
 namespace {
 
-int A = 0, B = 0, ANS = 0;
-int a_ones = 0, a_tens = 0, B_ONES = 0, B_TENS = 0;
+int A = 0, B = 0, correct_answer = 0;
+int a_ones = 0, a_tens = 0, b_ones = 0, b_tens = 0;
 int borrow = 0;
 int pos_x = 0, pos_y = 0, piece_spacing = 18;
 // Whether the pupil's yes/no reply was the right one.
@@ -38,12 +38,12 @@ void create_sub2_numbers() {
   const int r = plat::random(89);
   A = r + 11;
   B = plat::random(r + 1) + 10;
-  ANS = A - B;
+  correct_answer = A - B;
   a_ones = A % 10;
   a_tens = A / 10;
-  B_ONES = B % 10;
-  B_TENS = B / 10;
-  borrow = a_ones < B_ONES;
+  b_ones = B % 10;
+  b_tens = B / 10;
+  borrow = a_ones < b_ones;
 }
 
 // n mod 10 ones blocks rightward from the pen, then n / 10 tens bars leftward
@@ -79,7 +79,7 @@ void sub2_judge_borrow_reply() {
   dialog_window.type_text("You only have ");
   dialog_window.type_text(a_ones);
   dialog_window.type_text(" but you need to give ");
-  dialog_window.type_text(B_ONES);
+  dialog_window.type_text(b_ones);
   dialog_window.print_line(" away.");
   wait_to_go_on();
 }
@@ -113,7 +113,7 @@ void sub2_get_more_ones() {
   dialog_window.type_text("(1)  Subtract ");
   dialog_window.type_text(a_ones);
   dialog_window.type_text(" from ");
-  dialog_window.type_text(B_ONES);
+  dialog_window.type_text(b_ones);
   dialog_window.print_line(".");
   dialog_window.print_line("(2)  Borrow from your tens.");
   dialog_window.print_line("(3)  It can't be done.");
@@ -156,7 +156,7 @@ void sub2_show_borrow() {
 
 void sub2_cross_out_ones() {
   move_pen_to(pos_x + 2, pos_y - 75);
-  strike_through_blocks(B_ONES, 98, piece_spacing);
+  strike_through_blocks(b_ones, 98, piece_spacing);
 }
 
 // Without a borrow each subtrahend bar is struck with the minuend bar above
@@ -166,7 +166,7 @@ void sub2_cross_out_tens() {
   move_pen_to(pos_x - 68, pos_y - 5);
   if (!borrow) {
     move_pen_by(0, 75);
-    strike_through_blocks(B_TENS, 150, -piece_spacing);
+    strike_through_blocks(b_tens, 150, -piece_spacing);
   } else {
     const int old_color = getcolor();
     hide_cursor();
@@ -174,7 +174,7 @@ void sub2_cross_out_tens() {
     setlinestyle(kSolidLine, 0, kThickWidth);
     move_pen_by(-piece_spacing / 2 - 2, 0);
     move_pen_by(23, 69);
-    for (int i = 0; i < B_TENS; ++i) {
+    for (int i = 0; i < b_tens; ++i) {
       draw_line_by(-40, -138);
       move_pen_by(2, 0);
       draw_line_by(40, 138);
@@ -218,11 +218,11 @@ void sub2() {
   move_pen_to(pos_x, pos_y - 60);
   draw_sub2_bars_and_blocks(B);
   sub_captions();
-  borrow = a_ones < B_ONES;
+  borrow = a_ones < b_ones;
 
   if (step_by_step_mode) {
     sub2_ask_enough_ones();
-    if (a_ones < B_ONES)
+    if (a_ones < b_ones)
       sub2_judge_borrow_reply();
     else
       sub2_judge_no_borrow_reply();
@@ -235,9 +235,9 @@ void sub2() {
     }
     dialog_window.type_text("How many ones will you have left after you give");
     dialog_window.type_text(" ");
-    dialog_window.type_text(B_ONES);
-    ask_number_at(" away: ", 20, -125, a_ones - B_ONES);
-    if (B_ONES > 0) {
+    dialog_window.type_text(b_ones);
+    ask_number_at(" away: ", 20, -125, a_ones - b_ones);
+    if (b_ones > 0) {
       dialog_window.print_line("Watch as your ones are given away.");
       wait_to_go_on();
       sub2_cross_out_ones();
@@ -245,9 +245,9 @@ void sub2() {
     }
     dialog_window.type_text("How many tens will you have left after you give");
     dialog_window.type_text(" ");
-    dialog_window.type_text(B_TENS);
-    ask_number_at(" away: ", 2, -125, a_tens - B_TENS);
-    if (a_tens - B_TENS == 0) {
+    dialog_window.type_text(b_tens);
+    ask_number_at(" away: ", 2, -125, a_tens - b_tens);
+    if (a_tens - b_tens == 0) {
       move_pen_to(2, -125);
       erase_label("0");
       wait_seconds(0.5);
@@ -256,7 +256,7 @@ void sub2() {
     wait_to_go_on();
     sub2_cross_out_tens();
   } else {
-    ask_whole_answer(20, -125, ANS);
+    ask_whole_answer(20, -125, correct_answer);
     if (exercise_code != 0) {
       wait_seconds(0.5);
       if (borrow) {
@@ -284,7 +284,7 @@ void sub2() {
 
 Sub2Numbers sub2_generate() {
   create_sub2_numbers();
-  return {A, B, ANS, a_ones, a_tens, B_ONES, B_TENS, borrow};
+  return {A, B, correct_answer, a_ones, a_tens, b_ones, b_tens, borrow};
 }
 
 void SUB2_STARTUP() { run_exercise(sub2); }

@@ -31,11 +31,11 @@ namespace lesson {
 
 namespace {
 
-int N1 = 0, N2 = 0, ANS = 0;
-int H1 = 0, tens1 = 0, ones1 = 0, tens2 = 0, ones2 = 0;
+int n1 = 0, n2 = 0, correct_answer = 0;
+int h1 = 0, tens1 = 0, ones1 = 0, tens2 = 0, ones2 = 0;
 int ones_borrowed_ten = 0;  // the ones borrowed a ten
 int ones_borrowed_via_hundred = 0;     // the tens were 0: a hundred was broken to lend the ones a ten
-int B_TWICE = 0;           // that double borrow happened
+int borrowed_twice = 0;           // that double borrow happened
 int tens_borrowed_hundred = 0;          // the tens borrowed a hundred
 
 void create_sub3_numbers() {
@@ -43,10 +43,10 @@ void create_sub3_numbers() {
   ones1 = plat::random(10);
   tens2 = plat::random(9) + 1;
   ones2 = plat::random(10);
-  H1 = 1;
-  N1 = 100 + 10 * tens1 + ones1;
-  N2 = 10 * tens2 + ones2;
-  ANS = N1 - N2;
+  h1 = 1;
+  n1 = 100 + 10 * tens1 + ones1;
+  n2 = 10 * tens2 + ones2;
+  correct_answer = n1 - n2;
 }
 
 // t tens bars filled in c, side by side rightward from the pen, outlined in
@@ -85,9 +85,9 @@ void display_sub3_screen() {
   move_pen_to(110, 0);
   sub3_draw_ones_stack(ones1, 13);
   move_pen_to(-210, 0);
-  label(N1);
+  label(n1);
   move_pen_to(-210, -30);
-  label(N2);
+  label(n2);
   move_pen_to(-275, -30);
   label("-");
   move_pen_to(-275, -42);
@@ -101,7 +101,7 @@ void display_sub3_screen() {
 // ---- the written borrows over the minuend (right-aligned at (-210, 0)) ------------
 
 // A small "1" in white at (x, y), raised before a digit of the minuend.
-void SMALL_ONE(int x, int y) {
+void write_small_one(int x, int y) {
   setcolor(kWhite);
   move_pen_to(x, y);
   set_font_right(3, 1, 2, 4, 10);
@@ -120,7 +120,7 @@ void cross_out_digit(int x) {
 void sub3_write_tens_borrow() {
   const int c = getcolor();
   hide_cursor();
-  SMALL_ONE(-221, 18);
+  write_small_one(-221, 18);
   cross_out_digit(-240);
   setcolor(c);
   show_cursor();
@@ -133,12 +133,12 @@ void sub3_write_tens_borrow() {
 void sub3_write_hundreds_borrow() {
   const int c = getcolor();
   hide_cursor();
-  if (ones_borrowed_ten && !B_TWICE) {
+  if (ones_borrowed_ten && !borrowed_twice) {
     setcolor(kLightMagenta);
     move_pen_to(-241, 22);
     label("1");
   } else {
-    SMALL_ONE(-240, 18);
+    write_small_one(-240, 18);
   }
   cross_out_digit(-258);
   setcolor(c);
@@ -205,7 +205,7 @@ void sub3_break_ten_into_ones() {
 // The subtrahend's pieces empty; as many of the minuend's turn green, first
 // those of its own row (own_x, 0), then from the broken piece above it
 // (own_x, 75).  What stays light magenta is left.
-void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, bool borrowed) {
+void give_away(void (*show)(int, int), int own_x, int given, int own, bool borrowed) {
   const int c = getcolor();
   hide_cursor();
   setcolor(kWhite);
@@ -226,13 +226,13 @@ void GIVE_AWAY(void (*show)(int, int), int own_x, int given, int own, bool borro
 }
 
 void sub3_give_away_ones() {
-  GIVE_AWAY(sub3_draw_ones_stack, 110, ones2, ones1 - 10, ones_borrowed_ten);
+  give_away(sub3_draw_ones_stack, 110, ones2, ones1 - 10, ones_borrowed_ten);
 }
 
 // After the double borrow the minuend's own row holds no tens at all.
 void sub3_give_away_tens() {
   const bool broken = ones_borrowed_via_hundred || tens_borrowed_hundred;
-  GIVE_AWAY(sub3_draw_tens_bars, -10, tens2, B_TWICE ? 0 : tens1 - 10, broken);
+  give_away(sub3_draw_tens_bars, -10, tens2, borrowed_twice ? 0 : tens1 - 10, broken);
 }
 
 // ---- the dialog (Step by Step) -----------------------------------------------------
@@ -240,7 +240,7 @@ void sub3_give_away_tens() {
 // "Do you have enough ...?": whether the yes/no reply (its first word) was
 // the right one.
 bool reply_right = false;
-void ASK_ENOUGH(const char* question, bool enough) {
+void ask_enough_to_give_away(const char* question, bool enough) {
   dialog_window.print_line(question);
   dialog_window.print_line("TYPE \"Y\" IF YOU DO");
   dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
@@ -267,7 +267,7 @@ void judge_enough(char right, int have, const char* what, int need) {
 }
 
 void sub3_ask_enough_ones() {
-  ASK_ENOUGH("Do you have enough ones to give away?", ones1 >= ones2);
+  ask_enough_to_give_away("Do you have enough ones to give away?", ones1 >= ones2);
 }
 
 void sub3_judge_ones_borrow() {
@@ -279,7 +279,7 @@ void sub3_judge_no_ones_borrow() { judge_enough('y', ones1, " ones", ones2); }
 
 void sub3_ask_enough_tens() {
   dialog_window.print_line("Let's subtract the tens now.");
-  ASK_ENOUGH("Do you have enough tens to give away?", tens1 >= tens2);
+  ask_enough_to_give_away("Do you have enough tens to give away?", tens1 >= tens2);
 }
 
 void sub3_judge_tens_borrow() {
@@ -297,7 +297,7 @@ void sub3_borrow_from_hundreds() {
   ask_numbered_choice(1, "(1)  Break a hundred into tens.");
 
   tens1 += 10;
-  H1 -= 1;
+  h1 -= 1;
   ask_digit("How many tens will that give you in total: ", tens1, 300, 0, background_color);
   sub3_write_hundreds_borrow();
   wait_seconds(0.5f);
@@ -317,7 +317,7 @@ void sub3_get_more_ones() {
   ask_numbered_choice(2, "(2)  Break a ten into ones.");
 
   if (tens1 == 0) {
-    B_TWICE = 1;
+    borrowed_twice = 1;
     dialog_window.print_line("But you have no tens to break into ones.");
     wait_to_go_on();
     ones_borrowed_via_hundred = 1;
@@ -338,7 +338,7 @@ void sub3_get_more_ones() {
 }
 
 // "How many ... will you have left after you give n away: "
-void ASK_LEFT(const char* what, int given, int answer, int x, int color) {
+void ask_amount_left(const char* what, int given, int answer, int x, int color) {
   dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
   dialog_window.type_text(" ");
   dialog_window.type_text(given);
@@ -352,7 +352,7 @@ void sub3_step_by_step() {
   else
     sub3_judge_no_ones_borrow();
   if (ones_borrowed_ten) sub3_get_more_ones();
-  ASK_LEFT("ones", ones2, ones1 - ones2, -210, kWhite);
+  ask_amount_left("ones", ones2, ones1 - ones2, -210, kWhite);
   if (ones2 > 0) watch_giving_away("ones", sub3_give_away_ones);
 
   sub3_ask_enough_tens();
@@ -362,7 +362,7 @@ void sub3_step_by_step() {
     sub3_judge_no_tens_borrow();
   if (tens_borrowed_hundred) sub3_borrow_from_hundreds();
   // A tens answer of 0 that leads the difference shows in light magenta.
-  ASK_LEFT("tens", tens2, tens1 - tens2, -228, N1 - N2 < 10 ? 13 : 15);
+  ask_amount_left("tens", tens2, tens1 - tens2, -228, n1 - n2 < 10 ? 13 : 15);
   watch_giving_away("tens", sub3_give_away_tens);
 
   // With the hundred broken, the answer 0 is typed in the background colour.
@@ -376,9 +376,9 @@ void sub3_show_solution() {
   if (ones1 < ones2) {
     ones_borrowed_ten = 1;
     if (tens1 == 0) {
-      B_TWICE = 1;
+      borrowed_twice = 1;
       ones_borrowed_via_hundred = 1;
-      H1 -= 1;
+      h1 -= 1;
       tens1 = 10;
       sub3_break_hundred_into_tens();
     }
@@ -389,7 +389,7 @@ void sub3_show_solution() {
   sub3_give_away_ones();
   if (tens1 < tens2) {
     tens_borrowed_hundred = 1;
-    H1 -= 1;
+    h1 -= 1;
     tens1 += 10;
     sub3_break_hundred_into_tens();
   }
@@ -405,16 +405,16 @@ void sub3_show_solution() {
 }
 
 void sub3() {
-  ones_borrowed_ten = ones_borrowed_via_hundred = B_TWICE = tens_borrowed_hundred = 0;
+  ones_borrowed_ten = ones_borrowed_via_hundred = borrowed_twice = tens_borrowed_hundred = 0;
   begin_problem();
   create_sub3_numbers();
-  record_problem(std::to_string(N1) + " - " + std::to_string(N2));
+  record_problem(std::to_string(n1) + " - " + std::to_string(n2));
   display_sub3_screen();
 
   if (step_by_step_mode) {
     sub3_step_by_step();
   } else {
-    ask_whole_answer(-210, -70, ANS);
+    ask_whole_answer(-210, -70, correct_answer);
     if (exercise_code != 0) {
       wait_seconds(0.3f);
       sub3_show_solution();
@@ -444,7 +444,7 @@ void watch_giving_away(const char* what, void (*animation)()) {
 
 Sub3Numbers sub3_generate() {
   create_sub3_numbers();
-  return {N1, N2, ANS, H1, tens1, ones1, tens2, ones2};
+  return {n1, n2, correct_answer, h1, tens1, ones1, tens2, ones2};
 }
 
 void SUB3_STARTUP() { run_exercise(sub3); }

@@ -30,14 +30,14 @@ void sub_captions();
 
 // The numbers of one 1-digit subtraction problem.
 struct Sub1Numbers {
-  int subtrahend, ANS, minuend, minuend_ones, minuend_tens;
+  int subtrahend, correct_answer, minuend, minuend_ones, minuend_tens;
 };
 // Runs create_sub1_numbers and returns what it set.
 Sub1Numbers sub1_generate();
 
 // The numbers of one 2-digit subtraction problem.
 struct Sub2Numbers {
-  int A, B, ANS, a_ones, a_tens, B_ONES, B_TENS, borrow;
+  int A, B, correct_answer, a_ones, a_tens, b_ones, b_tens, borrow;
 };
 // Runs create_sub2_numbers and returns what it set.
 Sub2Numbers sub2_generate();
@@ -45,7 +45,7 @@ Sub2Numbers sub2_generate();
 // The numbers of one 3-digit subtraction problem (a minuend of 100 to 199
 // less a two-digit subtrahend).
 struct Sub3Numbers {
-  int N1, N2, ANS, H1, tens1, ones1, tens2, ones2;
+  int n1, n2, correct_answer, h1, tens1, ones1, tens2, ones2;
 };
 // Runs create_sub3_numbers and returns what it set.
 Sub3Numbers sub3_generate();

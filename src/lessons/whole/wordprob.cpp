@@ -37,8 +37,8 @@ int number_type = 1;
 int problem_operation = 1;
 int PLAYERS = 1;
 std::string NAME1, NAME2;
-long W1 = 0, W2 = 0, whole3 = 0;
-long N1 = 0, N2 = 0, numerator3 = 0, denominator1 = 1, denominator2 = 1, denominator3 = 1;
+long whole1 = 0, whole2 = 0, whole3 = 0;
+long n1 = 0, n2 = 0, numerator3 = 0, denominator1 = 1, denominator2 = 1, denominator3 = 1;
 Fraction fraction1, fraction2, fraction3;
 double decimal1 = 0, decimal2 = 0, decimal3 = 0;
 std::string amount1_text, amount2_text, amount3_text;
@@ -70,8 +70,8 @@ void explain_amount_change(const char* text) {
   wait_to_go_on();
 }
 
-long* whole_parts[3] = {&W1, &W2, &whole3};
-long* numerators[3] = {&N1, &N2, &numerator3};
+long* whole_parts[3] = {&whole1, &whole2, &whole3};
+long* numerators[3] = {&n1, &n2, &numerator3};
 long* denominators[3] = {&denominator1, &denominator2, &denominator3};
 double* decimal_amounts[3] = {&decimal1, &decimal2, &decimal3};
 
@@ -82,8 +82,8 @@ void cap_at(double& v, double hi) {
   if (v > hi) v = hi;
 }
 // The first two amounts at most `hi`.
-template <typename T>
-void cap_both_at(T& a, T& b, T hi) {
+template <typename t>
+void cap_both_at(t& a, t& b, t hi) {
   cap_at(a, hi);
   cap_at(b, hi);
 }
@@ -177,7 +177,7 @@ void make_addition_problem() {
     case 5: things_in_parts_problem(); break;
     default: things_made_problem(); break;
   }
-  whole_answer = W1 + W2 + whole3;
+  whole_answer = whole1 + whole2 + whole3;
   fraction_answer = fraction1 + fraction2 + fraction3;
   decimal_answer = round_to_places(decimal1 + decimal2 + decimal3, about_money ? 2 : 3);
 }
@@ -187,7 +187,7 @@ void make_subtraction_problem() {
   about_money = template_number >= 5 && template_number <= 8;
   bool cut = false;
   if (number_type == 1) {
-    cap_both_at(W1, W2, 1000000L);
+    cap_both_at(whole1, whole2, 1000000L);
   } else if (number_type == 2) {
     limit_fraction(0, 1000);
     limit_fraction(1, 1000);
@@ -220,24 +220,24 @@ void make_subtraction_problem() {
   static void (*const kTemplates[])() = {weight_difference_problem, length_difference_problem, height_difference_problem, distance_difference_problem, wage_difference_problem,
                                         spending_difference_problem, spent_on_other_problem, profit_problem, area_difference_problem, stock_change_problem};
   kTemplates[template_number - 1]();
-  whole_answer = W1 > W2 ? W1 - W2 : W2 - W1;
+  whole_answer = whole1 > whole2 ? whole1 - whole2 : whole2 - whole1;
   fraction_answer = amount1_value >= amount2_value ? fraction1 - fraction2 : fraction2 - fraction1;
   decimal_answer = round_to_places(std::fabs(decimal1 - decimal2), about_money ? 2 : 3);
 }
 
 // The second amount counts things: only its whole part is used.
 bool second_has_fraction() {
-  return (number_type == 2 && N2 > 0 && denominator2 > 0) || (number_type == 3 && decimal2 != std::floor(decimal2));
+  return (number_type == 2 && n2 > 0 && denominator2 > 0) || (number_type == 3 && decimal2 != std::floor(decimal2));
 }
 
 void make_multiplication_problem() {
   template_number = number_type == 1 ? plat::random(9) + 1 : number_type == 2 ? plat::random(4) + 1 : plat::random(8) + 1;
   about_money = template_number >= 5 && template_number <= 8;
   if (number_type == 1) {
-    if (W1 > 1000000) W1 = 100000;
-    if (W2 > 1000000) W2 = 100000;
-    if (static_cast<long long>(W1) * W2 > 1000000) {
-      cap_both_at(W1, W2, 1000L);
+    if (whole1 > 1000000) whole1 = 100000;
+    if (whole2 > 1000000) whole2 = 100000;
+    if (static_cast<long long>(whole1) * whole2 > 1000000) {
+      cap_both_at(whole1, whole2, 1000L);
     }
   } else if (number_type == 2) {
     limit_fraction(0, 100);
@@ -254,9 +254,9 @@ void make_multiplication_problem() {
     if (PLAYERS == 2 && second_has_fraction())
       explain_amount_change("For this problem we will only use the WHOLE part of the second number.");
     if (number_type == 2) {
-      N2 = 0;
+      n2 = 0;
       denominator2 = 1;
-      if (W2 == 0) W2 = plat::random(8) + 2;
+      if (whole2 == 0) whole2 = plat::random(8) + 2;
     } else if (number_type == 3) {
       decimal2 = std::floor(decimal2);
     }
@@ -265,14 +265,14 @@ void make_multiplication_problem() {
   if (number_type == 3 && about_money) fit_money_amounts(1, kNoteFirstTwoPlaces);
   static void (*const kTemplates[])() = {container_weight_problem, lengths_needed_problem, boxes_space_problem, cans_weight_problem, goods_cost_problem, monthly_spending_problem, material_cost_problem, hourly_earnings_problem, items_in_cartons_problem};
   kTemplates[template_number - 1]();
-  whole_answer = W1 * W2;
+  whole_answer = whole1 * whole2;
   fraction_answer = fraction1 * fraction2;
   decimal_answer = round_to_places(decimal1 * decimal2, about_money ? 2 : 3);
 }
 
 void swap_first_two_amounts() {
-  std::swap(W1, W2);
-  std::swap(N1, N2);
+  std::swap(whole1, whole2);
+  std::swap(n1, n2);
   std::swap(denominator1, denominator2);
   std::swap(decimal1, decimal2);
   amounts_to_text();
@@ -282,7 +282,7 @@ void make_division_problem() {
   template_number = number_type == 1 ? plat::random(14) + 1 : number_type == 2 ? plat::random(5) + 1 : plat::random(8) + 1;
   about_money = template_number >= 6 && template_number <= 8;
   if (number_type == 1) {
-    cap_both_at(W1, W2, 1000000L);
+    cap_both_at(whole1, whole2, 1000000L);
   } else if (number_type == 2) {
     limit_fraction(0, 100);
     limit_fraction(1, 100);
@@ -300,30 +300,30 @@ void make_division_problem() {
     if (PLAYERS == 2 && second_has_fraction())
       explain_amount_change("For this problem, we will only use the WHOLE part of the second number.");
     if (number_type == 1) {
-      if (W2 < 2) W2 = plat::random(8) + 2;
+      if (whole2 < 2) whole2 = plat::random(8) + 2;
     } else if (number_type == 2) {
-      N2 = 0;
+      n2 = 0;
       denominator2 = 1;
-      if (W2 < 2) W2 = 3;
+      if (whole2 < 2) whole2 = 3;
     } else {
       decimal2 = std::floor(decimal2);
       if (decimal2 == 0) decimal2 = plat::random(8) + 2;
     }
   }
   // No division by zero.
-  if (number_type == 1 && W2 == 0) W2 = 1;
-  if (number_type == 2 && W2 == 0 && N2 == 0) W2 = 1;
+  if (number_type == 1 && whole2 == 0) whole2 = 1;
+  if (number_type == 2 && whole2 == 0 && n2 == 0) whole2 = 1;
   if (number_type == 3 && decimal2 == 0) decimal2 = 1;
   const bool containers = t == 2 || t == 9 || t == 10 || t == 11;
-  if (PLAYERS == 1 && number_type == 1 && containers) W1 += plat::random(static_cast<int>(W2));
+  if (PLAYERS == 1 && number_type == 1 && containers) whole1 += plat::random(static_cast<int>(whole2));
   amounts_to_text();
   if (number_type == 3 && about_money) fit_money_amounts(1, kNoteFirstTwoPlaces);
   static void (*const kTemplates[])() = {cloth_garments_problem, bucket_loads_problem,  miles_per_gallon_problem,  lengths_cut_problem,  equal_pieces_problem,    price_per_pound_problem,   carpet_cost_problem,
                                         pay_per_hour_problem, paint_cans_problem, wire_spools_problem, cartons_needed_problem, log_cabins_problem, share_per_owner_problem, share_per_owner_problem};
   kTemplates[t - 1]();
   if (number_type == 1) {
-    whole_answer = W1 / W2;
-    if (containers && W1 % W2 != 0) whole_answer += 1;
+    whole_answer = whole1 / whole2;
+    if (containers && whole1 % whole2 != 0) whole_answer += 1;
   } else if (number_type == 2) {
     fraction_answer = fraction1 / fraction2;
     if (t == 2 && fraction_answer.n > 0) fraction_answer = Fraction(fraction_answer.w + 1, 0, 1);
@@ -628,12 +628,12 @@ double random_decimal(int lo, int hi) {
 
 void random_amounts(int lo, int hi) {
   if (number_type == 1) {
-    W1 = random_whole(lo, hi);
-    W2 = random_whole(lo, hi);
+    whole1 = random_whole(lo, hi);
+    whole2 = random_whole(lo, hi);
     whole3 = random_whole(lo, hi);
     if (problem_operation == 4) {
-      if (W2 > 25) W1 = random_whole(2, 20);
-      W1 = W1 * W2;
+      if (whole2 > 25) whole1 = random_whole(2, 20);
+      whole1 = whole1 * whole2;
     }
   } else if (number_type == 2) {
     for (int i = 0; i < 3; ++i) {
@@ -680,14 +680,14 @@ void amounts_to_text() {
 
 namespace {
 // The decimal places the amount's text shows.
-int PLACES(double v) {
+int decimal_places(double v) {
   const std::string s = short_decimal(v, 10);
   const size_t point = s.find('.');
   return point == std::string::npos ? 0 : static_cast<int>(s.size() - point - 1);
 }
 }  // namespace
 
-bool has_more_than_2_places(double v) { return PLACES(v) > 2; }
+bool has_more_than_2_places(double v) { return decimal_places(v) > 2; }
 
 double cut_to_2_places(double v) {
   // 100 x 2.29 is 228.99999999999997 in binary: the nudge keeps the

@@ -15,8 +15,8 @@ extern int number_type;    // 1 whole numbers, 2 fractions, 3 decimals
 extern int problem_operation;       // 1 add, 2 subtract, 3 multiply, 4 divide
 extern int PLAYERS;   // 1 or 2
 extern std::string NAME1, NAME2;
-extern long W1, W2, whole3;
-extern long N1, N2, numerator3, denominator1, denominator2, denominator3;
+extern long whole1, whole2, whole3;
+extern long n1, n2, numerator3, denominator1, denominator2, denominator3;
 extern frac::Fraction factor1, factor2, F3;
 extern double decimal1, decimal2, decimal3;
 extern std::string amount1_text, amount2_text, amount3_text;

@@ -45,7 +45,7 @@ std::string join(std::initializer_list<std::string> pieces) {
 }
 
 // Prints the statement and, when there is one, the question.
-void PROBLEM(const std::string& statement, const std::string& question = "") {
+void problem(const std::string& statement, const std::string& question = "") {
   Q = statement;
   question_text = question;
   print_statement(statement);
@@ -108,7 +108,7 @@ void hours_worked_problem() {
   if (PLAYERS == 1) random_amounts(2, 10);
   const std::string name = pick_one(kPersonNames);
   const TimeWords t = pick_time_words("Monday,", "Tuesday", "Wednesday.");
-  PROBLEM(join({name, " worked ", amount1_text, " hours ", t.t1, " ", amount2_text, " hours ", t.t2, " and ", amount3_text, " hours ", t.t3}),
+  problem(join({name, " worked ", amount1_text, " hours ", t.t1, " ", amount2_text, " hours ", t.t2, " and ", amount3_text, " hours ", t.t3}),
           join({"How many hours did ", name, " ", verb_phrase("work", 2)}));
 }
 
@@ -120,7 +120,7 @@ void materials_needed_problem() {
   static const char* const kUnits[] = {"feet", "yards", "meters"};
   const int i = plat::random(3);
   const std::string unit = pick_one(kUnits);
-  PROBLEM(join({kWorkers[i], " needs ", amount1_text, " ", unit, " of ", kMaterials[i], " for a kitchen, ", amount2_text, " ", unit,
+  problem(join({kWorkers[i], " needs ", amount1_text, " ", unit, " of ", kMaterials[i], " for a kitchen, ", amount2_text, " ", unit,
                 " for a bedroom and ", amount3_text, " ", unit, " for a living room."}),
           join({"How many ", unit, " of ", kMaterials[i], " does the ", kTrades[i], " ", verb_phrase("need", 2)}));
 }
@@ -140,7 +140,7 @@ void travel_problem() {
       random_amounts(2, 20);
   }
   const std::string unit = kUnits[u];
-  PROBLEM(join({name, " ", kPastMoveVerbs[i], " ", amount1_text, " ", unit, " ", t.t1, " ", amount2_text, " ", unit, " ", t.t2, " and ", amount3_text, " ",
+  problem(join({name, " ", kPastMoveVerbs[i], " ", amount1_text, " ", unit, " ", t.t1, " ", amount2_text, " ", unit, " ", t.t2, " and ", amount3_text, " ",
                 unit, " ", t.t3}),
           join({"How many ", unit, " did ", name, " ", verb_phrase(kMoveVerbs[i], 2)}));
 }
@@ -171,18 +171,18 @@ void money_problem() {
   if (v == 2) t = pick_time_words("Tuesday,", "Thursday", "Saturday.");
   static const char* const kClothing[] = {"clothing", "a pair of shoes", "a coat"};
   static const char* const kFunThings[] = {"entertainment.", "transportation.", "toys."};
-  static const char* const ITEMS[] = {"hammer", "hand saw", "box of nails", "broom", "blanket", "pair of shoes"};
+  static const char* const kItems[] = {"hammer", "hand saw", "box of nails", "broom", "blanket", "pair of shoes"};
   const std::string wear = pick_one(kClothing), fun = pick_one(kFunThings);
   const int k = plat::random(4);
   std::string statement;
   if (v == 0)
     statement = join({name, " spent $", amount1_text, " for food, $", amount2_text, " for ", wear, " and $", amount3_text, " for ", fun});
   else if (v == 1)
-    statement = join({name, " bought a $", amount1_text, " ", ITEMS[k], ", a $", amount2_text, " ", ITEMS[k + 1], " and a $", amount3_text, " ",
-                      ITEMS[k + 2], "."});
+    statement = join({name, " bought a $", amount1_text, " ", kItems[k], ", a $", amount2_text, " ", kItems[k + 1], " and a $", amount3_text, " ",
+                      kItems[k + 2], "."});
   else
     statement = join({name, " earned $", amount1_text, " ", t.t1, " $", amount2_text, " ", t.t2, " and $", amount3_text, " ", t.t3});
-  PROBLEM(statement, join({"How much did ", name, " ", verb_phrase(kVerbs[v], 2)}));
+  problem(statement, join({"How much did ", name, " ", verb_phrase(kVerbs[v], 2)}));
 }
 
 void things_in_parts_problem() {
@@ -191,7 +191,7 @@ void things_in_parts_problem() {
   static const char* const kParts[] = {"car", "room", "floor", "drawer", "pocket", "pocket"};
   static const char* const kVerbs[] = {"it carry", "it have", "it have", "it have", "he have", "she have"};
   const int i = plat::random(6);
-  PROBLEM(join({"A ", kWholes[i], " had ", amount1_text, " ", kThings[i], " in one ", kParts[i], ", ", amount2_text, " ", kThings[i],
+  problem(join({"A ", kWholes[i], " had ", amount1_text, " ", kThings[i], " in one ", kParts[i], ", ", amount2_text, " ", kThings[i],
                 " in another ", kParts[i], " and ", amount3_text, " in another ", kParts[i], "."}),
           join({"How many ", kThings[i], " did ", verb_phrase(kVerbs[i], 3)}));
 }
@@ -201,7 +201,7 @@ void things_made_problem() {
   const std::string name = pick_person_name();
   const TimeWords t = pick_time_words("Tuesday,", "Wednesday", "Friday.");
   const std::string things = pick_one(kThings);
-  PROBLEM(join({name, " made ", amount1_text, " ", things, " ", t.t1, " ", amount2_text, " ", t.t2, " and ", amount3_text, " ", t.t3}),
+  problem(join({name, " made ", amount1_text, " ", things, " ", t.t1, " ", amount2_text, " ", t.t2, " and ", amount3_text, " ", t.t3}),
           join({"How many ", things, " did ", name, " ", verb_phrase("make", 2)}));
 }
 
@@ -210,20 +210,20 @@ void things_made_problem() {
 void weight_difference_problem() {
   static const char* const kObjects[] = {"chair", "dog", "shovel", "hat", "board"};
   const std::string thing = pick_one(kObjects);
-  PROBLEM(join({"One ", thing, " weighs ", amount1_text, " lbs.  Another weighs ", amount2_text, " lbs."}),
+  problem(join({"One ", thing, " weighs ", amount1_text, " lbs.  Another weighs ", amount2_text, " lbs."}),
           join({"How much ", amount1_value > amount2_value ? "heavier" : "lighter", " is the first ", thing, "?"}));
 }
 
 void length_difference_problem() {
   static const char* const kObjects[] = {"board", "fence"};
   const std::string thing = pick_one(kObjects);
-  PROBLEM(join({"One ", thing, " is ", amount1_text, " feet long.  Another is ", amount2_text, " feet long."}),
+  problem(join({"One ", thing, " is ", amount1_text, " feet long.  Another is ", amount2_text, " feet long."}),
           join({"How much ", amount1_value > amount2_value ? "longer" : "shorter", " is the first ", thing, "?"}));
 }
 
 void height_difference_problem() {
   static const char* const kObjects[] = {"tree", "house", "building", "bush", "hill"};
-  PROBLEM(join({"The height of one ", pick_one(kObjects), " is ", amount1_text, " feet.  The height of another is ", amount2_text, " feet."}),
+  problem(join({"The height of one ", pick_one(kObjects), " is ", amount1_text, " feet.  The height of another is ", amount2_text, " feet."}),
           "What is the difference in their heights?");
 }
 
@@ -232,14 +232,14 @@ void distance_difference_problem() {
   pick_two_people(p1, p2);
   const std::string& far = amount1_value > amount2_value ? p1 : p2;
   const std::string& near = amount1_value > amount2_value ? p2 : p1;
-  PROBLEM(join({p1, " lives ", amount1_text, " miles away.  ", p2, " lives ", amount2_text, " miles away."}),
+  problem(join({p1, " lives ", amount1_text, " miles away.  ", p2, " lives ", amount2_text, " miles away."}),
           join({"How much farther away does ", far, " live than ", near, "?"}));
 }
 
 void wage_difference_problem() {
   std::string p1, p2;
   pick_two_people(p1, p2);
-  PROBLEM(join({p1, " earns $", amount1_text, " an hour.  ", p2, " earns $", amount2_text, " an hour."}),
+  problem(join({p1, " earns $", amount1_text, " an hour.  ", p2, " earns $", amount2_text, " an hour."}),
           join({"How much ", amount1_value > amount2_value ? "more" : "less", " does ", p1, " earn than ", p2, "?"}));
 }
 
@@ -248,7 +248,7 @@ void spending_difference_problem() {
   const std::string thing = pick_one(kObjects);
   std::string p1, p2;
   pick_two_people(p1, p2);
-  PROBLEM(join({p1, " spent $", amount1_text, " on ", thing, ".  ", p2, " spent $", amount2_text, "."}),
+  problem(join({p1, " spent $", amount1_text, " on ", thing, ".  ", p2, " spent $", amount2_text, "."}),
           join({"What is the difference in what they spent on ", thing, "?"}));
 }
 
@@ -257,7 +257,7 @@ void spent_on_other_problem() {
   static const char* const B[] = {"toys", "clothes", "shoes", "games"};
   const std::string a = pick_one(A), b = pick_one(B), name = pick_one(kPersonNames);
   if (amount2_value > amount1_value) std::swap(amount1_text, amount2_text);  // the total first
-  PROBLEM(join({name, " spent $", amount1_text, " on ", a, " and ", b, ".  $", amount2_text, " of it was spent on ", a, "."}),
+  problem(join({name, " spent $", amount1_text, " on ", a, " and ", b, ".  $", amount2_text, " of it was spent on ", a, "."}),
           join({"How much was spent on ", b, "?"}));
 }
 
@@ -265,7 +265,7 @@ void profit_problem() {
   static const char* const kObjects[] = {"lemonade", "a toy", "a sweater", "a book"};
   const std::string thing = pick_one(kObjects);
   if (amount1_value > amount2_value) std::swap(amount1_text, amount2_text);  // bought for less than sold
-  PROBLEM(join({"If you bought ", thing, " for $", amount1_text, " and sold it for $", amount2_text,
+  problem(join({"If you bought ", thing, " for $", amount1_text, " and sold it for $", amount2_text,
                 ", how much of a profit did you make?"}));
 }
 
@@ -273,14 +273,14 @@ void area_difference_problem() {
   static const char* const kPlaces[] = {"farm", "house", "county"};
   static const char* const kUnits[] = {"acres.", "square feet.", "square miles."};
   const int i = plat::random(3);
-  PROBLEM(join({"The area of one ", kPlaces[i], " is ", amount1_text, " ", kUnits[i], "  The area of another is ", amount2_text, " ",
+  problem(join({"The area of one ", kPlaces[i], " is ", amount1_text, " ", kUnits[i], "  The area of another is ", amount2_text, " ",
                 kUnits[i]}),
           join({"How much ", amount2_value > amount1_value ? "larger" : "smaller", " is the second than the first?"}));
 }
 
 void stock_change_problem() {
   static const char* const kGoods[] = {"cars", "blankets", "refrigerators", "toasters", "desks", "tables"};
-  PROBLEM(join({"A company had ", amount1_text, " ", pick_one(kGoods), " in stock last week.  It has ", amount2_text, " this week."}),
+  problem(join({"A company had ", amount1_text, " ", pick_one(kGoods), " in stock last week.  It has ", amount2_text, " this week."}),
           join({"What is the ", amount1_value > amount2_value ? "decrease" : "increase", " from last week to this week?"}));
 }
 
@@ -288,24 +288,24 @@ void stock_change_problem() {
 
 void container_weight_problem() {
   static const char* const kStuff[] = {"gasoline", "wheat", "dirt", "soup"};
-  PROBLEM(join({"A container of ", pick_one(kStuff), " weighs ", amount1_text, " lbs."}),
+  problem(join({"A container of ", pick_one(kStuff), " weighs ", amount1_text, " lbs."}),
           join({"How much will ", amount2_text, " containers weigh?"}));
 }
 
 void lengths_needed_problem() {
   static const char* const kStuff[] = {"wood", "pipe"};
   const std::string stuff = pick_one(kStuff);
-  PROBLEM(join({"You need ", amount2_text, " lengths of ", stuff, ", ", amount1_text, " feet each."}),
+  problem(join({"You need ", amount2_text, " lengths of ", stuff, ", ", amount1_text, " feet each."}),
           join({"How many feet of ", stuff, " do you need in all?"}));
 }
 
 void boxes_space_problem() {
-  PROBLEM(join({"One box takes up ", amount1_text, " cubic feet."}), join({"How much space do ", amount2_text, " boxes take?"}));
+  problem(join({"One box takes up ", amount1_text, " cubic feet."}), join({"How much space do ", amount2_text, " boxes take?"}));
 }
 
 void cans_weight_problem() {
   static const char* const kFoods[] = {"tuna", "peas", "corn", "carrots", "pears"};
-  PROBLEM(join({"A can of ", pick_one(kFoods), " weighs ", amount1_text, " ounces."}),
+  problem(join({"A can of ", pick_one(kFoods), " weighs ", amount1_text, " ounces."}),
           join({"If you have ", amount2_text, " cans, how much do they weigh altogether?"}));
 }
 
@@ -315,7 +315,7 @@ void goods_cost_problem() {
   static const char* const kPlurals[] = {"bottles.", "cans.", "boxes."};
   const std::string goods = pick_one(kGoods);
   const int i = plat::random(3);
-  PROBLEM(join({goods, " costs $", amount1_text, " a ", kSingulars[i], "  You bought ", amount2_text, " ", kPlurals[i]}),
+  problem(join({goods, " costs $", amount1_text, " a ", kSingulars[i], "  You bought ", amount2_text, " ", kPlurals[i]}),
           "What was their total cost?");
 }
 
@@ -323,21 +323,21 @@ void monthly_spending_problem() {
   static const char* const kUses[] = {"clothes.", "food.", "candy.", "movies.", "transportation."};
   static const char* const kFirstNames[] = {"Raymond", "Matty", "Mark", "Rachel", "Dennis", "Lisa"};
   const std::string use = pick_one(kUses), name = pick_one(kFirstNames);
-  PROBLEM(join({name, " spends $", amount1_text, " a month for ", use}),
+  problem(join({name, " spends $", amount1_text, " a month for ", use}),
           join({"At that rate, how much will ", name, " spend in ", amount2_text, " months?"}));
 }
 
 void material_cost_problem() {
   static const char* const kStuff[] = {"Clay", "Concrete", "Sand"};
-  PROBLEM(join({pick_one(kStuff), " costs $", amount1_text, " a cubic yard."}), join({"How much will ", amount2_text, " cubic yards cost?"}));
+  problem(join({pick_one(kStuff), " costs $", amount1_text, " a cubic yard."}), join({"How much will ", amount2_text, " cubic yards cost?"}));
 }
 
-void hourly_earnings_problem() { PROBLEM(join({"If you worked ", amount2_text, " hours at $", amount1_text, " an hour, how much did you earn?"})); }
+void hourly_earnings_problem() { problem(join({"If you worked ", amount2_text, " hours at $", amount1_text, " an hour, how much did you earn?"})); }
 
 void items_in_cartons_problem() {
-  static const char* const BOX[] = {"cans", "bottles", "boxes"};
-  const std::string box = pick_one(BOX);
-  PROBLEM(join({"There are ", amount1_text, " cartons with ", amount2_text, " ", box, " per carton."}),
+  static const char* const kBox[] = {"cans", "bottles", "boxes"};
+  const std::string box = pick_one(kBox);
+  problem(join({"There are ", amount1_text, " cartons with ", amount2_text, " ", box, " per carton."}),
           join({"How many ", box, " are there total?"}));
 }
 
@@ -347,66 +347,66 @@ void cloth_garments_problem() {
   static const char* const kSingulars[] = {"shirt.", "dress.", "blanket."};
   static const char* const kPlurals[] = {"shirts", "dresses", "blankets"};
   const int i = plat::random(3);
-  PROBLEM(join({"You bought ", amount1_text, " square yards of cloth. It takes ", amount2_text, " square yards to make a ", kSingulars[i]}),
+  problem(join({"You bought ", amount1_text, " square yards of cloth. It takes ", amount2_text, " square yards to make a ", kSingulars[i]}),
           join({"How many ", kPlurals[i], " can you make with this amount of cloth?"}));
 }
 
 void bucket_loads_problem() {
   static const char* const kStuff[] = {"sand", "dirt", "water"};
   const std::string stuff = pick_one(kStuff);
-  PROBLEM(join({"You need to move ", amount1_text, " cubic feet of ", stuff, " with a bucket that holds ", amount2_text, " cubic feet."}),
+  problem(join({"You need to move ", amount1_text, " cubic feet of ", stuff, " with a bucket that holds ", amount2_text, " cubic feet."}),
           join({"How many buckets will it take to move the ", stuff, "?"}));
 }
 
 void miles_per_gallon_problem() {
   static const char* const kFirstNames[] = {"Susan", "Ed", "Renee", "Lee"};
-  PROBLEM(join({pick_one(kFirstNames), " took a trip of ", amount1_text, " miles and used ", amount2_text, " gallons of gasoline."}),
+  problem(join({pick_one(kFirstNames), " took a trip of ", amount1_text, " miles and used ", amount2_text, " gallons of gasoline."}),
           "How many miles per gallon was that?");
 }
 
 void lengths_cut_problem() {
   static const char* const kStockItems[] = {"board?", "wire?", "pipe?"};
-  PROBLEM(join({"How many ", amount2_text, " ft. lengths can be cut from a ", amount1_text, " ft. length of ", pick_one(kStockItems)}));
+  problem(join({"How many ", amount2_text, " ft. lengths can be cut from a ", amount1_text, " ft. length of ", pick_one(kStockItems)}));
 }
 
 void equal_pieces_problem() {
   static const char* const kStockItems[] = {"board", "wire", "pipe"};
-  PROBLEM(join({"If you cut a ", amount1_text, " foot ", pick_one(kStockItems), " into ", amount2_text,
+  problem(join({"If you cut a ", amount1_text, " foot ", pick_one(kStockItems), " into ", amount2_text,
                 " pieces of equal length, what will be the length of each piece?"}));
 }
 
 void price_per_pound_problem() {
   static const char* const kFoods[] = {"Chicken", "Tuna", "Rice"};
-  PROBLEM(join({pick_one(kFoods), " cost you $", amount1_text, " for ", amount2_text, " lbs."}), "How much did you pay per lb?");
+  problem(join({pick_one(kFoods), " cost you $", amount1_text, " for ", amount2_text, " lbs."}), "How much did you pay per lb?");
 }
 
 void carpet_cost_problem() {
   static const char* const kFirstNames[] = {"Janet", "Frank", "Roseanne", "Peter"};
-  PROBLEM(join({pick_one(kFirstNames), " spent $", amount1_text, " for ", amount2_text, " square feet of carpet."}),
+  problem(join({pick_one(kFirstNames), " spent $", amount1_text, " for ", amount2_text, " square feet of carpet."}),
           "What was the cost per square foot?");
 }
 
 void pay_per_hour_problem() {
-  PROBLEM(join({"You earned $", amount1_text, " for ", amount2_text, " hours of work."}), "How much did you earn per hour?");
+  problem(join({"You earned $", amount1_text, " for ", amount2_text, " hours of work."}), "How much did you earn per hour?");
 }
 
 void paint_cans_problem() {
-  PROBLEM(join({"You need to paint ", amount1_text, " square feet."}),
+  problem(join({"You need to paint ", amount1_text, " square feet."}),
           join({"If a can of paint covers ", amount2_text, " square feet, how many cans of paint do you need?"}));
 }
 
 void wire_spools_problem() {
-  PROBLEM(join({"You need ", amount1_text, " feet of electrical wire for your house."}),
+  problem(join({"You need ", amount1_text, " feet of electrical wire for your house."}),
           join({"If there are ", amount2_text, " feet of wire on a spool, how many spools of wire do you need?"}));
 }
 
 void cartons_needed_problem() {
-  PROBLEM(join({"You have ", amount1_text, " cans."}),
+  problem(join({"You have ", amount1_text, " cans."}),
           join({"If you can fit ", amount2_text, " cans into a carton, how many cartons will you need?"}));
 }
 
 void log_cabins_problem() {
-  PROBLEM(join({"If you have ", amount1_text, " trees and it takes ", amount2_text, " trees to build a log cabin, how many cabins can you build?"}));
+  problem(join({"If you have ", amount1_text, " trees and it takes ", amount2_text, " trees to build a log cabin, how many cabins can you build?"}));
 }
 
 void share_per_owner_problem() {
@@ -415,10 +415,10 @@ void share_per_owner_problem() {
   const int i = plat::random(5);
   const std::string goods = kGoods[i], owner = kOwners[i];
   if (plat::random(100) < 50)
-    PROBLEM(join({"If you have ", amount1_text, " ", goods, " and ", amount2_text, " ", owner, "s, how many ", goods, " per ", owner,
+    problem(join({"If you have ", amount1_text, " ", goods, " and ", amount2_text, " ", owner, "s, how many ", goods, " per ", owner,
                   " is that?"}));
   else
-    PROBLEM(join({"If you have ", amount1_text, " ", goods, " and need ", amount2_text, " ", goods, " per ", owner, ", how many ", owner,
+    problem(join({"If you have ", amount1_text, " ", goods, " and need ", amount2_text, " ", goods, " per ", owner, ", how many ", owner,
                   "s can get their required amount?"}));
 }
 
