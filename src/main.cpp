@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
   // A window that cannot be opened ends the run with status 1; a headless
   // run refused (its script unreadable or faulty) with status 2.
   if (!plat::start(options)) return options.headless ? 2 : 1;
-  plat::finish(RUN_PROGRAM());
+  plat::finish(run_program());
 }

@@ -80,7 +80,7 @@ class Services : public ::testing::Test {
     dialog_window.init(5, 10, 0);
     small_prompt_window.init(45, 100, 2);
     large_prompt_window.init(45, 100, 1);
-    CONFIGURE_BUTTONS();
+    configure_buttons();
     set_font_right(3, 4, 5, 3, 5);
     setcolor(kWhite);
     step_by_step_mode = false;

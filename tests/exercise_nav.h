@@ -58,7 +58,7 @@ inline std::string to_exercise(int code, bool keyboard, Mode mode, int sub_top =
     }
     return s;
   }
-  CONFIGURE_BUTTONS();  // positions only; nothing is drawn
+  configure_buttons();  // positions only; nothing is drawn
   s = "click 320 326\nclick 320 326\n";
   if (mode == Mode::StepByStep) s += "click 400 319\n";  // the right half of the mode switch
   s += click_on(main_menu_buttons[category - 1]);

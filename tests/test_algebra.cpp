@@ -79,28 +79,28 @@ TEST(Algebra, ComputerEquationsOverAllBranches) {
   std::set<std::pair<int, int>> forms;
   for (unsigned seed = 1; seed <= 4000; ++seed) {
     plat::srand15(seed);
-    const Problem p = alg::COMPUTER_PROBLEM();
-    const std::string top = alg::EQUATION_TEXT(p, true), mid = alg::EQUATION_TEXT(p, false);
-    SCOPED_TRACE(top + " / " + mid + " X=" + std::to_string(p.UNK));
-    forms.insert({p.OPN1, p.OPN2});
-    ASSERT_GE(p.UNK, 2);
-    ASSERT_LE(p.UNK, 99);
-    ASSERT_GE(p.A, 1);
-    ASSERT_GE(p.B, 1);
+    const Problem p = alg::make_random_problem();
+    const std::string top = alg::equation_text(p, true), mid = alg::equation_text(p, false);
+    SCOPED_TRACE(top + " / " + mid + " X=" + std::to_string(p.unknown));
+    forms.insert({p.first_operation, p.second_operation});
+    ASSERT_GE(p.unknown, 2);
+    ASSERT_LE(p.unknown, 99);
+    ASSERT_GE(p.a, 1);
+    ASSERT_GE(p.b, 1);
     // Whole right sides that the equations, evaluated here, give for X.
-    ASSERT_EQ(p.T_RHS.n, 0);
-    ASSERT_EQ(p.M_RHS.n, 0);
-    ASSERT_GE(p.T_RHS.w, 0);
+    ASSERT_EQ(p.top_rhs.n, 0);
+    ASSERT_EQ(p.middle_rhs.n, 0);
+    ASSERT_GE(p.top_rhs.w, 0);
     Q v;
-    ASSERT_TRUE(lhs_value(top.substr(0, top.find(" = ")), p.UNK, v));
-    ASSERT_EQ(v.num, p.T_RHS.w * v.den);
-    ASSERT_TRUE(lhs_value(mid.substr(0, mid.find(" = ")), p.UNK, v));
-    ASSERT_EQ(v.num, p.M_RHS.w * v.den);
-    if (p.OPN1 == 4 && p.OPN2 == 3) {
+    ASSERT_TRUE(lhs_value(top.substr(0, top.find(" = ")), p.unknown, v));
+    ASSERT_EQ(v.num, p.top_rhs.w * v.den);
+    ASSERT_TRUE(lhs_value(mid.substr(0, mid.find(" = ")), p.unknown, v));
+    ASSERT_EQ(v.num, p.middle_rhs.w * v.den);
+    if (p.first_operation == 4 && p.second_operation == 3) {
       // (B/A)X: reduced, and the middle side X/A belongs to the reduced A.
-      ASSERT_LT(p.B, p.A);
-      ASSERT_EQ(gcd(p.A, p.B), 1);
-      ASSERT_EQ(p.M_RHS.w * p.B, p.T_RHS.w);
+      ASSERT_LT(p.b, p.a);
+      ASSERT_EQ(gcd(p.a, p.b), 1);
+      ASSERT_EQ(p.middle_rhs.w * p.b, p.top_rhs.w);
     }
   }
   const std::set<std::pair<int, int>> all = {{1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {4, 3}};
@@ -109,7 +109,7 @@ TEST(Algebra, ComputerEquationsOverAllBranches) {
 
 TEST(Algebra, EquationTextsAndPlayerRightSides) {
   const struct {
-    int unk, a, b, opn1, opn2;
+    int unknown, a, b, first_operation, second_operation;
     const char* one_step;
     const char* two_step;
   } cases[] = {
@@ -123,26 +123,26 @@ TEST(Algebra, EquationTextsAndPlayerRightSides) {
   };
   for (const auto& c : cases) {
     Problem p;
-    p.UNK = c.unk, p.A = c.a, p.B = c.b, p.OPN1 = c.opn1, p.OPN2 = c.opn2;
-    p.M_RHS = alg::MIDDLE_RHS(c.unk, c.a, c.opn1);
-    p.T_RHS = alg::PLAYER_T_RHS(c.unk, c.a, c.b, c.opn1, c.opn2);
-    EXPECT_EQ(alg::EQUATION_TEXT(p, false), c.one_step);
-    EXPECT_EQ(alg::EQUATION_TEXT(p, true), c.two_step);
-    EXPECT_EQ(solve(c.two_step), c.unk) << c.two_step;
+    p.unknown = c.unknown, p.a = c.a, p.b = c.b, p.first_operation = c.first_operation, p.second_operation = c.second_operation;
+    p.middle_rhs = alg::rhs_after_first_operation(c.unknown, c.a, c.first_operation);
+    p.top_rhs = alg::player_top_rhs(c.unknown, c.a, c.b, c.first_operation, c.second_operation);
+    EXPECT_EQ(alg::equation_text(p, false), c.one_step);
+    EXPECT_EQ(alg::equation_text(p, true), c.two_step);
+    EXPECT_EQ(solve(c.two_step), c.unknown) << c.two_step;
   }
 }
 
 TEST(Algebra, PictureSizes) {
   Problem p;
-  p.UNK = 8, p.A = 3, p.OPN1 = 3, p.OPN2 = 1;
-  EXPECT_EQ(alg::RHS_SIDE(p, Fraction(24, 0, 1), false), 34);  // 3X = 24: the area of three boxes
-  EXPECT_EQ(alg::RHS_SIDE(p, Fraction(4, 0, 1), false), 14);   // a half box: its number goes below
-  p.A = 4, p.OPN1 = 4;
-  EXPECT_EQ(alg::LHS_SIDE(p, 2), 20);       // X/4 + 2, X = 8: with a leader line
-  EXPECT_EQ(alg::CUT_FROM_TOP(15, 5), 10);  // X - 5 = 10
-  EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(36, 4, 2), 1 - 2.0 / 9);
-  EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(36, 4, 9), 0.06);
-  EXPECT_DOUBLE_EQ(alg::MINUS_SHARE(2, 5, 0), 0.9);  // X/A = 0 and B = 0: no 0/0
+  p.unknown = 8, p.a = 3, p.first_operation = 3, p.second_operation = 1;
+  EXPECT_EQ(alg::right_pan_weight_side(p, Fraction(24, 0, 1), false), 34);  // 3X = 24: the area of three boxes
+  EXPECT_EQ(alg::right_pan_weight_side(p, Fraction(4, 0, 1), false), 14);   // a half box: its number goes below
+  p.a = 4, p.first_operation = 4;
+  EXPECT_EQ(alg::left_pan_weight_side(p, 2), 20);       // X/4 + 2, X = 8: with a leader line
+  EXPECT_EQ(alg::cut_from_top(15, 5), 10);  // X - 5 = 10
+  EXPECT_DOUBLE_EQ(alg::filled_width_share(36, 4, 2), 1 - 2.0 / 9);
+  EXPECT_DOUBLE_EQ(alg::filled_width_share(36, 4, 9), 0.06);
+  EXPECT_DOUBLE_EQ(alg::filled_width_share(2, 5, 0), 0.9);  // X/A = 0 and B = 0: no 0/0
 }
 
 // ---- runs ---------------------------------------------------------------------------
@@ -175,7 +175,7 @@ bool said(const e2e::Run& r, const std::string& text) {
 TEST(Algebra, FinalAnswerOnlyCountsRightAndWrong) {
   for (int code : {4010, 4020})
     for (bool keyboard : {true, false}) {
-      CONFIGURE_BUTTONS();
+      configure_buttons();
       const std::string s = nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) + nav::right_then_wrong(keyboard);
       const auto r = e2e::run(s, std::string(keyboard ? "--keyboard " : "") + "--seed 11");
       ASSERT_EQ(r.status, 0) << r.err;

@@ -73,7 +73,7 @@ TEST(AnswerE2E, KeyboardEchoRefusalsAndJudging) {
 }
 
 TEST(AnswerE2E, MouseKeypadAndQuit) {
-  CONFIGURE_BUTTONS();
+  configure_buttons();
   const std::string quit = nav::click_on(keypad_buttons[12]);
   auto r = e2e::run(to_first_sum(false, nav::Mode::FinalAnswer) + "right\nwrong\nright\n" + quit + "go\n");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -121,7 +121,7 @@ TEST(AnswerE2E, AHeldKeyFillsTheKeyBufferOnly) {
 TEST(AnswerE2E, KeysTypedAtAMouseMenuAreNotReplayedLater) {
   // With a mouse, "777" and ENTER typed at the main menu are dropped: the
   // Step by Step question of the tables reads only what is typed there.
-  CONFIGURE_BUTTONS();
+  configure_buttons();
   const std::string to_tables = nav::to_exercise(1010, false, nav::Mode::StepByStep);
   const size_t menu = to_tables.find(nav::click_on(main_menu_buttons[0]));
   ASSERT_NE(menu, std::string::npos);

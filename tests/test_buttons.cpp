@@ -36,19 +36,19 @@ TEST(Window, GeometryAndOwnerOffset) {
 
 TEST(Button, InRectIsInclusiveOnAllSides) {
   Button b(SCREEN, 196, 287, 48, 27, "1", 8, 7, 15);
-  EXPECT_TRUE(b.INRECT(196, 300));
-  EXPECT_TRUE(b.INRECT(244, 300));
-  EXPECT_FALSE(b.INRECT(245, 300));
-  EXPECT_FALSE(b.INRECT(195, 300));
-  EXPECT_TRUE(b.INRECT(200, 287));
-  EXPECT_TRUE(b.INRECT(200, 314));
-  EXPECT_FALSE(b.INRECT(200, 315));
+  EXPECT_TRUE(b.contains_point(196, 300));
+  EXPECT_TRUE(b.contains_point(244, 300));
+  EXPECT_FALSE(b.contains_point(245, 300));
+  EXPECT_FALSE(b.contains_point(195, 300));
+  EXPECT_TRUE(b.contains_point(200, 287));
+  EXPECT_TRUE(b.contains_point(200, 314));
+  EXPECT_FALSE(b.contains_point(200, 315));
 }
 
 TEST(Button, BevelAndMitres) {
   fresh_screen();
   Button b(SCREEN, 100, 100, 200, 27, "Label", 8, 7, 15);
-  b.Display(5, 9, 1, 15, 8);
+  b.display(5, 9, 1, 15, 8);
   // Upper-left ring white, lower-right dark grey, face light grey.
   EXPECT_EQ(px(101, 113), 15);
   EXPECT_EQ(px(299, 113), 8);
@@ -73,7 +73,7 @@ TEST(Button, BevelAndMitres) {
 TEST(Button, ChangeFollowsTheDrag) {
   fresh_screen();
   Button b(SCREEN, 100, 100, 48, 27, "1", 8, 7, 15);
-  b.Display(5, 8, 1, 15, 8);
+  b.display(5, 8, 1, 15, 8);
   b.track_drag(120, 110);
   EXPECT_EQ(b.push_state, kPushed);
   b.track_drag(121, 111);
@@ -95,7 +95,7 @@ TEST(Button, DrawingRestoresTheCallersState) {
   moveto(33, 44);
   const int width_before = textwidth("Sample");
   Button b(SCREEN, 100, 100, 340, 30, "", 3, 3, 15);
-  b.Display(5, 9, 1, 15, 8);
+  b.display(5, 9, 1, 15, 8);
   b.display_mode_switch(15, 8);
   correct_box.show_text("CORRECT!", kRed, 1);
   TextSettings ts;
@@ -119,7 +119,7 @@ TEST(Button, DrawingRestoresTheCallersState) {
   correct_box.show_text("CORRECT!", kRed, 1);
   correct_box.paint_over(kLightBlue);
   EXPECT_EQ(textwidth("Sample"), own_width);
-  b.Display(5, 9, 1, 15, 8);
+  b.display(5, 9, 1, 15, 8);
   EXPECT_EQ(textwidth("Sample"), width_before);
 }
 
@@ -128,7 +128,7 @@ TEST(Button, LabelPosition) {
   // pixel right of the middle.
   fresh_screen();
   Button left_b(SCREEN, 100, 100, 200, 27, "Label", 8, 7, 0);
-  left_b.Display(5, 9, 0, 15, 8);
+  left_b.display(5, 9, 0, 15, 8);
   int first = -1;
   for (int x = 100; x < 300 && first < 0; ++x)
     for (int y = 105; y < 122; ++y)

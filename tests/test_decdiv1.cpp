@@ -54,7 +54,7 @@ TEST(DecDiv1, GeneratorProperties) {
   auto whole = [](const N& n) { return n.b_hundreds + n.b_tens + n.b_ones > 0; };
   auto decimals = [](const N& n) { return n.b_tenths + n.b_hundredths + n.b_thousandths > 0; };
   const Property always[] = {
-      {"sharers 2-9", [](const N& n) { return n.A >= 2 && n.A <= 9; }},
+      {"sharers 2-9", [](const N& n) { return n.a >= 2 && n.a <= 9; }},
       {"digits 0-9",
        [&](const N& n) {
          return digit(n.b_hundreds) && digit(n.b_tens) && digit(n.b_ones) && digit(n.b_tenths) && digit(n.b_hundredths) &&
@@ -62,7 +62,7 @@ TEST(DecDiv1, GeneratorProperties) {
        }},
       {"total above 0", [](const N& n) { return thousandths(n) > 0; }},
       {"total is the double its text reads as",
-       [](const N& n) { return n.B == value_of(decimal_text(thousandths(n))); }},
+       [](const N& n) { return n.b == value_of(decimal_text(thousandths(n))); }},
       {"digit count: whole digits and decimal places",
        [](const N& n) {
          const std::string t = decimal_text(thousandths(n));
@@ -78,18 +78,18 @@ TEST(DecDiv1, GeneratorProperties) {
          return n.smallest_size == name && n.smallest_place == no;
        }},
       {"answer: the quotient cut to thousandths, exactly as typed",
-       [](const N& n) { return decdiv1_answer(n.B, n.A) == value_of(decimal_text(thousandths(n) / n.A)); }},
+       [](const N& n) { return decdiv1_answer(n.b, n.a) == value_of(decimal_text(thousandths(n) / n.a)); }},
   };
   const Property seen[] = {
-      {"sharers 2", [](const N& n) { return n.A == 2; }},
-      {"sharers 9", [](const N& n) { return n.A == 9; }},
+      {"sharers 2", [](const N& n) { return n.a == 2; }},
+      {"sharers 9", [](const N& n) { return n.a == 9; }},
       {"below 1", [&](const N& n) { return !whole(n); }},
       {"only thousandths", [](const N& n) { return thousandths(n) < 10; }},
       {"whole number only", [&](const N& n) { return !decimals(n); }},
       {"hundreds to thousandths", [](const N& n) { return n.b_hundreds > 0 && n.b_thousandths > 0; }},
       {"tens without hundreds", [](const N& n) { return n.b_hundreds == 0 && n.b_tens > 0; }},
-      {"fewer hundreds than sharers", [](const N& n) { return n.b_hundreds > 0 && n.b_hundreds < n.A; }},
-      {"a quotient not exact at three places", [](const N& n) { return thousandths(n) % n.A != 0; }},
+      {"fewer hundreds than sharers", [](const N& n) { return n.b_hundreds > 0 && n.b_hundreds < n.a; }},
+      {"a quotient not exact at three places", [](const N& n) { return thousandths(n) % n.a != 0; }},
   };
   std::vector<bool> found(std::size(seen), false);
   int below_one = 0, whole_only = 0, problems = 0;
@@ -98,7 +98,7 @@ TEST(DecDiv1, GeneratorProperties) {
     for (int k = 0; k < 3; ++k, ++problems) {
       const N n = decdiv1_generate();
       for (const auto& p : always)
-        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.B << " / " << n.A << " (seed " << seed << ")";
+        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.b << " / " << n.a << " (seed " << seed << ")";
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
       below_one += !whole(n);
       whole_only += !decimals(n);
@@ -184,7 +184,7 @@ TEST(DecDiv1, WriteDecimalWide) {
 // ---- the division of a run --------------------------------------------------
 
 struct Problem {
-  long th = 0, A = 0;  // the total in thousandths, the sharers
+  long th = 0, a = 0;  // the total in thousandths, the sharers
 };
 
 // The total and the sharers as drawn in the fraction at the left.
@@ -195,8 +195,8 @@ Problem drawn_problem(const e2e::Run& r) {
     const double v = value_of(l.substr(l.find('"') + 1));
     if (p.th == 0)
       p.th = std::lround(v * 1000);
-    else if (p.A == 0)
-      p.A = std::lround(v);
+    else if (p.a == 0)
+      p.a = std::lround(v);
   }
   return p;
 }
@@ -230,7 +230,7 @@ std::vector<Step> sharing(const Problem& p) {
   std::vector<Step> steps;
   for (;; ++i) {
     const int size = sizes[i];
-    Step s{amount / p.A, amount / p.A * p.A, amount % p.A, false, false, false, 0};
+    Step s{amount / p.a, amount / p.a * p.a, amount % p.a, false, false, false, 0};
     if (s.share > 0 || sig_digits > 0) ++sig_digits;
     s.last = (size <= smallest && size < 0 && sig_digits > 2) || (s.left == 0 && size <= smallest);
     if (!s.last) {
@@ -277,10 +277,10 @@ TEST(DecDiv1, FinalAnswerRightThenWrongIsScored) {
     EXPECT_TRUE(r.has("input " + menu_quit.substr(0, menu_quit.size() - 1) + " EX=3000"));
 
     const Problem p = drawn_problem(r);
-    ASSERT_GE(p.A, 2);
+    ASSERT_GE(p.a, 2);
     const auto answers = nav::announced_answers(r);
     ASSERT_EQ(answers.size(), 2u);
-    EXPECT_EQ(answers[0], decimal_text(p.th / p.A));
+    EXPECT_EQ(answers[0], decimal_text(p.th / p.a));
     // The wrong answer is replaced by the right one in light magenta.
     EXPECT_TRUE(r.has(" 13 sans left bottom \"" + answers[1] + "\""));
 
@@ -302,7 +302,7 @@ TEST(DecDiv1, FinalAnswerRightThenWrongIsScored) {
       expected_digits += std::to_string(s.share);
       expected_appended += s.appended;
     }
-    EXPECT_EQ(digits, expected_digits) << p.th << " thousandths / " << p.A;
+    EXPECT_EQ(digits, expected_digits) << p.th << " thousandths / " << p.a;
     EXPECT_EQ(appended, expected_appended);
   }
 }
@@ -340,7 +340,7 @@ std::string seed_for(const Path& path) {
     const std::string seed = std::to_string(s);
     const e2e::Run r = e2e::run(enter(true, nav::Mode::FinalAnswer) + "key ESC\nkey ESC\nkey ESC\n", args(true, seed));
     const Problem p = drawn_problem(r);
-    if (p.A >= 2 && path.takes(sharing(p))) return seed;
+    if (p.a >= 2 && path.takes(sharing(p))) return seed;
   }
   return "";
 }
@@ -364,7 +364,7 @@ TEST(DecDiv1, StepByStepWalks) {
         EXPECT_EQ(r.lines.back(), "end 0");
         const Problem p = drawn_problem(r);
         const std::vector<Step> steps = sharing(p);
-        ASSERT_TRUE(path.takes(steps)) << p.th << " thousandths / " << p.A;
+        ASSERT_TRUE(path.takes(steps)) << p.th << " thousandths / " << p.a;
         // A wrong number is asked twice (the second try), the choice once.
         std::vector<std::string> expected;
         auto ask = [&](long n) {

@@ -62,30 +62,30 @@ TEST(DecDiv2, GeneratorProperties) {
   };
   const Property always[] = {
       {"divisor 1-99, 0-3 places, no trailing zero after the point",
-       [](const N& n) { return n.A >= 1 && n.A <= 99 && n.a_decimal_places >= 0 && n.a_decimal_places <= 3 && (n.A % 10 || !n.a_decimal_places); }},
+       [](const N& n) { return n.a >= 1 && n.a <= 99 && n.a_decimal_places >= 0 && n.a_decimal_places <= 3 && (n.a % 10 || !n.a_decimal_places); }},
       {"quotient 1-999, 0-4 places, no trailing zero after the point",
        [](const N& n) { return n.Q >= 1 && n.Q <= 999 && n.q_decimal_places >= 0 && n.q_decimal_places <= 4 && (n.Q % 10 || !n.q_decimal_places); }},
       {"dividend: the divisor times the quotient, plus less than the divisor",
-       [](const N& n) { return n.B >= n.A * n.Q && n.B < n.A * n.Q + n.A; }},
+       [](const N& n) { return n.b >= n.a * n.Q && n.b < n.a * n.Q + n.a; }},
       {"places and digit counts",
        [](const N& n) {
-         return n.b_decimal_places == n.a_decimal_places + n.q_decimal_places && n.a_digit_count == digits(n.A) && n.b_digit_count == digits(n.B);
+         return n.b_decimal_places == n.a_decimal_places + n.q_decimal_places && n.a_digit_count == digits(n.a) && n.b_digit_count == digits(n.b);
        }},
-      {"quotient below 1000", [](const N& n) { return n.B < 1000 * n.A * ten_to(n.q_decimal_places); }},
+      {"quotient below 1000", [](const N& n) { return n.b < 1000 * n.a * ten_to(n.q_decimal_places); }},
       {"answer: three significant digits, cut, exactly as typed",
        [](const N& n) {
-         return decdiv2_answer(n.B, n.b_decimal_places, n.A, n.a_decimal_places) == value_of(expected_answer(n.B, n.b_decimal_places, n.A, n.a_decimal_places));
+         return decdiv2_answer(n.b, n.b_decimal_places, n.a, n.a_decimal_places) == value_of(expected_answer(n.b, n.b_decimal_places, n.a, n.a_decimal_places));
        }},
   };
   const Property seen[] = {
       {"whole divisor", [](const N& n) { return n.a_decimal_places == 0; }},
       {"divisor with three places", [](const N& n) { return n.a_decimal_places == 3; }},
-      {"divisor 0.1, 0.2 ...", [](const N& n) { return n.A < 10 && n.a_decimal_places == 1; }},
+      {"divisor 0.1, 0.2 ...", [](const N& n) { return n.a < 10 && n.a_decimal_places == 1; }},
       {"zeros after the divisor's point", [](const N& n) { return n.a_decimal_places > n.a_digit_count; }},
       {"two zeros after the divisor's point", [](const N& n) { return n.a_decimal_places - n.a_digit_count == 2; }},
-      {"trailing zeros in the dividend's decimals", [](const N& n) { return n.B % 100 == 0 && n.b_decimal_places > 1; }},
+      {"trailing zeros in the dividend's decimals", [](const N& n) { return n.b % 100 == 0 && n.b_decimal_places > 1; }},
       {"zeros after the dividend's point", [](const N& n) { return n.b_decimal_places > n.b_digit_count; }},
-      {"exact quotient", [](const N& n) { return n.B == n.A * n.Q; }},
+      {"exact quotient", [](const N& n) { return n.b == n.a * n.Q; }},
       {"quotient of hundreds", [](const N& n) { return n.Q >= 100 && n.q_decimal_places == 0; }},
       {"quotient below 0.001", [](const N& n) { return n.Q < 10 && n.q_decimal_places == 4; }},
   };
@@ -95,7 +95,7 @@ TEST(DecDiv2, GeneratorProperties) {
     for (int k = 0; k < 3; ++k) {
       const N n = decdiv2_generate();
       for (const auto& p : always)
-        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.B << "e-" << n.b_decimal_places << " / " << n.A << "e-" << n.a_decimal_places;
+        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.b << "e-" << n.b_decimal_places << " / " << n.a << "e-" << n.a_decimal_places;
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
     }
   }
@@ -121,7 +121,7 @@ TEST(DecDiv2, AnswerKeepsThreeSignificantDigits) {
 // ---- a run -------------------------------------------------------------------
 
 struct Problem {
-  long A = 0, B = 0;  // the digits of divisor and dividend, as whole numbers
+  long a = 0, b = 0;  // the digits of divisor and dividend, as whole numbers
 };
 
 // The digits of the fraction at the left (light green), written right to
@@ -154,7 +154,7 @@ std::vector<std::string> dialog(const Problem& p, int dec_a, int dec_q, bool rig
     out.push_back(std::to_string(dec_a));
     out.push_back("1");
   }
-  const std::string b = std::to_string(p.B);
+  const std::string b = std::to_string(p.b);
   int sz = std::max(static_cast<int>(b.size()), dec_a + dec_q);
   const std::string padded = std::string(sz - b.size(), '0') + b;
   long current = 0;
@@ -165,13 +165,13 @@ std::vector<std::string> dialog(const Problem& p, int dec_a, int dec_q, bool rig
     if (sz < 0 && (steps > 2 || current == 0)) return out;
     current = 10 * current + (sz < 0 ? 0 : padded[col] - '0');
     if (current == 0 && sz >= dec_q && !begun) continue;
-    if (current >= p.A) {
+    if (current >= p.a) {
       out.push_back("y");
       begun = true;
-      const long q = current / p.A;
+      const long q = current / p.a;
       ask(q);
-      ask(q * p.A);
-      current -= q * p.A;
+      ask(q * p.a);
+      current -= q * p.a;
       ask(current);
       ++steps;
     } else {
@@ -209,10 +209,10 @@ TEST(DecDiv2, FinalAnswerRightThenWrongIsScored) {
     // The first answer is the quotient of the digits drawn, to three
     // significant digits, for one of the possible places of the quotient.
     const Problem p = drawn_problem(r);
-    ASSERT_GE(p.A, 1);
+    ASSERT_GE(p.a, 1);
     bool fits = false;
-    for (int dec_q = 0; dec_q <= 4; ++dec_q) fits = fits || expected_answer(p.B, dec_q, p.A, 0) == answers[0];
-    EXPECT_TRUE(fits) << p.B << " / " << p.A << " answered " << answers[0];
+    for (int dec_q = 0; dec_q <= 4; ++dec_q) fits = fits || expected_answer(p.b, dec_q, p.a, 0) == answers[0];
+    EXPECT_TRUE(fits) << p.b << " / " << p.a << " answered " << answers[0];
     EXPECT_TRUE(r.has(" 13 sans left bottom \"" + answers[1] + "\""));
   }
 }
@@ -254,7 +254,7 @@ TEST(DecDiv2, StepByStepWalks) {
         bool fits = false;
         for (int dec_a = 0; dec_a <= 3; ++dec_a)
           for (int dec_q = 0; dec_q <= 4; ++dec_q) fits = fits || dialog(p, dec_a, dec_q, right) == answers;
-        EXPECT_TRUE(fits) << p.B << " / " << p.A;
+        EXPECT_TRUE(fits) << p.b << " / " << p.a;
         EXPECT_TRUE(r.has("\"That is the final answer.\"") || r.has("\"Let's stop there.\""));
         EXPECT_EQ(r.has("\"Sorry.\""), !right);
         EXPECT_EQ(r.has("\"Answer should be: \""), !right);

@@ -26,37 +26,37 @@ TEST(Div1, GeneratorProperties) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     const Div1Numbers n = div1_generate();
-    SCOPED_TRACE(std::to_string(n.B) + " / " + std::to_string(n.A));
-    ASSERT_GE(n.A, 2);
-    ASSERT_LE(n.A, 9);
-    ASSERT_GE(n.B, 100);
-    ASSERT_LE(n.B, 999);
-    EXPECT_EQ(n.B, 100 * n.b_hundreds + 10 * n.b_tens + n.b_ones);
-    EXPECT_EQ(n.Q, n.B / n.A);
+    SCOPED_TRACE(std::to_string(n.b) + " / " + std::to_string(n.a));
+    ASSERT_GE(n.a, 2);
+    ASSERT_LE(n.a, 9);
+    ASSERT_GE(n.b, 100);
+    ASSERT_LE(n.b, 999);
+    EXPECT_EQ(n.b, 100 * n.b_hundreds + 10 * n.b_tens + n.b_ones);
+    EXPECT_EQ(n.Q, n.b / n.a);
     EXPECT_EQ(n.Q, 100 * n.q_hundreds + 10 * n.q_tens + n.q_ones);
     EXPECT_TRUE(n.q_tens >= 0 && n.q_tens <= 9 && n.q_ones >= 0 && n.q_ones <= 9);
     // Each step of the long division leaves less than one share.
-    EXPECT_EQ(n.hundreds_left, n.b_hundreds - n.A * n.q_hundreds);
-    EXPECT_EQ(n.tens_left, 10 * n.hundreds_left + n.b_tens - n.A * n.q_tens);
-    EXPECT_EQ(n.ones_left, 10 * n.tens_left + n.b_ones - n.A * n.q_ones);
+    EXPECT_EQ(n.hundreds_left, n.b_hundreds - n.a * n.q_hundreds);
+    EXPECT_EQ(n.tens_left, 10 * n.hundreds_left + n.b_tens - n.a * n.q_tens);
+    EXPECT_EQ(n.ones_left, 10 * n.tens_left + n.b_ones - n.a * n.q_ones);
     for (int left : {n.hundreds_left, n.tens_left, n.ones_left}) {
       EXPECT_GE(left, 0);
-      EXPECT_LT(left, n.A);
+      EXPECT_LT(left, n.a);
     }
-    EXPECT_EQ(n.ones_left, n.B % n.A);
-    EXPECT_EQ(n.q_hundreds == 0, n.b_hundreds < n.A);
+    EXPECT_EQ(n.ones_left, n.b % n.a);
+    EXPECT_EQ(n.q_hundreds == 0, n.b_hundreds < n.a);
     for (const auto& s : sizes)
-      if (n.A >= s.from && n.A <= s.to) {
+      if (n.a >= s.from && n.a <= s.to) {
         EXPECT_EQ(n.bin_width, s.width);
         EXPECT_EQ(n.bin_candy_step, s.steps);
       }
     // The bins fit in the picture and hold a share of bars or single candies.
-    EXPECT_LE(-280 + n.A * n.bin_width, 319);
+    EXPECT_LE(-280 + n.a * n.bin_width, 319);
     EXPECT_LT(7 + (std::max(n.q_tens, n.q_ones) - 1) * n.bin_candy_step + 4, n.bin_width);
-    divisors.insert(n.A);
-    lowest = std::min(lowest, n.B);
-    highest = std::max(highest, n.B);
-    hundreds_too_small += n.b_hundreds < n.A;
+    divisors.insert(n.a);
+    lowest = std::min(lowest, n.b);
+    highest = std::max(highest, n.b);
+    hundreds_too_small += n.b_hundreds < n.a;
   }
   EXPECT_EQ(divisors.size(), 8u);
   EXPECT_LT(lowest, 110);

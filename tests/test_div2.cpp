@@ -42,21 +42,21 @@ TEST(Div2, GeneratorProperties) {
     std::function<bool(const N&)> holds;
   };
   const Property always[] = {
-      {"divisor 2-99", [](const N& n) { return n.A >= 2 && n.A <= 99; }},
+      {"divisor 2-99", [](const N& n) { return n.a >= 2 && n.a <= 99; }},
       {"quotient 1-999", [](const N& n) { return n.Q >= 1 && n.Q <= 999; }},
-      {"quotient is the dividend over the divisor", [](const N& n) { return n.B / n.A == n.Q; }},
-      {"remainder below the divisor", [](const N& n) { return n.B - n.A * n.Q >= 0 && n.B - n.A * n.Q < n.A; }},
-      {"digit counts", [](const N& n) { return n.a_digit_count == digits(n.A) && n.b_digit_count == digits(n.B); }},
+      {"quotient is the dividend over the divisor", [](const N& n) { return n.b / n.a == n.Q; }},
+      {"remainder below the divisor", [](const N& n) { return n.b - n.a * n.Q >= 0 && n.b - n.a * n.Q < n.a; }},
+      {"digit counts", [](const N& n) { return n.a_digit_count == digits(n.a) && n.b_digit_count == digits(n.b); }},
       {"at most five digits (the bracket's longest form)", [](const N& n) { return n.b_digit_count <= 5; }},
   };
   const Property seen[] = {
-      {"divisor 2", [](const N& n) { return n.A == 2; }},
-      {"divisor 99", [](const N& n) { return n.A == 99; }},
+      {"divisor 2", [](const N& n) { return n.a == 2; }},
+      {"divisor 99", [](const N& n) { return n.a == 99; }},
       {"quotient 1", [](const N& n) { return n.Q == 1; }},
       {"quotient 999", [](const N& n) { return n.Q == 999; }},
       {"one-digit dividend", [](const N& n) { return n.b_digit_count == 1; }},
       {"five-digit dividend", [](const N& n) { return n.b_digit_count == 5; }},
-      {"largest remainder", [](const N& n) { return n.B % n.A == n.A - 1 && n.A > 50; }},
+      {"largest remainder", [](const N& n) { return n.b % n.a == n.a - 1 && n.a > 50; }},
       {"zero inside the quotient", [](const N& n) { return inner_zero(n.Q); }},
   };
   std::vector<bool> found(std::size(seen), false);
@@ -66,9 +66,9 @@ TEST(Div2, GeneratorProperties) {
     for (int k = 0; k < 3; ++k, ++problems) {
       const N n = div2_generate();
       for (const auto& p : always)
-        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.B << " / " << n.A << " (seed " << seed << ")";
+        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.b << " / " << n.a << " (seed " << seed << ")";
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
-      exact += n.B % n.A == 0;
+      exact += n.b % n.a == 0;
     }
   }
   for (size_t i = 0; i < std::size(seen); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
@@ -81,7 +81,7 @@ TEST(Div2, GeneratorProperties) {
 // ---- the long division of a run --------------------------------------------
 
 struct Problem {
-  long A = 0, B = 0;
+  long a = 0, b = 0;
 };
 
 // The amount and the sharers as drawn in the fraction (light green).
@@ -92,10 +92,10 @@ Problem drawn_problem(const e2e::Run& r) {
     if (l.find("\"Amount\"") != std::string::npos) shown = true;
     if (!shown || l.find(" 10 sans right bottom \"") == std::string::npos) continue;
     const long v = std::stol(l.substr(l.find('"') + 1));
-    if (p.B == 0)
-      p.B = v;
-    else if (p.A == 0)
-      p.A = v;
+    if (p.b == 0)
+      p.b = v;
+    else if (p.a == 0)
+      p.a = v;
   }
   return p;
 }
@@ -112,7 +112,7 @@ struct Working {
 
 Working long_division(const Problem& p) {
   Working w;
-  const std::string b = std::to_string(p.B);
+  const std::string b = std::to_string(p.b);
   long current = 0;
   bool started = false;
   for (size_t i = 0; i < b.size(); ++i) {
@@ -120,7 +120,7 @@ Working long_division(const Problem& p) {
     current = 10 * current + digit;
     if (started) w.written.push_back(std::to_string(digit));
     const bool more = i + 1 < b.size();
-    if (current < p.A) {
+    if (current < p.a) {
       w.answers.push_back("n");
       if (started && more && current != 0) {
         ++w.breaks;
@@ -129,7 +129,7 @@ Working long_division(const Problem& p) {
       continue;
     }
     started = true;
-    const long share = current / p.A, used = share * p.A;
+    const long share = current / p.a, used = share * p.a;
     current -= used;
     w.answers.push_back("y");
     for (long v : {share, used, current}) w.answers.push_back(std::to_string(v));
@@ -214,10 +214,10 @@ TEST(Div2, FinalAnswerRightThenWrongIsScored) {
     EXPECT_TRUE(r.has("input " + menu_quit.substr(0, menu_quit.size() - 1) + " EX=1000"));
 
     const Problem p = drawn_problem(r);
-    ASSERT_GE(p.A, 2);
+    ASSERT_GE(p.a, 2);
     const auto answers = nav::announced_answers(r);
     ASSERT_EQ(answers.size(), 2u);
-    EXPECT_EQ(answers[0], std::to_string(p.B / p.A));
+    EXPECT_EQ(answers[0], std::to_string(p.b / p.a));
     // The wrong answer is replaced by the right one in light magenta.
     EXPECT_TRUE(r.has(" 13 sans right bottom \"" + answers[1] + "\""));
 
@@ -231,7 +231,7 @@ TEST(Div2, FinalAnswerRightThenWrongIsScored) {
       if (after && l.find(" sans right bottom \"") != std::string::npos)
         written.push_back(l.substr(l.find('"') + 1, l.size() - l.find('"') - 2));
     }
-    EXPECT_EQ(written, long_division(p).written) << p.B << " / " << p.A;
+    EXPECT_EQ(written, long_division(p).written) << p.b << " / " << p.a;
   }
 }
 
@@ -245,8 +245,8 @@ struct Path {
 // Every question the dialog has: five digits, three quotient digits without a
 // zero, something left to break after each share but the last, a remainder.
 bool longest_dialog(const Problem& p) {
-  const long q = p.B / p.A;
-  return p.B >= 10000 && q >= 100 && !inner_zero(q) && p.B % p.A != 0 && long_division(p).breaks == 2;
+  const long q = p.b / p.a;
+  return p.b >= 10000 && q >= 100 && !inner_zero(q) && p.b % p.a != 0 && long_division(p).breaks == 2;
 }
 
 // A zero quotient digit inside the quotient, with something to break there.
@@ -284,7 +284,7 @@ TEST(Div2, StepByStepWalks) {
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.lines.back(), "end 0");
         const Problem p = drawn_problem(r);
-        ASSERT_TRUE(path.takes(p)) << p.B << " / " << p.A;
+        ASSERT_TRUE(path.takes(p)) << p.b << " / " << p.a;
         const Working w = long_division(p);
         // A wrong number is asked twice (the second try), a yes/no once.
         std::vector<std::string> expected;
@@ -295,9 +295,9 @@ TEST(Div2, StepByStepWalks) {
         EXPECT_EQ(nav::announced_answers(r), expected);
         EXPECT_EQ(count(r, "\"Let's break those \""), w.breaks);
         EXPECT_EQ(count(r, "\"Let's start by sharing the \""), 1);
-        EXPECT_TRUE(r.has("\"ten-thousands\"") || p.B < 10000);
-        EXPECT_EQ(r.has("\"Those ones remain unshared.\""), p.B % p.A != 0);
-        EXPECT_EQ(r.has(" 13 sans right bottom \"R\""), p.B % p.A != 0);
+        EXPECT_TRUE(r.has("\"ten-thousands\"") || p.b < 10000);
+        EXPECT_EQ(r.has("\"Those ones remain unshared.\""), p.b % p.a != 0);
+        EXPECT_EQ(r.has(" 13 sans right bottom \"R\""), p.b % p.a != 0);
         EXPECT_TRUE(r.has("\"The answer shows how much each person gets.\""));
         EXPECT_EQ(r.has("\"Sorry.\""), !right);
         EXPECT_EQ(r.has("\"Answer should be: \""), !right);

@@ -83,7 +83,7 @@ TEST(DivideFShares, CutsOfTheSquare) {
 }
 
 const int SIMPLE = 2081, Mixed = 2082;
-const char* const DIV = " \xC3\xB7 ";
+const char* const kDivide = " \xC3\xB7 ";
 
 struct Quotient {
   long n = 0, d = 1;  // unreduced: dividend x inverse of the divisor
@@ -91,7 +91,7 @@ struct Quotient {
 
 Quotient quotient(const std::string& problem) {
   fwalk::Mixed a, b;
-  if (!fwalk::parse_problem(problem, DIV, a, b)) return {};
+  if (!fwalk::parse_problem(problem, kDivide, a, b)) return {};
   return {a.improper() * b.d, a.d * b.improper()};
 }
 

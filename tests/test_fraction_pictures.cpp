@@ -171,7 +171,7 @@ std::vector<int> RUNS(bool column, int at, int length) {
   return runs;
 }
 
-int COUNT(const std::vector<int>& runs, int colour) {
+int tally(const std::vector<int>& runs, int colour) {
   int n = 0;
   for (int c : runs) n += c == colour;
   return n;
@@ -186,8 +186,8 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
         draw_layered_bar_fraction(size, size, n, d, 13);
         const std::vector<int> layers = RUNS(true, BX + size / 2, (size * 35) / 48 + 1);
         ASSERT_EQ(layers.size(), size_t(d)) << n << "/" << d << " size " << size;
-        EXPECT_EQ(COUNT(layers, kLightMagenta), n) << n << "/" << d << " size " << size;
-        EXPECT_EQ(COUNT(layers, kBackground), d - n) << n << "/" << d << " size " << size;
+        EXPECT_EQ(tally(layers, kLightMagenta), n) << n << "/" << d << " size " << size;
+        EXPECT_EQ(tally(layers, kBackground), d - n) << n << "/" << d << " size " << size;
         // The coloured layers are the top ones.
         for (long i = 0; i < d - n; ++i) EXPECT_EQ(layers[i], kBackground) << n << "/" << d;
         EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
@@ -197,7 +197,7 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
         draw_column_bar_fraction(size, size, n, d, 13);
         const std::vector<int> columns = RUNS(false, BY - 10, size + 1);
         ASSERT_EQ(columns.size(), size_t(d)) << n << "/" << d << " size " << size;
-        EXPECT_EQ(COUNT(columns, kLightMagenta), n) << n << "/" << d << " size " << size;
+        EXPECT_EQ(tally(columns, kLightMagenta), n) << n << "/" << d << " size " << size;
         for (long i = 0; i < n; ++i) EXPECT_EQ(columns[i], 13) << n << "/" << d;
         EXPECT_EQ(getcolor(), 15);
       }
@@ -367,7 +367,7 @@ class FractionDialogs : public Services {
     keypad_key_count = 15;
     if (mode == Mode::STEP_BY_STEP) {
       step_by_step_mode = true;
-      dialog_window.Display();
+      dialog_window.display();
     } else {
       show_keypad(15);
     }

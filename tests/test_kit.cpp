@@ -96,13 +96,13 @@ TEST_F(KeyboardKit, YesNoRulesDifferOnWholeWords) {
 
 TEST_F(KeyboardKit, PlayersDialogNamesAndFallbacks) {
   std::string name1, name2;
-  static const char* const INTRO[] = {"This is a game for 2 players."};
+  static const char* const kIntroLines[] = {"This is a game for 2 players."};
   keys("2Ann Lee\r\r");
-  EXPECT_EQ(players_dialog(INTRO, 1, "create the problems,", 225, name1, name2), 2);
+  EXPECT_EQ(players_dialog(kIntroLines, 1, "create the problems,", 225, name1, name2), 2);
   EXPECT_EQ(name1, "Ann");
   EXPECT_EQ(name2, "Player 2");
   keys("1Bo\r");
-  EXPECT_EQ(players_dialog(INTRO, 1, "be the 1st player,", 220, name1, name2), 1);
+  EXPECT_EQ(players_dialog(kIntroLines, 1, "be the 1st player,", 220, name1, name2), 1);
   EXPECT_EQ(name1, "Player 1");
   EXPECT_EQ(name2, "Bo");
   EXPECT_TRUE(was_shown("press '1'."));

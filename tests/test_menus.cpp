@@ -112,7 +112,7 @@ TEST(Menus, MouseModeSwitchAndSubMenuQuitReturnsToItsMenu) {
   // Step by Step by clicking the right half of the switch; then Addition on
   // the fractions menu opens its own sub-menu, whose Quit shows the fractions
   // menu again, in the mode chosen.
-  CONFIGURE_BUTTONS();  // positions only
+  configure_buttons();  // positions only
   const std::string item_click = nav::click_on(fractions_menu_buttons[4]);
   auto r = e2e::run(std::string(WELCOME_CLICKS) + "click 400 319\n" + nav::click_on(main_menu_buttons[1]) + item_click +
                     "click 560 320\nclick 560 320\nclick 560 320\n");

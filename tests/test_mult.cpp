@@ -33,33 +33,33 @@ TEST(MultGenerators, RangesAndShapesOverManySeeds) {
       {"multiplier ending in 0: no single rows", [](const N& n) { return n.b_ones == 0; }, 0},
       {"multiplicand ending in 0: no ones", [](const N& n) { return n.a_ones == 0; }, 0},
       {"both partial products reach the hundreds",
-       [](const N& n) { return n.b_ones * n.A >= 100 && n.b_tens * n.A >= 100; }, 0},
-      {"a first partial product below 100", [](const N& n) { return n.b_ones * n.A < 100; }, 0},
-      {"a thousands digit", [](const N& n) { return n.A * n.B >= 1000; }, 0},
-      {"no thousands digit", [](const N& n) { return n.A * n.B < 1000; }, 0},
+       [](const N& n) { return n.b_ones * n.a >= 100 && n.b_tens * n.a >= 100; }, 0},
+      {"a first partial product below 100", [](const N& n) { return n.b_ones * n.a < 100; }, 0},
+      {"a thousands digit", [](const N& n) { return n.a * n.b >= 1000; }, 0},
+      {"no thousands digit", [](const N& n) { return n.a * n.b < 1000; }, 0},
       {"four bands of ten rows", [](const N& n) { return n.b_tens == 4; }, 0},
-      {"equal factors", [](const N& n) { return n.A == n.B; }, 0},
+      {"equal factors", [](const N& n) { return n.a == n.b; }, 0},
   };
   std::set<int> one_a, one_b, two_a, two_b;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     const Mult1Numbers one = mult1_generate();
-    ASSERT_TRUE(one.A >= 2 && one.A <= 9 && one.B >= 2 && one.B <= 9) << "seed " << seed;
-    one_a.insert(one.A);
-    one_b.insert(one.B);
+    ASSERT_TRUE(one.a >= 2 && one.a <= 9 && one.b >= 2 && one.b <= 9) << "seed " << seed;
+    one_a.insert(one.a);
+    one_b.insert(one.b);
 
     plat::srand15(seed);
     const N n = mult2_generate();
-    SCOPED_TRACE(std::to_string(n.A) + " x " + std::to_string(n.B));
-    ASSERT_GE(n.A, 10);
-    ASSERT_LE(n.A, 99);
-    ASSERT_GE(n.B, 10);
-    ASSERT_LE(n.B, 45);
-    ASSERT_LE(n.B, n.A);
-    EXPECT_EQ(n.A, 10 * n.a_tens + n.a_ones);
-    EXPECT_EQ(n.B, 10 * n.b_tens + n.b_ones);
-    two_a.insert(n.A);
-    two_b.insert(n.B);
+    SCOPED_TRACE(std::to_string(n.a) + " x " + std::to_string(n.b));
+    ASSERT_GE(n.a, 10);
+    ASSERT_LE(n.a, 99);
+    ASSERT_GE(n.b, 10);
+    ASSERT_LE(n.b, 45);
+    ASSERT_LE(n.b, n.a);
+    EXPECT_EQ(n.a, 10 * n.a_tens + n.a_ones);
+    EXPECT_EQ(n.b, 10 * n.b_tens + n.b_ones);
+    two_a.insert(n.a);
+    two_b.insert(n.b);
     for (auto& s : shapes) s.seen += s.holds(n);
   }
   EXPECT_EQ(one_a.size(), 8u);

@@ -76,10 +76,10 @@ namespace {
 // sub-menu, the exercise itself otherwise (the word problems and the algebra
 // after the one-player choice; the board game reports its moves instead).
 TEST(ProblemLine, EveryExerciseReportsItsProblem) {
-  for (int i = 0; i < EXERCISE_COUNT(); ++i) {
-    const int code = EXERCISE_CODE(i);
+  for (int i = 0; i < runnable_exercise_count(); ++i) {
+    const int code = runnable_exercise_code(i);
     if (code / 1000 == 5) continue;
-    const ExerciseInfo* row = FIND_EXERCISE(code);
+    const ExerciseInfo* row = find_exercise(code);
     const bool submenu = row->own_screen;
     bool reported = false;
     for (int sub = submenu ? 1 : 0; sub <= (submenu ? 4 : 0) && !reported; ++sub) {

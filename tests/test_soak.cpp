@@ -42,7 +42,7 @@ int runs_per_exercise() {
 
 std::vector<int> registered_codes() {
   std::vector<int> codes;
-  for (int i = 0; i < EXERCISE_COUNT(); ++i) codes.push_back(EXERCISE_CODE(i));
+  for (int i = 0; i < runnable_exercise_count(); ++i) codes.push_back(runnable_exercise_code(i));
   return codes;
 }
 
@@ -91,7 +91,7 @@ std::string random_input(std::mt19937& rng, bool keyboard) {
 // Exercises with a sub-menu of their own (the board game's items paint their
 // own screen too, but have none).
 bool has_submenu(int code) {
-  const ExerciseInfo* item = FIND_EXERCISE(code);
+  const ExerciseInfo* item = find_exercise(code);
   return item != nullptr && item->own_screen && code / 1000 != 5;
 }
 
@@ -173,7 +173,7 @@ class Soak : public ::testing::TestWithParam<int> {};
 
 TEST_P(Soak, RandomInputNeverCrashesHangsOrMiscounts) {
   const int code = GetParam();
-  CONFIGURE_BUTTONS();   // keypad positions for the clicks
+  configure_buttons();   // keypad positions for the clicks
   const int runs = runs_per_exercise();
   for (int k = 0; k < runs; ++k) {
     const bool keyboard = k % 2 == 0;

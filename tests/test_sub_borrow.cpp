@@ -43,13 +43,13 @@ TEST(SubGenerators, TwoDigit) {
   using N = Sub2Numbers;
   check_generator<N>(sub2_generate,
                      {
-                         {"minuend 11-99", [](const N& n) { return n.A >= 11 && n.A <= 99; }},
-                         {"subtrahend from 10", [](const N& n) { return n.B >= 10; }},
-                         {"subtrahend below minuend", [](const N& n) { return n.B < n.A; }},
-                         {"difference", [](const N& n) { return n.correct_answer == n.A - n.B && n.correct_answer >= 1; }},
+                         {"minuend 11-99", [](const N& n) { return n.a >= 11 && n.a <= 99; }},
+                         {"subtrahend from 10", [](const N& n) { return n.b >= 10; }},
+                         {"subtrahend below minuend", [](const N& n) { return n.b < n.a; }},
+                         {"difference", [](const N& n) { return n.correct_answer == n.a - n.b && n.correct_answer >= 1; }},
                          {"digits", [](const N& n) {
-                            return n.a_ones == n.A % 10 && n.a_tens == n.A / 10 && n.b_ones == n.B % 10 &&
-                                   n.b_tens == n.B / 10;
+                            return n.a_ones == n.a % 10 && n.a_tens == n.a / 10 && n.b_ones == n.b % 10 &&
+                                   n.b_tens == n.b / 10;
                           }},
                          {"borrow exactly when the ones do not suffice",
                           [](const N& n) { return n.borrow == (n.a_ones < n.b_ones ? 1 : 0); }},
@@ -63,9 +63,9 @@ TEST(SubGenerators, TwoDigit) {
                          {"no borrow", [](const N& n) { return n.borrow == 0; }},
                          {"equal tens (tens answer 0)", [](const N& n) { return n.a_tens == n.b_tens; }},
                          {"borrow from a minuend ending in 0", [](const N& n) { return n.borrow && n.a_ones == 0; }},
-                         {"minuend 11", [](const N& n) { return n.A == 11; }},
-                         {"minuend 99", [](const N& n) { return n.A == 99; }},
-                         {"subtrahend 98", [](const N& n) { return n.B == 98; }},
+                         {"minuend 11", [](const N& n) { return n.a == 11; }},
+                         {"minuend 99", [](const N& n) { return n.a == 99; }},
+                         {"subtrahend 98", [](const N& n) { return n.b == 98; }},
                      });
 }
 
@@ -75,7 +75,7 @@ struct Exercise {
   int code;
   const char* name;
 };
-const Exercise EXERCISES[] = {{1050, "1-Digit Subtraction"}, {1060, "2-Digit Subtraction"}};
+const Exercise kExercises[] = {{1050, "1-Digit Subtraction"}, {1060, "2-Digit Subtraction"}};
 
 bool input_line_has(const e2e::Run& r, const std::string& token, const std::string& counters) {
   for (const auto& l : r.lines)
@@ -86,7 +86,7 @@ bool input_line_has(const e2e::Run& r, const std::string& token, const std::stri
 // Final Answer Only: one right and one wrong answer, then leave and read the
 // score; by keyboard and by mouse.
 TEST(SubExercises, FinalAnswerRightThenWrongIsScored) {
-  for (const auto& ex : EXERCISES)
+  for (const auto& ex : kExercises)
     for (bool keyboard : {true, false}) {
       SCOPED_TRACE(std::string(ex.name) + (keyboard ? " keyboard" : " mouse"));
       const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";   // "Next Problem"

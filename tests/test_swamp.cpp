@@ -31,21 +31,21 @@ using namespace swamp;
 
 void GAME_TYPE(int g_type) {
   exercise_code = 5000 + 10 * g_type;
-  SETUP_SWAMP_GAME();
+  setup_swamp_game();
 }
 
 void CLEAR_BOARD() {
   for (int t = 1; t <= 36; ++t) {
-    HEX[t].COLOR = kBlack;
-    HEX[t].AVAILABLE = true;
+    board_cells[t].draw_color = kBlack;
+    board_cells[t].is_free = true;
   }
-  for (Cloud& c : NODE) c.SELECTED = false;
+  for (Cloud& c : nodes) c.is_selected = false;
 }
 
 void CLAIM(const std::vector<int>& cells, int colour) {
   for (int t : cells) {
-    HEX[t].COLOR = colour;
-    HEX[t].AVAILABLE = false;
+    board_cells[t].draw_color = colour;
+    board_cells[t].is_free = false;
   }
 }
 
@@ -66,8 +66,8 @@ TEST(Swamp, CellValues) {
   };
   for (const Case& c : cases) {
     GAME_TYPE(c.g_type);
-    HEX[1].d = HEX_VALUE_D(c.a, c.b);
-    EXPECT_EQ(HEX_TEXT(1), c.shown) << "type " << c.g_type << ": " << c.a << " and " << c.b;
+    board_cells[1].d = cell_value_decimal(c.a, c.b);
+    EXPECT_EQ(cell_text(1), c.shown) << "type " << c.g_type << ": " << c.a << " and " << c.b;
   }
   struct FCase {
     int g_type;
@@ -84,8 +84,8 @@ TEST(Swamp, CellValues) {
   };
   for (const FCase& c : fcases) {
     GAME_TYPE(c.g_type);
-    HEX[1].F = HEX_VALUE_F(c.a, c.b);
-    EXPECT_EQ(HEX_TEXT(1), c.shown) << "type " << c.g_type;
+    board_cells[1].fraction = cell_value_fraction(c.a, c.b);
+    EXPECT_EQ(cell_text(1), c.shown) << "type " << c.g_type;
   }
 }
 
@@ -95,48 +95,48 @@ TEST(Swamp, NumbersOfEveryGameType) {
   for (int g = 1; g <= 13; ++g) {
     GAME_TYPE(g);
     const bool division = g == 4 || g == 5 || g == 9 || g == 13;
-    EXPECT_EQ(DIVISORS(), division ? 4 : 0) << g;
+    EXPECT_EQ(divisor_count(), division ? 4 : 0) << g;
     for (unsigned seed = 1; seed <= 150; ++seed) {
       plat::srand15(seed * 31 + g);
-      GET_CLOUD_NUMBERS();
-      GET_HEX_VALUES();
+      choose_node_numbers();
+      place_cell_values();
       std::set<std::pair<int, int>> pairs;
       for (int t = 1; t <= 36; ++t) {
-        const Hexes& h = HEX[t];
-        ASSERT_LT(h.PARENT1, h.PARENT2) << g;
-        ASSERT_GE(h.PARENT1, 1);
-        ASSERT_LE(h.PARENT1, 9);
+        const HexCell& h = board_cells[t];
+        ASSERT_LT(h.parent1, h.parent2) << g;
+        ASSERT_GE(h.parent1, 1);
+        ASSERT_LE(h.parent1, 9);
         if (division) {
-          ASSERT_GE(h.PARENT2, 10) << g;
+          ASSERT_GE(h.parent2, 10) << g;
         } else {
-          ASSERT_LE(h.PARENT2, 9) << g;
+          ASSERT_LE(h.parent2, 9) << g;
         }
-        pairs.insert({h.PARENT1, h.PARENT2});
-        ASSERT_EQ(CELL_OF(h.PARENT1, h.PARENT2), t);
+        pairs.insert({h.parent1, h.parent2});
+        ASSERT_EQ(cell_of_nodes(h.parent1, h.parent2), t);
         if (g == 4 || g == 5) {  // quotient without remainder
-          ASSERT_EQ(h.d, std::floor(NODE[h.PARENT1].d / NODE[h.PARENT2].d));
+          ASSERT_EQ(h.d, std::floor(nodes[h.parent1].d / nodes[h.parent2].d));
         }
       }
       ASSERT_EQ(pairs.size(), 36u) << "every pair on exactly one cell, type " << g;
       if (g != 9 && (g <= 5 || g >= 10)) {
         std::set<double> clouds;
-        for (int j = 1; j <= 9; ++j) clouds.insert(NODE[j].d);
+        for (int j = 1; j <= 9; ++j) clouds.insert(nodes[j].d);
         ASSERT_EQ(clouds.size(), 9u) << "clouds differ, type " << g;
       }
       const int low[] = {0, 10, 10, 10, 10, 100};
       const int high[] = {0, 99, 99, 99, 999, 9999};
       for (int j = 1; j <= 9 && g <= 5; ++j) {
-        ASSERT_GE(NODE[j].d, low[g]);
-        ASSERT_LE(NODE[j].d, high[g]);
+        ASSERT_GE(nodes[j].d, low[g]);
+        ASSERT_LE(nodes[j].d, high[g]);
       }
       for (int j = 1; j <= 9 && g == 9; ++j) {
         // A cloud over the first divisor gives back a base of 2 to 9 in
         // halves or quarters; over the third divisor four times that.
-        const Fraction base = NODE[j].F / NODE[10].F;
+        const Fraction base = nodes[j].fraction / nodes[10].fraction;
         ASSERT_GE(base.w, 2);
         ASSERT_LE(VALUE(base), 9.75);
         ASSERT_LE(base.d, 4);
-        ASSERT_DOUBLE_EQ(VALUE(NODE[j].F / NODE[12].F), 4 * VALUE(base));
+        ASSERT_DOUBLE_EQ(VALUE(nodes[j].fraction / nodes[12].fraction), 4 * VALUE(base));
       }
     }
   }
@@ -156,10 +156,10 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
     int mixed = 0, boards = 0;
     for (unsigned seed = 1; seed <= 200; ++seed, ++boards) {
       plat::srand15(seed * 7 + g);
-      GET_CLOUD_NUMBERS();
+      choose_node_numbers();
       std::set<int> places;
       for (int j = 1; j <= 9; ++j) {
-        const double d = NODE[j].d;
+        const double d = nodes[j].d;
         ASSERT_NEAR(d * 1000, std::llround(d * 1000), 1e-6) << d;
         ASSERT_LE(decimal_places(d), 2) << d;
         ASSERT_GE(d, g == 13 ? 0.02 : 0.03) << d;
@@ -167,9 +167,9 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
         places.insert(decimal_places(d));
       }
       for (int j = 10; j <= 13 && g == 13; ++j) {
-        ASSERT_LE(decimal_places(NODE[j].d), 1) << NODE[j].d;
-        ASSERT_GE(NODE[j].d, 0.2);
-        ASSERT_LE(NODE[j].d, 98);
+        ASSERT_LE(decimal_places(nodes[j].d), 1) << nodes[j].d;
+        ASSERT_GE(nodes[j].d, 0.2);
+        ASSERT_LE(nodes[j].d, 98);
       }
       mixed += places.size() > 1;
     }
@@ -180,13 +180,13 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
 // Reference: is there a path of `colour` cells from the side's start edge to
 // its home edge?  Searched here with the neighbour relation of the board.
 bool CONNECTED(Player side) {
-  const int colour = side == RED_TEAM ? 4 : 2;
-  auto start = [&](int t) { return side == RED_TEAM ? t <= 6 : t % 6 == 0; };
-  auto home = [&](int t) { return side == RED_TEAM ? t >= 31 : t % 6 == 1; };
+  const int colour = side == kRedTeam ? 4 : 2;
+  auto start = [&](int t) { return side == kRedTeam ? t <= 6 : t % 6 == 0; };
+  auto home = [&](int t) { return side == kRedTeam ? t >= 31 : t % 6 == 1; };
   std::vector<int> todo;
   std::set<int> seen;
   for (int t = 1; t <= 36; ++t)
-    if (HEX[t].COLOR == colour && start(t)) todo.push_back(t), seen.insert(t);
+    if (board_cells[t].draw_color == colour && start(t)) todo.push_back(t), seen.insert(t);
   while (!todo.empty()) {
     const int t = todo.back();
     todo.pop_back();
@@ -197,7 +197,7 @@ bool CONNECTED(Player side) {
       const int nr = r + dr[k], nc = c + dc[k];
       if (nr < 0 || nr > 5 || nc < 0 || nc > 5) continue;
       const int n = 6 * nr + nc + 1;
-      if (HEX[n].COLOR == colour && seen.insert(n).second) todo.push_back(n);
+      if (board_cells[n].draw_color == colour && seen.insert(n).second) todo.push_back(n);
     }
   }
   return false;
@@ -211,30 +211,30 @@ TEST(Swamp, WinningPaths) {
     bool wins;
   };
   const Case cases[] = {
-      {"red down column 1", RED_TEAM, {1, 7, 13, 19, 25, 31}, true},
-      {"red down column 6", RED_TEAM, {6, 12, 18, 24, 30, 36}, true},
-      {"red along the diagonal of differences 5", RED_TEAM, {6, 11, 16, 21, 26, 31}, true},
-      {"red 2 to 7 is a step", RED_TEAM, {2, 7, 13, 19, 25, 31}, true},
-      {"red winding", RED_TEAM, {3, 9, 10, 11, 17, 22, 27, 26, 32}, true},
-      {"red: 25 and 30 share a row, no step", RED_TEAM, {5, 10, 15, 20, 25, 30}, false},
-      {"red without its start row", RED_TEAM, {7, 13, 19, 25, 31}, false},
-      {"red: a gap in row 4", RED_TEAM, {1, 7, 13, 25, 31, 22}, false},
-      {"red along its start row only", RED_TEAM, {1, 2, 3, 4, 5, 6}, false},
-      {"red row 6 cut off from the rest", RED_TEAM, {1, 7, 13, 19, 25, 36}, false},
-      {"green along row 1", GREEN_TEAM, {6, 5, 4, 3, 2, 1}, true},
-      {"green along row 6", GREEN_TEAM, {36, 35, 34, 33, 32, 31}, true},
-      {"green 6 to 11 is a step", GREEN_TEAM, {6, 11, 10, 9, 8, 7}, true},
-      {"green: 6 and 7 do not touch", GREEN_TEAM, {6, 7, 8, 9, 10, 35}, false},
-      {"green down column 6 only", GREEN_TEAM, {6, 12, 18, 24, 30, 36}, false},
-      {"green without its start column", GREEN_TEAM, {5, 4, 3, 2, 1}, false},
+      {"red down column 1", kRedTeam, {1, 7, 13, 19, 25, 31}, true},
+      {"red down column 6", kRedTeam, {6, 12, 18, 24, 30, 36}, true},
+      {"red along the diagonal of differences 5", kRedTeam, {6, 11, 16, 21, 26, 31}, true},
+      {"red 2 to 7 is a step", kRedTeam, {2, 7, 13, 19, 25, 31}, true},
+      {"red winding", kRedTeam, {3, 9, 10, 11, 17, 22, 27, 26, 32}, true},
+      {"red: 25 and 30 share a row, no step", kRedTeam, {5, 10, 15, 20, 25, 30}, false},
+      {"red without its start row", kRedTeam, {7, 13, 19, 25, 31}, false},
+      {"red: a gap in row 4", kRedTeam, {1, 7, 13, 25, 31, 22}, false},
+      {"red along its start row only", kRedTeam, {1, 2, 3, 4, 5, 6}, false},
+      {"red row 6 cut off from the rest", kRedTeam, {1, 7, 13, 19, 25, 36}, false},
+      {"green along row 1", kGreenTeam, {6, 5, 4, 3, 2, 1}, true},
+      {"green along row 6", kGreenTeam, {36, 35, 34, 33, 32, 31}, true},
+      {"green 6 to 11 is a step", kGreenTeam, {6, 11, 10, 9, 8, 7}, true},
+      {"green: 6 and 7 do not touch", kGreenTeam, {6, 7, 8, 9, 10, 35}, false},
+      {"green down column 6 only", kGreenTeam, {6, 12, 18, 24, 30, 36}, false},
+      {"green without its start column", kGreenTeam, {5, 4, 3, 2, 1}, false},
   };
   for (const Case& c : cases) {
     CLEAR_BOARD();
-    CLAIM(c.cells, c.side == RED_TEAM ? 4 : 2);
+    CLAIM(c.cells, c.side == kRedTeam ? 4 : 2);
     // The other side's cells in its own colour do not count for this side.
-    CLAIM({c.side == RED_TEAM ? 14 : 15}, c.side == RED_TEAM ? 2 : 4);
-    WHOSE_TURN = c.side;
-    EXPECT_EQ(CHECK_IF_WINNER() == true, c.wins) << c.what;
+    CLAIM({c.side == kRedTeam ? 14 : 15}, c.side == kRedTeam ? 2 : 4);
+    side_to_move = c.side;
+    EXPECT_EQ(has_winning_bridge() == true, c.wins) << c.what;
     EXPECT_EQ(CONNECTED(c.side), c.wins) << "reference search: " << c.what;
   }
 }
@@ -250,9 +250,9 @@ TEST(Swamp, WinningTestAgreesWithSearchOnRandomBoards) {
       if (r < 2) CLAIM({t}, r == 0 ? 4 : 2);
     }
     int winners = 0;
-    for (Player side : {RED_TEAM, GREEN_TEAM}) {
-      WHOSE_TURN = side;
-      const bool won = CHECK_IF_WINNER() == true;
+    for (Player side : {kRedTeam, kGreenTeam}) {
+      side_to_move = side;
+      const bool won = has_winning_bridge() == true;
       ASSERT_EQ(won, CONNECTED(side)) << "board " << board << " side " << side;
       winners += won;
     }
@@ -269,28 +269,28 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
     GAME_TYPE(g);
     for (unsigned seed = 1; seed <= 60; ++seed) {
       plat::srand15(seed);
-      GET_CLOUD_NUMBERS();
-      GET_HEX_VALUES();
+      choose_node_numbers();
+      place_cell_values();
       CLEAR_BOARD();
       const int taken = plat::random(36);
       for (int i = 0; i < taken; ++i) CLAIM({plat::random(36) + 1}, kRed);
       int colours[37];
-      for (int t = 1; t <= 36; ++t) colours[t] = HEX[t].COLOR;
-      COMPUTER_CELL = 0;
-      GET_COMPUTER_CHOICES();
+      for (int t = 1; t <= 36; ++t) colours[t] = board_cells[t].draw_color;
+      computer_cell = 0;
+      make_computer_proposal();
       int p1 = 0, p2 = 0;
-      ASSERT_TRUE(CHECK_IF_SELECTED(&p1, &p2)) << "type " << g << " seed " << seed;
-      const int cell = CELL_OF(p1, p2);
-      ASSERT_EQ(cell, COMPUTER_CELL);
-      ASSERT_TRUE(HEX[cell].AVAILABLE);
-      for (int t = 1; t <= 36; ++t) ASSERT_EQ(HEX[t].COLOR, colours[t]);
+      ASSERT_TRUE(get_selected_pair(&p1, &p2)) << "type " << g << " seed " << seed;
+      const int cell = cell_of_nodes(p1, p2);
+      ASSERT_EQ(cell, computer_cell);
+      ASSERT_TRUE(board_cells[cell].is_free);
+      for (int t = 1; t <= 36; ++t) ASSERT_EQ(board_cells[t].draw_color, colours[t]);
     }
     // A full board leaves nothing to propose.
     CLEAR_BOARD();
     for (int t = 1; t <= 36; ++t) CLAIM({t}, kGreen);
-    GET_COMPUTER_CHOICES();
+    make_computer_proposal();
     int p1 = 0, p2 = 0;
-    EXPECT_FALSE(CHECK_IF_SELECTED(&p1, &p2));
+    EXPECT_FALSE(get_selected_pair(&p1, &p2));
   }
 }
 
@@ -298,14 +298,14 @@ TEST(Swamp, BestCellExtendsTheShortestBridge) {
   GAME_TYPE(1);
   CLEAR_BOARD();
   CLAIM({1, 7, 13, 19, 25}, kRed);
-  EXPECT_EQ(BEST_CELL(RED_TEAM), 31);
+  EXPECT_EQ(best_cell(kRedTeam), 31);
   CLAIM({31}, kGreen);  // blocked: the way round through 26
-  const int t = BEST_CELL(RED_TEAM);
+  const int t = best_cell(kRedTeam);
   EXPECT_TRUE(t == 26 || t == 32) << t;
-  EXPECT_TRUE(HEX_NEIGHBOURS(2, 7));
-  EXPECT_FALSE(HEX_NEIGHBOURS(1, 6));
-  EXPECT_FALSE(HEX_NEIGHBOURS(6, 7));
-  EXPECT_TRUE(HEX_NEIGHBOURS(1, 7));
+  EXPECT_TRUE(cells_adjacent(2, 7));
+  EXPECT_FALSE(cells_adjacent(1, 6));
+  EXPECT_FALSE(cells_adjacent(6, 7));
+  EXPECT_TRUE(cells_adjacent(1, 7));
 }
 
 // ---- whole games in the program ---------------------------------------------------
@@ -321,7 +321,7 @@ std::string START(const Game& g) {
   if (g.players == 2) return s + (g.keyboard ? "right\n" : "go\n");
   // One player, playing GREEN.
   if (g.keyboard) return s + "type 1\ntype g\n";
-  CONFIGURE_BUTTONS();
+  configure_buttons();
   return s + "click 230 315\nclick 405 245\n";
 }
 
@@ -444,7 +444,7 @@ TEST(Swamp, SelectionHintsAndTakenCombinations) {
   EXPECT_EQ(count(all, "Select two clouds with keys 1-9, then press ENTER."), 1);
   EXPECT_EQ(count(all, "That combination has already been taken. Unselect one or both and try again."), 1);
   // The division hint, by mouse: one cloud and no divisor.
-  CONFIGURE_BUTTONS();
+  configure_buttons();
   const e2e::Run m = e2e::run(START({5040, false, 2}) + "click 80 31\nclick 320 120\nclick 560 320\n", "--seed 2");
   EXPECT_EQ(m.status, 0) << m.err;
   EXPECT_NE(WRAPPED_TEXT(m).find("Select a dividend from the clouds and a divisor from the four on the right, "

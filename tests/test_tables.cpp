@@ -22,7 +22,7 @@ using nav::Mode;
 
 // The keypad's Quit/Esc key, which also answers "leave" at the prompts.
 std::string quit(bool keyboard) {
-  CONFIGURE_BUTTONS();
+  configure_buttons();
   return keyboard ? "key ESC\n" : nav::click_on(keypad_buttons[12]);
 }
 

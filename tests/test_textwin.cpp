@@ -34,7 +34,7 @@ int width_in(const Textwin& w, const std::string& s) {
   TextSettings ts;
   gettextsettings(&ts);
   settextstyle(kTriplexFont, kHorizontal, kUserCharSize);
-  setusercharsize(w.FONTX, w.FONTY, 3 * w.FONTX, 4 * w.FONTY);
+  setusercharsize(w.font_multiplier, w.font_divisor, 3 * w.font_multiplier, 4 * w.font_divisor);
   const int width = textwidth(s.c_str());
   settextstyle(ts.font, ts.direction, ts.char_size);
   setusercharsize(font_mult_x, font_div_x, font_mult_y, font_div_y);
@@ -186,7 +186,7 @@ TEST_F(TextwinTest, OverlongTextIsTruncatedTo399Characters) {
 }
 
 TEST_F(TextwinTest, FrameClearAndRemove) {
-  w.Display();
+  w.display();
   EXPECT_EQ(px(0, 280), 0);      // black outline
   EXPECT_EQ(px(3, 300), 7);      // light grey frame
   EXPECT_EQ(px(2, 300), 15);     // white highlight
@@ -254,7 +254,7 @@ class TextwinReadTest : public TextwinTest {
     TextwinTest::SetUp();
     plat::use_backend(&FAKE, plat::Options{});
     tones.clear();
-    w.Display();
+    w.display();
   }
   void TearDown() override {
     plat::use_backend(nullptr, plat::Options{});

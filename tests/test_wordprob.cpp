@@ -92,7 +92,7 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
        [](const P& p) {
          if (p.number_type != 2) return true;
          for (int i = 0; i < 2; ++i) {
-           const Fraction& f = p.F[i];
+           const Fraction& f = p.fraction[i];
            if (f.w < 2 || (f.n > 0 && greatest_common_factor(f.n, f.d) != 1)) return false;
            if (p.amount_texts[i] != fraction_to_text(f)) return false;
          }
@@ -101,7 +101,7 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
       {"fraction addition: denominators from 2, 4, 6 or 8",
        [](const P& p) {
          if (p.number_type != 2 || p.problem_operation != 1) return true;
-         for (const Fraction& f : p.F)
+         for (const Fraction& f : p.fraction)
            if (f.n > 0 && 24 % f.d != 0) return false;   // 2, 3, 4, 6 or 8 after reduction
          return true;
        }},
@@ -109,7 +109,7 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
        [](const P& p) {
          const int t = p.template_number;
          if (p.problem_operation != 3 || !(t == 2 || t == 4 || t == 5 || t == 6)) return true;
-         return (p.number_type != 2 || p.F[1].n == 0) && (p.number_type != 3 || p.decimals[1] == std::floor(p.decimals[1]));
+         return (p.number_type != 2 || p.fraction[1].n == 0) && (p.number_type != 3 || p.decimals[1] == std::floor(p.decimals[1]));
        }},
       {"decimal places: money 2, others at most 3",
        [](const P& p) {
@@ -222,7 +222,7 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
       {"equal pieces need at least 2 pieces", 1, 4, {"12", "1"}, [](const P& p) { return p.template_number == 5; },
        [](const P& p) { return p.w[1] >= 2 && p.w[1] <= 9 && p.whole_answer == 12 / p.w[1]; }},
       {"fraction pieces: 3 when fewer than 2", 2, 4, {"4 1/2", "1 1/2"}, [](const P& p) { return p.template_number == 5; },
-       [](const P& p) { return p.F[1].w == 3 && p.F[1].n == 0 && p.fraction_answer.w == 1 && p.fraction_answer.n == 1 && p.fraction_answer.d == 2; }},
+       [](const P& p) { return p.fraction[1].w == 3 && p.fraction[1].n == 0 && p.fraction_answer.w == 1 && p.fraction_answer.n == 1 && p.fraction_answer.d == 2; }},
       {"whole boards cut from a decimal length (0.3 / 0.1 is 3)", 3, 4, {"0.3", "0.1"}, [](const P& p) { return p.template_number == 4; },
        [](const P& p) { return p.decimal_answer == 3; }},
       {"an even number of buckets is not rounded up (1 / 0.1 is 10)", 3, 4, {"1", "0.1"}, [](const P& p) { return p.template_number == 2; },
@@ -236,7 +236,7 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
       {"a huge decimal is limited; a text that is no number reads as 0, raised to the smallest amount", 3, 2, {"1e300", "abc"}, [](const P& p) { return !p.about_money; },
        [](const P& p) { return p.decimals[0] == 1000000 && p.decimals[1] == 0.001 && p.amount_texts[1] == "0.001" && close(p.decimal_answer, 999999.999); }},
       {"fraction numerators are taken mod 100, denominators at most 100", 2, 2, {"2 150/500", "1"}, any,
-       [](const P& p) { return p.F[0].n == 50 && p.F[0].d == 100 && p.amount_texts[0] == "2 50/100" && p.fraction_answer.w == 1 && p.fraction_answer.n == 1 && p.fraction_answer.d == 2; }},
+       [](const P& p) { return p.fraction[0].n == 50 && p.fraction[0].d == 100 && p.amount_texts[0] == "2 50/100" && p.fraction_answer.w == 1 && p.fraction_answer.n == 1 && p.fraction_answer.d == 2; }},
   };
   for (const Case& c : cases) {
     std::string amounts[3] = {"0", "0", "0"};
@@ -255,8 +255,8 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
 }
 
 TEST(WordProblems, PlayerNamesOftenAppear) {
-  wordprob::NAME1 = "Ann";
-  wordprob::NAME2 = "Bob";
+  wordprob::player1_name = "Ann";
+  wordprob::player2_name = "Bob";
   wordprob::number_type = 1;
   int ann = 0, bob = 0, n = 0;
   plat::srand15(5);
@@ -271,8 +271,8 @@ TEST(WordProblems, PlayerNamesOftenAppear) {
   EXPECT_LT(ann, n * 39 / 100);
   EXPECT_GT(bob, n * 28 / 100);
   EXPECT_LT(bob, n * 39 / 100);
-  wordprob::NAME1 = "Player 1";
-  wordprob::NAME2 = "Player 2";
+  wordprob::player1_name = "Player 1";
+  wordprob::player2_name = "Player 2";
   for (int i = 0; i < 300; ++i) {
     wordprob::things_made_problem();
     EXPECT_EQ(wordprob::Q.find("Player"), std::string::npos);
@@ -307,7 +307,7 @@ std::string one_player(int code, bool keyboard, nav::Mode mode) {
 TEST(WordProblems, FinalAnswerOnlyOnePlayerCountsRightAndWrong) {
   for (const Menu& m : MENUS)
     for (bool keyboard : {true, false}) {
-      CONFIGURE_BUTTONS();
+      configure_buttons();
       // Right, next problem, wrong, leave at the next-problem button, the score.
       std::string s = one_player(m.code, keyboard, nav::Mode::FinalAnswer) + "right\n";
       // Next Problem is at (320, 264) and the keypad's Quit at (565, 328).
@@ -362,7 +362,7 @@ TEST(WordProblems, TwoPlayersMakeAndSolveProblems) {
   for (const Expect& c : cases)
     for (auto mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
       const bool keyboard = mode == nav::Mode::FinalAnswer;  // both ways of choosing
-      CONFIGURE_BUTTONS();
+      configure_buttons();
       std::string s = nav::to_exercise(c.code, keyboard, mode);
       s += keyboard ? "key 2\n" : "click 405 240\n";
       s += "type Ann\nkey ENTER\ntype Bob\nkey ENTER\n";

@@ -89,19 +89,19 @@ void hatch_bar(int h, int w) {
   // A walks along the bottom and then up the right edge, B up the left edge
   // and then along the top, both the same distance s from the bottom-left
   // corner, so every line between them runs at 45 degrees.
-  const auto A = [&](int s, int* x, int* y) {
+  const auto a = [&](int s, int* x, int* y) {
     *x = x0 + std::min(s, wide);
     *y = y0 - std::clamp(s - wide, 0, high);
   };
-  const auto B = [&](int s, int* x, int* y) {
+  const auto b = [&](int s, int* x, int* y) {
     *x = x0 + std::clamp(s - high, 0, wide);
     *y = y0 - std::min(s, high);
   };
   hide_cursor();
   for (int s = 4; wide + high - (s - 4) > 4; s += 4) {
     int ax, ay, bx, by;
-    A(s, &ax, &ay);
-    B(s, &bx, &by);
+    a(s, &ax, &ay);
+    b(s, &bx, &by);
     line(ax, ay, bx, by);
   }
   show_cursor();

@@ -5,43 +5,43 @@
 namespace lesson {
 
 // Whole numbers
-void ADDTABLE_STARTUP();
-void ADD1_STARTUP();
-void ADD2_STARTUP();
-void ADD3_STARTUP();
-void SUB1_STARTUP();
-void SUB2_STARTUP();
-void SUB3_STARTUP();
-void MULTABLE_STARTUP();
-void MULT1_STARTUP();
-void MULT2_STARTUP();
-void DIV1_STARTUP();
-void DIV2_STARTUP();
-void WPW_STARTUP();
+void addtable_startup();
+void add1_startup();
+void add2_startup();
+void add3_startup();
+void sub1_startup();
+void sub2_startup();
+void sub3_startup();
+void multable_startup();
+void mult1_startup();
+void mult2_startup();
+void div1_startup();
+void div2_startup();
+void wpw_startup();
 // Fractions
-void EQUIVF_STARTUP();
-void REDUCEF_STARTUP();
-void LIKEF_STARTUP();
-void WPF_STARTUP();
-void ADDF_STARTUP();
-void SUBF_STARTUP();
-void MULTF_STARTUP();
-void DIVIDEF_STARTUP();
+void equivf_startup();
+void reducef_startup();
+void likef_startup();
+void wpf_startup();
+void addf_startup();
+void subf_startup();
+void multf_startup();
+void dividef_startup();
 // Decimals and percents
-void DECIMALS_STARTUP();
-void MULDIV10_STARTUP();
-void DECADD1_STARTUP();
-void DECADD2_STARTUP();
-void DECSUB_STARTUP();
-void DECMULT1_STARTUP();
-void DECMULT2_STARTUP();
-void DECDIV1_STARTUP();
-void DECDIV2_STARTUP();
-void PERCENTS_STARTUP();
-void XPERCENT_STARTUP();
-void WPD_STARTUP();
+void decimals_startup();
+void muldiv10_startup();
+void decadd1_startup();
+void decadd2_startup();
+void decsub_startup();
+void decmult1_startup();
+void decmult2_startup();
+void decdiv1_startup();
+void decdiv2_startup();
+void percents_startup();
+void xpercent_startup();
+void wpd_startup();
 // Algebra and the board game
-void ALGEBRA_STARTUP();
-void SWAMP_STARTUP();
+void algebra_startup();
+void swamp_startup();
 
 }  // namespace lesson

@@ -181,8 +181,8 @@ void arc_point(double angle, int rx, int ry, int* dx, int* dy) {
 
 // Calls f(dx, dy) for the boundary points of the ellipse (midpoint algorithm),
 // each quadrant point mirrored into the four quadrants.
-template <class F>
-void ellipse_boundary(int rx, int ry, F f) {
+template <class fraction>
+void ellipse_boundary(int rx, int ry, fraction f) {
   if (rx <= 0 || ry <= 0) {
     for (int x = -rx; x <= rx; ++x) f(x, 0);
     for (int y = -ry; y <= ry; ++y) f(0, y);

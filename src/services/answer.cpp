@@ -219,12 +219,12 @@ void show_keypad(int button_count) {
   register_key_locator();
   keypad_buttons[kKeyPoint].init(SCREEN, 148, 315, 48, 27, button_count == 15 ? "/" : ".", 9, 9, 15);
   draw_text_window_frame(0, 280, 639, 349, 0);
-  for (int i = 0; i < 10; ++i) keypad_buttons[i].Display(5, 8, 1, 15, 8);
-  keypad_buttons[kKeyEnter].Display(5, 10, 1, 15, 8);
-  keypad_buttons[kKeyClear].Display(5, 8, 1, 15, 8);
-  keypad_buttons[kKeyQuit].Display(5, 10, 1, 15, 8);
-  if (button_count > 13) keypad_buttons[kKeyPoint].Display(5, 10, 1, 15, 8);
-  if (button_count == 15) keypad_buttons[kKeySpace].Display(5, 11, 1, 15, 8);
+  for (int i = 0; i < 10; ++i) keypad_buttons[i].display(5, 8, 1, 15, 8);
+  keypad_buttons[kKeyEnter].display(5, 10, 1, 15, 8);
+  keypad_buttons[kKeyClear].display(5, 8, 1, 15, 8);
+  keypad_buttons[kKeyQuit].display(5, 10, 1, 15, 8);
+  if (button_count > 13) keypad_buttons[kKeyPoint].display(5, 10, 1, 15, 8);
+  if (button_count == 15) keypad_buttons[kKeySpace].display(5, 11, 1, 15, 8);
   setcolor(kWhite);
 }
 

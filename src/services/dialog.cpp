@@ -186,14 +186,14 @@ void answer_then_working(Textwin& win, const std::function<void()>& entry, const
 
 void ask_final_answer(Textwin& win, std::initializer_list<const char*> lines, const std::function<void()>& entry,
                   const std::function<void()>& working) {
-  win.Display();
+  win.display();
   for (const char* line : lines) win.print_line(line);
   answer_then_working(win, entry, working);
 }
 
 void ask_final_answer(AnswerPrompt prompt, const std::function<void()>& entry, const std::function<void()>& working) {
   Textwin& win = prompt == AnswerPrompt::kTypeInAnswer ? small_prompt_window : large_prompt_window;
-  win.Display();
+  win.display();
   if (prompt == AnswerPrompt::kTypeInAnswer)
     write_answer_prompt();
   else
@@ -222,7 +222,7 @@ int players_dialog(const char* const* intro, int n, const char* computer, int y,
   name1.clear();
   name2.clear();
   init_player_buttons(175, 345, y);
-  comment_window.Display();
+  comment_window.display();
   for (int i = 0; i < n; ++i) comment_window.print_line(intro[i]);
   comment_window.type_text(std::string("If you want the computer to ") + computer);
   if (mouse_mode) {
@@ -233,8 +233,8 @@ int players_dialog(const char* const* intro, int n, const char* computer, int y,
     comment_window.print_line("Press '2' for a 2-player game.");
   }
   // The buttons come after the text; the window is cleared before they go.
-  choice_buttons[0].Display(5, 8, 1, 15, 8);
-  choice_buttons[1].Display(5, 8, 1, 15, 8);
+  choice_buttons[0].display(5, 8, 1, 15, 8);
+  choice_buttons[1].display(5, 8, 1, 15, 8);
   if (mouse_mode) plat::wait_continue(choice_buttons[0].center_x(), choice_buttons[0].center_y());
   const int players = wait_for_button_choice(2, "12") + 1;
   comment_window.clear();

@@ -31,7 +31,7 @@ int offer_button(const char* mouse_label, const char* key_label, int key_left, i
   else
     choice_buttons[0].init(SCREEN, key_left, 250, key_width, 29, key_label, 14, 14, 0);
   choice_buttons[1] = keypad_buttons[12];
-  choice_buttons[0].Display(5, 8, 1, 15, 8);
+  choice_buttons[0].display(5, 8, 1, 15, 8);
   if (next_problem)
     plat::wait_next();
   else if (mouse_mode)
@@ -57,10 +57,10 @@ int mouse_button_choice(Button* buttons, int n) {
       if (held >= 0) buttons[held].release();
       held = -1;
       for (int i = 0; i < n && held < 0; ++i)
-        if (buttons[i].INRECT(x, y)) held = i;
+        if (buttons[i].contains_point(x, y)) held = i;
       if (held >= 0) buttons[held].press();
     } else if ((mouse_event.condition & 4) && held >= 0) {
-      if (buttons[held].INRECT(x, y)) chosen = held;
+      if (buttons[held].contains_point(x, y)) chosen = held;
       buttons[held].release();
       held = -1;
     }

@@ -102,12 +102,12 @@ void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
     switch (mouse_event.condition) {
       case 2:
         for (int i = 0; i < n; ++i)
-          if (buttons[i].INRECT(x, y)) {
+          if (buttons[i].contains_point(x, y)) {
             buttons[i].press();
             break;
           }
-        if (quit_button.INRECT(x, y)) quit_button.press();
-        if (switch_allowed && mode_switch_button.INRECT(x, y)) mode_switch_button.press();
+        if (quit_button.contains_point(x, y)) quit_button.press();
+        if (switch_allowed && mode_switch_button.contains_point(x, y)) mode_switch_button.press();
         button_held = true;
         break;
       case 1:
@@ -119,20 +119,20 @@ void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
         break;
       case 4:
         for (int i = 0; i < n; ++i)
-          if (buttons[i].INRECT(x, y)) {
+          if (buttons[i].contains_point(x, y)) {
             exercise_code = item_code(i, level);
             choice_made = true;
             buttons[i].release();
             chosen_now = true;
             break;
           }
-        if (quit_button.INRECT(x, y)) {
+        if (quit_button.contains_point(x, y)) {
           exercise_code = 0;
           choice_made = true;
           quit_button.release();
           chosen_now = true;
         }
-        if (switch_allowed && mode_switch_button.INRECT(x, y)) {
+        if (switch_allowed && mode_switch_button.contains_point(x, y)) {
           step_by_step_mode = !step_by_step_mode;
           show_mode_switch();
         }
@@ -183,8 +183,8 @@ void show_menu(int n, Button* buttons, const char* title) {
     outtextxy(320, 82, "Fractions");
     outtextxy(515, 82, "Decimals");
   }
-  for (int i = 0; i < n; ++i) buttons[i].Display(5, 9, 1, 15, 8);
-  quit_button.Display(5, 10, 1, 15, 8);
+  for (int i = 0; i < n; ++i) buttons[i].display(5, 9, 1, 15, 8);
+  quit_button.display(5, 10, 1, 15, 8);
   // Quirk: The board game's menu has no mode switch
   if (exercise_code != 5000) show_mode_switch();
   finish_menu_screen();
@@ -211,7 +211,7 @@ void paint_exercise_screen(const int* area) {
   paint_polygon(area, background_color, 5);
   show_cursor();
   if (step_by_step_mode)
-    dialog_window.Display();
+    dialog_window.display();
   else
     show_keypad(keypad_key_count);
 }

@@ -29,7 +29,7 @@ void wait_for_continue() {
 
 }  // namespace
 
-void INTRO_MSG() {
+void show_welcome() {
   Textwin page(70, 70, 570, 300, 15, 0, 5, 10);
   page.init(55, 100, 3);
   if (mouse_mode)
@@ -50,8 +50,8 @@ void INTRO_MSG() {
   set_font_right(3, 4, 5, 3, 5);
   show_cursor();
 
-  page.Display();
-  choice_buttons[0].Display(5, 8, 1, 15, 8);
+  page.display();
+  choice_buttons[0].display(5, 8, 1, 15, 8);
 
   page.type_text("After the video games and simple math facts of most math software there is still much math to be learned.");
   page.print_line(" This program fills in the gaps with exercises that connect basic concepts to familiar experiences.");

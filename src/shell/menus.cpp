@@ -31,7 +31,7 @@ void setup_menu(Button* buttons, const MenuItem* items, int n, int width, int he
     buttons[i].init(SCREEN, items[i].left, items[i].top, width, height, items[i].label, 8, 7, 15);
 }
 
-const MenuItem MAIN_ITEMS[5] = {{150, 85, "WHOLES"},
+const MenuItem kMainMenuItems[5] = {{150, 85, "WHOLES"},
                                 {150, 125, "FRACTIONS"},
                                 {150, 165, "DECIMALS & PERCENTS"},
                                 {150, 205, "ALGEBRA"},
@@ -45,7 +45,7 @@ struct TopicMenu {
   const char* title;
   int width, height;
 };
-const TopicMenu TOPIC_MENUS[5] = {{1000, whole_numbers_menu_buttons, "Whole Numbers", 200, 27},
+const TopicMenu kTopicMenus[5] = {{1000, whole_numbers_menu_buttons, "Whole Numbers", 200, 27},
                                   {2000, fractions_menu_buttons, "Fractions", 200, 30},
                                   {3000, decimals_menu_buttons, "Decimals and Percents", 240, 27},
                                   {4000, algebra_menu_buttons, "Algebra", 340, 30},
@@ -66,11 +66,11 @@ void setup_keypad() {
 
 }  // namespace
 
-void CONFIGURE_BUTTONS() {
-  setup_menu(main_menu_buttons, MAIN_ITEMS, 5, 340, 30);
-  for (const TopicMenu& m : TOPIC_MENUS) {
+void configure_buttons() {
+  setup_menu(main_menu_buttons, kMainMenuItems, 5, 340, 30);
+  for (const TopicMenu& m : kTopicMenus) {
     int n = 0;
-    const ExerciseInfo* items = TOPIC_ITEMS(m.code / 1000, &n);
+    const ExerciseInfo* items = topic_items(m.code / 1000, &n);
     for (int i = 0; i < n; ++i)
       m.buttons[i].init(SCREEN, items[i].left, items[i].top, m.width, m.height, items[i].label, 8, 7, 15);
   }
@@ -82,14 +82,14 @@ void CONFIGURE_BUTTONS() {
   setup_keypad();
 }
 
-void ShowMainMenu() {
+void show_main_menu() {
   paint_screen(kBlue);
   set_font_centered(1, 5, 3, 5, 4);
   settextjustify(kCenterText, kBottomText);
   setcolor(kYellow);
   outtextxy(320, 45, "Numbrook");
-  for (Button& b : main_menu_buttons) b.Display(5, 9, 1, 15, 8);
-  quit_button.Display(5, 10, 1, 15, 8);
+  for (Button& b : main_menu_buttons) b.display(5, 9, 1, 15, 8);
+  quit_button.display(5, 10, 1, 15, 8);
   show_mode_switch();
   if (!mouse_mode) {
     setcolor(kYellow);
@@ -101,18 +101,18 @@ void ShowMainMenu() {
   finish_menu_screen();
 }
 
-void GetSubTopic() {
+void run_topic_menus() {
   while (exercise_code != 0) {
-    for (const TopicMenu& m : TOPIC_MENUS)
+    for (const TopicMenu& m : kTopicMenus)
       if (exercise_code == m.code) {
         int n = 0;
-        TOPIC_ITEMS(m.code / 1000, &n);
+        topic_items(m.code / 1000, &n);
         show_menu(n, m.buttons, m.title);
         get_menu_choice(n, m.buttons, 1);
         break;
       }
     if (exercise_code == 0) return;
-    const ExerciseInfo* item = FIND_EXERCISE(exercise_code);
+    const ExerciseInfo* item = find_exercise(exercise_code);
     if (item == nullptr || item->startup == nullptr) {
       // Not available: back to its topic menu.
       exercise_code = (exercise_code / 1000) * 1000;
@@ -134,7 +134,7 @@ std::string report_state() {
 }
 }  // namespace
 
-int RUN_PROGRAM() {
+int run_program() {
   plat::set_state_reporter(report_state);
   int driver = kEga, mode = kEgaHigh;
   initgraph(&driver, &mode, "");
@@ -158,16 +158,16 @@ int RUN_PROGRAM() {
   large_prompt_window.init(45, 100, 1);
   rounding_prompt_window.init(45, 100, 1);
 
-  CONFIGURE_BUTTONS();
+  configure_buttons();
 
   show_cursor();
-  INTRO_MSG();
+  show_welcome();
 
   for (;;) {
-    ShowMainMenu();
+    show_main_menu();
     get_menu_choice(5, main_menu_buttons, 0);
     if (exercise_code == 0) break;
-    GetSubTopic();
+    run_topic_menus();
   }
 
   if (mouse_mode) {

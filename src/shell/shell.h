@@ -6,12 +6,12 @@
 namespace shell {
 
 // Creates every shared button (menus, Quit/Esc, mode switch, keypad).
-void CONFIGURE_BUTTONS();
-void ShowMainMenu();
-void GetSubTopic();
+void configure_buttons();
+void show_main_menu();
+void run_topic_menus();
 // Welcome screen, shown once after start-up.
-void INTRO_MSG();
+void show_welcome();
 // The whole program from start-up to shutdown; returns the exit status.
-int RUN_PROGRAM();
+int run_program();
 
 }  // namespace shell

@@ -90,28 +90,28 @@ int line_end_break(const char* buf, int room) {
 
 }  // namespace
 
-Textwin::Textwin(int l, int t, int r, int B, int bc, int tc, int fx, int fy)
-    : LEFT(l), TOP(t), RIGHT(r), BOTTOM(B),
+Textwin::Textwin(int l, int t, int r, int b, int bc, int tc, int fx, int fy)
+    : left_edge(l), top_edge(t), right_edge(r), bottom_edge(b),
       cursor_x(l + 16), cursor_y(t), line_start_x(l + 16), line_end_x(r - 16),
       line_number(1), max_lines(0), max_chars(79), line_pitch(0),
-      box_width(r - l), box_height(B - t),
-      paper_color(bc), text_color(tc), FONTX(fx), FONTY(fy) {}
+      box_width(r - l), box_height(b - t),
+      paper_color(bc), text_color(tc), font_multiplier(fx), font_divisor(fy) {}
 
 void Textwin::init(int fx, int fy, int vspacing) {
-  FONTX = fx;
-  FONTY = fy;
+  font_multiplier = fx;
+  font_divisor = fy;
   const SavedText saved;
-  select_window_font(FONTX, FONTY);
+  select_window_font(font_multiplier, font_divisor);
   line_pitch = std::max(1, textheight("X") + vspacing);
   saved.restore();
   max_chars = 79;
   max_lines = (box_height - 13) / line_pitch;
   line_number = 1;
   cursor_x = line_start_x;
-  cursor_y = TOP + line_pitch + 4;
+  cursor_y = top_edge + line_pitch + 4;
 }
 
-void Textwin::Display() { draw_text_window_frame(LEFT, TOP, RIGHT, BOTTOM, paper_color); }
+void Textwin::display() { draw_text_window_frame(left_edge, top_edge, right_edge, bottom_edge, paper_color); }
 
 void Textwin::type_text(const char* txt) {
   char remaining_text[kTextLimit + 1];
@@ -120,7 +120,7 @@ void Textwin::type_text(const char* txt) {
 
   hide_cursor();
   const SavedText saved;
-  select_window_font(FONTX, FONTY);
+  select_window_font(font_multiplier, font_divisor);
   setcolor(text_color);
   const int width_a = std::max(1, textwidth("a"));
   int room_px = line_end_x - cursor_x;
@@ -179,7 +179,7 @@ std::string Textwin::read_answer() {
   int wraps = 0;
 
   const SavedText saved;
-  select_window_font(FONTX, FONTY);
+  select_window_font(font_multiplier, font_divisor);
   for (;;) {
     const int key = plat::getch();
     if (key == 13) break;
@@ -240,19 +240,19 @@ std::string Textwin::read_answer() {
 
 void Textwin::clear() {
   hide_cursor();
-  fill_rect(LEFT + 7, TOP + 5, RIGHT - 7, BOTTOM - 5, paper_color);
+  fill_rect(left_edge + 7, top_edge + 5, right_edge - 7, bottom_edge - 5, paper_color);
   show_cursor();
   cursor_x = line_start_x;
-  cursor_y = TOP + line_pitch + 4;
+  cursor_y = top_edge + line_pitch + 4;
   line_number = 1;
 }
 
 void Textwin::paint_over(int color) {
   hide_cursor();
-  fill_rect(LEFT, TOP, RIGHT, BOTTOM, color);
+  fill_rect(left_edge, top_edge, right_edge, bottom_edge, color);
   show_cursor();
   cursor_x = line_start_x;
-  cursor_y = TOP + line_pitch + 4;
+  cursor_y = top_edge + line_pitch + 4;
   line_number = 1;
 }
 

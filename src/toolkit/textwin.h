@@ -6,17 +6,17 @@ namespace ui {
 
 class Textwin {
  public:
-  int LEFT, TOP, RIGHT, BOTTOM;
+  int left_edge, top_edge, right_edge, bottom_edge;
   int cursor_x, cursor_y;
   int line_start_x, line_end_x;
   int line_number, max_lines, max_chars, line_pitch;
   int box_width, box_height;
   int paper_color, text_color;
-  int FONTX, FONTY;
+  int font_multiplier, font_divisor;
 
-  Textwin(int l, int t, int r, int B, int bc, int tc, int fx, int fy);
+  Textwin(int l, int t, int r, int b, int bc, int tc, int fx, int fy);
   void init(int fx, int fy, int vspacing);
-  void Display();
+  void display();
   void type_text(const char* txt);
   void type_text(const std::string& txt) { type_text(txt.c_str()); }
   void type_text(long n);

@@ -88,7 +88,7 @@ void Window::place(Window* ptro, int l, int t, int w, int h, int dc, int cc) {
   face_color = cc;
 }
 
-void Window::Display() {
+void Window::display() {
   CursorHidden hidden;
   SavedState saved;
   const int d = bevel_width;
@@ -142,10 +142,10 @@ void Button::paint_bevel(int c1, int c2) {
   }
 }
 
-void Button::Display(int wn, int wd, int pos, int upper_bevel_color, int lower_bevel_color) {
+void Button::display(int wn, int wd, int pos, int upper_bevel_color, int lower_bevel_color) {
   CursorHidden hidden;
   SavedState saved(true);
-  Window::Display();
+  Window::display();
   paint_bevel(upper_bevel_color, lower_bevel_color);
   if (pos == 0)
     moveto(left + 5, top + height / 2 - 3);
@@ -161,7 +161,7 @@ void Button::Display(int wn, int wd, int pos, int upper_bevel_color, int lower_b
 void Button::display_mode_switch(int c1, int c2) {
   CursorHidden hidden;
   SavedState saved(true);
-  Window::Display();
+  Window::display();
   paint_bevel(15, 8);
   moveto(left + width / 2, top + height / 2 - 3);
   settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
@@ -191,7 +191,7 @@ void Button::release() {
 }
 
 void Button::track_drag(int x, int y) {
-  if (INRECT(x, y)) {
+  if (contains_point(x, y)) {
     if (push_state == kPushed) return;
     paint_bevel(14, 14);
     click_sound();
@@ -203,7 +203,7 @@ void Button::track_drag(int x, int y) {
   }
 }
 
-bool Button::INRECT(int x, int y) const {
+bool Button::contains_point(int x, int y) const {
   return (left <= x && x <= right && top <= y && y <= bottom);
 }
 
@@ -224,7 +224,7 @@ Output::Output(Window* ptro, int l, int t, int w, int h, int dc, int cc) : Borde
 void Output::show_text(const char* ptrstring, int color, int pos) {
   CursorHidden hidden;
   SavedState saved;
-  Window::Display();
+  Window::display();
   const int d = bevel_width;
   setcolor(face_color);
   rectangle(left + d - 1, top + d - 1, right - d + 1, bottom - d + 1);

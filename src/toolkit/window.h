@@ -14,7 +14,7 @@ class Window {
   int bevel_color, face_color;
 
   Window(Window* ptro, int l, int t, int w, int h, int dc, int cc);
-  void Display();
+  void display();
   void paint_over(int c);
 
  protected:
@@ -33,13 +33,13 @@ class Button : public Window {
   Button(Window* ptro = SCREEN, int l = 160, int t = 40, int w = 40, int h = 30,
          const char* tx = "", int dc = 8, int cc = 7, int tc = 15);
   void init(Window* ptro, int l, int t, int w, int h, const char* tx, int dc, int cc, int tc);
-  void Display(int wn, int wd, int pos, int upper_bevel_color, int lower_bevel_color);
+  void display(int wn, int wd, int pos, int upper_bevel_color, int lower_bevel_color);
   void display_mode_switch(int c1, int c2);
   void paint_bevel(int c1, int c2);
   void press();
   void release();
   void track_drag(int x, int y);
-  bool INRECT(int x, int y) const;
+  bool contains_point(int x, int y) const;
   void click();
   // Centre of the face, where a scripted click lands.
   int center_x() const { return left + width / 2; }

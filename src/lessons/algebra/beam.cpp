@@ -28,11 +28,11 @@ namespace lesson {
 namespace alg {
 
 Problem problem;
-int SOLN1 = 0;
-int Y1 = -80, Y2 = 50, Y3 = 80, XE = -106;
-int YC1 = -85, YC2 = 45, YC3 = 80;
-int RHS_X = -50;
-bool STEP_BY_STEP_NOTES = false;
+int first_inverse_operation = 0;
+int line1_y = -80, line2_y = 50, line3_y = 80, equals_sign_x = -106;
+int beam1_y = -85, beam2_y = 45, beam3_y = 80;
+int rhs_end_x = -50;
+bool step_by_step_notes = false;
 
 }  // namespace alg
 
@@ -40,8 +40,8 @@ namespace {
 
 using namespace alg;
 
-const int LMAG = kLightMagenta, LGREEN = kLightGreen;
-const int XC_EGA = 460;  // every beam's centre, screen x (pen x 140)
+const int kBrightMagenta = kLightMagenta, kBrightGreen = kLightGreen;
+const int kBeamCenterX = 460;  // every beam's centre, screen x (pen x 140)
 
 int count_digits(long n) {
   int d = 1;
@@ -50,12 +50,12 @@ int count_digits(long n) {
 }
 
 // Vertical pen units as screen pixels.
-int UY(int units) { return units * 35 / 48; }
+int vertical_pixels(int units) { return units * 35 / 48; }
 
-void EQ_FONT() { set_font_right(3, 4, 5, 3, 5); }
+void use_equation_font() { set_font_right(3, 4, 5, 3, 5); }
 
 // Text in small type centred at screen x, its foot at screen y.
-void SMALL_TEXT(int x, int y, const std::string& text, int color) {
+void write_small_text(int x, int y, const std::string& text, int color) {
   save_font_settings();
   const int c = getcolor();
   set_font_centered(3, 5, 8, 45, 100);
@@ -68,7 +68,7 @@ void SMALL_TEXT(int x, int y, const std::string& text, int color) {
 }
 
 // A filled rectangle in screen pixels, outlined in `outline` unless negative.
-void RECT(int l, int t, int r, int b, int color, int outline = kWhite, int pattern = kSolidFill) {
+void draw_rect(int l, int t, int r, int b, int color, int outline = kWhite, int pattern = kSolidFill) {
   FillSettings fs;
   getfillsettings(&fs);
   const int c = getcolor();
@@ -86,7 +86,7 @@ void RECT(int l, int t, int r, int b, int color, int outline = kWhite, int patte
   setcolor(c);
 }
 
-void THICK_LINE(int x0, int y0, int x1, int y1, int color) {
+void draw_thick_line(int x0, int y0, int x1, int y1, int color) {
   LineSettings ls;
   getlinesettings(&ls);
   const int c = getcolor();
@@ -99,7 +99,7 @@ void THICK_LINE(int x0, int y0, int x1, int y1, int color) {
   setcolor(c);
 }
 
-void THIN_LINE(int x0, int y0, int x1, int y1, int color) {
+void draw_thin_line(int x0, int y0, int x1, int y1, int color) {
   const int c = getcolor();
   setcolor(color);
   hide_cursor();
@@ -111,30 +111,30 @@ void THIN_LINE(int x0, int y0, int x1, int y1, int color) {
 // ---- equations ------------------------------------------------------------------------
 
 // An "x" in a box of 22 x 22 ending at pen x, on the line y.
-void BOX_X(int x, int y) {
+void box_x(int x, int y) {
   const int l = screen_x(x - 22), b = screen_y(y - 4);
-  RECT(l, b - UY(22), l + 22, b, -1, getcolor());
+  draw_rect(l, b - vertical_pixels(22), l + 22, b, -1, getcolor());
   label_at(x - 6, y, "x");
 }
 
 // Thick parentheses around pen x0 .. x1 on the line y.
-void PARENS(int x0, int x1, int y) {
+void draw_parentheses(int x0, int x1, int y) {
   const int c = getcolor();
   const int t = screen_y(y + 24), m = screen_y(y + 9), b = screen_y(y - 8);
-  THICK_LINE(screen_x(x0) + 4, t, screen_x(x0), m, c);
-  THICK_LINE(screen_x(x0), m, screen_x(x0) + 4, b, c);
-  THICK_LINE(screen_x(x1) - 4, t, screen_x(x1), m, c);
-  THICK_LINE(screen_x(x1), m, screen_x(x1) - 4, b, c);
+  draw_thick_line(screen_x(x0) + 4, t, screen_x(x0), m, c);
+  draw_thick_line(screen_x(x0), m, screen_x(x0) + 4, b, c);
+  draw_thick_line(screen_x(x1) - 4, t, screen_x(x1), m, c);
+  draw_thick_line(screen_x(x1), m, screen_x(x1) - 4, b, c);
 }
 
 // A fraction bar from pen x0 to x1 under the line y, with `d` centred below.
-void BAR_UNDER(int x0, int x1, int y, long d) {
+void draw_bar_under(int x0, int x1, int y, long d) {
   const int c = getcolor();
-  THIN_LINE(screen_x(x0), screen_y(y - 8), screen_x(x1), screen_y(y - 8), c);
+  draw_thin_line(screen_x(x0), screen_y(y - 8), screen_x(x1), screen_y(y - 8), c);
   label_at((x0 + x1) / 2 + 9 * count_digits(d), y - 38, d);
 }
 
-const char* SIGN(int opn) { return opn == 1 ? "+" : "-"; }
+const char* sign_text(int opn) { return opn == 1 ? "+" : "-"; }
 
 // The positions of a written left side that the undo marks need.
 struct Lhs {
@@ -142,82 +142,82 @@ struct Lhs {
   int strike_x0 = 0, strike_x1 = 0;  // the term an undo step strikes through
   int strike_y = 0;
 };
-Lhs LAST_TOP, LAST_MID;
-int RHS_DIGITS = 1;  // digits of the right side being marked
-int RHS_EXTRA = 0;   // how far its fraction reaches right of RHS_X
+Lhs top_lhs, middle_lhs;
+int marked_rhs_digits = 1;  // digits of the right side being marked
+int marked_rhs_fraction_width = 0;   // how far its fraction reaches right of rhs_end_x
 
 // X +- v ending at -150 (18 further right for a term of 3 digits); the
 // term left out when it is to be typed.
-Lhs WRITE_X_PLUS(int y, int opn, long v, bool with_term = true) {
+Lhs write_x_plus_minus(int y, int opn, long v, bool with_term = true) {
   const int end = v >= 100 ? -132 : -150;
-  BOX_X(-250, y);
-  label_at(-200, y, SIGN(opn));
+  box_x(-250, y);
+  label_at(-200, y, sign_text(opn));
   if (with_term) label_at(end, y, v);
   return {-275, end, end - 18 * count_digits(v), end, y + 8};
 }
 
 // The left side of the stage's equation, at pen line y, in the current colour.
-Lhs WRITE_TOP_LHS(int y) {
-  const int o1 = problem.OPN1, o2 = problem.OPN2;
-  if (o1 <= 2 && o2 == 3) {  // B(X +- A)
-    label_at(-292, y, problem.B);
-    BOX_X(-250, y);
-    label_at(-200, y, SIGN(o1));
-    label_at(-150, y, problem.A);
-    PARENS(-285, -140, y);
-    return {-310, -135, -292 - 18 * count_digits(problem.B), -292, y + 8};
+Lhs write_top_lhs(int y) {
+  const int o1 = problem.first_operation, o2 = problem.second_operation;
+  if (o1 <= 2 && o2 == 3) {  // b(X +- A)
+    label_at(-292, y, problem.b);
+    box_x(-250, y);
+    label_at(-200, y, sign_text(o1));
+    label_at(-150, y, problem.a);
+    draw_parentheses(-285, -140, y);
+    return {-310, -135, -292 - 18 * count_digits(problem.b), -292, y + 8};
   }
   if (o1 <= 2) {  // (X +- A)/B
-    Lhs l = WRITE_X_PLUS(y, o1, problem.A);
-    BAR_UNDER(-285, -150, y, problem.B);
-    l.strike_x0 = -228 - 9 * count_digits(problem.B);
+    Lhs l = write_x_plus_minus(y, o1, problem.a);
+    draw_bar_under(-285, -150, y, problem.b);
+    l.strike_x0 = -228 - 9 * count_digits(problem.b);
     l.strike_x1 = -208;
     l.strike_y = y - 30;
     return l;
   }
   if (o1 == 3) {  // AX +- B
-    label_at(-275, y, problem.A);
-    Lhs l = WRITE_X_PLUS(y, o2, problem.B);
+    label_at(-275, y, problem.a);
+    Lhs l = write_x_plus_minus(y, o2, problem.b);
     l.left = -300;
     return l;
   }
   if (o2 <= 2) {  // X/A +- B
-    Lhs l = WRITE_X_PLUS(y, o2, problem.B);
-    BAR_UNDER(-280, -245, y, problem.A);
+    Lhs l = write_x_plus_minus(y, o2, problem.b);
+    draw_bar_under(-280, -245, y, problem.a);
     return l;
   }
   // (B/A)X
   move_pen_to(-185, y + 4);
-  write_fraction(problem.B, problem.A);
-  BOX_X(-150, y);
-  return {-215, -150, -185 - 18 * count_digits(problem.B), -185, y + 14};
+  write_fraction(problem.b, problem.a);
+  box_x(-150, y);
+  return {-215, -150, -185 - 18 * count_digits(problem.b), -185, y + 14};
 }
 
 // The form of the middle equation: what is left to undo.
-enum class Mid { ADD, MUL, DIV };
-Mid MID_FORM(long* v, int* sign) {
-  *sign = problem.OPN1;
-  if (problem.OPN2 == 33) return *v = problem.B, Mid::MUL;
-  if (problem.OPN1 == 4 && SOLN1 == 44) return *sign = problem.OPN2, *v = long(problem.A) * problem.B, Mid::ADD;
-  if (problem.OPN1 == 4 && SOLN1 == 3) return *v = problem.B, Mid::MUL;
-  *v = problem.A;
-  if (problem.OPN1 <= 2) return Mid::ADD;
-  return problem.OPN1 == 3 ? Mid::MUL : Mid::DIV;
+enum class Mid { kAddSubtract, kMultiply, kDivide };
+Mid middle_form(long* v, int* sign) {
+  *sign = problem.first_operation;
+  if (problem.second_operation == 33) return *v = problem.b, Mid::kMultiply;
+  if (problem.first_operation == 4 && first_inverse_operation == 44) return *sign = problem.second_operation, *v = long(problem.a) * problem.b, Mid::kAddSubtract;
+  if (problem.first_operation == 4 && first_inverse_operation == 3) return *v = problem.b, Mid::kMultiply;
+  *v = problem.a;
+  if (problem.first_operation <= 2) return Mid::kAddSubtract;
+  return problem.first_operation == 3 ? Mid::kMultiply : Mid::kDivide;
 }
 
-Lhs WRITE_MID_LHS(int y, bool without_term) {
+Lhs write_middle_lhs(int y, bool without_term) {
   long v;
   int sign;
-  switch (MID_FORM(&v, &sign)) {
-    case Mid::ADD:
-      return WRITE_X_PLUS(y, sign, v, !without_term);
-    case Mid::MUL:
+  switch (middle_form(&v, &sign)) {
+    case Mid::kAddSubtract:
+      return write_x_plus_minus(y, sign, v, !without_term);
+    case Mid::kMultiply:
       label_at(-175, y, v);
-      BOX_X(-150, y);
+      box_x(-150, y);
       return {-200, -150, -175 - 18 * count_digits(v), -175, y + 8};
-    case Mid::DIV:
-      BOX_X(-150, y);
-      BAR_UNDER(-180, -145, y, v);
+    case Mid::kDivide:
+      box_x(-150, y);
+      draw_bar_under(-180, -145, y, v);
       return {-180, -145, -172 - 9 * count_digits(v), -150, y - 30};
   }
   return {};
@@ -225,8 +225,8 @@ Lhs WRITE_MID_LHS(int y, bool without_term) {
 
 // ---- undo marks ------------------------------------------------------------------------
 
-void STRIKE(const Lhs& l) {
-  THICK_LINE(screen_x(l.strike_x0) - 3, screen_y(l.strike_y - 6), screen_x(l.strike_x1) + 3, screen_y(l.strike_y + 6), LMAG);
+void strike_through(const Lhs& l) {
+  draw_thick_line(screen_x(l.strike_x0) - 3, screen_y(l.strike_y - 6), screen_x(l.strike_x1) + 3, screen_y(l.strike_y + 6), kBrightMagenta);
 }
 
 // "-v" or "+v" under both sides of the line y, the term struck through, a
@@ -234,42 +234,42 @@ void STRIKE(const Lhs& l) {
 // reaches down to where the mark goes under whole numbers, so then the mark
 // and its line go just below the denominator, still clear of the multiplier
 // the middle line raises above itself.
-void ADD_SUB_MARK(const Lhs& l, int y, const char* sign, long v) {
+void draw_add_subtract_mark(const Lhs& l, int y, const char* sign, long v) {
   const int c = getcolor();
-  setcolor(LMAG);
+  setcolor(kBrightMagenta);
   const std::string t = std::string(sign) + " " + int_text(v);
-  const int below = y - (RHS_EXTRA > 0 ? 47 : 30);
+  const int below = y - (marked_rhs_fraction_width > 0 ? 47 : 30);
   label_at(l.right, below, t);
-  label_at(RHS_X, below, t);
-  THIN_LINE(screen_x(RHS_X - 60), screen_y(below - 6), screen_x(RHS_X + 4), screen_y(below - 6), LMAG);
-  STRIKE(l);
+  label_at(rhs_end_x, below, t);
+  draw_thin_line(screen_x(rhs_end_x - 60), screen_y(below - 6), screen_x(rhs_end_x + 4), screen_y(below - 6), kBrightMagenta);
+  strike_through(l);
   setcolor(c);
 }
 
 // Fraction bars under both sides with v under each; the term struck through.
-void DIV_MARK(const Lhs& l, int y, long v) {
+void draw_divide_mark(const Lhs& l, int y, long v) {
   const int c = getcolor();
-  setcolor(LMAG);
-  BAR_UNDER(l.left, l.right + 5, y - 6, v);
-  BAR_UNDER(RHS_X - 60, RHS_X + 4, y - 6, v);
-  STRIKE(l);
+  setcolor(kBrightMagenta);
+  draw_bar_under(l.left, l.right + 5, y - 6, v);
+  draw_bar_under(rhs_end_x - 60, rhs_end_x + 4, y - 6, v);
+  strike_through(l);
   setcolor(c);
 }
 
 // v written before both sides with thick parentheses around each; the
 // divisor struck through.
-void MULT_MARK(const Lhs& l, int y, long v) {
+void draw_multiply_mark(const Lhs& l, int y, long v) {
   const int c = getcolor();
-  setcolor(LMAG);
+  setcolor(kBrightMagenta);
   label_at(l.left - 14, y, v);
-  PARENS(l.left - 10, l.right + 12, y);
+  draw_parentheses(l.left - 10, l.right + 12, y);
   // On the right the multiplier goes before the parentheses, raised when
   // it would meet the "=".
-  const int open = RHS_X - 18 * RHS_DIGITS - 12;
-  const bool raise = open - 4 - 18 * count_digits(v) < XE + 12;
+  const int open = rhs_end_x - 18 * marked_rhs_digits - 12;
+  const bool raise = open - 4 - 18 * count_digits(v) < equals_sign_x + 12;
   label_at(open - 2, raise ? y + 22 : y, v);
-  PARENS(open, RHS_X + 10 + RHS_EXTRA, y);
-  STRIKE(l);
+  draw_parentheses(open, rhs_end_x + 10 + marked_rhs_fraction_width, y);
+  strike_through(l);
   setcolor(c);
 }
 
@@ -279,22 +279,22 @@ struct Beam {
   int yc = 0;     // screen y of the beam
   int xl = 0;     // screen x after the left-pan boxes
   int side = 0;   // the right weight's side
-  int lside = 0;  // the left weight's side
+  int left_weight_side = 0;  // the left weight's side
   int lx = 0;     // the left weight's left edge
 };
-Beam top_beam, MIDB, BOT;
+Beam top_beam, middle_beam, bottom_beam;
 
-int LEFT_PAN() { return XC_EGA - 100; }
-int RIGHT_PAN() { return XC_EGA + 100; }
+int left_pan_x() { return kBeamCenterX - 100; }
+int right_pan_x() { return kBeamCenterX + 100; }
 
-void DRAW_BALANCE_BEAM(int yc) {
+void draw_balance_beam(int yc) {
   const int c = getcolor();
-  THIN_LINE(XC_EGA - 100, yc, XC_EGA + 100, yc, kWhite);
-  const int tri[8] = {XC_EGA, yc, XC_EGA - 10, yc + 12, XC_EGA + 10, yc + 12, XC_EGA, yc};
+  draw_thin_line(kBeamCenterX - 100, yc, kBeamCenterX + 100, yc, kWhite);
+  const int tri[8] = {kBeamCenterX, yc, kBeamCenterX - 10, yc + 12, kBeamCenterX + 10, yc + 12, kBeamCenterX, yc};
   FillSettings fs;
   getfillsettings(&fs);
-  setfillstyle(kSolidFill, LGREEN);
-  setcolor(LGREEN);
+  setfillstyle(kSolidFill, kBrightGreen);
+  setcolor(kBrightGreen);
   hide_cursor();
   fillpoly(4, tri);
   show_cursor();
@@ -304,170 +304,170 @@ void DRAW_BALANCE_BEAM(int yc) {
 
 // One X box, `size` pixels wide and units high, its lower-left corner at
 // (x, y) on screen, filled in its lower `fill` units.
-void X_BOX(int x, int y, int size, int fill = -1, const char* mark = "x") {
+void draw_x_box(int x, int y, int size, int fill = -1, const char* mark = "x") {
   if (fill < 0) fill = size;
-  if (fill > 0) RECT(x, y - UY(fill), x + size, y, LMAG, -1);
-  RECT(x, y - UY(size), x + size, y, -1, kWhite);
-  if (*mark) SMALL_TEXT(x + size / 2, y - 2, mark, kBlack);
+  if (fill > 0) draw_rect(x, y - vertical_pixels(fill), x + size, y, kBrightMagenta, -1);
+  draw_rect(x, y - vertical_pixels(size), x + size, y, -1, kWhite);
+  if (*mark) write_small_text(x + size / 2, y - 2, mark, kBlack);
 }
 
 // count X boxes stacked upwards n per column from the left pan.
-void DRAW_UNK_BOXES(Beam& b, int count, int n, int size = 20) {
-  const int x0 = LEFT_PAN(), y0 = b.yc - 1;
-  for (int i = 0; i < count; ++i) X_BOX(x0 + (i / n) * size, y0 - (i % n) * UY(size), size);
+void draw_x_boxes(Beam& b, int count, int n, int size = 20) {
+  const int x0 = left_pan_x(), y0 = b.yc - 1;
+  for (int i = 0; i < count; ++i) draw_x_box(x0 + (i / n) * size, y0 - (i % n) * vertical_pixels(size), size);
   b.xl = x0 + ((count + n - 1) / n) * size;
 }
 
 // A 30 x 30 box cut `cut` units from the top: the part below the cut
 // magenta, `solid` units of it (from the bottom) solid and the rest dotted.
-void CUT_BOX(int x, int y, int cut, int solid) {
-  const int h = UY(30), c = UY(cut);
+void draw_cut_box(int x, int y, int cut, int solid) {
+  const int h = vertical_pixels(30), c = vertical_pixels(cut);
   const int below = h - c;
-  const int s = std::max(1, UY(solid));
-  if (below > s) RECT(x, y - below, x + 30, y - s, LMAG, -1, kCloseDotFill);
-  RECT(x, y - std::min(s, below), x + 30, y, LMAG, -1);
-  RECT(x, y - h, x + 30, y, -1, kWhite);
+  const int s = std::max(1, vertical_pixels(solid));
+  if (below > s) draw_rect(x, y - below, x + 30, y - s, kBrightMagenta, -1, kCloseDotFill);
+  draw_rect(x, y - std::min(s, below), x + 30, y, kBrightMagenta, -1);
+  draw_rect(x, y - h, x + 30, y, -1, kWhite);
   // The curved cut: a shallow arc across the box.
   const int yy = y - below;
   for (int i = 0; i < 30; ++i) {
     const int dy = static_cast<int>(2.0 * std::sin(i * kPi / 30));
     putpixel(x + i, yy - dy, kWhite);
   }
-  SMALL_TEXT(x + 15, y - 2, "x", kBlack);
+  write_small_text(x + 15, y - 2, "x", kBlack);
 }
 
-void DRAW_SUB_BOXES(Beam& b, int count, int per_column, int solid_units = -1) {
-  const int cut = CUT_FROM_TOP(problem.UNK, problem.A);
+void draw_cut_boxes(Beam& b, int count, int per_column, int solid_units = -1) {
+  const int cut = cut_from_top(problem.unknown, problem.a);
   const int solid = solid_units < 0 ? 30 - cut : solid_units;
   for (int i = 0; i < count; ++i)
-    CUT_BOX(LEFT_PAN() + (i / per_column) * 30, b.yc - 1 - (i % per_column) * UY(30), cut, solid);
-  b.xl = LEFT_PAN() + ((count + per_column - 1) / per_column) * 30;
+    draw_cut_box(left_pan_x() + (i / per_column) * 30, b.yc - 1 - (i % per_column) * vertical_pixels(30), cut, solid);
+  b.xl = left_pan_x() + ((count + per_column - 1) / per_column) * 30;
 }
 
 // The value f written on or under a weight whose right edge is the right
 // pan and whose side is `side`.
-void WEIGHT_NUMBER(const Beam& b, int side, const Fraction& f) {
+void write_weight_number(const Beam& b, int side, const Fraction& f) {
   const std::string t = fraction_to_text(f);
   const int digits = count_digits(f.w);
   const bool below = side < 20 || (side <= 24 && digits >= 3) || (side < 30 && f.n > 0);
   if (below)
-    SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, t, kWhite);
+    write_small_text(right_pan_x() - side / 2, b.yc + 14, t, kWhite);
   else
-    SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc - 1 - UY(side) / 2 + 4, t, kBlack);
+    write_small_text(right_pan_x() - side / 2, b.yc - 1 - vertical_pixels(side) / 2 + 4, t, kBlack);
 }
 
-void DRAW_RHS_WEIGHTS(Beam& b, const Fraction& f, int side) {
+void draw_right_pan_weight(Beam& b, const Fraction& f, int side) {
   b.side = side;
-  RECT(RIGHT_PAN() - side, b.yc - 1 - UY(side), RIGHT_PAN(), b.yc - 1, LMAG);
-  WEIGHT_NUMBER(b, side, f);
+  draw_rect(right_pan_x() - side, b.yc - 1 - vertical_pixels(side), right_pan_x(), b.yc - 1, kBrightMagenta);
+  write_weight_number(b, side, f);
 }
 
 // A left-pan weight for v beside the boxes; with a short leader line to its
 // number when it is small.
-void DRAW_LHS_WEIGHTS(Beam& b, int v) {
-  const int side = LHS_SIDE(problem, v);
-  b.lside = side;
+void draw_left_pan_weight(Beam& b, int v) {
+  const int side = left_pan_weight_side(problem, v);
+  b.left_weight_side = side;
   b.lx = b.xl + 4;
-  const int top = b.yc - 1 - UY(side);
-  RECT(b.lx, top, b.lx + side, b.yc - 1, LMAG);
+  const int top = b.yc - 1 - vertical_pixels(side);
+  draw_rect(b.lx, top, b.lx + side, b.yc - 1, kBrightMagenta);
   if (side > 20) {
-    SMALL_TEXT(b.lx + side / 2, b.yc - 1 - UY(side) / 2 + 4, int_text(v), kBlack);
+    write_small_text(b.lx + side / 2, b.yc - 1 - vertical_pixels(side) / 2 + 4, int_text(v), kBlack);
   } else {
-    THIN_LINE(b.lx + side / 2, top, b.lx + side / 2 + 10, top - 20, kWhite);
-    SMALL_TEXT(b.lx + side / 2 + 16, top - 20, int_text(v), kWhite);
+    draw_thin_line(b.lx + side / 2, top, b.lx + side / 2 + 10, top - 20, kWhite);
+    write_small_text(b.lx + side / 2 + 16, top - 20, int_text(v), kWhite);
   }
 }
 
 // The bottom beam: X alone, a box h x h and a weight h high and w wide.
-void DRAW_BOTTOM_WTS(int h, int w, bool hidden) {
-  X_BOX(LEFT_PAN(), BOT.yc - 1, h);
+void draw_bottom_weights(int h, int w, bool hidden) {
+  draw_x_box(left_pan_x(), bottom_beam.yc - 1, h);
   if (hidden) {
-    RECT(RIGHT_PAN() - 20, BOT.yc - 1 - UY(20), RIGHT_PAN(), BOT.yc - 1, kBlack);
+    draw_rect(right_pan_x() - 20, bottom_beam.yc - 1 - vertical_pixels(20), right_pan_x(), bottom_beam.yc - 1, kBlack);
   } else {
-    RECT(RIGHT_PAN() - w, BOT.yc - 1 - UY(h), RIGHT_PAN(), BOT.yc - 1, LMAG);
-    SMALL_TEXT(RIGHT_PAN() - w / 2, BOT.yc - 1 - UY(h) / 2 + 4, int_text(problem.UNK), kBlack);
+    draw_rect(right_pan_x() - w, bottom_beam.yc - 1 - vertical_pixels(h), right_pan_x(), bottom_beam.yc - 1, kBrightMagenta);
+    write_small_text(right_pan_x() - w / 2, bottom_beam.yc - 1 - vertical_pixels(h) / 2 + 4, int_text(problem.unknown), kBlack);
   }
 }
 
 // Both bottom pans painted over.
-void CLEAR_B_WTS() {
-  RECT(LEFT_PAN(), BOT.yc - 2 - UY(50), LEFT_PAN() + 50, BOT.yc - 2, background_color, -1);
-  RECT(RIGHT_PAN() - 50, BOT.yc - 2 - UY(50), RIGHT_PAN(), BOT.yc - 2, background_color, -1);
+void clear_bottom_pans() {
+  draw_rect(left_pan_x(), bottom_beam.yc - 2 - vertical_pixels(50), left_pan_x() + 50, bottom_beam.yc - 2, background_color, -1);
+  draw_rect(right_pan_x() - 50, bottom_beam.yc - 2 - vertical_pixels(50), right_pan_x(), bottom_beam.yc - 2, background_color, -1);
 }
 
-int BOTTOM_BOX() {
-  if (problem.OPN1 == 4) return 40;
-  if (problem.OPN1 == 2 || (problem.OPN1 == 1 && problem.OPN2 == 4)) return 30;
+int bottom_box_side() {
+  if (problem.first_operation == 4) return 40;
+  if (problem.first_operation == 2 || (problem.first_operation == 1 && problem.second_operation == 4)) return 30;
   return 20;
 }
 
 // The 40 x 40 box of X/A: its lower 40/A units filled.
-void DIV_BOX(Beam& b, int filled_units, double width_share = 1.0) {
-  const int x = LEFT_PAN(), y = b.yc - 1;
+void draw_division_box(Beam& b, int filled_units, double width_share = 1.0) {
+  const int x = left_pan_x(), y = b.yc - 1;
   const int w = std::max(1, static_cast<int>(40 * width_share));
-  RECT(x, y - UY(filled_units), x + w, y, LMAG, -1);
-  RECT(x, y - UY(40), x + 40, y, -1, kWhite);
-  SMALL_TEXT(x + 48, y - 2, "x", kWhite);
+  draw_rect(x, y - vertical_pixels(filled_units), x + w, y, kBrightMagenta, -1);
+  draw_rect(x, y - vertical_pixels(40), x + 40, y, -1, kWhite);
+  write_small_text(x + 48, y - 2, "x", kWhite);
   b.xl = x + 56;
 }
 
-void DRAW_TOP_BB() {
+void draw_top_beam() {
   Beam& b = top_beam;
-  const bool lowered = (problem.OPN1 <= 2 && problem.OPN2 == 3) || problem.OPN1 == 3;
-  b.yc = screen_y(YC3) + (lowered ? 40 : 0);
-  DRAW_BALANCE_BEAM(b.yc);
-  const int o1 = problem.OPN1, o2 = problem.OPN2;
+  const bool lowered = (problem.first_operation <= 2 && problem.second_operation == 3) || problem.first_operation == 3;
+  b.yc = screen_y(beam3_y) + (lowered ? 40 : 0);
+  draw_balance_beam(b.yc);
+  const int o1 = problem.first_operation, o2 = problem.second_operation;
   if (o1 == 1 && o2 == 3) {
-    DRAW_UNK_BOXES(b, problem.B, 5);
-    for (int i = 0; i < problem.B; ++i) {
-      const int y = b.yc - 1 - i * UY(17);
-      RECT(b.xl + 2, y - UY(17), b.xl + 32, y, LMAG);
-      SMALL_TEXT(b.xl + 17, y - 1, int_text(problem.A), kBlack);
+    draw_x_boxes(b, problem.b, 5);
+    for (int i = 0; i < problem.b; ++i) {
+      const int y = b.yc - 1 - i * vertical_pixels(17);
+      draw_rect(b.xl + 2, y - vertical_pixels(17), b.xl + 32, y, kBrightMagenta);
+      write_small_text(b.xl + 17, y - 1, int_text(problem.a), kBlack);
     }
     b.lx = b.xl + 2;
   } else if (o1 == 1) {
-    const int fill = std::max(1, 30 / problem.B);
-    X_BOX(LEFT_PAN(), b.yc - 1, 30, fill);
-    X_BOX(LEFT_PAN() + 32, b.yc - 1, 30, fill, "");
-    SMALL_TEXT(LEFT_PAN() + 47, b.yc - 2, int_text(problem.A), kBlack);
-    b.xl = LEFT_PAN() + 62;
+    const int fill = std::max(1, 30 / problem.b);
+    draw_x_box(left_pan_x(), b.yc - 1, 30, fill);
+    draw_x_box(left_pan_x() + 32, b.yc - 1, 30, fill, "");
+    write_small_text(left_pan_x() + 47, b.yc - 2, int_text(problem.a), kBlack);
+    b.xl = left_pan_x() + 62;
   } else if (o1 == 2 && o2 == 3) {
-    DRAW_SUB_BOXES(b, problem.B, 3);
+    draw_cut_boxes(b, problem.b, 3);
   } else if (o1 == 2) {
-    DRAW_SUB_BOXES(b, 1, 1, std::max(1, (30 - CUT_FROM_TOP(problem.UNK, problem.A)) / problem.B));
+    draw_cut_boxes(b, 1, 1, std::max(1, (30 - cut_from_top(problem.unknown, problem.a)) / problem.b));
   } else if (o1 == 3 && o2 == 1) {
-    DRAW_UNK_BOXES(b, problem.A, 5);
-    DRAW_LHS_WEIGHTS(b, problem.B);
+    draw_x_boxes(b, problem.a, 5);
+    draw_left_pan_weight(b, problem.b);
   } else if (o1 == 3) {
     // A - B/X boxes: whole ones filled, one filled in part, the rest outlines.
-    const double boxes = std::round((problem.A - double(problem.B) / problem.UNK) * 100000) / 100000;
+    const double boxes = std::round((problem.a - double(problem.b) / problem.unknown) * 100000) / 100000;
     const int whole = static_cast<int>(boxes);
     const double part = std::min(0.9, boxes - whole);
-    for (int i = 0; i < problem.A; ++i) {
-      const int x = LEFT_PAN() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * UY(20);
+    for (int i = 0; i < problem.a; ++i) {
+      const int x = left_pan_x() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * vertical_pixels(20);
       const int fill = i < whole ? 20 : i == whole ? static_cast<int>(20 * part) : 0;
-      X_BOX(x, y, 20, fill);
+      draw_x_box(x, y, 20, fill);
     }
-    b.xl = LEFT_PAN() + ((problem.A + 4) / 5) * 20;
+    b.xl = left_pan_x() + ((problem.a + 4) / 5) * 20;
   } else if (o2 == 1) {
-    DIV_BOX(b, 40 / problem.A);
-    DRAW_LHS_WEIGHTS(b, problem.B);
+    draw_division_box(b, 40 / problem.a);
+    draw_left_pan_weight(b, problem.b);
   } else if (o2 == 2) {
-    DIV_BOX(b, 40 / problem.A, MINUS_SHARE(problem.UNK, problem.A, problem.B));
+    draw_division_box(b, 40 / problem.a, filled_width_share(problem.unknown, problem.a, problem.b));
   } else {
     // (B/A)X: A strips to a box, B strips filled over one box or two.
-    const int x = LEFT_PAN(), y = b.yc - 1;
-    for (int k = 0; k < (problem.B > problem.A ? 2 : 1); ++k) {
-      const int strips = k == 0 ? std::min(problem.A, problem.B) : problem.B - problem.A;
+    const int x = left_pan_x(), y = b.yc - 1;
+    for (int k = 0; k < (problem.b > problem.a ? 2 : 1); ++k) {
+      const int strips = k == 0 ? std::min(problem.a, problem.b) : problem.b - problem.a;
       const int bx = x + 40 * k;
-      RECT(bx, y - UY(40 * strips / problem.A), bx + 40, y, LMAG, -1);
-      for (int s = 1; s <= strips; ++s) THIN_LINE(bx, y - UY(40 * s / problem.A), bx + 40, y - UY(40 * s / problem.A), kWhite);
-      RECT(bx, y - UY(40), bx + 40, y, -1, kWhite);
-      SMALL_TEXT(bx + 20, y - UY(40) - 2, "x", kWhite);
+      draw_rect(bx, y - vertical_pixels(40 * strips / problem.a), bx + 40, y, kBrightMagenta, -1);
+      for (int s = 1; s <= strips; ++s) draw_thin_line(bx, y - vertical_pixels(40 * s / problem.a), bx + 40, y - vertical_pixels(40 * s / problem.a), kWhite);
+      draw_rect(bx, y - vertical_pixels(40), bx + 40, y, -1, kWhite);
+      write_small_text(bx + 20, y - vertical_pixels(40) - 2, "x", kWhite);
     }
-    b.xl = x + (problem.B > problem.A ? 80 : 40);
+    b.xl = x + (problem.b > problem.a ? 80 : 40);
   }
-  DRAW_RHS_WEIGHTS(b, problem.T_RHS, RHS_SIDE(problem, problem.T_RHS, true));
+  draw_right_pan_weight(b, problem.top_rhs, right_pan_weight_side(problem, problem.top_rhs, true));
 }
 
 }  // namespace
@@ -476,71 +476,71 @@ namespace alg {
 
 // ---- sizes ----------------------------------------------------------------------------------
 
-int RHS_SIDE(const Problem& p, const Fraction& f, bool top, bool after_44, bool after_div_a) {
+int right_pan_weight_side(const Problem& p, const Fraction& f, bool top, bool after_44, bool after_div_a) {
   const double v = f.w + (f.d != 0 ? f.n / f.d : 0);
-  double x = v / p.UNK, k = 400;
-  if (p.OPN1 == 1 && !after_44 && p.OPN2 != 33) {
-    if (p.OPN2 == 4) {
+  double x = v / p.unknown, k = 400;
+  if (p.first_operation == 1 && !after_44 && p.second_operation != 33) {
+    if (p.second_operation == 4) {
       k = 900;
-      x = top ? 2.0 / p.B : 2;
+      x = top ? 2.0 / p.b : 2;
     } else {
-      x = top ? 1.8 * p.B : 2;
+      x = top ? 1.8 * p.b : 2;
     }
-  } else if (p.OPN1 == 2 && p.OPN2 != 33) {
+  } else if (p.first_operation == 2 && p.second_operation != 33) {
     k = 900;
-  } else if (p.OPN1 == 3) {
-    if (top && p.OPN2 == 1 && double(p.B) / p.UNK > 9) x = 9 + p.A;
-  } else if (p.OPN1 == 4) {
+  } else if (p.first_operation == 3) {
+    if (top && p.second_operation == 1 && double(p.b) / p.unknown > 9) x = 9 + p.a;
+  } else if (p.first_operation == 4) {
     k = 1600;
-    if (top && p.OPN2 == 1 && double(p.B) / p.UNK > 2) x = 2 + 1.0 / p.A;
-    if (after_44 && double(p.A) * p.B / p.UNK > 1.5) x = 2.5;
+    if (top && p.second_operation == 1 && double(p.b) / p.unknown > 2) x = 2 + 1.0 / p.a;
+    if (after_44 && double(p.a) * p.b / p.unknown > 1.5) x = 2.5;
     if (after_div_a) k = 400;
   }
   x = std::min(x, 15.0);
   return std::max(1, static_cast<int>(std::sqrt(k * x)));
 }
 
-int LHS_SIDE(const Problem& p, int v) {
-  const bool div = p.OPN1 == 4;
-  const double share = double(v) / p.UNK;
+int left_pan_weight_side(const Problem& p, int v) {
+  const bool div = p.first_operation == 4;
+  const double share = double(v) / p.unknown;
   if ((!div && share > 9) || (div && share > 2.25)) return 60;
-  return std::max(1, static_cast<int>(std::sqrt(v * (div ? 1600.0 : 400.0) / p.UNK)));
+  return std::max(1, static_cast<int>(std::sqrt(v * (div ? 1600.0 : 400.0) / p.unknown)));
 }
 
-int CUT_FROM_TOP(int unk, int a) { return unk > 0 ? a * 30 / unk : 0; }
+int cut_from_top(int unknown, int a) { return unknown > 0 ? a * 30 / unknown : 0; }
 
-double MINUS_SHARE(int unk, int a, int b) {
-  const int q = unk / a;
+double filled_width_share(int unknown, int a, int b) {
+  const int q = unknown / a;
   const double share = q > 0 ? 1 - double(b) / q : 1;
   return std::clamp(share, 0.06, 0.9);
 }
 
 // ---- stages -----------------------------------------------------------------------------
 
-void LAYOUT(bool two_step) {
-  EQ_FONT();
+void lay_out_equations(bool two_step) {
+  use_equation_font();
   setcolor(kWhite);
   if (two_step) {
-    Y3 = 80, Y2 = -20, Y1 = -120, YC3 = 80, YC1 = -120;
-    YC2 = problem.OPN1 == 3 ? -60 : -35;
+    line3_y = 80, line2_y = -20, line1_y = -120, beam3_y = 80, beam1_y = -120;
+    beam2_y = problem.first_operation == 3 ? -60 : -35;
   } else {
-    Y2 = 50, Y1 = -80, YC2 = 45, YC1 = -85;
+    line2_y = 50, line1_y = -80, beam2_y = 45, beam1_y = -85;
   }
-  XE = -106;
+  equals_sign_x = -106;
   // Every right side the problem may show, the middle one as each first
   // step leaves it.
-  long most = problem.M_RHS.w;
+  long most = problem.middle_rhs.w;
   if (two_step) {
-    most = std::max<long>(most, problem.T_RHS.w);
-    if (problem.OPN1 == 4 && problem.OPN2 <= 2) most = std::max<long>(most, long(problem.T_RHS.w) * problem.A + problem.T_RHS.n);
-    // B*X after eliminating the divisor of (B/A)X or multiplying B(X +- A) out.
-    if ((problem.OPN1 == 4 && problem.OPN2 == 3) || (problem.OPN1 <= 2 && problem.OPN2 == 3)) most = std::max<long>(most, long(problem.B) * problem.UNK);
+    most = std::max<long>(most, problem.top_rhs.w);
+    if (problem.first_operation == 4 && problem.second_operation <= 2) most = std::max<long>(most, long(problem.top_rhs.w) * problem.a + problem.top_rhs.n);
+    // B*X after eliminating the divisor of (B/A)X or multiplying b(X +- A) out.
+    if ((problem.first_operation == 4 && problem.second_operation == 3) || (problem.first_operation <= 2 && problem.second_operation == 3)) most = std::max<long>(most, long(problem.b) * problem.unknown);
   }
   const bool wide = most >= 100;
-  RHS_X = wide ? -32 : -50;
+  rhs_end_x = wide ? -32 : -50;
 }
 
-void WRITE_MN(const Fraction& f) {
+void write_mixed_number(const Fraction& f) {
   const int x = pen_picture_x(), y = pen_picture_y();
   if (f.w != 0 || f.n == 0) label(long(f.w));
   if (f.n > 0 && f.d > 0) {
@@ -550,272 +550,272 @@ void WRITE_MN(const Fraction& f) {
   move_pen_to(x, y);
 }
 
-void WRITE_RHS(int y, const Fraction& f) {
-  label_at(XE, y, "=");
-  move_pen_to(RHS_X, y);
-  WRITE_MN(f);
+void write_equals_and_rhs(int y, const Fraction& f) {
+  label_at(equals_sign_x, y, "=");
+  move_pen_to(rhs_end_x, y);
+  write_mixed_number(f);
 }
 
-void SHOW_TOP_EQN_AND_SCALE() {
+void show_top_equation_and_scale() {
   hide_cursor();
-  LAST_TOP = WRITE_TOP_LHS(Y3);
-  WRITE_RHS(Y3, problem.T_RHS);
-  DRAW_TOP_BB();
+  top_lhs = write_top_lhs(line3_y);
+  write_equals_and_rhs(line3_y, problem.top_rhs);
+  draw_top_beam();
   show_cursor();
 }
 
-void SHOW_MID_LHS(bool without_term) { LAST_MID = WRITE_MID_LHS(Y2, without_term); }
+void show_middle_lhs(bool without_term) { middle_lhs = write_middle_lhs(line2_y, without_term); }
 
-void SHOW_MIDDLE_EQN_AND_SCALE() {
+void show_middle_equation_and_scale() {
   hide_cursor();
-  SHOW_MID_LHS(false);
-  WRITE_RHS(Y2, problem.M_RHS);
+  show_middle_lhs(false);
+  write_equals_and_rhs(line2_y, problem.middle_rhs);
   // With X +- A or X/A on the line, what is left is a one-step problem: the
   // second operation and the first inverse step are set as for one, and
   // they choose the box sizes of this beam and the bottom one (X + A in
   // boxes of 20, X - A of 30) and the last step.
   long v;
   int sign;
-  const Mid form = MID_FORM(&v, &sign);
-  if (form == Mid::ADD && problem.OPN1 <= 2) {
-    problem.OPN2 = problem.OPN1 == 1 ? 3 : 4;
-  } else if (form == Mid::DIV) {
-    problem.OPN2 = 3, SOLN1 = 4, problem.B = 1;
+  const Mid form = middle_form(&v, &sign);
+  if (form == Mid::kAddSubtract && problem.first_operation <= 2) {
+    problem.second_operation = problem.first_operation == 1 ? 3 : 4;
+  } else if (form == Mid::kDivide) {
+    problem.second_operation = 3, first_inverse_operation = 4, problem.b = 1;
   }
-  DRAW_MIDDLE_BB();
+  draw_middle_beam();
   show_cursor();
 }
 
-void DRAW_MIDDLE_BB() {
+void draw_middle_beam() {
   hide_cursor();
-  Beam& b = MIDB;
-  b.yc = screen_y(YC2);
-  DRAW_BALANCE_BEAM(b.yc);
+  Beam& b = middle_beam;
+  b.yc = screen_y(beam2_y);
+  draw_balance_beam(b.yc);
   long v;
   int sign;
-  const Mid form = MID_FORM(&v, &sign);
+  const Mid form = middle_form(&v, &sign);
   bool after_44 = false, after_div_a = false;
-  if (form == Mid::ADD && SOLN1 == 44) {
+  if (form == Mid::kAddSubtract && first_inverse_operation == 44) {
     // X + AB: the full box and a weight; X - AB: the box short of AB.
     after_44 = true;
-    const int left = sign == 1 ? 40 : std::max(1L, 40 * (problem.UNK - v) / problem.UNK);
-    X_BOX(LEFT_PAN(), b.yc - 1, 40, left);
-    b.xl = LEFT_PAN() + 40;
-    if (sign == 1) DRAW_LHS_WEIGHTS(b, static_cast<int>(v));
-  } else if (form == Mid::ADD && sign == 1) {
-    const bool big = problem.OPN2 == 4;
+    const int left = sign == 1 ? 40 : std::max(1L, 40 * (problem.unknown - v) / problem.unknown);
+    draw_x_box(left_pan_x(), b.yc - 1, 40, left);
+    b.xl = left_pan_x() + 40;
+    if (sign == 1) draw_left_pan_weight(b, static_cast<int>(v));
+  } else if (form == Mid::kAddSubtract && sign == 1) {
+    const bool big = problem.second_operation == 4;
     const int box = big ? 30 : 20;
-    X_BOX(LEFT_PAN(), b.yc - 1, box);
+    draw_x_box(left_pan_x(), b.yc - 1, box);
     const int w = v > 9 ? 30 : box, h = big ? 30 : 17;
-    RECT(LEFT_PAN() + box + 2, b.yc - 1 - UY(h), LEFT_PAN() + box + 2 + w, b.yc - 1, LMAG);
-    SMALL_TEXT(LEFT_PAN() + box + 2 + w / 2, b.yc - 2, int_text(v), kBlack);
-    b.xl = LEFT_PAN() + box + 2 + w;
-  } else if (form == Mid::ADD) {
-    DRAW_SUB_BOXES(b, 1, 1);
-  } else if (form == Mid::MUL) {
-    DRAW_UNK_BOXES(b, static_cast<int>(v), 3);
-    after_div_a = problem.OPN1 == 4;
+    draw_rect(left_pan_x() + box + 2, b.yc - 1 - vertical_pixels(h), left_pan_x() + box + 2 + w, b.yc - 1, kBrightMagenta);
+    write_small_text(left_pan_x() + box + 2 + w / 2, b.yc - 2, int_text(v), kBlack);
+    b.xl = left_pan_x() + box + 2 + w;
+  } else if (form == Mid::kAddSubtract) {
+    draw_cut_boxes(b, 1, 1);
+  } else if (form == Mid::kMultiply) {
+    draw_x_boxes(b, static_cast<int>(v), 3);
+    after_div_a = problem.first_operation == 4;
   } else {
-    DIV_BOX(b, 40 / problem.A);
+    draw_division_box(b, 40 / problem.a);
   }
-  DRAW_RHS_WEIGHTS(b, problem.M_RHS, RHS_SIDE(problem, problem.M_RHS, false, after_44, after_div_a));
+  draw_right_pan_weight(b, problem.middle_rhs, right_pan_weight_side(problem, problem.middle_rhs, false, after_44, after_div_a));
   show_cursor();
-  if (after_div_a && problem.B > 1 && STEP_BY_STEP_NOTES) {
+  if (after_div_a && problem.b > 1 && step_by_step_notes) {
     dialog_window.print_line("Note that the boxes have been scaled down so they could fit in.");
     wait_to_go_on();
   }
 }
 
-void SHOW_BOTTOM_EQN_AND_SCALE(bool hidden) {
+void show_bottom_equation_and_scale(bool hidden) {
   hide_cursor();
-  BOX_X(-150, Y1);
-  label_at(XE, Y1, "=");
-  label_at(RHS_X, Y1, "?", LMAG);
-  BOT.yc = screen_y(YC1);
-  DRAW_BALANCE_BEAM(BOT.yc);
-  DRAW_BOTTOM_WTS(20, 20, hidden);
+  box_x(-150, line1_y);
+  label_at(equals_sign_x, line1_y, "=");
+  label_at(rhs_end_x, line1_y, "?", kBrightMagenta);
+  bottom_beam.yc = screen_y(beam1_y);
+  draw_balance_beam(bottom_beam.yc);
+  draw_bottom_weights(20, 20, hidden);
   show_cursor();
 }
 
-void REVEAL_X() {
+void reveal_x() {
   hide_cursor();
-  move_pen_to(RHS_X, Y1);
+  move_pen_to(rhs_end_x, line1_y);
   erase_label("?");
-  label_at(RHS_X, Y1, problem.UNK);
-  CLEAR_B_WTS();
-  DRAW_BOTTOM_WTS(20, problem.UNK > 9 ? 30 : 20, false);
+  label_at(rhs_end_x, line1_y, problem.unknown);
+  clear_bottom_pans();
+  draw_bottom_weights(20, problem.unknown > 9 ? 30 : 20, false);
   show_cursor();
 }
 
-void REDRAW_BOTTOM_WTS() {
+void redraw_bottom_weights() {
   hide_cursor();
-  CLEAR_B_WTS();
-  const int h = BOTTOM_BOX();
-  DRAW_BOTTOM_WTS(h, h < 30 && problem.UNK > 9 ? 30 : h, false);
+  clear_bottom_pans();
+  const int h = bottom_box_side();
+  draw_bottom_weights(h, h < 30 && problem.unknown > 9 ? 30 : h, false);
   show_cursor();
 }
 
-void ANSWER_LINE() {
+void show_answer_line() {
   hide_cursor();
-  BOX_X(-150, Y1);
-  label_at(XE, Y1, "=");
+  box_x(-150, line1_y);
+  label_at(equals_sign_x, line1_y, "=");
   show_cursor();
 }
 
-void DRAW_BOTTOM_BB() {
+void draw_bottom_beam() {
   hide_cursor();
-  BOT.yc = screen_y(YC1);
-  DRAW_BALANCE_BEAM(BOT.yc);
-  CLEAR_B_WTS();
-  const int h = BOTTOM_BOX();
-  DRAW_BOTTOM_WTS(h, h < 30 && problem.UNK > 9 ? 30 : h, false);
+  bottom_beam.yc = screen_y(beam1_y);
+  draw_balance_beam(bottom_beam.yc);
+  clear_bottom_pans();
+  const int h = bottom_box_side();
+  draw_bottom_weights(h, h < 30 && problem.unknown > 9 ? 30 : h, false);
   show_cursor();
 }
 
-void MARK_FIRST_STEP() {
+void mark_first_step() {
   hide_cursor();
-  RHS_DIGITS = count_digits(problem.T_RHS.w) + (problem.T_RHS.n > 0 ? 1 : 0);
-  RHS_EXTRA = problem.T_RHS.n > 0 ? 18 * count_digits(problem.T_RHS.d) + 8 : 0;
-  const int y = Y3, o1 = problem.OPN1, o2 = problem.OPN2;
-  const Lhs& l = LAST_TOP;
+  marked_rhs_digits = count_digits(problem.top_rhs.w) + (problem.top_rhs.n > 0 ? 1 : 0);
+  marked_rhs_fraction_width = problem.top_rhs.n > 0 ? 18 * count_digits(problem.top_rhs.d) + 8 : 0;
+  const int y = line3_y, o1 = problem.first_operation, o2 = problem.second_operation;
+  const Lhs& l = top_lhs;
   if (o1 <= 2 && o2 == 3) {
-    DIV_MARK(l, y, problem.B);
+    draw_divide_mark(l, y, problem.b);
   } else if (o1 <= 2) {
-    MULT_MARK(l, y, problem.B);
-  } else if (o1 == 3 || (o2 <= 2 && SOLN1 != 44)) {
-    ADD_SUB_MARK(l, y, o2 == 1 ? "-" : "+", problem.B);
+    draw_multiply_mark(l, y, problem.b);
+  } else if (o1 == 3 || (o2 <= 2 && first_inverse_operation != 44)) {
+    draw_add_subtract_mark(l, y, o2 == 1 ? "-" : "+", problem.b);
   } else if (o2 <= 2) {
     Lhs d = l;  // the divisor under X struck through
     d.strike_x0 = -272, d.strike_x1 = -250, d.strike_y = y - 30;
-    MULT_MARK(d, y, problem.A);
-  } else if (SOLN1 == 4) {
-    DIV_MARK(l, y, problem.B);
+    draw_multiply_mark(d, y, problem.a);
+  } else if (first_inverse_operation == 4) {
+    draw_divide_mark(l, y, problem.b);
   } else {
     Lhs d = l;
-    d.strike_x0 = -203 - 9 * count_digits(problem.A), d.strike_x1 = -185, d.strike_y = y - 20;
-    MULT_MARK(d, y, problem.A);
+    d.strike_x0 = -203 - 9 * count_digits(problem.a), d.strike_x1 = -185, d.strike_y = y - 20;
+    draw_multiply_mark(d, y, problem.a);
   }
   show_cursor();
 }
 
-void MARK_LAST_STEP() {
+void mark_last_step() {
   hide_cursor();
-  RHS_DIGITS = count_digits(problem.M_RHS.w) + (problem.M_RHS.n > 0 ? 1 : 0);
-  RHS_EXTRA = problem.M_RHS.n > 0 ? 18 * count_digits(problem.M_RHS.d) + 8 : 0;
+  marked_rhs_digits = count_digits(problem.middle_rhs.w) + (problem.middle_rhs.n > 0 ? 1 : 0);
+  marked_rhs_fraction_width = problem.middle_rhs.n > 0 ? 18 * count_digits(problem.middle_rhs.d) + 8 : 0;
   long v;
   int sign;
-  const Mid form = MID_FORM(&v, &sign);
-  if (form == Mid::ADD)
-    ADD_SUB_MARK(LAST_MID, Y2, sign == 1 ? "-" : "+", v);
-  else if (form == Mid::MUL)
-    DIV_MARK(LAST_MID, Y2, v);
+  const Mid form = middle_form(&v, &sign);
+  if (form == Mid::kAddSubtract)
+    draw_add_subtract_mark(middle_lhs, line2_y, sign == 1 ? "-" : "+", v);
+  else if (form == Mid::kMultiply)
+    draw_divide_mark(middle_lhs, line2_y, v);
   else
-    MULT_MARK(LAST_MID, Y2, v);
+    draw_multiply_mark(middle_lhs, line2_y, v);
   show_cursor();
 }
 
-// B(X +- A) = T written out as BX +- BA = T between the top and the middle line.
-void WRITE_MULTIPLIED_OUT(int part) {
-  const int y = MULT_OUT_Y();
+// b(X +- A) = T written out as BX +- BA = T between the top and the middle line.
+void write_multiplied_out(int part) {
+  const int y = multiplied_out_y();
   hide_cursor();
   if (part == 0) {
-    BOX_X(-250, y);
-    label_at(-200, y, SIGN(problem.OPN1));
+    box_x(-250, y);
+    label_at(-200, y, sign_text(problem.first_operation));
   } else {
-    WRITE_RHS(y, problem.T_RHS);
+    write_equals_and_rhs(y, problem.top_rhs);
   }
   show_cursor();
 }
 
-void MARK_MULTIPLIED_OUT() {
-  const int y = MULT_OUT_Y();
-  const long ba = long(problem.A) * problem.B;
+void mark_multiplied_out() {
+  const int y = multiplied_out_y();
+  const long ba = long(problem.a) * problem.b;
   const int end = ba >= 100 ? -132 : -150;
   Lhs l{-300, end, end - 18 * count_digits(ba), end, y + 8};
   hide_cursor();
   const int c = getcolor();
-  setcolor(LMAG);
-  const std::string t = std::string(problem.OPN1 == 1 ? "-" : "+") + " " + int_text(ba);
+  setcolor(kBrightMagenta);
+  const std::string t = std::string(problem.first_operation == 1 ? "-" : "+") + " " + int_text(ba);
   label_at(l.right, y - 27, t);
-  label_at(RHS_X, y - 27, t);
-  STRIKE(l);
+  label_at(rhs_end_x, y - 27, t);
+  strike_through(l);
   setcolor(c);
   show_cursor();
 }
 
 // The weight taken away (+) or the boxes completed with light green (-) on
 // the top beam, the right weight changed to the middle right side.
-void CHANGE_TOP_BB() {
+void change_top_beam() {
   hide_cursor();
   Beam& b = top_beam;
-  const bool plus = (problem.OPN2 == 33 ? problem.OPN1 : problem.OPN2) == 1;
-  const long amount = problem.OPN2 == 33 ? long(problem.A) * problem.B : problem.B;
+  const bool plus = (problem.second_operation == 33 ? problem.first_operation : problem.second_operation) == 1;
+  const long amount = problem.second_operation == 33 ? long(problem.a) * problem.b : problem.b;
   if (plus) {
     // The added weights painted over.
-    if (problem.OPN2 == 33)
-      RECT(b.lx - 1, b.yc - 2 - problem.B * UY(17), b.lx + 31, b.yc - 2, background_color, -1);
+    if (problem.second_operation == 33)
+      draw_rect(b.lx - 1, b.yc - 2 - problem.b * vertical_pixels(17), b.lx + 31, b.yc - 2, background_color, -1);
     else
-      RECT(b.lx - 1, b.yc - 2 - UY(b.lside) - 30, b.lx + b.lside + 40, b.yc - 2, background_color, -1);
-  } else if (problem.OPN2 == 33) {
+      draw_rect(b.lx - 1, b.yc - 2 - vertical_pixels(b.left_weight_side) - 30, b.lx + b.left_weight_side + 40, b.yc - 2, background_color, -1);
+  } else if (problem.second_operation == 33) {
     // The cut-away tops of the boxes made whole in light green.
-    const int cut = CUT_FROM_TOP(problem.UNK, problem.A);
-    for (int i = 0; i < problem.B; ++i) {
-      const int x = LEFT_PAN() + (i / 3) * 30, y = b.yc - 1 - (i % 3) * UY(30);
-      RECT(x, y - UY(30), x + 30, y - UY(30) + UY(cut), LGREEN, kWhite);
+    const int cut = cut_from_top(problem.unknown, problem.a);
+    for (int i = 0; i < problem.b; ++i) {
+      const int x = left_pan_x() + (i / 3) * 30, y = b.yc - 1 - (i % 3) * vertical_pixels(30);
+      draw_rect(x, y - vertical_pixels(30), x + 30, y - vertical_pixels(30) + vertical_pixels(cut), kBrightGreen, kWhite);
     }
   } else {
-    for (int i = 0; i < problem.A; ++i) {
-      const int x = LEFT_PAN() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * UY(20);
-      X_BOX(x, y, 20);
+    for (int i = 0; i < problem.a; ++i) {
+      const int x = left_pan_x() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * vertical_pixels(20);
+      draw_x_box(x, y, 20);
     }
-    const double boxes = problem.A - double(problem.B) / problem.UNK;
+    const double boxes = problem.a - double(problem.b) / problem.unknown;
     const int whole = static_cast<int>(boxes + 1e-9);
-    for (int i = whole; i < problem.A; ++i) {
-      const int x = LEFT_PAN() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * UY(20);
+    for (int i = whole; i < problem.a; ++i) {
+      const int x = left_pan_x() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * vertical_pixels(20);
       const int fill = i == whole ? static_cast<int>(20 * std::min(0.9, boxes - whole)) : 0;
-      RECT(x, y - UY(20), x + 20, y - UY(fill), LGREEN, kWhite);
+      draw_rect(x, y - vertical_pixels(20), x + 20, y - vertical_pixels(fill), kBrightGreen, kWhite);
     }
   }
   // The right side: the old number crossed out, the new weight and value.
   const int old_side = b.side;
-  RECT(RIGHT_PAN() - old_side - 1, b.yc - 2 - UY(old_side), RIGHT_PAN(), b.yc - 2, background_color, -1);
-  RECT(RIGHT_PAN() - old_side - 1, b.yc + 2, RIGHT_PAN() + 12, b.yc + 16, background_color, -1);
+  draw_rect(right_pan_x() - old_side - 1, b.yc - 2 - vertical_pixels(old_side), right_pan_x(), b.yc - 2, background_color, -1);
+  draw_rect(right_pan_x() - old_side - 1, b.yc + 2, right_pan_x() + 12, b.yc + 16, background_color, -1);
   Problem mid = problem;
-  if (problem.OPN2 == 33) mid.OPN1 = 3, mid.A = problem.B;
-  const int side = RHS_SIDE(mid, problem.M_RHS, false);
-  int top = b.yc - 1 - UY(side);
-  RECT(RIGHT_PAN() - side, top, RIGHT_PAN(), b.yc - 1, LMAG);
+  if (problem.second_operation == 33) mid.first_operation = 3, mid.a = problem.b;
+  const int side = right_pan_weight_side(mid, problem.middle_rhs, false);
+  int top = b.yc - 1 - vertical_pixels(side);
+  draw_rect(right_pan_x() - side, top, right_pan_x(), b.yc - 1, kBrightMagenta);
   if (!plus) {
     // The added amount in light green above the weight, kept in the picture.
-    const int g = std::max(4, std::min(side, static_cast<int>(std::sqrt(400.0 * amount / problem.UNK))));
-    const int gtop = std::max(screen_y(170), top - UY(g));
-    RECT(RIGHT_PAN() - side, gtop, RIGHT_PAN() - side + g, top, LGREEN, kWhite);
-    SMALL_TEXT(RIGHT_PAN() - side - 14, top - 2, "+" + int_text(amount), kWhite);
+    const int g = std::max(4, std::min(side, static_cast<int>(std::sqrt(400.0 * amount / problem.unknown))));
+    const int gtop = std::max(screen_y(170), top - vertical_pixels(g));
+    draw_rect(right_pan_x() - side, gtop, right_pan_x() - side + g, top, kBrightGreen, kWhite);
+    write_small_text(right_pan_x() - side - 14, top - 2, "+" + int_text(amount), kWhite);
     top = gtop;
   }
-  const std::string old_text = fraction_to_text(problem.T_RHS);
-  const int ox = RIGHT_PAN() + 20, oy = top - 4;
-  SMALL_TEXT(ox, oy, old_text, kWhite);
+  const std::string old_text = fraction_to_text(problem.top_rhs);
+  const int ox = right_pan_x() + 20, oy = top - 4;
+  write_small_text(ox, oy, old_text, kWhite);
   const int n = static_cast<int>(old_text.size());
   for (int i = 0; i < n; ++i) {
     moveto(ox - 3 * n + 6 * i + 3, oy - 4);
-    setcolor(LMAG);
+    setcolor(kBrightMagenta);
     draw_cross_mark(3);
   }
   setcolor(kWhite);
-  SMALL_TEXT(RIGHT_PAN() - side / 2, b.yc + 14, fraction_to_text(problem.M_RHS), LMAG);
+  write_small_text(right_pan_x() - side / 2, b.yc + 14, fraction_to_text(problem.middle_rhs), kBrightMagenta);
   show_cursor();
 }
 
-void HIDE_LOWER_LEVELS() {
+void hide_lower_levels() {
   hide_cursor();
   const bool two = exercise_code == 4020;
   if (two) {
     // Below the top equation on the left, below the top beam on the right.
-    RECT(screen_x(-300), screen_y(Y3 - 48), screen_x(0), screen_y(-150), background_color, -1);
-    RECT(screen_x(0), top_beam.yc + 14, screen_x(300), screen_y(-150), background_color, -1);
+    draw_rect(screen_x(-300), screen_y(line3_y - 48), screen_x(0), screen_y(-150), background_color, -1);
+    draw_rect(screen_x(0), top_beam.yc + 14, screen_x(300), screen_y(-150), background_color, -1);
   } else {
-    RECT(screen_x(-300), screen_y(0), screen_x(300), screen_y(-150), background_color, -1);
+    draw_rect(screen_x(-300), screen_y(0), screen_x(300), screen_y(-150), background_color, -1);
   }
   show_cursor();
 }

@@ -82,15 +82,15 @@ MultFactor make_mult_factor() {
     f.h = 0;
     f.numerator = f.t;
     f.denominator = 10;
-    f.A = f.t;
-    f.B = 0;
+    f.a = f.t;
+    f.b = 0;
   } else {
     f.t = plat::random(10);
     f.h = plat::random(9) + 1;
     f.numerator = 10 * f.t + f.h;
     f.denominator = 100;
-    f.A = f.h;
-    f.B = f.t;
+    f.a = f.h;
+    f.b = f.t;
   }
   return f;
 }

@@ -26,7 +26,7 @@ std::string factor_decimal_text(long n, int places);
 // fraction (DENOM 10 or 100); A is its last digit, B the one before it
 // (0 for a tenths number).
 struct MultFactor {
-  long t, h, numerator, denominator, A, B;
+  long t, h, numerator, denominator, a, b;
 };
 MultFactor make_mult_factor();
 

@@ -43,6 +43,6 @@ DecimalSum decadd1_generate() {
   return problem;
 }
 
-void DECADD1_STARTUP() { run_exercise(decadd1); }
+void decadd1_startup() { run_exercise(decadd1); }
 
 }  // namespace lesson

@@ -41,6 +41,6 @@ DecimalSum decadd2_generate() {
   return problem;
 }
 
-void DECADD2_STARTUP() { run_exercise(decadd2); }
+void decadd2_startup() { run_exercise(decadd2); }
 
 }  // namespace lesson

@@ -37,9 +37,9 @@ namespace lesson {
 
 namespace {
 
-long A = 2;
+long a = 2;
 long b_hundreds = 0, b_tens = 0, b_ones = 0, b_tenths = 0, b_hundredths = 0, b_thousandths = 1;
-double B = 0.001;
+double b = 0.001;
 int b_written_digits = 1;
 std::string smallest_size = "thousandths";
 int smallest_place = -3;
@@ -64,7 +64,7 @@ void exercise_font() { set_font_right(3, 3, 4, 3, 5); }
 void left_justified_font() { set_font_left(3, 3, 4, 3, 5); }
 
 void create_decdiv1_numbers() {
-  A = plat::random(8) + 2;
+  a = plat::random(8) + 2;
   b_ones = plat::random(10);
   b_tens = plat::random(10);
   b_hundreds = plat::random(10);
@@ -83,8 +83,8 @@ void create_decdiv1_numbers() {
     b_thousandths = plat::random(9) + 1;
     thousandths = b_thousandths;
   }
-  B = thousandths / 1000.0;
-  b_written_digits = count_whole_digits(B) + (b_thousandths > 0 ? 3 : b_hundredths > 0 ? 2 : b_tenths > 0 ? 1 : 0);
+  b = thousandths / 1000.0;
+  b_written_digits = count_whole_digits(b) + (b_thousandths > 0 ? 3 : b_hundredths > 0 ? 2 : b_tenths > 0 ? 1 : 0);
   if (b_thousandths > 0) {
     smallest_size = "thousandths";
     smallest_place = -3;
@@ -110,17 +110,17 @@ void display_decdiv1_problem() {
   setcolor(kWhite);
   set_font_centered(3, 3, 4, 3, 5);
   move_pen_to(-225, 120);
-  label(B);
-  const int w = 16 * (B < 1 ? b_written_digits + 1 : b_written_digits);
+  label(b);
+  const int w = 16 * (b < 1 ? b_written_digits + 1 : b_written_digits);
   move_pen_to(-225 - w / 2, 110);
   draw_line_by(w, 0);
   label_at(w / 2 - 200, 103, "=");
-  label_at(-225, 85, A);
+  label_at(-225, 85, a);
 
   // The divisor and the bracket.
   exercise_font();
-  label_at(dividend_x - 50, dividend_y, A);
-  move_pen_to(dividend_x - 27 - (B >= 1 ? 8 : 0), dividend_y);
+  label_at(dividend_x - 50, dividend_y, a);
+  move_pen_to(dividend_x - 27 - (b >= 1 ? 8 : 0), dividend_y);
   draw_line_by(0, -22);
   draw_line_by((b_written_digits + 3) * 16, 0);
 
@@ -328,7 +328,7 @@ void share_until_done() {
   while (sharing_done == 0) {
     move_pen_to_y(dividend_y + 30);
     used_row_y -= 45;
-    share_one_size(A, sharing_pieces, sharing_size);
+    share_one_size(a, sharing_pieces, sharing_size);
   }
 }
 
@@ -344,20 +344,20 @@ void choose_first_size() {
   } else {
     sharing_size = "tenths", sharing_place = -1, sharing_pieces = b_tenths;
   }
-  if (sharing_place > 0 && sharing_pieces < A) setcolor(kZeroColor);
+  if (sharing_place > 0 && sharing_pieces < a) setcolor(kZeroColor);
 }
 
 // Where the typed final answer starts: above the quotient's first digit.
 int decdiv1_answer_x() {
   int x = dividend_x - 16;
-  if (b_hundreds > 0 && b_hundreds < A) x += 14;
-  if (b_tens > 0 && 10 * b_hundreds + b_tens < A) x += 14;
-  if (b_ones > 0 && std::floor(B) < A) x += 20;
-  if (B < 1) x += 10;
+  if (b_hundreds > 0 && b_hundreds < a) x += 14;
+  if (b_tens > 0 && 10 * b_hundreds + b_tens < a) x += 14;
+  if (b_ones > 0 && std::floor(b) < a) x += 20;
+  if (b < 1) x += 10;
   return x;
 }
 
-void move_to_quotient_start() { move_pen_to(dividend_x + (B < 1 ? 18 : 0), dividend_y + 30); }
+void move_to_quotient_start() { move_pen_to(dividend_x + (b < 1 ? 18 : 0), dividend_y + 30); }
 
 void decdiv1() {
   begin_problem();
@@ -367,7 +367,7 @@ void decdiv1() {
   used_row_y = dividend_y + 25;
   significant_quotient_digits = sharing_done = significant_digit_started = 0;
   create_decdiv1_numbers();
-  record_problem(short_decimal(B, 10) + " ÷ " + std::to_string(A));
+  record_problem(short_decimal(b, 10) + " ÷ " + std::to_string(a));
   display_decdiv1_problem();
   choose_first_size();
   if (step_by_step_mode) {
@@ -386,7 +386,7 @@ void decdiv1() {
     ask_final_answer(rounding_prompt_window, {"", "Type answer to 3 decimal", " places and click ENTER"}, [] {
       setcolor(kWhite);
       move_pen_to(decdiv1_answer_x(), dividend_y + 60);
-      correct_answer = decdiv1_answer(B, A);
+      correct_answer = decdiv1_answer(b, a);
       setcolor(kAnswerColor);
       left_justified_font();
       judge_number(correct_answer);
@@ -414,10 +414,10 @@ double decdiv1_answer(double b, long a) {
 
 Decdiv1Numbers decdiv1_generate() {
   create_decdiv1_numbers();
-  return {A, b_hundreds, b_tens, b_ones, b_tenths, b_hundredths, b_thousandths, B, b_written_digits, smallest_size, smallest_place};
+  return {a, b_hundreds, b_tens, b_ones, b_tenths, b_hundredths, b_thousandths, b, b_written_digits, smallest_size, smallest_place};
 }
 
-void DECDIV1_STARTUP() {
+void decdiv1_startup() {
   set_font_right(3, 3, 4, 3, 5);
   run_exercise(decdiv1);
   set_font_right(3, 4, 5, 3, 5);

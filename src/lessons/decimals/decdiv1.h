@@ -7,10 +7,10 @@ namespace lesson {
 
 // One generated problem: the total to be shared, digit by digit, among A.
 struct Decdiv1Numbers {
-  long A;                                  // sharers, 2-9
+  long a;                                  // sharers, 2-9
   long b_hundreds, b_tens, b_ones;                // whole digits of the total
   long b_tenths, b_hundredths, b_thousandths;        // its decimal digits
-  double B;                                // the total
+  double b;                                // the total
   int b_written_digits;                                // digits from the first whole one to the last non-zero decimal
   std::string smallest_size;               // "thousandths", "hundredths", "tenths" or "ones"
   int smallest_place;                          // -3, -2, -1 or 1

@@ -39,11 +39,11 @@ namespace lesson {
 
 namespace {
 
-long A = 2;
+long a = 2;
 int a_decimal_places = 0, a_digit_count = 1;
 long Q = 1;
 int q_decimal_places = 0;
-long B = 2;
+long b = 2;
 int b_decimal_places = 0, b_digit_count = 1;
 int dividend_leading_zeros = 0, hidden_trailing_zeros = 0;
 int dividend_digits_left = 0;
@@ -90,13 +90,13 @@ void green_digit(int x, int y, long d) {
 }
 
 void create_decdiv2_numbers() {
-  A = plat::random(98) + 2;
+  a = plat::random(98) + 2;
   a_decimal_places = plat::random(4);
-  if (A % 10 == 0 && a_decimal_places > 0) {
-    A /= 10;
+  if (a % 10 == 0 && a_decimal_places > 0) {
+    a /= 10;
     a_decimal_places -= 1;
   }
-  a_digit_count = count_digits(A);
+  a_digit_count = count_digits(a);
   Q = plat::random(999) + 1;
   q_decimal_places = plat::random(5);
   for (int k = 0; k < 2; ++k)
@@ -105,18 +105,18 @@ void create_decdiv2_numbers() {
       q_decimal_places -= 1;
     }
   if (plat::random(10) > 4)
-    B = A * Q + plat::random(static_cast<int>(A));
+    b = a * Q + plat::random(static_cast<int>(a));
   else
-    B = A * Q;
+    b = a * Q;
   b_decimal_places = a_decimal_places + q_decimal_places;
-  b_digit_count = count_digits(B);
+  b_digit_count = count_digits(b);
 }
 
 void display_decdiv2_problem() {
   hide_cursor();
   bracket_x = pen_picture_x();
   bracket_y = pen_picture_y();
-  b_digit_count = count_digits(B);
+  b_digit_count = count_digits(b);
   dividend_leading_zeros = b_decimal_places > b_digit_count ? b_decimal_places - b_digit_count : 0;
   const int c = b_digit_count + dividend_leading_zeros;
 
@@ -124,7 +124,7 @@ void display_decdiv2_problem() {
   set_font_right(3, 3, 4, 3, 5);
   setcolor(kLightGreen);
   move_pen_to(-248 + 8 * c, 120);
-  write_decimal_in_columns(static_cast<double>(B), b_decimal_places, 18);
+  write_decimal_in_columns(static_cast<double>(b), b_decimal_places, 18);
   setcolor(kWhite);
   move_pen_to(-248 - 9 * c, 110);
   draw_line_by(18 * c, 0);
@@ -133,7 +133,7 @@ void display_decdiv2_problem() {
   label("=");
   setcolor(kLightGreen);
   move_pen_to(-248 + 9 * (a_decimal_places > a_digit_count ? a_decimal_places : a_digit_count), 85);
-  write_decimal_in_columns(static_cast<double>(A), a_decimal_places, 18);
+  write_decimal_in_columns(static_cast<double>(a), a_decimal_places, 18);
   setcolor(kWhite);
   exercise_font();
 
@@ -141,12 +141,12 @@ void display_decdiv2_problem() {
   dividend_end_x = bracket_x + column_width * ((b_digit_count > b_decimal_places ? b_digit_count : b_decimal_places) + 1);
   dividend_point_x = dividend_end_x - column_width * b_decimal_places;
   move_pen_to(dividend_end_x, bracket_y);
-  write_decimal_in_columns(static_cast<double>(B), b_decimal_places, column_width);
+  write_decimal_in_columns(static_cast<double>(b), b_decimal_places, column_width);
   hidden_trailing_zeros = 0;
-  if (B % 10 == 0 && b_decimal_places > 0) {
+  if (b % 10 == 0 && b_decimal_places > 0) {
     erase_label("0");
     hidden_trailing_zeros = 1;
-    if (B % 100 == 0 && b_decimal_places > 1) {
+    if (b % 100 == 0 && b_decimal_places > 1) {
       move_pen_left(column_width);
       erase_label("0");
       hidden_trailing_zeros = 2;
@@ -156,7 +156,7 @@ void display_decdiv2_problem() {
   draw_line_by(0, -22);
   draw_line_by(column_width * (c + 2), 0);
   move_pen_to(bracket_x - 15, bracket_y);
-  write_decimal_in_columns(static_cast<double>(A), a_decimal_places, column_width);
+  write_decimal_in_columns(static_cast<double>(a), a_decimal_places, column_width);
   show_cursor();
 }
 
@@ -241,7 +241,7 @@ void ask_quotient_digit() {
   }
   move_pen_to(quotient_x - column_width + 2, quotient_y);
   set_font_left(3, 4, 5, 3, 5);
-  quotient_digit = current_dividend / A;
+  quotient_digit = current_dividend / a;
   if (step_by_step_mode)
     judge_number(static_cast<double>(quotient_digit));
   else
@@ -257,7 +257,7 @@ void ask_invisibly(const char* question, long answer) {
 }
 
 void ask_product_and_remainder() {
-  const long c = quotient_digit * A;
+  const long c = quotient_digit * a;
   ask_invisibly("How much does that use up: ", c);
   move_pen_to_screen_y(quotient_x, subtraction_row_screen_y);
   write_whole_in_columns(static_cast<double>(c), column_width);
@@ -284,10 +284,10 @@ void ask_product_and_remainder() {
 }
 
 void divide_one_column() {
-  const bool can = current_dividend >= A;
+  const bool can = current_dividend >= a;
   if (step_by_step_mode) {
     dialog_window.type_text("Can you divide ");
-    dialog_window.type_text(A);
+    dialog_window.type_text(a);
     dialog_window.type_text(" into ");
     dialog_window.type_text(current_dividend);
     dialog_window.print_line("?");
@@ -364,13 +364,13 @@ void decdiv2() {
   begin_problem();
   column_width = 20;
   create_decdiv2_numbers();
-  record_problem(short_decimal(static_cast<double>(B) / ten_to_the(b_decimal_places), 12) + " ÷ " +
-               short_decimal(static_cast<double>(A) / ten_to_the(a_decimal_places), 12));
+  record_problem(short_decimal(static_cast<double>(b) / ten_to_the(b_decimal_places), 12) + " ÷ " +
+               short_decimal(static_cast<double>(a) / ten_to_the(a_decimal_places), 12));
   move_pen_to(-30, 85);
   display_decdiv2_problem();
   quotient_steps = 0;
   current_dividend = 0;
-  rest_of_dividend = B;
+  rest_of_dividend = b;
   dividend_digits_left = b_digit_count + dividend_leading_zeros;
   quotient_started = 0;
   quotient_decimal_places = b_decimal_places - a_decimal_places;
@@ -378,7 +378,7 @@ void decdiv2() {
   subtraction_row_screen_y = screen_y(subtraction_row_y);
   quotient_x = bracket_x + 2 * column_width;
   quotient_y = bracket_y + 30;
-  correct_answer = decdiv2_answer(B, b_decimal_places, A, a_decimal_places);
+  correct_answer = decdiv2_answer(b, b_decimal_places, a, a_decimal_places);
   if (step_by_step_mode) {
     static const char* const kFirstStepChoices[] = {"What should you do first?", "(1)  Make the divisor a whole number.",
                                              "(2)  Make the dividend a whole number.", "(3)  Start dividing."};
@@ -435,9 +435,9 @@ double decdiv2_answer(long b, int dec_b, long a, int dec_a) {
 
 Decdiv2Numbers decdiv2_generate() {
   create_decdiv2_numbers();
-  return {A, a_decimal_places, a_digit_count, Q, q_decimal_places, B, b_decimal_places, b_digit_count};
+  return {a, a_decimal_places, a_digit_count, Q, q_decimal_places, b, b_decimal_places, b_digit_count};
 }
 
-void DECDIV2_STARTUP() { run_exercise(decdiv2); }
+void decdiv2_startup() { run_exercise(decdiv2); }
 
 }  // namespace lesson

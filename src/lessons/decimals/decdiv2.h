@@ -6,11 +6,11 @@ namespace lesson {
 
 // One generated problem: the dividend B / 10^b_decimal_places divided by A / 10^a_decimal_places.
 struct Decdiv2Numbers {
-  long A;
+  long a;
   int a_decimal_places, a_digit_count;   // the divisor's decimal places (0-3) and digits
   long Q;
   int q_decimal_places;           // the quotient it was built from: Q / 10^q_decimal_places
-  long B;
+  long b;
   int b_decimal_places, b_digit_count;   // the dividend's decimal places (a_decimal_places + q_decimal_places) and digits
 };
 

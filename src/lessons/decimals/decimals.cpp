@@ -320,7 +320,7 @@ void fraction_to_decimal() {
   if (w > 0) label_at(-50 - count_digits(d) * kCell - 9, -82, w);
   label_at(9, -82, "=");
   if (!step_by_step_mode) {
-    large_prompt_window.Display();
+    large_prompt_window.display();
     large_prompt_window.print_line("");
     large_prompt_window.print_line("     Type in decimal form");
     large_prompt_window.print_line("       and click ENTER.");
@@ -399,7 +399,7 @@ void decimal_to_fraction() {
     judge_number(static_cast<double>(N));
     return;
   }
-  large_prompt_window.Display();
+  large_prompt_window.display();
   if (w > 0) {
     large_prompt_window.print_line("");
     large_prompt_window.print_line("  Type the number of wholes");
@@ -480,6 +480,6 @@ DecimalNumbers decimals_generate() {
 // (W x D + N) / D: an exact whole number over an exact power of ten.
 double decimals_value(long w, long n, long d) { return static_cast<double>(w * d + n) / static_cast<double>(d); }
 
-void DECIMALS_STARTUP() { run_submenu_exercise("Decimals", kItems, 2); }
+void decimals_startup() { run_submenu_exercise("Decimals", kItems, 2); }
 
 }  // namespace lesson

@@ -39,7 +39,7 @@ long denom1 = 10, denom2 = 10, num1 = 1, num2 = 1;
 long top_last_digit = 1, top_next_to_last_digit = 0, bottom_last_digit = 1, bottom_next_to_last_digit = 0;
 long answer_denominator = 100;
 double correct_answer = 0;
-const int kFractionsY = 100, kColumnsRightX = 20, kTopFactorY = 0, YC = 25, kBottomFactorY = -30, kFirstPartialRowY = -70, kSecondPartialRowY = -100, kSumRowY = -140;
+const int kFractionsY = 100, kColumnsRightX = 20, kTopFactorY = 0, y_center = 25, kBottomFactorY = -30, kFirstPartialRowY = -70, kSecondPartialRowY = -100, kSumRowY = -140;
 int fraction1_x = 0, fraction2_x = 0, product_fraction_x = 20, product_equals_x = 0;
 const int kBoxX = 100, kBox = 140;
 
@@ -53,12 +53,12 @@ void create_decmult1_decimals() {
   if (top.denominator == 100 && bottom.denominator == 100 && bottom.t > top.t) {
     std::swap(top.t, bottom.t);
     for (MultFactor* f : {&top, &bottom}) {
-      f->B = f->t;
+      f->b = f->t;
       f->numerator = 10 * f->t + f->h;
     }
   }
-  t1 = top.t, h1 = top.h, num1 = top.numerator, denom1 = top.denominator, top_last_digit = top.A, top_next_to_last_digit = top.B;
-  t2 = bottom.t, h2 = bottom.h, num2 = bottom.numerator, denom2 = bottom.denominator, bottom_last_digit = bottom.A, bottom_next_to_last_digit = bottom.B;
+  t1 = top.t, h1 = top.h, num1 = top.numerator, denom1 = top.denominator, top_last_digit = top.a, top_next_to_last_digit = top.b;
+  t2 = bottom.t, h2 = bottom.h, num2 = bottom.numerator, denom2 = bottom.denominator, bottom_last_digit = bottom.a, bottom_next_to_last_digit = bottom.b;
 }
 
 bool is_tenths_by_tenths() { return denom1 == 10 && denom2 == 10; }
@@ -115,7 +115,7 @@ void decmult1_steps() {
   dialog_window.print_line("Let's see how many pieces you have and then we will find the size of those pieces.");
   wait_to_go_on();
 
-  const CarryPlaces carries{kColumnsRightX - 20, kColumnsRightX - 40, YC};
+  const CarryPlaces carries{kColumnsRightX - 20, kColumnsRightX - 40, y_center};
   if (num2 > 9) dialog_window.print_line("Type in the answers for the first row, going right to left.");
   ask_row_product(bottom_last_digit, num1, kColumnsRightX, kFirstPartialRowY, carries, false);
   if (num2 > 9) {
@@ -192,6 +192,6 @@ Decmult1Numbers decmult1_generate() {
   return {t1, h1, num1, denom1, t2, h2, num2, denom2};
 }
 
-void DECMULT1_STARTUP() { run_exercise(decmult1); }
+void decmult1_startup() { run_exercise(decmult1); }
 
 }  // namespace lesson

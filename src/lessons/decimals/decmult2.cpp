@@ -41,18 +41,18 @@ long top_last_digit = 1, top_next_to_last_digit = 0, top_third_last_digit = 0, b
 long whole1 = 0, whole2 = 0, n1 = 1, n2 = 1;
 long product_numerator = 1, product_denominator = 100;
 bool has_illustration = false;
-int kColumnsRightX = 20, Y1 = 0, fraction1_x = 20, kFractionsY = 100, fraction2_x = 0, product_fraction_x = 0, whole1_x = 0, whole2_x = 0;
+int kColumnsRightX = 20, line1_y = 0, fraction1_x = 20, kFractionsY = 100, fraction2_x = 0, product_fraction_x = 0, whole1_x = 0, whole2_x = 0;
 double correct_answer = 0;
 
 const int kSquareWidth = 40, kSquareHeight = 42, kSquarePitch = 50;
 
 // The top or bottom factor: its digits, its whole as the next digit to the
 // left, and the number without its point.
-void set_factor(const MultFactor& f, long w, long& t, long& h, long& numerator, long& denominator, long& A, long& B, long& c,
+void set_factor(const MultFactor& f, long w, long& t, long& h, long& numerator, long& denominator, long& a, long& b, long& c,
                 long& whole_out, long& N) {
-  t = f.t, h = f.h, numerator = f.numerator, denominator = f.denominator, A = f.A, B = f.B, c = 0, whole_out = w;
+  t = f.t, h = f.h, numerator = f.numerator, denominator = f.denominator, a = f.a, b = f.b, c = 0, whole_out = w;
   if (denominator == 10)
-    B = w;
+    b = w;
   else
     c = w;
   N = w * denominator + numerator;
@@ -77,7 +77,7 @@ void create_decmult2_decimals() {
 int decimal_places(long denom) { return denom == 100 ? 2 : 1; }
 
 // The row of the product: the first row alone, or under two or three rows.
-int product_row_y() { return n2 > 99 ? Y1 - 160 : (n2 > 9 ? Y1 - 130 : Y1 - 65); }
+int product_row_y() { return n2 > 99 ? line1_y - 160 : (n2 > 9 ? line1_y - 130 : line1_y - 65); }
 
 // A mixed number at the top with its fraction ending at (x, YF); returns the
 // x of its whole.
@@ -92,22 +92,22 @@ int write_mixed(int x, long w, long num, long denom) {
 void draw_decmult2_problem() {
   hide_cursor();
   whole1_x = write_mixed(fraction1_x, whole1, num1, denom1);
-  move_pen_to(kColumnsRightX, Y1);
+  move_pen_to(kColumnsRightX, line1_y);
   write_factor(whole1, t1, h1);
   set_font_left(3, 4, 5, 3, 5);
-  label_at(kColumnsRightX + 50, Y1, "per row", kLightMagenta);
+  label_at(kColumnsRightX + 50, line1_y, "per row", kLightMagenta);
   set_font_right(3, 4, 5, 3, 5);
   fraction2_x = whole1_x - 120;
   whole2_x = write_mixed(fraction2_x, whole2, num2, denom2);
   label_at(fraction2_x + 60 + (whole1 == 0 ? 15 : 0), kFractionsY - 7, "x");
   label_at(fraction1_x + 40, kFractionsY - 7, "=");
-  move_pen_to(kColumnsRightX, Y1 - 30);
+  move_pen_to(kColumnsRightX, line1_y - 30);
   write_factor(whole2, t2, h2);
   set_font_left(3, 4, 5, 3, 5);
-  label_at(kColumnsRightX + 50, Y1 - 30, "rows", kLightMagenta);
+  label_at(kColumnsRightX + 50, line1_y - 30, "rows", kLightMagenta);
   set_font_right(3, 4, 5, 3, 5);
-  label_at(kColumnsRightX - 90, Y1 - 30, "x");
-  move_pen_to(kColumnsRightX - 85, Y1 - 40);
+  label_at(kColumnsRightX - 90, line1_y - 30, "x");
+  move_pen_to(kColumnsRightX - 85, line1_y - 40);
   draw_line_by(90, 0);
   show_cursor();
 }
@@ -141,18 +141,18 @@ void show_improper_fractions() {
 // left, and the line under them.
 void write_partial_products() {
   if (n2 <= 9) return;
-  label_at(kColumnsRightX, Y1 - 65, bottom_last_digit * n1);
-  label_at(kColumnsRightX - 17, Y1 - 95, bottom_next_to_last_digit * n1);
-  if (n2 > 99) label_at(kColumnsRightX - 34, Y1 - 125, bottom_third_last_digit * n1);
+  label_at(kColumnsRightX, line1_y - 65, bottom_last_digit * n1);
+  label_at(kColumnsRightX - 17, line1_y - 95, bottom_next_to_last_digit * n1);
+  if (n2 > 99) label_at(kColumnsRightX - 34, line1_y - 125, bottom_third_last_digit * n1);
 }
 
 void draw_sum_line() {
   if (n2 <= 9) return;
   if (n2 < 100) {
-    move_pen_to(kColumnsRightX - 110, Y1 - 105);
+    move_pen_to(kColumnsRightX - 110, line1_y - 105);
     draw_line_by(115, 0);
   } else {
-    move_pen_to(kColumnsRightX - 130, Y1 - 135);
+    move_pen_to(kColumnsRightX - 130, line1_y - 135);
     draw_line_by(135, 0);
   }
 }
@@ -226,16 +226,16 @@ void decmult2_steps() {
   dialog_window.print_line("Let's see how many pieces you have and then we will find the size of those pieces.");
   wait_to_go_on();
 
-  const CarryPlaces carries{kColumnsRightX - 20 - (denom1 == 10 ? 4 : 0), kColumnsRightX - 44, Y1 + 25};
+  const CarryPlaces carries{kColumnsRightX - 20 - (denom1 == 10 ? 4 : 0), kColumnsRightX - 44, line1_y + 25};
   dialog_window.print_line("Type in the answers for the first row, going right to left.");
-  ask_row_product(bottom_last_digit, n1, kColumnsRightX, Y1 - 65, carries, true);
+  ask_row_product(bottom_last_digit, n1, kColumnsRightX, line1_y - 65, carries, true);
   if (n2 > 9) {
     dialog_window.print_line("Type in the answers for the second row, going right to left.");
-    ask_row_product(bottom_next_to_last_digit, n1, kColumnsRightX - 20, Y1 - 95, carries, true);
+    ask_row_product(bottom_next_to_last_digit, n1, kColumnsRightX - 20, line1_y - 95, carries, true);
   }
   if (n2 >= 100) {
     dialog_window.print_line("Type in the answers for the third row, going right to left.");
-    ask_row_product(bottom_third_last_digit, n1, kColumnsRightX - 40, Y1 - 125, carries, true);
+    ask_row_product(bottom_third_last_digit, n1, kColumnsRightX - 40, line1_y - 125, carries, true);
   }
   draw_sum_line();
   wait_seconds(0.25f);
@@ -250,7 +250,7 @@ void decmult2_steps() {
   dialog_window.print_line("How many sizes smaller should this answer be?");
   const int n = (denom1 == 100 ? 3 : 2) + (denom2 == 100 ? 1 : 0);
   ask_point_places(n, 0);
-  mark_decimal_places(kColumnsRightX, Y1, decimal_places(denom1), Y1 - 30, decimal_places(denom2), product_row_y(), n, product_numerator);
+  mark_decimal_places(kColumnsRightX, line1_y, decimal_places(denom1), line1_y - 30, decimal_places(denom2), product_row_y(), n, product_numerator);
   dialog_window.print_line("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
   wait_to_go_on();
   show_product_denominator(product_denominator, product_fraction_x, fraction1_x, denom1, fraction2_x, denom2, kFractionsY);
@@ -278,10 +278,10 @@ void decmult2_working() {
 void decmult2() {
   begin_problem();
   set_font_right(3, 4, 5, 3, 5);
-  kColumnsRightX = 20, Y1 = 0, fraction1_x = 20, kFractionsY = 100;
+  kColumnsRightX = 20, line1_y = 0, fraction1_x = 20, kFractionsY = 100;
   create_decmult2_decimals();
   record_problem(factor_decimal_text(n1, decimal_places(denom1)) + " x " + factor_decimal_text(n2, decimal_places(denom2)));
-  if (!step_by_step_mode && denom1 == 100 && denom2 == 100) Y1 = 15;
+  if (!step_by_step_mode && denom1 == 100 && denom2 == 100) line1_y = 15;
   product_numerator = n1 * n2;
   product_denominator = denom1 * denom2;
   product_fraction_x = 18 * digit_count(product_numerator > product_denominator ? product_numerator : product_denominator) + fraction1_x + 70;
@@ -321,6 +321,6 @@ Decmult2Numbers decmult2_generate() {
   return {whole1, t1, h1, denom1, n1, whole2, t2, h2, denom2, n2, has_illustration == true};
 }
 
-void DECMULT2_STARTUP() { run_exercise(decmult2); }
+void decmult2_startup() { run_exercise(decmult2); }
 
 }  // namespace lesson

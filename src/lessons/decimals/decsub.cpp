@@ -43,7 +43,7 @@ int whole_broken_for_tenths = 0;         // the tenths need a whole broken
 int borrowed_twice = 0;             // the double borrow happened
 double correct_answer = 0;
 
-const int YC = 25, Y1 = 0, Y2 = -30, answer_row_y = -70;
+const int y_center = 25, line1_y = 0, line2_y = -30, answer_row_y = -70;
 const int kMinuendRow = -20, kSubtrahendRow = -110, kBrokenRow = 70;
 const int kMinuendColor = kLightMagenta, kSubtrahendColor = kLightGreen, kGivenColor = kLightGreen;
 
@@ -69,11 +69,11 @@ void display_decsub_screen() {
   hide_cursor();
   place_value_headings();
   setcolor(kWhite);
-  write_place_number({1, t1, h1}, Y1, true);
+  write_place_number({1, t1, h1}, line1_y, true);
   show_place_row({1, t1, h1}, kMinuendRow, kMinuendColor);
-  write_place_number({0, t2, h2}, Y2, true);
+  write_place_number({0, t2, h2}, line2_y, true);
   show_place_row({0, t2, h2}, kSubtrahendRow, kSubtrahendColor);
-  label_at(-240, Y2, "-");
+  label_at(-240, line2_y, "-");
   move_pen_to(-235, -42);
   draw_line_by(70, 0);
   show_cursor();
@@ -83,13 +83,13 @@ void display_decsub_screen() {
 
 void write_small_one(int x) {
   set_font_right(3, 3, 5, 45, 100);
-  label_at(x, Y1 + 18, "1");
+  label_at(x, line1_y + 18, "1");
   exercise_font();
 }
 
 void cross_out(int x) {
   setcolor(kMarkColor);
-  move_pen_to(x, Y1 + 8);
+  move_pen_to(x, line1_y + 8);
   draw_cross_mark(8);
   setcolor(kWhite);
 }
@@ -99,7 +99,7 @@ void cross_out(int x) {
 void write_tenth_borrow() {
   hide_cursor();
   write_small_one(-179);
-  if (h1_before_borrow == 0) label_at(kHundredthsColumnX, Y1, "0");
+  if (h1_before_borrow == 0) label_at(kHundredthsColumnX, line1_y, "0");
   cross_out(-200);
   show_cursor();
 }
@@ -111,10 +111,10 @@ void write_whole_borrow() {
   hide_cursor();
   const bool written_decimals = t1_before_borrow != 0 || h1_before_borrow != 0;
   if (tenth_broken_for_hundredths && written_decimals && !borrowed_twice)
-    label_at(-200, YC, "1", kMarkColor);
+    label_at(-200, y_center, "1", kMarkColor);
   else
     write_small_one(-199);
-  if (!written_decimals) label_at(kTenthsColumnX, Y1, "0");
+  if (!written_decimals) label_at(kTenthsColumnX, line1_y, "0");
   show_cursor();
 }
 
@@ -214,7 +214,7 @@ void ask_whole_borrow() {
   cross_out(-224);
   wait_seconds(0.3f);
   setcolor(kMarkColor);
-  ask_number_at("How many wholes will that leave you: ", kOnesColumnX, YC, 0);
+  ask_number_at("How many wholes will that leave you: ", kOnesColumnX, y_center, 0);
   setcolor(kWhite);
   dialog_window.print_line("Watch as a whole is broken into tenths.");
   wait_to_go_on();
@@ -246,7 +246,7 @@ void ask_tenth_borrow() {
   wait_seconds(0.3f);
   t1 -= 1;
   setcolor(kMarkColor);
-  ask_number_at("How many tenths will that leave you: ", kTenthsColumnX, YC, t1);
+  ask_number_at("How many tenths will that leave you: ", kTenthsColumnX, y_center, t1);
   setcolor(kWhite);
   dialog_window.print_line("Watch as a tenth is broken into hundredths.");
   wait_to_go_on();
@@ -295,7 +295,7 @@ void play_whole_borrow() {
   write_whole_borrow();
   hide_cursor();
   cross_out(-224);
-  label_at(kOnesColumnX, YC, "0", kMarkColor);
+  label_at(kOnesColumnX, y_center, "0", kMarkColor);
   show_cursor();
   break_whole_into_tenths();
 }
@@ -311,7 +311,7 @@ void play_final_answer_working() {
       h1 += 10;
       write_tenth_borrow();
       t1 -= 1;
-      label_at(kTenthsColumnX, YC, int_text(t1), kMarkColor);
+      label_at(kTenthsColumnX, y_center, int_text(t1), kMarkColor);
       break_tenth_into_hundredths();
     }
     if (h2 > 0) give_away_hundredths();
@@ -351,6 +351,6 @@ DecsubNumbers decsub_generate() {
   return {t1, h1, t2, h2, correct_answer};
 }
 
-void DECSUB_STARTUP() { run_exercise(decsub); }
+void decsub_startup() { run_exercise(decsub); }
 
 }  // namespace lesson

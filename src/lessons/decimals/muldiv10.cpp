@@ -306,6 +306,6 @@ Md10Numbers md10_generate() {
 double md10_product(long n, int places, int k) { return decimal_value(n, places - k); }
 double md10_quotient(long n, int places, int k) { return decimal_value(n, places + k); }
 
-void MULDIV10_STARTUP() { run_submenu_exercise("Multiplying & Dividing by 10s", kItems, 2); }
+void muldiv10_startup() { run_submenu_exercise("Multiplying & Dividing by 10s", kItems, 2); }
 
 }  // namespace lesson

@@ -306,7 +306,7 @@ void decimal_to_percent() {
   int d = 80 + kColumnWidth * std::max(count_digits(N), decimal_places);
   const int p = d - kColumnWidth * decimal_places;
   if (!step_by_step_mode) {
-    small_prompt_window.Display();
+    small_prompt_window.display();
     small_prompt_window.print_line("Type as a percent");
     small_prompt_window.print_line(" and click ENTER");
     if (decimal_places == 2 && N < 10) d -= kColumnWidth;
@@ -374,7 +374,7 @@ void percent_to_decimal() {
   const int d = 60 + kColumnWidth * std::max(count_digits(N), decimal_places);
   const int p = d - kColumnWidth * (decimal_places - 2);
   if (!step_by_step_mode) {
-    small_prompt_window.Display();
+    small_prompt_window.display();
     small_prompt_window.print_line("Type as a decimal");
     small_prompt_window.print_line(" and click ENTER");
     move_pen_to(d, kRow);
@@ -443,6 +443,6 @@ PercentNumbers percents_generate() {
 
 double percent_of_decimal(long n, int places) { return decimal_value(n, places - 2); }
 
-void PERCENTS_STARTUP() { run_submenu_exercise("Percents", kItems, 2); }
+void percents_startup() { run_submenu_exercise("Percents", kItems, 2); }
 
 }  // namespace lesson

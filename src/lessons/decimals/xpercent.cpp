@@ -42,7 +42,7 @@ double total_amount = 10, percent_value = 1;
 long percent_ones_digit = 1, percent_tens_digit = 0;
 long digit_product = 10;
 double correct_answer = 0;
-int kColumnsRightX = 130, Y1 = 40;
+int kColumnsRightX = 130, line1_y = 40;
 const int kPercentPieX = -170, kPercentPieY = -8, kPercentPieRadius = 100;
 
 void create_xpercent_numbers() {
@@ -136,20 +136,20 @@ void draw_xpercent_problem() {
   label(total_amount);
   label_at(x_amount + 35, 116, "=");
 
-  write_column_number(n1, decimal_places1, Y1);
-  write_column_number(n2, decimal_places2, Y1 - 30);
-  label_at(kColumnsRightX + 30, Y1 - 30, "%", kLightGreen);
-  label_at(kColumnsRightX - 90, Y1 - 30, "x");
-  move_pen_to(kColumnsRightX - 85, Y1 - 40);
+  write_column_number(n1, decimal_places1, line1_y);
+  write_column_number(n2, decimal_places2, line1_y - 30);
+  label_at(kColumnsRightX + 30, line1_y - 30, "%", kLightGreen);
+  label_at(kColumnsRightX - 90, line1_y - 30, "x");
+  move_pen_to(kColumnsRightX - 85, line1_y - 40);
   draw_line_by(90, 0);
   show_cursor();
 }
 
-int product_row_y() { return n2 > 9 ? Y1 - 130 : Y1 - 65; }
+int product_row_y() { return n2 > 9 ? line1_y - 130 : line1_y - 65; }
 int point_places() { return decimal_places1 + decimal_places2 + 2; }
 
 void draw_sum_line() {
-  move_pen_to(kColumnsRightX - 110, Y1 - 105);
+  move_pen_to(kColumnsRightX - 110, line1_y - 105);
   draw_line_by(115, 0);
 }
 
@@ -167,14 +167,14 @@ void xpercent_steps() {
   dialog_window.print_line("more decimal places in the answer.  We will do the latter.");
   wait_to_go_on();
 
-  const CarryPlaces carries{kColumnsRightX - 20, kColumnsRightX - 40, Y1 + 25};
+  const CarryPlaces carries{kColumnsRightX - 20, kColumnsRightX - 40, line1_y + 25};
   dialog_window.print_line("Type in the answers for the first row, going right to left.");
-  ask_row_product(percent_ones_digit, n1, kColumnsRightX, Y1 - 65, carries, true);
+  ask_row_product(percent_ones_digit, n1, kColumnsRightX, line1_y - 65, carries, true);
   if (percent_tens_digit > 0) {
     dialog_window.print_line("Type in the answers for the second row, going right to left.");
-    ask_row_product(percent_tens_digit, n1, kColumnsRightX - 20, Y1 - 95, carries, true);
+    ask_row_product(percent_tens_digit, n1, kColumnsRightX - 20, line1_y - 95, carries, true);
     draw_sum_line();
-    ask_product_digits(n1 * n2, kColumnsRightX, Y1 - 130);
+    ask_product_digits(n1 * n2, kColumnsRightX, line1_y - 130);
   }
 
   dialog_window.print_line("Now let's convert this to its proper decimal size.");
@@ -199,9 +199,9 @@ void xpercent_steps() {
 void xpercent_working() {
   hide_cursor();
   if (n2 > 9) {
-    move_pen_to(kColumnsRightX, Y1 - 65);
+    move_pen_to(kColumnsRightX, line1_y - 65);
     write_whole_in_columns(static_cast<double>(percent_ones_digit * n1), 20);
-    move_pen_to(kColumnsRightX - 20, Y1 - 95);
+    move_pen_to(kColumnsRightX - 20, line1_y - 95);
     write_whole_in_columns(static_cast<double>(percent_tens_digit * n1), 20);
     draw_sum_line();
   }
@@ -215,7 +215,7 @@ void xpercent_working() {
 void xpercent() {
   begin_problem();
   set_font_right(3, 4, 5, 3, 5);
-  kColumnsRightX = 130, Y1 = 40;
+  kColumnsRightX = 130, line1_y = 40;
   create_xpercent_numbers();
   record_problem(double_text(percent_value) + "% of " + double_text(total_amount));
   percent_ones_digit = n2 % 10;
@@ -229,7 +229,7 @@ void xpercent() {
     ask_final_answer(
         AnswerPrompt::kTypeInAnswer,
         [] {
-          move_pen_to(kColumnsRightX, n2 > 9 ? Y1 - 165 : Y1 - 100);
+          move_pen_to(kColumnsRightX, n2 > 9 ? line1_y - 165 : line1_y - 100);
           setcolor(kLightGreen);
           judge_number(correct_answer);
           setcolor(kWhite);
@@ -250,6 +250,6 @@ double xpercent_answer(long n1, int places1, long n2, int places2) {
   return product_answer(n1, ten_to_the(places1), n2, ten_to_the(places2 + 2));
 }
 
-void XPERCENT_STARTUP() { run_exercise(xpercent); }
+void xpercent_startup() { run_exercise(xpercent); }
 
 }  // namespace lesson

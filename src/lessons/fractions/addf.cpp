@@ -308,7 +308,7 @@ AddfNumbers addf_generate(int code) {
   return {whole1, whole2, whole3, n1, n2, numerator3, denominator1, denominator2, denominator3};
 }
 
-void ADDF_STARTUP() {
+void addf_startup() {
   static const SubMenuItem kItems[] = {
       {"Adding halves, 4ths, 8ths", 110, add_two_fractions, true, false},
       {"Adding Different Fractions", 160, add_two_fractions, true, false},

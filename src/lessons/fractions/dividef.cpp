@@ -448,6 +448,6 @@ DividefNumbers dividef_mixed_generate() {
   return current_numbers();
 }
 
-void DIVIDEF_STARTUP() { run_submenu_exercise("Dividing Fractions", kItems, 2); }
+void dividef_startup() { run_submenu_exercise("Dividing Fractions", kItems, 2); }
 
 }  // namespace lesson

@@ -180,7 +180,7 @@ long ask_for_partitions() {
     reply = dialog_window.read_answer();
     clear_dialog();
   } else {
-    large_prompt_window.Display();
+    large_prompt_window.display();
     large_prompt_window.type_text("Key in a number from 1 to 10 and click ENTER ");
     large_prompt_window.print_line("to create an equivalent fraction.");
     reply = read_keypad_factor();
@@ -263,7 +263,7 @@ void finding_equivalent_fractions() {
     move_pen_to(-30, -70);
     judge_number(static_cast<double>(n_new));
   } else {
-    large_prompt_window.Display();
+    large_prompt_window.display();
     large_prompt_window.print_line("");
     large_prompt_window.print_line(" Type in the new numerator. ");
     move_pen_to(-30, -70);
@@ -304,6 +304,6 @@ long partition_factor(const std::string& reply) {
   return value >= 10 ? 10 : static_cast<long>(value);
 }
 
-void EQUIVF_STARTUP() { run_submenu_exercise("Equivalent Fractions", kItems, 3); }
+void equivf_startup() { run_submenu_exercise("Equivalent Fractions", kItems, 3); }
 
 }  // namespace lesson

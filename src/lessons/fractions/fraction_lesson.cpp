@@ -74,7 +74,7 @@ void fraction_entry_at(int x, int y, const Fraction& f) {
 }
 
 void fraction_entry_with_prompt(const char* const* lines, int n, int x, int y, const Fraction& f) {
-  large_prompt_window.Display();
+  large_prompt_window.display();
   for (int i = 0; i < n; ++i) large_prompt_window.print_line(lines[i]);
   fraction_entry_at(x, y, f);
   large_prompt_window.paint_over(kLightBlue);

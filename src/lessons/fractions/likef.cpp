@@ -387,6 +387,6 @@ LikefProblem likef_borrow_generate() {
   return current_problem();
 }
 
-void LIKEF_STARTUP() { run_submenu_exercise("Like Fractions", kItems, 3); }
+void likef_startup() { run_submenu_exercise("Like Fractions", kItems, 3); }
 
 }  // namespace lesson

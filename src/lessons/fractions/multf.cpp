@@ -547,6 +547,6 @@ MultfNumbers multf_mixed_generate() {
   return current_numbers();
 }
 
-void MULTF_STARTUP() { run_submenu_exercise("Multiplying Fractions", kItems, 3); }
+void multf_startup() { run_submenu_exercise("Multiplying Fractions", kItems, 3); }
 
 }  // namespace lesson

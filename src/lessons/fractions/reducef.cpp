@@ -282,6 +282,6 @@ ReducefProblem reducef_generate() { return create_reducing_problem(); }
 
 ImproperProblem improper_generate() { return create_improper_problem(); }
 
-void REDUCEF_STARTUP() { run_submenu_exercise("Reducing Fractions", kItems, 4); }
+void reducef_startup() { run_submenu_exercise("Reducing Fractions", kItems, 4); }
 
 }  // namespace lesson

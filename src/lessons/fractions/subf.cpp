@@ -352,7 +352,7 @@ SubfNumbers subf_generate(int code) {
   return {whole1, whole2, n1, n2, denominator1, denominator2};
 }
 
-void SUBF_STARTUP() {
+void subf_startup() {
   static const SubMenuItem kItems[] = {
       {"Subtracting halves, 4ths, 8ths", 110, subtract_two_fractions, true, false},
       {"Subtracting Different Fractions", 160, subtract_two_fractions, true, false},

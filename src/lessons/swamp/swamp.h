@@ -11,106 +11,106 @@ namespace lesson {
 
 namespace swamp {
 
-enum Player { RED_TEAM = 0, GREEN_TEAM = 1, NONE = 2 };
+enum Player { kRedTeam = 0, kGreenTeam = 1, kNobody = 2 };
 
 // A selectable number: the operation circle, a cloud or a divisor box.
 class Cloud {
  public:
-  frac::Fraction F;
+  frac::Fraction fraction;
   double d = 0;  // -100 marks the operation circle
-  int XC = 0, YC = 0;            // centre, pen coordinates
-  int XRADIUS = 0, YRADIUS = 0;  // half-width and half-height, pixels
-  int LEFT = 0, TOP = 0, RIGHT = 0, BOTTOM = 0;  // hit rectangle, screen pixels
-  int COLOR = gfx::kWhite, REVCOLOR = gfx::kBlack;
-  int FONTX = 4, FONTY = 5;
-  bool ACTIVE = false;
-  bool SELECTED = false;
+  int x_center = 0, y_center = 0;            // centre, pen coordinates
+  int x_radius = 0, y_radius = 0;  // half-width and half-height, pixels
+  int left_edge = 0, top_edge = 0, right_edge = 0, bottom_edge = 0;  // hit rectangle, screen pixels
+  int draw_color = gfx::kWhite, reverse_color = gfx::kBlack;
+  int font_multiplier = 4, font_divisor = 5;
+  bool is_active = false;
+  bool is_selected = false;
 
-  Cloud() : F(0, 0, 1) {}
+  Cloud() : fraction(0, 0, 1) {}
   Cloud(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy) { init(xc, yc, xrad, yrad, c, rc, fx, fy); }
   void init(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy);
-  int INRECT(int x, int y) const;
-  void Display(int selected);
-  void Reverse();
-  void DIV_BOX(int selected);
-  void REVDIV_BOX();
+  int contains_point(int x, int y) const;
+  void display(int selected);
+  void toggle_cloud();
+  void draw_division_box(int selected);
+  void toggle_division_box();
 };
 
 // One cell of the board.
-class Hexes {
+class HexCell {
  public:
-  frac::Fraction F;
+  frac::Fraction fraction;
   double d = 0;
-  int XC = 0, YC = 0;  // centre, screen pixels
-  int PARENT1 = 0, PARENT2 = 0;
-  int COLOR = gfx::kBlack;  // BLACK free, RED or GREEN taken
-  bool AVAILABLE = true;
-  Hexes() : F(0, 0, 1) {}
+  int x_center = 0, y_center = 0;  // centre, screen pixels
+  int parent1 = 0, parent2 = 0;
+  int draw_color = gfx::kBlack;  // BLACK free, RED or GREEN taken
+  bool is_free = true;
+  HexCell() : fraction(0, 0, 1) {}
 };
 
-extern Cloud NODE[14];
-extern Hexes HEX[37];
-extern int HEX_SIDE, YC_HEXES;
-extern int G_TYPE, number_type, OPERATION;
-extern int NUM_PLAYERS;
-extern Player COMPUTER, WHOSE_TURN;
-extern bool WINNER, COMMENT_VISIBLE;
-extern ui::Textwin SWPW;
+extern Cloud nodes[14];
+extern HexCell board_cells[37];
+extern int cell_side, board_center_y;
+extern int game_variant, number_type, operation;
+extern int num_players;
+extern Player computer_side, side_to_move;
+extern bool game_won, comment_visible;
+extern ui::Textwin swamp_comment_window;
 
 // Board (set-up, numbers, drawing, rules).
-void SETUP_SWAMP_GAME();
-void GET_CLOUD_NUMBERS();
-double OP_UNIQUE_DEC(int j, int l, int u, int pl);
-frac::Fraction OP_UNIQUE_F(int j, int l, int u, int pl);
-void GET_HEX_VALUES();
-void DRAW_SWAMP_BOARD();
-void DRAW_HEX(int j, int bordercolor, int fillcolor);
-void WRITE_MFC(const frac::Fraction& f);
-void WRITE_MFD(const frac::Fraction& f);
-void WRITE_MFH(const frac::Fraction& f);
-void LEFT_DIAMOND(int colour);
-void RIGHT_DIAMOND(int colour);
-void REVERSE_DIAMONDS();
-void SHOW_SWAMP_RULES();
+void setup_swamp_game();
+void choose_node_numbers();
+double unique_node_decimal(int j, int l, int u, int pl);
+frac::Fraction unique_node_fraction(int j, int l, int u, int pl);
+void place_cell_values();
+void draw_swamp_board();
+void draw_cell(int j, int bordercolor, int fillcolor);
+void write_cloud_fraction(const frac::Fraction& f);
+void write_box_fraction(const frac::Fraction& f);
+void write_cell_fraction(const frac::Fraction& f);
+void draw_left_diamond(int colour);
+void draw_right_diamond(int colour);
+void show_turn_diamonds();
+void show_swamp_rules();
 // Waits for the first or second button of choice_buttons (mouse) or for key
 // keys[0] or keys[1] (either case for letters; the button is clicked) and
 // returns 0 or 1; announces button `right` as the answer when `announce`.
-int BUTTON_CHOICE(const char* keys, int right, bool announce = true);
+int button_choice(const char* keys, int right, bool announce = true);
 
 // The value a cell gets from nodes j and k in the current game type.
-double HEX_VALUE_D(double dj, double dk);
-frac::Fraction HEX_VALUE_F(const frac::Fraction& fj, const frac::Fraction& fk);
+double cell_value_decimal(double dj, double dk);
+frac::Fraction cell_value_fraction(const frac::Fraction& fj, const frac::Fraction& fk);
 // The text a cell shows for its value (fraction games draw a stacked fraction
 // instead and get fraction_to_text here).
-std::string HEX_TEXT(int t);
+std::string cell_text(int t);
 // A value below 1 with two significant digits and no leading zero (".35").
-std::string SHORT_FRACTION_TEXT(double v);
+std::string short_fraction_text(double v);
 // The number of the divisor boxes in play: 4 in division games, else 0.
-int DIVISORS();
+int divisor_count();
 
 // Play.
-void NEW_SWAMP_GAME();
-void GET_SWAMP_INPUT();
-void GET_SWAMPKB_INPUT();
-bool CHECK_IF_SELECTED(int* p1, int* p2);
-void CHECK_IF_AVAILABLE();
-bool CHECK_IF_WINNER();
-void GET_COMPUTER_CHOICES();
-void SHOW_WINNER_NEW_PROBLEM();
+void new_swamp_game();
+void take_swamp_mouse_input();
+void take_swamp_key_input();
+bool get_selected_pair(int* p1, int* p2);
+void claim_selected_cell();
+bool has_winning_bridge();
+void make_computer_proposal();
+void show_winner_ask_new_game();
 
 // Neighbours on the board (same row next column, same column next row, or
 // the next row one column to the left).
-bool HEX_NEIGHBOURS(int a, int b);
+bool cells_adjacent(int a, int b);
 // The free cell a side had best claim next: one on a shortest bridge from its
 // start edge to its home edge through its own and free cells; 0 if none.
-int BEST_CELL(Player side);
+int best_cell(Player side);
 // The cell whose parents are nodes p1 < p2; 0 if none.
-int CELL_OF(int p1, int p2);
+int cell_of_nodes(int p1, int p2);
 // The keys (clouds "1".."9", divisors "a".."d") that turn the current
 // selection into the parents of cell t.
-std::string SELECTION_KEYS(int t);
+std::string selection_keys(int t);
 // The cell the computer proposed last (0 before its first proposal).
-extern int COMPUTER_CELL;
+extern int computer_cell;
 
 }  // namespace swamp
 

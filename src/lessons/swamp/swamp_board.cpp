@@ -28,25 +28,25 @@ namespace lesson {
 
 namespace swamp {
 
-Cloud NODE[14];
-Hexes HEX[37];
-int HEX_SIDE = 26, YC_HEXES = -130;
-int G_TYPE = 1, number_type = 1, OPERATION = 1;
-int NUM_PLAYERS = 2;
-Player COMPUTER = NONE, WHOSE_TURN = RED_TEAM;
-bool WINNER = false, COMMENT_VISIBLE = false;
-Textwin SWPW(0, 286, 215, 349, 15, 0, 5, 10);
+Cloud nodes[14];
+HexCell board_cells[37];
+int cell_side = 26, board_center_y = -130;
+int game_variant = 1, number_type = 1, operation = 1;
+int num_players = 2;
+Player computer_side = kNobody, side_to_move = kRedTeam;
+bool game_won = false, comment_visible = false;
+Textwin swamp_comment_window(0, 286, 215, 349, 15, 0, 5, 10);
 
 namespace {
 
 // The caller's colour, fill and text settings, put back when a drawing ends;
 // the mouse cursor is hidden meanwhile.
-struct Drawing {
+struct DrawingGuard {
   int color;
   FillSettings fill;
   TextSettings text;
   int x, y;
-  Drawing() {
+  DrawingGuard() {
     hide_cursor();
     color = getcolor();
     getfillsettings(&fill);
@@ -54,7 +54,7 @@ struct Drawing {
     x = getx();
     y = gety();
   }
-  ~Drawing() {
+  ~DrawingGuard() {
     settextstyle(text.font, text.direction, text.char_size);
     settextjustify(text.horiz, text.vert);
     setusercharsize(font_mult_x, font_div_x, font_mult_y, font_div_y);
@@ -106,47 +106,47 @@ void write_mixed(const Fraction& f, const MixedLayout& m, bool wide) {
 // power of ten drawn for that node alone (0 .. place_choices - 1 places), so
 // that a decimal board mixes wholes, tenths and hundredths as a fraction
 // board mixes halves, quarters and eighths.
-void NODES_DEC(int first, int last, int l, int u, int place_choices) {
+void set_node_decimals(int first, int last, int l, int u, int place_choices) {
   for (int j = first; j <= last; ++j) {
     const int places = place_choices > 1 ? plat::random(place_choices) : 0;
-    NODE[j].d = OP_UNIQUE_DEC(j, l, u, places);
+    nodes[j].d = unique_node_decimal(j, l, u, places);
   }
 }
-void CLOUDS_DEC(int l, int u, int place_choices = 1) { NODES_DEC(1, 9, l, u, place_choices); }
-void DIVISORS_DEC(int l, int u, int place_choices = 1) { NODES_DEC(10, 13, l, u, place_choices); }
+void set_cloud_decimals(int l, int u, int place_choices = 1) { set_node_decimals(1, 9, l, u, place_choices); }
+void set_divisor_decimals(int l, int u, int place_choices = 1) { set_node_decimals(10, 13, l, u, place_choices); }
 
 // A decimal of the board (at most three places) in thousandths, exactly.
-long long THOUSANDTHS(double d) { return std::llround(d * 1000); }
+long long to_thousandths(double d) { return std::llround(d * 1000); }
 
-double FRACTION_VALUE(const Fraction& f) { return f.w + (f.d != 0 ? double(f.n) / f.d : 0.0); }
+double fraction_as_double(const Fraction& f) { return f.w + (f.d != 0 ? double(f.n) / f.d : 0.0); }
 
 }  // namespace
 
 // ---- clouds and boxes ------------------------------------------------------------
 
 void Cloud::init(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy) {
-  XC = xc;
-  YC = yc;
-  XRADIUS = xrad;
-  YRADIUS = yrad;
-  LEFT = screen_x(xc) - xrad;
-  RIGHT = screen_x(xc) + xrad;
-  TOP = screen_y(yc) - yrad;
-  BOTTOM = screen_y(yc) + yrad;
-  COLOR = c;
-  REVCOLOR = rc;
-  FONTX = fx;
-  FONTY = fy;
-  ACTIVE = true;
-  SELECTED = false;
+  x_center = xc;
+  y_center = yc;
+  x_radius = xrad;
+  y_radius = yrad;
+  left_edge = screen_x(xc) - xrad;
+  right_edge = screen_x(xc) + xrad;
+  top_edge = screen_y(yc) - yrad;
+  bottom_edge = screen_y(yc) + yrad;
+  draw_color = c;
+  reverse_color = rc;
+  font_multiplier = fx;
+  font_divisor = fy;
+  is_active = true;
+  is_selected = false;
 }
 
-int Cloud::INRECT(int x, int y) const { return x >= LEFT && x <= RIGHT && y >= TOP && y <= BOTTOM ? 1 : 0; }
+int Cloud::contains_point(int x, int y) const { return x >= left_edge && x <= right_edge && y >= top_edge && y <= bottom_edge ? 1 : 0; }
 
-void Cloud::Display(int selected) {
-  const Drawing keep;
-  const int fill = selected ? REVCOLOR : COLOR, ink = selected ? COLOR : REVCOLOR;
-  const int x = screen_x(XC), y = screen_y(YC), xr = XRADIUS, yr = YRADIUS;
+void Cloud::display(int selected) {
+  const DrawingGuard keep;
+  const int fill = selected ? reverse_color : draw_color, ink = selected ? draw_color : reverse_color;
+  const int x = screen_x(x_center), y = screen_y(y_center), xr = x_radius, yr = y_radius;
   setcolor(fill);
   setfillstyle(kSolidFill, fill);
   fillellipse(x, y, xr, yr);
@@ -154,10 +154,10 @@ void Cloud::Display(int selected) {
                         x + 2 * xr / 3, y + 2 * yr / 3, x, y + yr, x - xr, y};
   fillpoly(7, puff);
   setcolor(ink);
-  set_small_font(FONTX, FONTY, 3, 5);
-  const int tx = screen_x(XC + 2), ty = screen_y(YC + 4);
+  set_small_font(font_multiplier, font_divisor, 3, 5);
+  const int tx = screen_x(x_center + 2), ty = screen_y(y_center + 4);
   if (d == -100) {
-    switch (OPERATION) {
+    switch (operation) {
       case 1: outtextxy(tx - 2, ty, "+"); break;
       case 2: outtextxy(tx - 2, ty + 1, "-"); break;
       case 3:
@@ -175,97 +175,97 @@ void Cloud::Display(int selected) {
   } else if (number_type == 2) {
     set_small_font(7, 10, 55, 100);
     moveto(tx, ty);
-    WRITE_MFC(F);
+    write_cloud_fraction(fraction);
   } else {
     outtextxy(tx, ty, double_text(d).c_str());
   }
 }
 
-void Cloud::Reverse() {
-  SELECTED = !SELECTED;
-  Display(SELECTED);
+void Cloud::toggle_cloud() {
+  is_selected = !is_selected;
+  display(is_selected);
 }
 
-void Cloud::DIV_BOX(int selected) {
-  const Drawing keep;
-  const int fill = selected ? REVCOLOR : COLOR, ink = selected ? COLOR : REVCOLOR;
+void Cloud::draw_division_box(int selected) {
+  const DrawingGuard keep;
+  const int fill = selected ? reverse_color : draw_color, ink = selected ? draw_color : reverse_color;
   setcolor(fill);
-  move_pen_to(XC - XRADIUS, YC - YRADIUS);
-  paint_box(2 * YRADIUS, 2 * XRADIUS);
+  move_pen_to(x_center - x_radius, y_center - y_radius);
+  paint_box(2 * y_radius, 2 * x_radius);
   // The four boxes touch: a dark outline keeps their numbers apart.
   setcolor(kDarkGray);
-  draw_box(2 * YRADIUS, 2 * XRADIUS);
+  draw_box(2 * y_radius, 2 * x_radius);
   setcolor(ink);
-  set_small_font(FONTX, FONTY, 3, 5);
-  const int tx = screen_x(XC + 2), ty = screen_y(YC + 5);
+  set_small_font(font_multiplier, font_divisor, 3, 5);
+  const int tx = screen_x(x_center + 2), ty = screen_y(y_center + 5);
   if (number_type == 2) {
     set_small_font(3, 5, 45, 100);
     moveto(tx, ty);
-    WRITE_MFD(F);
-  } else if (G_TYPE == 13 && d < 1) {
-    outtextxy(tx, ty, SHORT_FRACTION_TEXT(d).c_str());
+    write_box_fraction(fraction);
+  } else if (game_variant == 13 && d < 1) {
+    outtextxy(tx, ty, short_fraction_text(d).c_str());
   } else {
     outtextxy(tx, ty, double_text(d).c_str());
   }
 }
 
-void Cloud::REVDIV_BOX() {
-  SELECTED = !SELECTED;
-  DIV_BOX(SELECTED);
+void Cloud::toggle_division_box() {
+  is_selected = !is_selected;
+  draw_division_box(is_selected);
 }
 
 // ---- set-up and numbers ------------------------------------------------------------
 
-int DIVISORS() { return OPERATION == 4 ? 4 : 0; }
+int divisor_count() { return operation == 4 ? 4 : 0; }
 
-void SETUP_SWAMP_GAME() {
-  SWPW.init(42, 100, 0);
-  NODE[0].init(0, 28, 16, 12, 14, 0, 4, 5);
-  static const int TOP_X[5] = {-240, -120, 0, 120, 240};
-  static const int LOW_X[4] = {-180, -60, 60, 180};
-  for (int j = 0; j < 5; ++j) NODE[1 + j].init(TOP_X[j], 150, 47, 19, 15, 0, 4, 5);
-  for (int j = 0; j < 4; ++j) NODE[6 + j].init(LOW_X[j], 80, 47, 19, 15, 0, 4, 5);
+void setup_swamp_game() {
+  swamp_comment_window.init(42, 100, 0);
+  nodes[0].init(0, 28, 16, 12, 14, 0, 4, 5);
+  static const int kTopCloudX[5] = {-240, -120, 0, 120, 240};
+  static const int kLowCloudX[4] = {-180, -60, 60, 180};
+  for (int j = 0; j < 5; ++j) nodes[1 + j].init(kTopCloudX[j], 150, 47, 19, 15, 0, 4, 5);
+  for (int j = 0; j < 4; ++j) nodes[6 + j].init(kLowCloudX[j], 80, 47, 19, 15, 0, 4, 5);
   static const int kBoxX[4] = {220, 261, 220, 261};
-  static const int BOX_Y[4] = {0, 0, -41, -41};
+  static const int kDivisorBoxY[4] = {0, 0, -41, -41};
   for (int j = 0; j < 4; ++j) {
-    Cloud& box = NODE[10 + j];
-    box.init(kBoxX[j], BOX_Y[j], 20, 20, 14, 0, 4, 5);
+    Cloud& box = nodes[10 + j];
+    box.init(kBoxX[j], kDivisorBoxY[j], 20, 20, 14, 0, 4, 5);
     // A box is drawn 2 x 20 pen units high, so its hit rectangle is the square
     // as drawn: the boxes stacked 41 units apart must not overlap.
-    box.TOP = screen_y(BOX_Y[j] + 20);
-    box.BOTTOM = screen_y(BOX_Y[j] - 20);
+    box.top_edge = screen_y(kDivisorBoxY[j] + 20);
+    box.bottom_edge = screen_y(kDivisorBoxY[j] - 20);
   }
-  YC_HEXES = -130;
-  HEX_SIDE = 26;
-  int x = screen_x(-195), y = screen_y(YC_HEXES);
+  board_center_y = -130;
+  cell_side = 26;
+  int x = screen_x(-195), y = screen_y(board_center_y);
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) {
-      Hexes& h = HEX[6 * r + c + 1];
-      h.XC = x + 39 * r + 39 * c;
-      h.YC = y + 17 * r - 17 * c;
+      HexCell& h = board_cells[6 * r + c + 1];
+      h.x_center = x + 39 * r + 39 * c;
+      h.y_center = y + 17 * r - 17 * c;
     }
-  G_TYPE = exercise_code % 1000 / 10;
-  number_type = G_TYPE <= 5 ? 1 : G_TYPE > 9 ? 3 : 2;
-  switch (G_TYPE) {
-    case 1: case 6: case 10: OPERATION = 1; break;
-    case 2: case 7: case 11: OPERATION = 2; break;
-    case 3: case 8: case 12: OPERATION = 3; break;
-    default: OPERATION = 4; break;
+  game_variant = exercise_code % 1000 / 10;
+  number_type = game_variant <= 5 ? 1 : game_variant > 9 ? 3 : 2;
+  switch (game_variant) {
+    case 1: case 6: case 10: operation = 1; break;
+    case 2: case 7: case 11: operation = 2; break;
+    case 3: case 8: case 12: operation = 3; break;
+    default: operation = 4; break;
   }
 }
 
-double OP_UNIQUE_DEC(int j, int l, int u, int pl) {
+double unique_node_decimal(int j, int l, int u, int pl) {
   double scale = 1;
   for (int i = 0; i < pl; ++i) scale *= 10;
   for (;;) {
     const double value = (plat::random(u - l + 1) + l) / scale;
     bool unique = true;
-    for (int i = 1; i < j && unique; ++i) unique = NODE[i].d != value;
+    for (int i = 1; i < j && unique; ++i) unique = nodes[i].d != value;
     if (unique) return value;
   }
 }
 
-Fraction OP_UNIQUE_F(int j, int l, int u, int pl) {
+Fraction unique_node_fraction(int j, int l, int u, int pl) {
   Fraction f;
   for (int draw = 0; draw < 21; ++draw) {
     const long whole = l + plat::random(u - l + 1);
@@ -275,46 +275,46 @@ Fraction OP_UNIQUE_F(int j, int l, int u, int pl) {
     f = Fraction(whole, num / g, den / g);
     bool unique = true;
     for (int i = 1; i < j && unique; ++i)
-      unique = !(NODE[i].F.w == f.w && NODE[i].F.n == f.n && NODE[i].F.d == f.d);
+      unique = !(nodes[i].fraction.w == f.w && nodes[i].fraction.n == f.n && nodes[i].fraction.d == f.d);
     if (unique) break;
   }
   return f;
 }
 
-void GET_CLOUD_NUMBERS() {
-  NODE[0].d = -100;
-  switch (G_TYPE) {
-    case 1: case 2: case 3: CLOUDS_DEC(10, 99); break;
+void choose_node_numbers() {
+  nodes[0].d = -100;
+  switch (game_variant) {
+    case 1: case 2: case 3: set_cloud_decimals(10, 99); break;
     case 4:
-      CLOUDS_DEC(10, 999);
-      DIVISORS_DEC(2, 9);
+      set_cloud_decimals(10, 999);
+      set_divisor_decimals(2, 9);
       break;
     case 5:
-      CLOUDS_DEC(100, 9999);
-      DIVISORS_DEC(10, 99);
+      set_cloud_decimals(100, 9999);
+      set_divisor_decimals(10, 99);
       break;
     case 6: case 7: case 8:
-      for (int j = 1; j <= 9; ++j) NODE[j].F = OP_UNIQUE_F(j, 0, 9, plat::random(3));
+      for (int j = 1; j <= 9; ++j) nodes[j].fraction = unique_node_fraction(j, 0, 9, plat::random(3));
       break;
     case 9: {
-      for (int j = 1; j <= 9; ++j) NODE[j].F = OP_UNIQUE_F(j, 2, 9, plat::random(2));
-      NODE[10].F = OP_UNIQUE_F(10, 2, 9, plat::random(2));
-      NODE[11].F = NODE[10].F * (NODE[10].F.w > 4 ? Fraction(0, 1, 2) : Fraction(2, 0, 1));
-      NODE[12].F = NODE[10].F * Fraction(0, 1, 4);
-      for (int j = 1; j <= 9; ++j) NODE[j].F = NODE[j].F * NODE[10].F;
-      NODE[13].F = OP_UNIQUE_F(13, 2, 3, plat::random(2));
+      for (int j = 1; j <= 9; ++j) nodes[j].fraction = unique_node_fraction(j, 2, 9, plat::random(2));
+      nodes[10].fraction = unique_node_fraction(10, 2, 9, plat::random(2));
+      nodes[11].fraction = nodes[10].fraction * (nodes[10].fraction.w > 4 ? Fraction(0, 1, 2) : Fraction(2, 0, 1));
+      nodes[12].fraction = nodes[10].fraction * Fraction(0, 1, 4);
+      for (int j = 1; j <= 9; ++j) nodes[j].fraction = nodes[j].fraction * nodes[10].fraction;
+      nodes[13].fraction = unique_node_fraction(13, 2, 3, plat::random(2));
       break;
     }
-    case 10: case 11: case 12: CLOUDS_DEC(3, 98, 3); break;
+    case 10: case 11: case 12: set_cloud_decimals(3, 98, 3); break;
     default:
-      DIVISORS_DEC(2, 98, 2);
-      CLOUDS_DEC(2, 998, 3);
+      set_divisor_decimals(2, 98, 2);
+      set_cloud_decimals(2, 998, 3);
       break;
   }
 }
 
-double HEX_VALUE_D(double dj, double dk) {
-  switch (OPERATION) {
+double cell_value_decimal(double dj, double dk) {
+  switch (operation) {
     case 1: return dj + dk;
     case 2: return std::fabs(dj - dk);
     case 3: return dj * dk;
@@ -322,7 +322,7 @@ double HEX_VALUE_D(double dj, double dk) {
       // The quotient a / b of the numbers in thousandths, in whole-number
       // arithmetic: floors of the exact quotient, never of a double just
       // below it (429 / 2.2 is 195, not 194.99999999999997 floored).
-      const long long a = THOUSANDTHS(dj), b = THOUSANDTHS(dk);
+      const long long a = to_thousandths(dj), b = to_thousandths(dk);
       if (b <= 0 || a < 0) return std::floor(dj / dk);
       if (number_type == 1 || a >= 100 * b) return static_cast<double>(a / b);
       if (a >= 10 * b) return static_cast<double>(10 * a / b) / 10;   // tenths cut
@@ -331,50 +331,50 @@ double HEX_VALUE_D(double dj, double dk) {
   }
 }
 
-Fraction HEX_VALUE_F(const Fraction& fj, const Fraction& fk) {
-  switch (OPERATION) {
+Fraction cell_value_fraction(const Fraction& fj, const Fraction& fk) {
+  switch (operation) {
     case 1: return fj + fk;
-    case 2: return FRACTION_VALUE(fj) >= FRACTION_VALUE(fk) ? fj - fk : fk - fj;
+    case 2: return fraction_as_double(fj) >= fraction_as_double(fk) ? fj - fk : fk - fj;
     case 3: return fj * fk;
     default: return fj / fk;
   }
 }
 
-void GET_HEX_VALUES() {
+void place_cell_values() {
   // Free cells, row by row: the rows still holding free cells, and each
   // row's free columns.
-  int rows[6], COLS[7][6], COUNT[7];
+  int rows[6], free_columns[7][6], tally[7];
   for (int r = 0; r < 6; ++r) {
     rows[r] = r + 1;
-    COUNT[r + 1] = 6;
-    for (int c = 0; c < 6; ++c) COLS[r + 1][c] = c + 1;
+    tally[r + 1] = 6;
+    for (int c = 0; c < 6; ++c) free_columns[r + 1][c] = c + 1;
   }
-  int ROWCT = 6;
-  const int last = DIVISORS() ? 9 : 8;
+  int rows_left = 6;
+  const int last = divisor_count() ? 9 : 8;
   for (int j = 1; j <= last; ++j)
-    for (int k = DIVISORS() ? 10 : j + 1; k <= (DIVISORS() ? 13 : 9); ++k) {
-      const int ri = plat::random(ROWCT);
+    for (int k = divisor_count() ? 10 : j + 1; k <= (divisor_count() ? 13 : 9); ++k) {
+      const int ri = plat::random(rows_left);
       const int row = rows[ri];
-      const int ci = plat::random(COUNT[row]);
-      const int col = COLS[row][ci];
-      for (int c = ci; c + 1 < COUNT[row]; ++c) COLS[row][c] = COLS[row][c + 1];
-      if (--COUNT[row] == 0) {
-        for (int r = ri; r + 1 < ROWCT; ++r) rows[r] = rows[r + 1];
-        --ROWCT;
+      const int ci = plat::random(tally[row]);
+      const int col = free_columns[row][ci];
+      for (int c = ci; c + 1 < tally[row]; ++c) free_columns[row][c] = free_columns[row][c + 1];
+      if (--tally[row] == 0) {
+        for (int r = ri; r + 1 < rows_left; ++r) rows[r] = rows[r + 1];
+        --rows_left;
       }
-      Hexes& h = HEX[6 * row + col - 6];
-      h.PARENT1 = j;
-      h.PARENT2 = k;
+      HexCell& h = board_cells[6 * row + col - 6];
+      h.parent1 = j;
+      h.parent2 = k;
       if (number_type == 2)
-        h.F = HEX_VALUE_F(NODE[j].F, NODE[k].F);
+        h.fraction = cell_value_fraction(nodes[j].fraction, nodes[k].fraction);
       else
-        h.d = HEX_VALUE_D(NODE[j].d, NODE[k].d);
+        h.d = cell_value_decimal(nodes[j].d, nodes[k].d);
     }
 }
 
 // ---- texts ------------------------------------------------------------------------
 
-std::string SHORT_FRACTION_TEXT(double v) {
+std::string short_fraction_text(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2g", v);
   std::string s = buf;
@@ -382,34 +382,34 @@ std::string SHORT_FRACTION_TEXT(double v) {
   return s;
 }
 
-std::string HEX_TEXT(int t) {
-  const Hexes& h = HEX[t];
-  if (number_type == 2) return fraction_to_text(h.F);
-  if ((G_TYPE == 12 || G_TYPE == 13) && h.d < 1) return SHORT_FRACTION_TEXT(h.d);
+std::string cell_text(int t) {
+  const HexCell& h = board_cells[t];
+  if (number_type == 2) return fraction_to_text(h.fraction);
+  if ((game_variant == 12 || game_variant == 13) && h.d < 1) return short_fraction_text(h.d);
   return double_text(h.d);
 }
 
-void WRITE_MFC(const Fraction& f) {
-  static const MixedLayout CLOUD = {12, 2, 11, 5, 21, 0, 7, 7};
-  write_mixed(f, CLOUD, count_digits(f.n) > 1);
+void write_cloud_fraction(const Fraction& f) {
+  static const MixedLayout kCloudLayout = {12, 2, 11, 5, 21, 0, 7, 7};
+  write_mixed(f, kCloudLayout, count_digits(f.n) > 1);
 }
 
-void WRITE_MFD(const Fraction& f) {
+void write_box_fraction(const Fraction& f) {
   static const MixedLayout kBox = {10, 0, 8, 4, 17, 0, 6, 6};
   write_mixed(f, kBox, false);
 }
 
-void WRITE_MFH(const Fraction& f) {
+void write_cell_fraction(const Fraction& f) {
   static const MixedLayout kCell = {8, 2, 8, 2, 13, 3, 5, 5};
   write_mixed(f, kCell, count_digits(f.d) > 1);
 }
 
 // ---- board -------------------------------------------------------------------------
 
-void DRAW_HEX(int j, int bordercolor, int fillcolor) {
-  const Drawing keep;
-  const Hexes& h = HEX[j];
-  const int x = h.XC, y = h.YC;
+void draw_cell(int j, int bordercolor, int fillcolor) {
+  const DrawingGuard keep;
+  const HexCell& h = board_cells[j];
+  const int x = h.x_center, y = h.y_center;
   const int cell[14] = {x - 26, y, x - 13, y - 17, x + 13, y - 17, x + 26, y,
                         x + 13, y + 17, x - 13, y + 17, x - 26, y};
   setfillstyle(kSolidFill, fillcolor);
@@ -430,19 +430,19 @@ void DRAW_HEX(int j, int bordercolor, int fillcolor) {
   set_small_font(1, 2, 4, 10);
   moveto(x, y - 3);
   if (number_type == 2) {
-    WRITE_MFH(h.F);
+    write_cell_fraction(h.fraction);
   } else {
     // Five-character values ("47.57") would reach the cell's edges: they are
     // written a little narrower.
-    const std::string text = HEX_TEXT(j);
+    const std::string text = cell_text(j);
     if (textwidth(text.c_str()) > 40) setusercharsize(2, 5, 4, 10);
     outtextxy(x, y - 3, text.c_str());
   }
 }
 
-void LEFT_DIAMOND(int colour) {
-  const Drawing keep;
-  const int ax = screen_x(-27), ay = screen_y(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
+void draw_left_diamond(int colour) {
+  const DrawingGuard keep;
+  const int ax = screen_x(-27), ay = screen_y(board_center_y + cell_side * 9 / 2 + 1);
   const int shape[10] = {ax - 24, ay, ax, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax - 24, ay};
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
@@ -452,9 +452,9 @@ void LEFT_DIAMOND(int colour) {
   line(ax, ay, ax + 12, ay - 16);
 }
 
-void RIGHT_DIAMOND(int colour) {
-  const Drawing keep;
-  const int ax = screen_x(27), ay = screen_y(YC_HEXES + HEX_SIDE * 9 / 2 + 1);
+void draw_right_diamond(int colour) {
+  const DrawingGuard keep;
+  const int ax = screen_x(27), ay = screen_y(board_center_y + cell_side * 9 / 2 + 1);
   const int shape[10] = {ax, ay, ax + 24, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax, ay};
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
@@ -464,16 +464,16 @@ void RIGHT_DIAMOND(int colour) {
   line(ax, ay, ax + 24, ay);
 }
 
-void REVERSE_DIAMONDS() {
-  LEFT_DIAMOND(WHOSE_TURN == RED_TEAM ? 12 : 0);
-  RIGHT_DIAMOND(WHOSE_TURN == RED_TEAM ? 0 : 10);
+void show_turn_diamonds() {
+  draw_left_diamond(side_to_move == kRedTeam ? 12 : 0);
+  draw_right_diamond(side_to_move == kRedTeam ? 0 : 10);
 }
 
 namespace {
 // A flag: pole at pen x `px`, pennant to the side `side` (-1 left, 1 right).
-void FLAG(int px, int side, int colour) {
-  const int x = screen_x(px), bottom = screen_y(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1));
-  const int top = screen_y(static_cast<int>(YC_HEXES + HEX_SIDE * 2.7 + 1) + 66);
+void draw_flag(int px, int side, int colour) {
+  const int x = screen_x(px), bottom = screen_y(static_cast<int>(board_center_y + cell_side * 2.7 + 1));
+  const int top = screen_y(static_cast<int>(board_center_y + cell_side * 2.7 + 1) + 66);
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
   line(x, bottom, x, top);
@@ -483,10 +483,10 @@ void FLAG(int px, int side, int colour) {
 }
 }  // namespace
 
-void DRAW_SWAMP_BOARD() {
-  const Drawing keep;
-  for (int j = 0; j <= 9; ++j) NODE[j].Display(0);
-  for (int j = 10; j < 10 + DIVISORS(); ++j) NODE[j].DIV_BOX(0);
+void draw_swamp_board() {
+  const DrawingGuard keep;
+  for (int j = 0; j <= 9; ++j) nodes[j].display(0);
+  for (int j = 10; j < 10 + divisor_count(); ++j) nodes[j].draw_division_box(0);
   setcolor(kLightGreen);
   move_pen_to(-320, -290);
   paint_box(160, 320);
@@ -494,11 +494,11 @@ void DRAW_SWAMP_BOARD() {
   move_pen_to(0, -290);
   paint_box(160, 320);
   setcolor(kBlack);
-  move_pen_to(-320, static_cast<int>(YC_HEXES - HEX_SIDE * 0.9));
-  paint_box(static_cast<int>(HEX_SIDE * 1.8), 640);
-  for (int t = 1; t <= 36; ++t) DRAW_HEX(t, 15, 0);
-  FLAG(static_cast<int>(-4.5 * HEX_SIDE), -1, kLightRed);
-  FLAG(static_cast<int>(4.5 * HEX_SIDE), 1, kLightGreen);
+  move_pen_to(-320, static_cast<int>(board_center_y - cell_side * 0.9));
+  paint_box(static_cast<int>(cell_side * 1.8), 640);
+  for (int t = 1; t <= 36; ++t) draw_cell(t, 15, 0);
+  draw_flag(static_cast<int>(-4.5 * cell_side), -1, kLightRed);
+  draw_flag(static_cast<int>(4.5 * cell_side), 1, kLightGreen);
 }
 
 // ---- rules screen --------------------------------------------------------------------
@@ -506,30 +506,30 @@ void DRAW_SWAMP_BOARD() {
 namespace {
 // A choice key typed with an ENTER after it (as when a script answers): the
 // ENTER belongs to the choice and is not left for the next screen.
-void TAKE_TYPED_ENTER() {
+void swallow_typed_enter() {
   if (plat::peek_key() == '\r') plat::getch();
 }
 
 // A letter key in either case, any other key exactly.
-bool SAME_KEY(int key, char c) {
+bool same_key(int key, char c) {
   if (c >= 'a' && c <= 'z') return key == c || key == c - 'a' + 'A';
   return key == c;
 }
 
 // The keyboard wait for one of two keys (either case); the chosen button of
 // choice_buttons is clicked.  Returns 0 or 1.
-int KEY_CHOICE(char first, char second) {
+int wait_key_choice(char first, char second) {
   for (;;) {
     const int key = plat::getch();
     if (key == 0) {
       plat::getch();
-    } else if (SAME_KEY(key, first)) {
+    } else if (same_key(key, first)) {
       choice_buttons[0].click();
-      TAKE_TYPED_ENTER();
+      swallow_typed_enter();
       return 0;
-    } else if (SAME_KEY(key, second)) {
+    } else if (same_key(key, second)) {
       choice_buttons[1].click();
-      TAKE_TYPED_ENTER();
+      swallow_typed_enter();
       return 1;
     }
     error_beep();
@@ -537,27 +537,27 @@ int KEY_CHOICE(char first, char second) {
 }
 }  // namespace
 
-int BUTTON_CHOICE(const char* keys, int right, bool announce) {
+int button_choice(const char* keys, int right, bool announce) {
   if (mouse_mode) {
     if (announce) plat::wait_continue(choice_buttons[right].center_x(), choice_buttons[right].center_y());
     return wait_for_button_choice(2, keys);
   }
   if (announce) plat::wait_answer(std::string(1, keys[right]), plat::AnswerVia::kKeys);
-  return KEY_CHOICE(keys[0], keys[1]);
+  return wait_key_choice(keys[0], keys[1]);
 }
 
-void SHOW_SWAMP_RULES() {
-  COMPUTER = NONE;
+void show_swamp_rules() {
+  computer_side = kNobody;
   // The line pitch leaves a blank pixel row between one line's descenders
   // and the next line's ascenders; the window is tall enough for the
   // longest text (division, 14 lines) in the larger type used with a mouse.
-  Textwin RULES(70, 50, 570, 280, 15, 0, 5, 10);
+  Textwin rules_window(70, 50, 570, 280, 15, 0, 5, 10);
   if (mouse_mode)
-    RULES.init(3, 5, 2);
+    rules_window.init(3, 5, 2);
   else
-    RULES.init(1, 2, 2);
-  Textwin COLOURS(170, 90, 470, 180, 15, 0, 5, 10);
-  COLOURS.init(3, 5, 0);
+    rules_window.init(1, 2, 2);
+  Textwin color_window(170, 90, 470, 180, 15, 0, 5, 10);
+  color_window.init(3, 5, 0);
   init_player_buttons(170, 350, 300);
 
   setcolor(kYellow);
@@ -567,52 +567,52 @@ void SHOW_SWAMP_RULES() {
   set_font_centered(3, 4, 5, 3, 5);
   setcolor(kWhite);
 
-  const bool division = DIVISORS() != 0;
-  RULES.Display();
-  RULES.print_line("The object of this game is to get from the side with your flag to your home on the diagonally "
+  const bool division = divisor_count() != 0;
+  rules_window.display();
+  rules_window.print_line("The object of this game is to get from the side with your flag to your home on the diagonally "
             "opposite side of the Black Swamp by building a bridge.");
-  RULES.print_line("The first player to get home wins.");
-  RULES.type_text("You add pieces to your bridge by selecting ");
-  RULES.type_text(division ? "a dividend from the clouds at top and a divisor from the four boxes on the right, "
+  rules_window.print_line("The first player to get home wins.");
+  rules_window.type_text("You add pieces to your bridge by selecting ");
+  rules_window.type_text(division ? "a dividend from the clouds at top and a divisor from the four boxes on the right, "
                      : "two numbers from the clouds at top, ");
-  RULES.print_line(mouse_mode ? "then clicking the operation in the yellow circle." : "then pressing ENTER.");
+  rules_window.print_line(mouse_mode ? "then clicking the operation in the yellow circle." : "then pressing ENTER.");
   if (!mouse_mode) {
-    RULES.print_line("Use keys 1 - 9 to select or deselect a cloud.");
-    if (division) RULES.print_line("Use keys a - d to select or deselect a divisor.");
+    rules_window.print_line("Use keys 1 - 9 to select or deselect a cloud.");
+    if (division) rules_window.print_line("Use keys a - d to select or deselect a divisor.");
   }
-  RULES.print_line("The result will become part of your bridge.");
-  RULES.type_text("If you have an opponent, decide on who is RED and who is GREEN and ");
-  RULES.print_line(mouse_mode ? "click 2-PLAYER below." : "press '2' for a 2-player game.");
-  RULES.type_text("If you want the computer to be your opponent, ");
-  RULES.print_line(mouse_mode ? "choose 1-Player below." : "press '1' for a 1-player game.");
+  rules_window.print_line("The result will become part of your bridge.");
+  rules_window.type_text("If you have an opponent, decide on who is RED and who is GREEN and ");
+  rules_window.print_line(mouse_mode ? "click 2-PLAYER below." : "press '2' for a 2-player game.");
+  rules_window.type_text("If you want the computer to be your opponent, ");
+  rules_window.print_line(mouse_mode ? "choose 1-Player below." : "press '1' for a 1-player game.");
 
-  choice_buttons[0].Display(5, 8, 1, 15, 8);
-  choice_buttons[1].Display(5, 8, 1, 15, 8);
-  NUM_PLAYERS = BUTTON_CHOICE("12", 1) + 1;
-  RULES.paint_over(background_color);
+  choice_buttons[0].display(5, 8, 1, 15, 8);
+  choice_buttons[1].display(5, 8, 1, 15, 8);
+  num_players = button_choice("12", 1) + 1;
+  rules_window.paint_over(background_color);
   choice_buttons[0].paint_over(background_color);
   choice_buttons[1].paint_over(background_color);
   clear_picture();
-  if (NUM_PLAYERS != 1) return;
+  if (num_players != 1) return;
 
-  COLOURS.Display();
-  COLOURS.print_line("");
-  COLOURS.print_line("");
-  COLOURS.print_line(" Which color do you want?");
+  color_window.display();
+  color_window.print_line("");
+  color_window.print_line("");
+  color_window.print_line(" Which color do you want?");
   if (mouse_mode) {
-    COLOURS.print_line("    Click on your choice.");
+    color_window.print_line("    Click on your choice.");
   } else {
-    COLOURS.print_line(" Press 'R' for RED.");
-    COLOURS.print_line(" Press 'G' for GREEN.");
+    color_window.print_line(" Press 'R' for RED.");
+    color_window.print_line(" Press 'G' for GREEN.");
   }
   choice_buttons[0].init(SCREEN, 175, 230, 120, 30, "RED", 4, 4, 15);
   choice_buttons[1].init(SCREEN, 345, 230, 120, 30, "GREEN", 2, 2, 15);
-  choice_buttons[0].Display(5, 8, 1, 15, 8);
-  choice_buttons[1].Display(5, 8, 1, 15, 8);
-  COMPUTER = BUTTON_CHOICE("rg", 0) == 0 ? GREEN_TEAM : RED_TEAM;
+  choice_buttons[0].display(5, 8, 1, 15, 8);
+  choice_buttons[1].display(5, 8, 1, 15, 8);
+  computer_side = button_choice("rg", 0) == 0 ? kGreenTeam : kRedTeam;
   choice_buttons[0].paint_over(background_color);
   choice_buttons[1].paint_over(background_color);
-  COLOURS.paint_over(background_color);
+  color_window.paint_over(background_color);
 }
 
 }  // namespace swamp

@@ -21,25 +21,25 @@ using namespace kit;
 namespace lesson {
 
 namespace {
-int A, B;           // the addends, A >= B
+int a, b;           // the addends, A >= B
 int correct_answer, ones_digit;
 int pos_x, pos_y;           // pen position of the first ones block of A
 int tens_carried;         // 1 once ten ones became a ten
 
 void create_add1_numbers() {
-  A = plat::random(9) + 1;
-  B = plat::random(9) + 1;
-  if (A < B) {
-    const int t = A;
-    A = B;
-    B = t;
+  a = plat::random(9) + 1;
+  b = plat::random(9) + 1;
+  if (a < b) {
+    const int t = a;
+    a = b;
+    b = t;
   }
 }
 }  // namespace
 
 AddProblem add1_problem() {
   create_add1_numbers();
-  return {2, {A, B, 0}, A + B};
+  return {2, {a, b, 0}, a + b};
 }
 
 namespace {
@@ -60,9 +60,9 @@ void blank_ones_block() {
 
 void remove_ten_ones() {
   move_pen_to(pos_x, pos_y);
-  for (int i = 0; i < A; ++i) blank_ones_block();
+  for (int i = 0; i < a; ++i) blank_ones_block();
   move_pen_to(pos_x, pos_y - 35);
-  for (int i = 0; i < 10 - A; ++i) blank_ones_block();
+  for (int i = 0; i < 10 - a; ++i) blank_ones_block();
 }
 
 void show_new_ten_bar() {
@@ -91,14 +91,14 @@ void count_ones_and_regroup() {
   wait_seconds(0.5f);
   int count = 0;
   move_pen_to(pos_x + 15, pos_y + 30);
-  for (int i = 0; i < A; ++i) {
+  for (int i = 0; i < a; ++i) {
     label(++count);
     move_pen_right(35);
     wait_seconds(0.35f);
   }
   // The second row goes on counting from where the first row stopped.
   move_pen_to(pos_x + 16, pos_y - 70);
-  for (int i = 0; i < B; ++i) {
+  for (int i = 0; i < b; ++i) {
     if (count + 1 == 10) move_pen_right(8);
     label(++count);
     if (count == 10) {
@@ -124,7 +124,7 @@ void count_ones_and_regroup() {
 void add1() {
   begin_problem();
   create_add1_numbers();
-  record_problem(std::to_string(A) + " + " + std::to_string(B));
+  record_problem(std::to_string(a) + " + " + std::to_string(b));
   hide_cursor();
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
@@ -134,16 +134,16 @@ void add1() {
   set_font_right(3, 4, 5, 3, 5);
 
   move_pen_to(10, -60);
-  label(A);
+  label(a);
   pos_x = -5;
   pos_y = 60;
   move_pen_to(pos_x, pos_y);
-  draw_ones_blocks(A);
+  draw_ones_blocks(a);
   move_pen_to(10, -90);
-  label(B);
+  label(b);
   move_pen_to(pos_x, pos_y - 35);
-  draw_ones_blocks(B);
-  correct_answer = A + B;
+  draw_ones_blocks(b);
+  correct_answer = a + b;
   move_pen_to(-25, -90);
   label("+");
   move_pen_to(correct_answer > 9 ? -27 : -22, -100);
@@ -166,6 +166,6 @@ void add1() {
 }
 }  // namespace
 
-void ADD1_STARTUP() { run_exercise(add1); }
+void add1_startup() { run_exercise(add1); }
 
 }  // namespace lesson

@@ -23,25 +23,25 @@ using namespace kit;
 namespace lesson {
 
 namespace {
-int A, B, correct_answer;
+int a, b, correct_answer;
 int a_ones, a_tens, b_ones, b_tens;
 int ones_digit, tens_digit, hundreds_digit;
 int pos_x, pos_y;            // pen position of the first ones block of A
 int piece_spacing = 25;         // horizontal step between blocks (pixels)
 int row_spacing = 60;         // vertical distance between the two rows (pen units)
 int tens_x, tens_base_y, top_tens_x;     // tens count origin; XXT shifted for a carried ten
-int COUNT;
+int tally;
 int tens_carried, hundreds_carried;  // tens carried, hundreds carried
 int taken_from_second_row;            // blocks of the second row used to complete ten
 
 void create_add2_numbers() {
-  A = plat::random(90) + 10;
-  B = plat::random(90) + 10;
-  a_ones = A % 10;
-  a_tens = A / 10;
-  b_ones = B % 10;
-  b_tens = B / 10;
-  correct_answer = A + B;
+  a = plat::random(90) + 10;
+  b = plat::random(90) + 10;
+  a_ones = a % 10;
+  a_tens = a / 10;
+  b_ones = b % 10;
+  b_tens = b / 10;
+  correct_answer = a + b;
   ones_digit = correct_answer % 10;
   tens_digit = correct_answer / 10 % 10;
   hundreds_digit = correct_answer / 100;
@@ -50,7 +50,7 @@ void create_add2_numbers() {
 
 AddProblem add2_problem() {
   create_add2_numbers();
-  return {2, {A, B, 0}, correct_answer};
+  return {2, {a, b, 0}, correct_answer};
 }
 
 namespace {
@@ -81,15 +81,15 @@ void show_add2_problem() {
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
   move_pen_to(20, -87);
-  label(A);
+  label(a);
   pos_x = 50;
   pos_y = 60;
   move_pen_to(pos_x, pos_y);
-  draw_bars_and_blocks(A);
+  draw_bars_and_blocks(a);
   move_pen_to(20, -113);
-  label(B);
+  label(b);
   move_pen_to(pos_x, pos_y - row_spacing);
-  draw_bars_and_blocks(B);
+  draw_bars_and_blocks(b);
   move_pen_to(-25, -113);
   label("+");
   move_pen_to(-27, -123);
@@ -138,13 +138,13 @@ void show_ones_carry() {
 void count_row(int n, int step) {
   for (int i = 0; i < n; ++i) {
     wait_seconds(0.3f);
-    label(++COUNT);
+    label(++tally);
     move_pen_right(step);
   }
 }
 
 void count_add2_ones_blocks() {
-  COUNT = 0;
+  tally = 0;
   tens_carried = 0;
   setcolor(kLightCyan);
   move_pen_to(pos_x + 15, pos_y + 20);
@@ -153,11 +153,11 @@ void count_add2_ones_blocks() {
     move_pen_to(pos_x + 15, pos_y - row_spacing - 30);
     for (int i = 0; i < b_ones; ++i) {
       wait_seconds(0.3f);
-      if (COUNT + 1 == 10) move_pen_right(10);
-      ++COUNT;
+      if (tally + 1 == 10) move_pen_right(10);
+      ++tally;
       setcolor(kLightCyan);
-      label(COUNT);
-      if (COUNT == 10) {
+      label(tally);
+      if (tally == 10) {
         move_pen_left(10);
         const int px = getx(), py = gety();
         tens_carried = 1;
@@ -165,14 +165,14 @@ void count_add2_ones_blocks() {
         remove_add2_ten_ones();
         wait_seconds(0.5f);
         show_ones_carry();
-        COUNT = 0;
+        tally = 0;
         wait_seconds(0.5f);
         moveto(px, py);
       }
       move_pen_right(piece_spacing);
     }
   }
-  if (COUNT > 0) {
+  if (tally > 0) {
     wait_seconds(0.5f);
     // The ones digit of the sum blinks in the colour of the count that made
     // it.  Over the typed answer: one pixel further left under a whole sum.
@@ -207,7 +207,7 @@ void remove_ten_tens_bars() {
   move_pen_to(tens_x, tens_base_y - row_spacing);
   for (int i = 0; i < taken_from_second_row; ++i) blank_add2_tens_bar();
   hundreds_carried = 1;
-  COUNT = 0;
+  tally = 0;
   wait_seconds(0.8f);
   show_tens_carry();
   wait_seconds(0.5f);
@@ -227,9 +227,9 @@ void remove_ten_tens_bars() {
 void count_tens_bars() {
   tens_x = pen_picture_x();
   tens_base_y = pos_y;
-  a_tens = A / 10;
-  b_tens = B / 10;
-  COUNT = 0;
+  a_tens = a / 10;
+  b_tens = b / 10;
+  tally = 0;
   hundreds_carried = 0;
   top_tens_x = tens_x;
   if (tens_carried == 1) {
@@ -240,14 +240,14 @@ void count_tens_bars() {
   setcolor(kLightCyan);
   move_pen_to(top_tens_x + 15, tens_base_y + 62);
   count_row(a_tens, -piece_spacing);
-  if (COUNT == 10) {
+  if (tally == 10) {
     // Nine tens and the carried one: the hundred is made in the top row.
     wait_seconds(0.5f);
     move_pen_to(top_tens_x, tens_base_y);
     for (int i = 0; i < 10; ++i) blank_add2_tens_bar();
     setcolor(kWhite);
     hundreds_carried = 1;
-    COUNT = 0;
+    tally = 0;
     wait_seconds(0.8f);
     show_tens_carry();
     wait_seconds(0.5f);
@@ -260,10 +260,10 @@ void count_tens_bars() {
   move_pen_to(tens_x + 15, tens_base_y - row_spacing - 30);
   for (int i = 0; i < b_tens; ++i) {
     wait_seconds(0.3f);
-    ++COUNT;
+    ++tally;
     setcolor(kLightCyan);
-    label(COUNT);
-    if (COUNT == 10) remove_ten_tens_bars();
+    label(tally);
+    if (tally == 10) remove_ten_tens_bars();
     move_pen_left(piece_spacing);
   }
   // The tens digit blinks in the colour of the count, like the ones digit.
@@ -278,18 +278,18 @@ void add2() {
   piece_spacing = 25;
   row_spacing = 60;
   create_add2_numbers();
-  record_problem(std::to_string(A) + " + " + std::to_string(B));
+  record_problem(std::to_string(a) + " + " + std::to_string(b));
   show_add2_problem();
   if (step_by_step_mode) {
     ask_digit("Type in the ones digit: ", ones_digit, 20, -148, kWhite);
-    tens_carried = (A % 10 + B % 10) / 10;
+    tens_carried = (a % 10 + b % 10) / 10;
     // A carry of 0 is typed in the background colour and stays invisible.
     ask_digit("Type in the number of tens carried forward: ", tens_carried, 2, -64, tens_carried == 1 ? 13 : background_color);
     move_pen_to(pos_x, pos_y);
     count_add2_ones_blocks();
     wait_seconds(0.3f);
     ask_digit("Type in the tens digit: ", tens_digit, 2, -148, kWhite);
-    hundreds_carried = (A + B) / 100;
+    hundreds_carried = (a + b) / 100;
     ask_digit("Type in the number of hundreds carried forward: ", hundreds_carried, -16, -64,
               hundreds_carried == 1 ? 13 : background_color);
     if (hundreds_carried > 0) ask_digit("Type in the hundreds digit: ", hundreds_digit, -16, -148, kWhite);
@@ -310,6 +310,6 @@ void add2() {
 }
 }  // namespace
 
-void ADD2_STARTUP() { run_exercise(add2); }
+void add2_startup() { run_exercise(add2); }
 
 }  // namespace lesson

@@ -26,7 +26,7 @@ namespace {
 int h1, h2, h3, tens1, tens2, tens3, ones1, ones2, ones3;
 int correct_answer;
 int ones_carry, tens_carry;  // carries out of the ones and tens columns (0-2)
-int COUNT, kRow;              // blocks left in the row being emptied, and that row
+int tally, kRow;              // blocks left in the row being emptied, and that row
 // Where regrouping goes on: pen x and screen y of the next block to take
 // (take_x, take_screen_y) and of the next bar or square to place (place_x, place_screen_y).
 int take_x, take_screen_y, place_x, place_screen_y;
@@ -117,10 +117,10 @@ void display_add3_screen() {
 // When the row being emptied has no pieces left, moves up to the next row
 // (down to `last_row`) at column x; counts[r] is how many pieces row r holds.
 void skip_emptied_rows(int x, const int counts[4], int last_row) {
-  while (COUNT == 0 && kRow > last_row) {
+  while (tally == 0 && kRow > last_row) {
     kRow -= 1;
     move_pen_to(x, kRowY[kRow]);
-    COUNT = counts[kRow];
+    tally = counts[kRow];
   }
 }
 
@@ -130,7 +130,7 @@ void take_next_ones_block() {
   skip_emptied_rows(110, counts, 1);
   draw_filled_box(6, 6, kBlack);
   move_pen_by(0, -6);
-  COUNT -= 1;
+  tally -= 1;
 }
 
 // Takes the next tens bar: the addends from the bottom up, then the bars
@@ -140,7 +140,7 @@ void take_next_tens_bar() {
   skip_emptied_rows(-10, counts, 0);
   draw_filled_box(60, 6, kBlack);
   move_pen_right(6);
-  COUNT -= 1;
+  tally -= 1;
 }
 
 // For each carry: take ten pieces starting at (take_x, take_screen_y), then place
@@ -168,7 +168,7 @@ void regroup_ones_into_tens() {
   take_screen_y = screen_y(kRowY[3]);
   place_x = -10;
   place_screen_y = screen_y(kRowY[0]);
-  COUNT = ones3;
+  tally = ones3;
   kRow = 3;
   regroup(ones_carry, take_next_ones_block, 60, 6, 6);
 }
@@ -178,7 +178,7 @@ void regroup_tens_into_hundreds() {
   take_screen_y = screen_y(kRowY[3]);
   place_x = -140;
   place_screen_y = screen_y(kRowY[0]);
-  COUNT = tens3;
+  tally = tens3;
   kRow = 3;
   regroup(tens_carry, take_next_tens_bar, 60, 60, -75);
 }
@@ -240,6 +240,6 @@ void add3() {
 }
 }  // namespace
 
-void ADD3_STARTUP() { run_exercise(add3); }
+void add3_startup() { run_exercise(add3); }
 
 }  // namespace lesson

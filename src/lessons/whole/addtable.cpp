@@ -107,7 +107,7 @@ void show_sum_question(int tb, int ct) {
 void ask_page_of_sums(int first) {
   move_pen_to(-30, 160);
   if (!step_by_step_mode) {
-    small_prompt_window.Display();
+    small_prompt_window.display();
     write_answer_prompt();
   }
   for (int k = first; k < first + 5; ++k) {
@@ -228,7 +228,7 @@ int choose_table(int n) {
   return value;
 }
 
-void ADDTABLE_STARTUP() {
+void addtable_startup() {
   set_font_left(3, 4, 5, 3, 5);
   run_exercise(addition_table);
   set_font_right(3, 4, 5, 3, 5);

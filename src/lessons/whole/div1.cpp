@@ -30,8 +30,8 @@ namespace lesson {
 
 namespace {
 
-int A = 2, bin_count = 2;
-int B = 0, b_hundreds = 0, b_tens = 0, b_ones = 0;
+int a = 2, bin_count = 2;
+int b = 0, b_hundreds = 0, b_tens = 0, b_ones = 0;
 int Q = 0, q_hundreds = 0, q_tens = 0, q_ones = 0;
 int hundreds_left = 0, tens_left = 0, ones_left = 0;
 // Columns of the written division: hundreds, tens and ones digits.
@@ -74,31 +74,31 @@ void div1_bin_size(int bins, int& width, int& steps) {
 }
 
 void create_div1_numbers() {
-  A = plat::random(8) + 2;
-  bin_count = A;
-  B = plat::random(900) + 100;
-  Q = B / A;
-  b_hundreds = B / 100;
-  b_tens = B / 10 % 10;
-  b_ones = B % 10;
+  a = plat::random(8) + 2;
+  bin_count = a;
+  b = plat::random(900) + 100;
+  Q = b / a;
+  b_hundreds = b / 100;
+  b_tens = b / 10 % 10;
+  b_ones = b % 10;
   q_hundreds = Q / 100;
   q_tens = Q / 10 % 10;
   q_ones = Q % 10;
   // The amounts of the long division, step by step.
-  hundreds_left = b_hundreds - A * q_hundreds;
-  tens_left = 10 * hundreds_left + b_tens - A * q_tens;
-  ones_left = 10 * tens_left + b_ones - A * q_ones;
+  hundreds_left = b_hundreds - a * q_hundreds;
+  tens_left = 10 * hundreds_left + b_tens - a * q_tens;
+  ones_left = 10 * tens_left + b_ones - a * q_ones;
 }
 
 // Rows of the tens and ones work: lower when the hundreds had their own rows.
-int tens_work_y() { return b_hundreds >= A ? -20 : 20; }
-int ones_work_y() { return b_hundreds >= A ? -60 : -20; }
+int tens_work_y() { return b_hundreds >= a ? -20 : 20; }
+int ones_work_y() { return b_hundreds >= a ? -60 : -20; }
 
 WorkRow hundreds_work_row() { return {kHundredsColumn, 21, 0, kHundredsColumn - 20, 21 - 3, 16}; }
 WorkRow tens_work_row() { return {kTensColumn, tens_work_y() + 1, tens_work_y() - 20, kTensColumn - 36, tens_work_y() - 3, 32}; }
 WorkRow ones_work_row() { return {kOnesColumn, ones_work_y() + 1, ones_work_y() - 20, kOnesColumn - 36, ones_work_y() - 2, 32}; }
 // Pen y of the ones digit brought down beside the tens left over.
-int ones_brought_down_y() { return b_hundreds < A ? 0 : -40; }
+int ones_brought_down_y() { return b_hundreds < a ? 0 : -40; }
 
 void draw_bins() {
   const int c = getcolor();
@@ -121,7 +121,7 @@ void display_div1_screen() {
   label("Ones");
   set_font_right(3, 3, 4, 2, 4);
   move_pen_to(kOnesColumn, 40);
-  label(B);
+  label(b);
   // The supply: boxes, bars and single candies of the dividend.
   for (int i = 0; i < b_hundreds; ++i) {
     move_pen_to(-300 + i * kBoxSpacing, kSupplyY);
@@ -142,7 +142,7 @@ void display_div1_screen() {
   draw_line_by(76, 0);
   setcolor(kLightGreen);
   move_pen_to(-250, 40);
-  label(A);
+  label(a);
   setcolor(kWhite);
   div1_bin_size(bin_count, bin_width, bin_candy_step);
   draw_bins();
@@ -314,13 +314,13 @@ void ask_at(int x, int y, int answer, int color = kWhite, bool left = false) {
 void ask_used_and_left(const WorkRow& r, int q, const char* one, const char* many, const char* tail,
                        const char* used_q, const char* left_q, int left) {
   dialog_window.type_text("If you give ");
-  dialog_window.type_text(A);
+  dialog_window.type_text(a);
   dialog_window.type_text(" people ");
   dialog_window.type_text(q);
   dialog_window.type_text(q == 1 ? one : many);
   dialog_window.print_line(tail);
   dialog_window.type_text(used_q);
-  ask_at(r.col, r.used_y, A * q);
+  ask_at(r.col, r.used_y, a * q);
   underline_used(r);
   wait_seconds(0.5f);
   dialog_window.type_text(left_q);
@@ -346,10 +346,10 @@ void div1_hundreds_answers() {
   dialog_window.type_text(b_hundreds == 1 ? " box " : " boxes ");
   dialog_window.print_line("of candy (a hundred candies per box),");
   dialog_window.type_text("how many boxes can you give to each of ");
-  dialog_window.type_text(A);
+  dialog_window.type_text(a);
   dialog_window.type_text(" people if you share equally: ");
   ask_at(kHundredsColumn, 65, q_hundreds, q_hundreds == 0 ? 13 : 15);
-  if (b_hundreds >= A) {
+  if (b_hundreds >= a) {
     ask_used_and_left(hundreds_work_row(), q_hundreds, " box ", " boxes ", "of candy each,", "how many boxes does that use up: ",
                       "How many boxes are left over: ", hundreds_left);
     div1_distribute_hundreds();
@@ -454,27 +454,27 @@ void div1_show_whole_sharing() {
   div1_tens_into_ones();
   div1_distribute_ones();
   setcolor(kWhite);
-  if (b_hundreds >= A) {
-    write_work_row(hundreds_work_row(), A * q_hundreds, hundreds_left);
+  if (b_hundreds >= a) {
+    write_work_row(hundreds_work_row(), a * q_hundreds, hundreds_left);
     label_at(kTensColumn, 0, b_tens);
   }
   WorkRow tens = tens_work_row();
   tens.line_y = tens_work_y() - 2;
-  write_work_row(tens, A * q_tens, tens_left);
+  write_work_row(tens, a * q_tens, tens_left);
   label_at(kOnesColumn, ones_brought_down_y(), b_ones);
-  write_work_row(ones_work_row(), A * q_ones, ones_left);
+  write_work_row(ones_work_row(), a * q_ones, ones_left);
   write_remainder_mark(ones_work_y());
 }
 
 void div1() {
   begin_problem();
   create_div1_numbers();
-  record_problem(std::to_string(B) + " ÷ " + std::to_string(A));
+  record_problem(std::to_string(b) + " ÷ " + std::to_string(a));
   display_div1_screen();
   start_at_first_box();
   if (step_by_step_mode) {
     div1_hundreds_answers();
-    if (b_hundreds < A) {
+    if (b_hundreds < a) {
       div1_hundreds_into_tens();
     } else if (hundreds_left == 0) {
       dialog_window.type_text("How many bars of candy (tens) do you have: ");
@@ -511,12 +511,12 @@ void div1() {
 
 Div1Numbers div1_generate() {
   create_div1_numbers();
-  Div1Numbers n{A, B, b_hundreds, b_tens, b_ones, Q, q_hundreds, q_tens, q_ones, hundreds_left, tens_left, ones_left, 0, 0};
+  Div1Numbers n{a, b, b_hundreds, b_tens, b_ones, Q, q_hundreds, q_tens, q_ones, hundreds_left, tens_left, ones_left, 0, 0};
   div1_bin_size(bin_count, n.bin_width, n.bin_candy_step);
   return n;
 }
 
-void DIV1_STARTUP() {
+void div1_startup() {
   set_font_right(3, 3, 4, 2, 4);
   run_exercise(div1);
   set_font_right(3, 4, 5, 3, 5);

@@ -6,8 +6,8 @@ namespace lesson {
 
 // One generated problem and the amounts of its long division.
 struct Div1Numbers {
-  int A;                           // divisor: people, one bin each
-  int B, b_hundreds, b_tens, b_ones;      // dividend and its digits
+  int a;                           // divisor: people, one bin each
+  int b, b_hundreds, b_tens, b_ones;      // dividend and its digits
   int Q, q_hundreds, q_tens, q_ones;      // quotient and its digits
   int hundreds_left;                      // boxes (hundreds) not shared, broken into bars
   int tens_left;                   // bars (tens) not shared, broken into single candies

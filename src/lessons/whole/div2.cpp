@@ -31,7 +31,7 @@ namespace lesson {
 
 namespace {
 
-long A = 2, B = 2, Q = 1;
+long a = 2, b = 2, Q = 1;
 int a_digit_count = 1, b_digit_count = 1;
 // Digits of the dividend not yet brought down, and what they are worth.
 int dividend_digits_left = 0;
@@ -84,15 +84,15 @@ const char* name_of_place(int size) {
 }
 
 void create_div2_numbers() {
-  A = plat::random(98) + 2;
+  a = plat::random(98) + 2;
   Q = plat::random(999) + 1;
   const int m = plat::random(10);
   if (m < 5)
-    B = A * Q;
+    b = a * Q;
   else
-    B = A * Q + plat::random(static_cast<int>(A));
-  a_digit_count = count_whole_digits(A);
-  b_digit_count = count_whole_digits(B);
+    b = a * Q + plat::random(static_cast<int>(a));
+  a_digit_count = count_whole_digits(a);
+  b_digit_count = count_whole_digits(b);
 }
 
 
@@ -105,30 +105,30 @@ void div2_thousands_comma() {
 }
 
 void display_div2_problem() {
-  b_digit_count = count_whole_digits(B);
+  b_digit_count = count_whole_digits(b);
   set_font_left(3, 5, 8, 4, 8);
   label_at(-267, 140, "Amount", kLightMagenta);
   label_at(-293, 120, "to be shared", kLightMagenta);
   set_font_right(3, 4, 5, 3, 5);
   setcolor(kLightGreen);
-  label_at(B < 10000 ? -196 : -187, 90, B);
+  label_at(b < 10000 ? -196 : -187, 90, b);
   setcolor(kWhite);
 
   // The dividend under the bracket, one digit per cell.
   dividend_end_x = bracket_x + 17 + kCell * b_digit_count;
   set_font_left(3, 4, 5, 3, 5);
-  long rest = B;
+  long rest = b;
   for (int k = 0; k < b_digit_count; ++k) {
     label_at(dividend_end_x - kCell - kCell * k, bracket_y, rest % 10);
     rest /= 10;
   }
   set_font_right(3, 4, 5, 3, 5);
-  if (B >= 1000) div2_thousands_comma();
+  if (b >= 1000) div2_thousands_comma();
 
   // The bracket, longer over five digits.
   move_pen_to(bracket_x, bracket_y);
   draw_line_by(0, -22);
-  draw_line_by(B > 9999 ? 113 : 93, 0);
+  draw_line_by(b > 9999 ? 113 : 93, 0);
 
   // The amount over the sharers, at the left.
   move_pen_to(-190, 83);
@@ -136,13 +136,13 @@ void display_div2_problem() {
   move_pen_to(-155, 76);
   label("=");
   setcolor(kLightGreen);
-  label_at(A < 10 ? -224 : -215, 60, A);
+  label_at(a < 10 ? -224 : -215, 60, a);
   set_font_left(3, 5, 8, 4, 8);
   label_at(-271, 35, "Sharers", kLightMagenta);
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
-  label_at(bracket_x - 12, bracket_y, A);
-  a_digit_count = count_whole_digits(A);
+  label_at(bracket_x - 12, bracket_y, a);
+  a_digit_count = count_whole_digits(a);
 }
 
 // A numeric question answered at the pen point (x, y): right-aligned, or
@@ -202,12 +202,12 @@ void div2_ask_quotient_digit() {
   dialog_window.type_text("How many ");
   dialog_window.type_text(place_name);
   dialog_window.type_text(" will each get: ");
-  quotient_digit = current_dividend / A;
+  quotient_digit = current_dividend / a;
   ask_at(quotient_x - kCell, quotient_y, quotient_digit, true);
 }
 
 void div2_ask_used_and_left() {
-  const long product = quotient_digit * A;
+  const long product = quotient_digit * a;
   dialog_window.type_text("How many ");
   dialog_window.type_text(place_name);
   dialog_window.type_text(" does that use up: ");
@@ -246,14 +246,14 @@ void div2_share_next_place() {
     wait_seconds(0.5f);
   }
   dialog_window.type_text("Can ");
-  dialog_window.type_text(A);
+  dialog_window.type_text(a);
   dialog_window.type_text(" people share ");
   dialog_window.type_text(current_dividend);
   dialog_window.type_text(" ");
   dialog_window.type_text(place_name);
   dialog_window.print_line("?");
   dialog_window.type_text("Type \"Y\" or \"N\": ");
-  const bool can_share = current_dividend / A >= 1;
+  const bool can_share = current_dividend / a >= 1;
   judge_yes_no(can_share, YesNoRule::kWholeWord);
   if (can_share) {
     quotient_started = true;
@@ -280,12 +280,12 @@ void div2_write_whole_division() {
       label_at(quotient_x, subtraction_row_y + 25, next_digit);
       setcolor(kWhite);
     }
-    if (current_dividend / A == 0) {
+    if (current_dividend / a == 0) {
       quotient_x += kCell;
       continue;
     }
     quotient_started = true;
-    const long product = current_dividend / A * A;
+    const long product = current_dividend / a * a;
     label_at(quotient_x, subtraction_row_y, product);
     div2_underline_product(quotient_x, subtraction_row_y, product, 4);
     current_dividend -= product;
@@ -305,10 +305,10 @@ void div2_write_whole_division() {
 void div2() {
   begin_problem();
   create_div2_numbers();
-  record_problem(std::to_string(B) + " ÷ " + std::to_string(A));
+  record_problem(std::to_string(b) + " ÷ " + std::to_string(a));
   display_div2_problem();
   current_dividend = 0;
-  rest_of_dividend = B;
+  rest_of_dividend = b;
   dividend_digits_left = b_digit_count;
   quotient_started = false;
   subtraction_row_y = bracket_y - 25;
@@ -346,9 +346,9 @@ void div2() {
 
 Div2Numbers div2_generate() {
   create_div2_numbers();
-  return {A, B, Q, a_digit_count, b_digit_count};
+  return {a, b, Q, a_digit_count, b_digit_count};
 }
 
-void DIV2_STARTUP() { run_exercise(div2); }
+void div2_startup() { run_exercise(div2); }
 
 }  // namespace lesson

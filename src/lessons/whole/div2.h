@@ -5,7 +5,7 @@ namespace lesson {
 
 // One generated problem.
 struct Div2Numbers {
-  long A, B, Q;        // divisor (sharers), dividend (amount), quotient
+  long a, b, Q;        // divisor (sharers), dividend (amount), quotient
   int a_digit_count, b_digit_count;  // digits of the divisor and of the dividend
 };
 

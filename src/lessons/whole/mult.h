@@ -4,11 +4,11 @@
 namespace lesson {
 
 struct Mult1Numbers {
-  int A, B;  // columns and rows of the array, 2 .. 9 each
+  int a, b;  // columns and rows of the array, 2 .. 9 each
 };
 
 struct Mult2Numbers {
-  int A, B;             // multiplicand 10 .. 99, multiplier 10 .. 45, B <= A
+  int a, b;             // multiplicand 10 .. 99, multiplier 10 .. 45, B <= A
   int a_ones, a_tens;   // digits of A
   int b_ones, b_tens;   // digits of B
 };

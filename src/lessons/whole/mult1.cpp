@@ -23,12 +23,12 @@ namespace lesson {
 
 namespace {
 
-int A = 2, B = 2;  // columns and rows
+int a = 2, b = 2;  // columns and rows
 int piece_spacing = 20;       // step between counters, pixels across and pen units down
 
 void create_mult1_numbers() {
-  A = plat::random(8) + 2;
-  B = plat::random(8) + 2;
+  a = plat::random(8) + 2;
+  b = plat::random(8) + 2;
   piece_spacing = 20;
 }
 
@@ -52,34 +52,34 @@ void mult1_draw_array(int rows, int cols) {
 void mult1() {
   begin_problem();
   create_mult1_numbers();
-  record_problem(std::to_string(A) + " x " + std::to_string(B));
+  record_problem(std::to_string(a) + " x " + std::to_string(b));
   setcolor(kWhite);
   move_pen_to(12, -70);
-  label(A);
+  label(a);
   move_pen_to(12, -100);
-  label(B);
+  label(b);
   move_pen_to(-23, -100);
   label("x");
   move_pen_to(-25, -110);
   draw_line_by(40, 0);
 
-  const int left = (piece_spacing * (A - 1)) / -2;
-  const int top = (piece_spacing * (B - 1)) / 2;
+  const int left = (piece_spacing * (a - 1)) / -2;
+  const int top = (piece_spacing * (b - 1)) / 2;
   move_pen_to(left - 5, top + 50);
-  mult1_draw_array(B, A);
+  mult1_draw_array(b, a);
 
   setcolor(kYellow);
-  move_pen_to(12, top + 80 + (B < 9 ? 10 : 0));
-  label(A);
+  move_pen_to(12, top + 80 + (b < 9 ? 10 : 0));
+  label(a);
   move_pen_to(left - 30, 48);
-  label(B);
+  label(b);
   setcolor(kWhite);
 
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    ask_digit("Type in the answer: ", A * B, 12, -135, kWhite);
+    ask_digit("Type in the answer: ", a * b, 12, -135, kWhite);
   } else {
-    ask_whole_answer(12, -135, A * B);
+    ask_whole_answer(12, -135, a * b);
   }
   end_problem();
 }
@@ -88,9 +88,9 @@ void mult1() {
 
 Mult1Numbers mult1_generate() {
   create_mult1_numbers();
-  return {A, B};
+  return {a, b};
 }
 
-void MULT1_STARTUP() { run_exercise(mult1); }
+void mult1_startup() { run_exercise(mult1); }
 
 }  // namespace lesson

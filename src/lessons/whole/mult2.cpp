@@ -29,7 +29,7 @@ namespace lesson {
 
 namespace {
 
-int A = 10, B = 10;  // multiplicand, multiplier
+int a = 10, b = 10;  // multiplicand, multiplier
 int a_ones = 0, a_tens = 1, b_ones = 0, b_tens = 1;
 int picture_top_y = 162;         // pen y of the top of the picture
 const int kRowStartX = -190;  // pen x where every row of the picture starts
@@ -41,13 +41,13 @@ const int kMultiplicandY = -50, kMultiplierY = -73, kCarryY = -30;
 const int kFirstPartialY = -100, kSecondPartialY = -122, kProductY = -150;
 
 void create_mult2_numbers() {
-  A = plat::random(90) + 10;
-  B = plat::random(36) + 10;
-  if (A < B) std::swap(A, B);
-  a_ones = A % 10;
-  a_tens = A / 10;
-  b_ones = B % 10;
-  b_tens = B / 10;
+  a = plat::random(90) + 10;
+  b = plat::random(36) + 10;
+  if (a < b) std::swap(a, b);
+  a_ones = a % 10;
+  a_tens = a / 10;
+  b_ones = b % 10;
+  b_tens = b / 10;
 }
 
 // The picture's origin: the base line of the lowest band of ten rows when
@@ -256,9 +256,9 @@ void display_mult2_screen() {
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     dialog_window.type_text("This gives you a total of ");
-    dialog_window.type_text(B);
+    dialog_window.type_text(b);
     dialog_window.type_text(" rows of ");
-    dialog_window.type_text(A);
+    dialog_window.type_text(a);
     dialog_window.print_line(" each.");
     wait_to_go_on();
   }
@@ -272,7 +272,7 @@ void erase_carry(int carry) {
 }
 
 void mult2_ask_first_partial() {
-  const int product = b_ones * A, carry = a_ones * b_ones / 10;
+  const int product = b_ones * a, carry = a_ones * b_ones / 10;
   dialog_window.print_line("Let's start with the single rows.");
   dialog_window.print_line("Type in the numbers for the ones multiplication, going right to left.");
   ask_digit("Type in the right-most digit: ", product % 10, kOnesX, kFirstPartialY, kWhite);
@@ -286,7 +286,7 @@ void mult2_ask_first_partial() {
 }
 
 void mult2_ask_second_partial() {
-  const int product = b_tens * A, carry = b_tens * a_ones / 10;
+  const int product = b_tens * a, carry = b_tens * a_ones / 10;
   dialog_window.print_line("Now for the tens multiplication, which counts the tens rows.");
   ask_digit("Type in the right-most digit: ", product % 10, kTensX, kSecondPartialY, kWhite);
   ask_digit("Type in the carry forward: ", carry, kTensX, kCarryY, kLightMagenta);
@@ -304,7 +304,7 @@ void sum_line() {
 }
 
 void mult2_ask_final_product() {
-  const int product = A * B;
+  const int product = a * b;
   sum_line();
   wait_seconds(0.5f);
   dialog_window.print_line("Now it is time to combine like sizes for the final answer.");
@@ -319,7 +319,7 @@ void mult2() {
   begin_problem();
   picture_top_y = 162;
   create_mult2_numbers();
-  record_problem(std::to_string(A) + " x " + std::to_string(B));
+  record_problem(std::to_string(a) + " x " + std::to_string(b));
   display_mult2_screen();
   if (step_by_step_mode) {
     mult2_ask_first_partial();
@@ -327,14 +327,14 @@ void mult2() {
     mult2_ask_final_product();
   } else {
     sum_line();
-    ask_whole_answer(kOnesX, -149, A * B);
+    ask_whole_answer(kOnesX, -149, a * b);
     if (exercise_code != 0) {
       hide_cursor();
       setcolor(kLightMagenta);
       move_pen_to(kOnesX, kFirstPartialY);
-      label(b_ones * A);
+      label(b_ones * a);
       move_pen_to(kTensX, kSecondPartialY);
-      label(b_tens * A);
+      label(b_tens * a);
       setcolor(kWhite);
       outline_all_groups();
       show_cursor();
@@ -347,10 +347,10 @@ void mult2() {
 
 Mult2Numbers mult2_generate() {
   create_mult2_numbers();
-  return {A, B, a_ones, a_tens, b_ones, b_tens};
+  return {a, b, a_ones, a_tens, b_ones, b_tens};
 }
 
-void MULT2_STARTUP() {
+void mult2_startup() {
   set_font_right(3, 3, 4, 9, 16);
   run_exercise(mult2);
   set_font_right(3, 4, 5, 3, 5);

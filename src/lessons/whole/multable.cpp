@@ -23,7 +23,7 @@ namespace lesson {
 namespace {
 
 int chosen_table = 0;        // the chosen T, 0 .. 12
-int A = 0;            // the current multiplier; also the products done so far
+int a = 0;            // the current multiplier; also the products done so far
 int running_total = 0;       // running total, A x TABLE after each row
 int piece_spacing = 21;          // pixels between the counters of a row
 int row_spacing = 20;          // pen units between rows
@@ -67,8 +67,8 @@ void mult_clear_question() {
 // The product A x TABLE: row A of counters (none for A = 0), the question,
 // then the running total.
 void mult_ask_next_product() {
-  if (A > 0) {
-    move_pen_to(first_row_x, first_row_y - row_spacing * (A - 1));
+  if (a > 0) {
+    move_pen_to(first_row_x, first_row_y - row_spacing * (a - 1));
     setcolor(counter_color);
     setfillstyle(kSolidFill, counter_color);
     draw_times_row(chosen_table);
@@ -81,29 +81,29 @@ void mult_ask_next_product() {
     wait_seconds(0.5);
   }
   setcolor(kWhite);
-  move_pen_to((chosen_table >= 10 ? -120 : -110) - (A > 9 ? 18 : 0), -110);
-  label(A);
+  move_pen_to((chosen_table >= 10 ? -120 : -110) - (a > 9 ? 18 : 0), -110);
+  label(a);
   if (step_by_step_mode) {
     wait_seconds(0.5);
     dialog_window.type_text("Type in the answer: ");
-  } else if (A == 0) {
-    small_prompt_window.Display();
+  } else if (a == 0) {
+    small_prompt_window.display();
     write_answer_prompt();
   }
   move_pen_to(35, -110);
   setcolor(kYellow);
-  judge_number(chosen_table * A);
+  judge_number(chosen_table * a);
   setcolor(kWhite);
-  if (!step_by_step_mode && A == 0) {
+  if (!step_by_step_mode && a == 0) {
     small_prompt_window.paint_over(kLightBlue);
     wait_seconds(0.5);
   }
   if (exercise_code == 0) return;
-  if (A == 0)
+  if (a == 0)
     wait_to_go_on();
   else
     mult_show_running_total();
-  A += 1;
+  a += 1;
   mult_clear_question();
 }
 
@@ -121,7 +121,7 @@ void times_table() {
     move_pen_to_x(-5);
     label("=");
   }
-  A = 0;
+  a = 0;
   piece_spacing = 21;
   row_spacing = 20;
   first_row_x = (-piece_spacing * chosen_table) / 2;
@@ -132,13 +132,13 @@ void times_table() {
   counter_shape = plat::random(3);
   static const int kShapeColors[4] = {15, 14, 11, 12};
   counter_color = kShapeColors[plat::random(4)];
-  while (exercise_code != 0 && A < 13) mult_ask_next_product();
+  while (exercise_code != 0 && a < 13) mult_ask_next_product();
   end_problem();
 }
 
 }  // namespace
 
-void MULTABLE_STARTUP() {
+void multable_startup() {
   set_font_left(3, 4, 5, 3, 5);
   run_exercise(times_table);
   set_font_right(3, 4, 5, 3, 5);

@@ -204,6 +204,6 @@ Sub1Numbers sub1_generate() {
   return {subtrahend, correct_answer, minuend, minuend_ones, minuend_tens};
 }
 
-void SUB1_STARTUP() { run_exercise(sub1); }
+void sub1_startup() { run_exercise(sub1); }
 
 }  // namespace lesson

@@ -27,7 +27,7 @@ namespace lesson {
 
 namespace {
 
-int A = 0, B = 0, correct_answer = 0;
+int a = 0, b = 0, correct_answer = 0;
 int a_ones = 0, a_tens = 0, b_ones = 0, b_tens = 0;
 int borrow = 0;
 int pos_x = 0, pos_y = 0, piece_spacing = 18;
@@ -36,13 +36,13 @@ bool reply_right = false;
 
 void create_sub2_numbers() {
   const int r = plat::random(89);
-  A = r + 11;
-  B = plat::random(r + 1) + 10;
-  correct_answer = A - B;
-  a_ones = A % 10;
-  a_tens = A / 10;
-  b_ones = B % 10;
-  b_tens = B / 10;
+  a = r + 11;
+  b = plat::random(r + 1) + 10;
+  correct_answer = a - b;
+  a_ones = a % 10;
+  a_tens = a / 10;
+  b_ones = b % 10;
+  b_tens = b / 10;
   borrow = a_ones < b_ones;
 }
 
@@ -189,7 +189,7 @@ void sub2_cross_out_tens() {
 void sub2() {
   begin_problem();
   create_sub2_numbers();
-  record_problem(std::to_string(A) + " - " + std::to_string(B));
+  record_problem(std::to_string(a) + " - " + std::to_string(b));
   piece_spacing = 18;
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
@@ -201,22 +201,22 @@ void sub2() {
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
   move_pen_to(20, -60);
-  label(A);
+  label(a);
   pos_x = -5;
   pos_y = 60;
   setcolor(kYellow);
   move_pen_to(pos_x, pos_y);
-  draw_sub2_bars_and_blocks(A);
+  draw_sub2_bars_and_blocks(a);
   setcolor(kWhite);
   move_pen_to(20, -90);
-  label(B);
+  label(b);
   move_pen_to(-25, -90);
   label("-");
   move_pen_to(-27, -100);
   draw_line_by(50, 0);
   setcolor(kLightCyan);
   move_pen_to(pos_x, pos_y - 60);
-  draw_sub2_bars_and_blocks(B);
+  draw_sub2_bars_and_blocks(b);
   sub_captions();
   borrow = a_ones < b_ones;
 
@@ -284,9 +284,9 @@ void sub2() {
 
 Sub2Numbers sub2_generate() {
   create_sub2_numbers();
-  return {A, B, correct_answer, a_ones, a_tens, b_ones, b_tens, borrow};
+  return {a, b, correct_answer, a_ones, a_tens, b_ones, b_tens, borrow};
 }
 
-void SUB2_STARTUP() { run_exercise(sub2); }
+void sub2_startup() { run_exercise(sub2); }
 
 }  // namespace lesson

@@ -447,6 +447,6 @@ Sub3Numbers sub3_generate() {
   return {n1, n2, correct_answer, h1, tens1, ones1, tens2, ones2};
 }
 
-void SUB3_STARTUP() { run_exercise(sub3); }
+void sub3_startup() { run_exercise(sub3); }
 
 }  // namespace lesson

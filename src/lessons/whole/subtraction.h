@@ -37,7 +37,7 @@ Sub1Numbers sub1_generate();
 
 // The numbers of one 2-digit subtraction problem.
 struct Sub2Numbers {
-  int A, B, correct_answer, a_ones, a_tens, b_ones, b_tens, borrow;
+  int a, b, correct_answer, a_ones, a_tens, b_ones, b_tens, borrow;
 };
 // Runs create_sub2_numbers and returns what it set.
 Sub2Numbers sub2_generate();

@@ -35,8 +35,8 @@ namespace wordprob {
 
 int number_type = 1;
 int problem_operation = 1;
-int PLAYERS = 1;
-std::string NAME1, NAME2;
+int player_count = 1;
+std::string player1_name, player2_name;
 long whole1 = 0, whole2 = 0, whole3 = 0;
 long n1 = 0, n2 = 0, numerator3 = 0, denominator1 = 1, denominator2 = 1, denominator3 = 1;
 Fraction fraction1, fraction2, fraction3;
@@ -251,7 +251,7 @@ void make_multiplication_problem() {
     if (decimal1 * decimal2 < 0.000001) floor_decimals(3, 2);
   }
   if (template_number == 2 || template_number == 4 || template_number == 5 || template_number == 6) {
-    if (PLAYERS == 2 && second_has_fraction())
+    if (player_count == 2 && second_has_fraction())
       explain_amount_change("For this problem we will only use the WHOLE part of the second number.");
     if (number_type == 2) {
       n2 = 0;
@@ -297,7 +297,7 @@ void make_division_problem() {
   const int t = template_number;
   if ((t == 1 || t == 2 || t == 4 || t >= 9) && t <= 12 && amount2_value > amount1_value) swap_first_two_amounts();
   if (t == 5) {
-    if (PLAYERS == 2 && second_has_fraction())
+    if (player_count == 2 && second_has_fraction())
       explain_amount_change("For this problem, we will only use the WHOLE part of the second number.");
     if (number_type == 1) {
       if (whole2 < 2) whole2 = plat::random(8) + 2;
@@ -315,7 +315,7 @@ void make_division_problem() {
   if (number_type == 2 && whole2 == 0 && n2 == 0) whole2 = 1;
   if (number_type == 3 && decimal2 == 0) decimal2 = 1;
   const bool containers = t == 2 || t == 9 || t == 10 || t == 11;
-  if (PLAYERS == 1 && number_type == 1 && containers) whole1 += plat::random(static_cast<int>(whole2));
+  if (player_count == 1 && number_type == 1 && containers) whole1 += plat::random(static_cast<int>(whole2));
   amounts_to_text();
   if (number_type == 3 && about_money) fit_money_amounts(1, kNoteFirstTwoPlaces);
   static void (*const kTemplates[])() = {cloth_garments_problem, bucket_loads_problem,  miles_per_gallon_problem,  lengths_cut_problem,  equal_pieces_problem,    price_per_pound_problem,   carpet_cost_problem,
@@ -433,7 +433,7 @@ void clear_amounts() {
 void player1_makes_problem() {
   for (int i = 0; i < 4; ++i) choice_buttons[i] = keypad_buttons[i + 1];
   move_pen_to(3, 15);
-  comment_window.Display();
+  comment_window.display();
   comment_window.print_line("Do you want the word problem to:");
   comment_window.print_line("(1) Combine amounts?");
   comment_window.print_line("(2) Find the difference between amounts?");
@@ -500,21 +500,21 @@ void wait_key_in_comment_window() {
 }
 
 void ask_players() {
-  static const char* const INTRO[] = {"This is a game for 2 players.", "The 1st player chooses a word problem",
+  static const char* const kIntroLines[] = {"This is a game for 2 players.", "The 1st player chooses a word problem",
                                       "and the 2nd player tries to solve it.", ""};
-  PLAYERS = players_dialog(INTRO, 4, "create the problems,", 225, NAME1, NAME2);
+  player_count = players_dialog(kIntroLines, 4, "create the problems,", 225, player1_name, player2_name);
 
   if (exercise_code / 1000 == 2) {
     comment_window.type_text("Remember to type fractions in the form:  2  3/4 ");
     comment_window.print_line("with a space between the whole number and fraction.");
-    if (PLAYERS == 2) comment_window.print_line("Numerators and denominators should be no greater than 99.");
+    if (player_count == 2) comment_window.print_line("Numerators and denominators should be no greater than 99.");
     wait_key_in_comment_window();
   } else if (exercise_code / 1000 == 3) {
     comment_window.type_text("In decimal answers, dollars and cents should be rounded to 2 places,");
     comment_window.print_line("all other answers to 3 places.");
     wait_key_in_comment_window();
   }
-  if (PLAYERS == 1) comment_window.paint_over(kLightBlue);
+  if (player_count == 1) comment_window.paint_over(kLightBlue);
 }
 
 // ---- one problem ----------------------------------------------------------------------------
@@ -524,7 +524,7 @@ void ask_answer() {
     if (number_type == 3) dialog_window.print_line("Remember to round money to 2 places, all other answers to 3 places.");
     dialog_window.type_text("Type in the answer: ");
   } else {
-    rounding_prompt_window.Display();
+    rounding_prompt_window.display();
     rounding_prompt_window.print_line("");
     if (number_type == 3) {
       rounding_prompt_window.print_line("Round money to 2 places");
@@ -551,7 +551,7 @@ void ask_answer() {
 void word_problem() {
   begin_problem();
   number_type = exercise_code / 1000;
-  if (PLAYERS == 1)
+  if (player_count == 1)
     computer_makes_amounts();
   else
     player1_makes_problem();
@@ -582,7 +582,7 @@ WordProblem report_problem() {
   const Fraction fractions[3] = {fraction1, fraction2, fraction3};
   for (int i = 0; i < 3; ++i) {
     p.w[i] = *whole_parts[i];
-    p.F[i] = fractions[i];
+    p.fraction[i] = fractions[i];
     p.decimals[i] = *decimal_amounts[i];
     p.amount_texts[i] = texts[i];
     p.amount_values[i] = values[i];
@@ -703,21 +703,21 @@ void pad_money_text(std::string& s) {
 
 }  // namespace wordprob
 
-void WPW_STARTUP() { wordprob::wp_startup(); }
-void WPF_STARTUP() { wordprob::wp_startup(); }
-void WPD_STARTUP() { wordprob::wp_startup(); }
+void wpw_startup() { wordprob::wp_startup(); }
+void wpf_startup() { wordprob::wp_startup(); }
+void wpd_startup() { wordprob::wp_startup(); }
 
 WordProblem wp_generate(int n_type) {
   using namespace wordprob;
   number_type = n_type;
-  PLAYERS = 1;
+  player_count = 1;
   return make_reported_problem(computer_makes_amounts);
 }
 
 WordProblem wp_from_amounts(int n_type, int opn, const std::string amounts[3]) {
   using namespace wordprob;
   number_type = n_type;
-  PLAYERS = 2;
+  player_count = 2;
   problem_operation = opn;
   static const std::string* given = nullptr;
   given = amounts;

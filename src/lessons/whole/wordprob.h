@@ -13,8 +13,8 @@ namespace wordprob {
 
 extern int number_type;    // 1 whole numbers, 2 fractions, 3 decimals
 extern int problem_operation;       // 1 add, 2 subtract, 3 multiply, 4 divide
-extern int PLAYERS;   // 1 or 2
-extern std::string NAME1, NAME2;
+extern int player_count;   // 1 or 2
+extern std::string player1_name, player2_name;
 extern long whole1, whole2, whole3;
 extern long n1, n2, numerator3, denominator1, denominator2, denominator3;
 extern frac::Fraction factor1, factor2, F3;
@@ -91,7 +91,7 @@ struct WordProblem {
   int number_type = 1, problem_operation = 1, template_number = 1;
   bool about_money = false;
   long w[3] = {0, 0, 0};
-  frac::Fraction F[3];
+  frac::Fraction fraction[3];
   double decimals[3] = {0, 0, 0};
   std::string amount_texts[3];
   double amount_values[3] = {0, 0, 0};

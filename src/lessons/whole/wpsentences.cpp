@@ -57,8 +57,8 @@ void problem(const std::string& statement, const std::string& question = "") {
 std::string pick_person_name() {
   std::string name = pick_one(kPersonNames);
   const int r = plat::random(30);
-  if (r < 20 && NAME2 != "Player 2") name = NAME2;
-  if (r < 10 && NAME1 != "Player 1") name = NAME1;
+  if (r < 20 && player2_name != "Player 2") name = player2_name;
+  if (r < 10 && player1_name != "Player 1") name = player1_name;
   return name;
 }
 
@@ -105,7 +105,7 @@ std::string pick_clue_word() {
 // ---- adding three amounts ------------------------------------------------
 
 void hours_worked_problem() {
-  if (PLAYERS == 1) random_amounts(2, 10);
+  if (player_count == 1) random_amounts(2, 10);
   const std::string name = pick_one(kPersonNames);
   const TimeWords t = pick_time_words("Monday,", "Tuesday", "Wednesday.");
   problem(join({name, " worked ", amount1_text, " hours ", t.t1, " ", amount2_text, " hours ", t.t2, " and ", amount3_text, " hours ", t.t3}),
@@ -113,7 +113,7 @@ void hours_worked_problem() {
 }
 
 void materials_needed_problem() {
-  if (PLAYERS == 1) random_amounts(10, 99);
+  if (player_count == 1) random_amounts(10, 99);
   static const char* const kWorkers[] = {"An electrician", "A carpenter", "A decorator"};
   static const char* const kTrades[] = {"electrician", "carpenter", "decorator"};
   static const char* const kMaterials[] = {"wire", "wood", "cloth"};
@@ -133,7 +133,7 @@ void travel_problem() {
   const int i = plat::random(4);
   const TimeWords t = pick_time_words("Wednesday,", "Thursday", "Friday.");
   const int u = plat::random(5);
-  if (PLAYERS == 1) {
+  if (player_count == 1) {
     if (u <= 2)
       random_amounts(200, 1000);
     else
@@ -253,9 +253,9 @@ void spending_difference_problem() {
 }
 
 void spent_on_other_problem() {
-  static const char* const A[] = {"food", "movies", "candy", "soda"};
-  static const char* const B[] = {"toys", "clothes", "shoes", "games"};
-  const std::string a = pick_one(A), b = pick_one(B), name = pick_one(kPersonNames);
+  static const char* const kSpendingsA[] = {"food", "movies", "candy", "soda"};
+  static const char* const kSpendingsB[] = {"toys", "clothes", "shoes", "games"};
+  const std::string a = pick_one(kSpendingsA), b = pick_one(kSpendingsB), name = pick_one(kPersonNames);
   if (amount2_value > amount1_value) std::swap(amount1_text, amount2_text);  // the total first
   problem(join({name, " spent $", amount1_text, " on ", a, " and ", b, ".  $", amount2_text, " of it was spent on ", a, "."}),
           join({"How much was spent on ", b, "?"}));
