@@ -48,7 +48,7 @@ inline void starve() {
   }
 }
 
-inline const plat::Backend BACKEND = {
+inline const plat::Backend kBackend = {
     [](const uint8_t*, const gfx::Rgb*) {},
     [](plat::WaitKind kind, int64_t deadline) {
       if (kind != plat::WaitKind::Pause)
@@ -69,12 +69,12 @@ inline const plat::Backend BACKEND = {
 class Services : public ::testing::Test {
  protected:
   // With a mouse the keypad is worked by clicks, without one by keys.
-  void Start(bool mouse) {
+  void start(bool mouse) {
     int d = kEga, m = kEgaHigh;
     initgraph(&d, &m, "");
     plat::Options opts;
     opts.keyboard_only = !mouse;
-    plat::use_backend(&BACKEND, opts);
+    plat::use_backend(&kBackend, opts);
     mouse_mode = reset_driver() != 0;
     if (mouse_mode) install_event_queue(100, 7);
     dialog_window.init(5, 10, 0);

@@ -22,7 +22,7 @@ using namespace shell;
 
 namespace nav {
 
-enum class Mode { FinalAnswer, StepByStep };
+enum class Mode { kFinalAnswer, kStepByStep };
 
 // The topic-menu buttons of a category (1 wholes ... 5 the board game).
 inline Button* topic_buttons(int category) {
@@ -47,7 +47,7 @@ inline std::string to_exercise(int code, bool keyboard, Mode mode, int sub_top =
   std::string s;
   if (keyboard) {
     s = "key SPACE\nkey SPACE\n";
-    if (mode == Mode::StepByStep) s += "key s\n";
+    if (mode == Mode::kStepByStep) s += "key s\n";
     for (int i = 1; i < category; ++i) s += "key TAB\n";
     s += "key ENTER\n";
     for (int i = 0; i < item; ++i) s += "key TAB\n";
@@ -60,7 +60,7 @@ inline std::string to_exercise(int code, bool keyboard, Mode mode, int sub_top =
   }
   configure_buttons();  // positions only; nothing is drawn
   s = "click 320 326\nclick 320 326\n";
-  if (mode == Mode::StepByStep) s += "click 400 319\n";  // the right half of the mode switch
+  if (mode == Mode::kStepByStep) s += "click 400 319\n";  // the right half of the mode switch
   s += click_on(main_menu_buttons[category - 1]);
   s += click_on(topic_buttons(category)[item]);
   if (sub > 0) s += "click 320 " + std::to_string(sub_top + 15) + "\n";  // sub-menu buttons: x 150, 340 x 30
@@ -74,11 +74,11 @@ inline std::string seed_args(int seed, bool keyboard = true) {
 
 // The script tail of Final Answer Only: a right answer, a new problem, a
 // wrong answer, Quit and the score screen.
-inline const char* RIGHT_THEN_WRONG = "right\nkey SPACE\nwrong\nkey ESC\ngo\n";
+inline const char* kRightThenWrong = "right\nkey SPACE\nwrong\nkey ESC\ngo\n";
 // The same by keyboard or by mouse (the next-problem button at (320, 264),
 // the keypad's Quit at (565, 328)), then `menu_quits` times out of the menus.
 inline std::string right_then_wrong(bool keyboard, int menu_quits = 0) {
-  std::string s = keyboard ? RIGHT_THEN_WRONG : "right\nclick 320 264\nwrong\nclick 565 328\ngo\n";
+  std::string s = keyboard ? kRightThenWrong : "right\nclick 320 264\nwrong\nclick 565 328\ngo\n";
   for (int i = 0; i < menu_quits; ++i) s += keyboard ? "key ESC\n" : "click 560 320\n";
   return s;
 }
@@ -121,8 +121,8 @@ struct LessonWalk {
 inline void expect_lesson_walks_to_its_end(const LessonWalk& w) {
   const std::string code = std::to_string(w.code), menu = std::to_string(w.code / 10 * 10),
                     topic = std::to_string(w.code / 1000 * 1000);
-  for (Mode mode : {Mode::FinalAnswer, Mode::StepByStep}) {
-    const bool sbs = mode == Mode::StepByStep;
+  for (Mode mode : {Mode::kFinalAnswer, Mode::kStepByStep}) {
+    const bool sbs = mode == Mode::kStepByStep;
     SCOPED_TRACE(sbs ? "Step by Step" : "Final Answer Only");
     const e2e::Run r = e2e::run(to_exercise(w.code, true, mode) + "play right\nkey ESC\n", "--keyboard --seed 5");
     ASSERT_EQ(r.status, 0) << r.err;

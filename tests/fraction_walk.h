@@ -109,19 +109,19 @@ inline int seed_for(int code, const std::string& name, const std::function<bool(
   if (found.count(key)) return found[key];
   int seed = 0;
   for (int s = 1; s <= 400 && seed == 0; ++s)
-    if (kind(terms(run(code, nav::Mode::FinalAnswer, s, "")))) seed = s;
+    if (kind(terms(run(code, nav::Mode::kFinalAnswer, s, "")))) seed = s;
   return found[key] = seed;
 }
 
 // Step by Step: leave at the new-problem question and go back to the main
 // menu through the sub-menu and the topic menu.
-inline const char* LEAVE_STEP_BY_STEP = "type n\nkey ENTER\nkey ESC\nkey ESC\nkey ESC\n";
+inline const char* kLeaveStepByStep = "type n\nkey ENTER\nkey ESC\nkey ESC\nkey ESC\n";
 
 // The first seed (of 1..80) whose first problem of `code`, played right in
 // Step by Step, gives a run that passes `ok`; 0 when none does.
 inline int walked_seed(int code, const std::function<bool(const e2e::Run&)>& ok) {
   for (int s = 1; s <= 80; ++s) {
-    const e2e::Run r = run(code, nav::Mode::StepByStep, s, std::string("play right\n") + LEAVE_STEP_BY_STEP);
+    const e2e::Run r = run(code, nav::Mode::kStepByStep, s, std::string("play right\n") + kLeaveStepByStep);
     if (r.status == 0 && ok(r)) return s;
   }
   return 0;

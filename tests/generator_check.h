@@ -12,7 +12,7 @@
 template <class P>
 struct Property {
   const char* what;
-  std::function<bool(const P&)> holds;
+  std::function<bool(const P&)> kHolds;
 };
 
 // Every `always` property over seeds 1 to 3000 (`draws` problems each), and
@@ -28,8 +28,8 @@ void check_generator(const std::function<P()>& generate, const std::vector<Prope
     for (int k = 0; k < draws; ++k) {
       const P p = generate();
       for (const auto& a : always)
-        ASSERT_TRUE(a.holds(p)) << a.what << " (seed " << seed << ")" << (describe ? ": " + describe(p) : "");
-      for (size_t i = 0; i < seen.size(); ++i) found[i] = found[i] || seen[i].holds(p);
+        ASSERT_TRUE(a.kHolds(p)) << a.what << " (seed " << seed << ")" << (describe ? ": " + describe(p) : "");
+      for (size_t i = 0; i < seen.size(); ++i) found[i] = found[i] || seen[i].kHolds(p);
     }
   }
   for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;

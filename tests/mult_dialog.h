@@ -98,7 +98,7 @@ inline std::string args(bool keyboard, int seed) {
 
 // The first problem line of exercise `code` for `seed`.
 inline std::string first_problem(int code, int seed) {
-  const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) + "key ESC\nkey ESC\nkey ESC\n",
+  const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::kFinalAnswer) + "key ESC\nkey ESC\nkey ESC\n",
                               args(true, seed));
   const auto p = r.problems();
   return p.empty() ? "" : p[0];
@@ -120,7 +120,7 @@ void final_answer_scored(int code, Expected expected) {
     const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";
     const std::string quit = keyboard ? "key ESC\n" : "click 565 328\n";
     const std::string menu_quit = keyboard ? "key ESC\n" : "click 560 320\n";
-    const e2e::Run r = e2e::run(nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) + "right\n" + next +
+    const e2e::Run r = e2e::run(nav::to_exercise(code, keyboard, nav::Mode::kFinalAnswer) + "right\n" + next +
                                     "wrong\n" + quit + "go\n" + menu_quit + menu_quit,
                                 args(keyboard, 5));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -150,7 +150,7 @@ template <class Dialog>
 void step_by_step_walk(int code, int seed, Dialog dialog, const std::vector<Shown>& shown) {
   for (bool right : {true, false}) {
     SCOPED_TRACE(right ? "play right" : "play wrong");
-    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::StepByStep) +
+    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::kStepByStep) +
                                     (right ? "play right\n" : "play wrong\n") + "type n\nkey ENTER\nkey ESC\nkey ESC\n",
                                 args(true, seed));
     ASSERT_EQ(r.status, 0) << r.err;

@@ -69,7 +69,7 @@ struct Exercise {
   int tabs;      // TABs on the whole-number menu from its first item
   int button_y;  // centre of its menu button (x 200)
 };
-const Exercise ADD1_EX = {1020, 1, 98}, ADD2_EX = {1030, 2, 133}, ADD3_EX = {1040, 3, 168};
+const Exercise kAdd1Ex = {1020, 1, 98}, kAdd2Ex = {1030, 2, 133}, kAdd3Ex = {1040, 3, 168};
 
 std::string to_exercise(const Exercise& e, bool keyboard, bool step_by_step) {
   if (!keyboard)
@@ -138,7 +138,7 @@ std::vector<std::string> dialog_answers(int code, const std::vector<int>& a) {
 }
 
 TEST(AddBlocks, FinalAnswerRightThenWrongIsScored) {
-  for (const Exercise& e : {ADD1_EX, ADD2_EX, ADD3_EX})
+  for (const Exercise& e : {kAdd1Ex, kAdd2Ex, kAdd3Ex})
     for (bool keyboard : {true, false}) {
       SCOPED_TRACE(std::to_string(e.code) + (keyboard ? " keyboard" : " mouse"));
       const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";
@@ -177,20 +177,20 @@ e2e::Run step_walk(const Exercise& e, unsigned seed, const char* play) {
 TEST(AddBlocks, StepByStepDialogsWalkRightAndWrong) {
   const DialogCase cases[] = {
       {"1-digit regrouping",
-       ADD1_EX,
+       kAdd1Ex,
        3,
        [](const std::vector<int>& a) { return total(a) >= 10; },
        {"\"Type in the sum: \"", "\"GROUPS\"", "\"OF TEN\"", "13 sans right bottom \"10\""},
        {}},
       {"2-digit with both carries",
-       ADD2_EX,
+       kAdd2Ex,
        4,
        [](const std::vector<int>& a) { return a[0] % 10 + a[1] % 10 >= 10 && total(a) >= 100; },
        {"\"Type in the number of tens carried forward: \"", "\"Type in the hundreds digit: \"",
         "322 186 13 sans right bottom \"1\"", "304 186 13 sans right bottom \"1\""},
        {}},
       {"2-digit without carries",
-       ADD2_EX,
+       kAdd2Ex,
        7,
        [](const std::vector<int>& a) {
          return a[0] % 10 + a[1] % 10 > 0 && a[0] % 10 + a[1] % 10 < 10 && total(a) < 100;
@@ -199,13 +199,13 @@ TEST(AddBlocks, StepByStepDialogsWalkRightAndWrong) {
         "340 247 11 sans right bottom", "322 247 11 sans right bottom"},  // both digits blink in the count's colour
        {"\"Type in the hundreds digit: \""}},
       {"2-digit ones making exactly ten",
-       ADD2_EX,
+       kAdd2Ex,
        14,
        [](const std::vector<int>& a) { return a[0] % 10 + a[1] % 10 == 10; },
        {},
        {"340 247 11 sans right bottom"}},  // the ones digit 0 is not blinked
       {"3-digit with two tens out of the ones and a tens carry",
-       ADD3_EX,
+       kAdd3Ex,
        4,
        [](const std::vector<int>& a) {
          int ones = 0, tens = 0;
@@ -217,7 +217,7 @@ TEST(AddBlocks, StepByStepDialogsWalkRightAndWrong) {
         "92 115 13 sans right bottom \"2\"", "\"Type in the hundreds digit: \""},
        {}},
       {"3-digit without hundreds",
-       ADD3_EX,
+       kAdd3Ex,
        86,
        [](const std::vector<int>& a) { return total(a) < 100; },
        {"\"Type in the tens digit: \""},

@@ -86,7 +86,7 @@ TEST(AddfCommonDenominator, LeastAndAcceptedMultiples) {
 TEST(AddfExercise, FinalAnswerRightThenWrongIsScored) {
   for (int code : {2051, 2052, 2053}) {
     SCOPED_TRACE(code);
-    const auto r = fwalk::run(code, nav::Mode::FinalAnswer, 5, nav::RIGHT_THEN_WRONG);
+    const auto r = fwalk::run(code, nav::Mode::kFinalAnswer, 5, nav::kRightThenWrong);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto answers = nav::announced_answers(r);
     ASSERT_EQ(answers.size(), 2u) << r.trace;
@@ -105,15 +105,15 @@ TEST(AddfExercise, FinalAnswerMustBeReducedAndProper) {
     return t.size() == 2 && (t[0] + t[1]).w == 1 && (t[0] + t[1]).d < 8;
   });
   ASSERT_NE(seed, 0);
-  const auto probe = fwalk::run(2051, nav::Mode::FinalAnswer, seed, "");
+  const auto probe = fwalk::run(2051, nav::Mode::kFinalAnswer, seed, "");
   const Fraction sum = fwalk::terms(probe)[0] + fwalk::terms(probe)[1];
   const long k = 8 / sum.d;
   const std::string unreduced = "1 " + std::to_string(sum.n * k) + "/8";
   const std::string improper = std::to_string(sum.d + sum.n) + "/" + std::to_string(sum.d);
-  const auto r = fwalk::run(2051, nav::Mode::FinalAnswer, seed,
+  const auto r = fwalk::run(2051, nav::Mode::kFinalAnswer, seed,
                              "type " + unreduced + "\nkey ENTER\nkey ESC\ngo\n");
   EXPECT_TRUE(r.has_text("You got 0 out of 1 correct.")) << unreduced;
-  const auto r2 = fwalk::run(2051, nav::Mode::FinalAnswer, seed, "type " + improper + "\nkey ENTER\nkey ESC\ngo\n");
+  const auto r2 = fwalk::run(2051, nav::Mode::kFinalAnswer, seed, "type " + improper + "\nkey ENTER\nkey ESC\ngo\n");
   EXPECT_TRUE(r2.has_text("You got 0 out of 1 correct.")) << improper;
 }
 
@@ -139,7 +139,7 @@ TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " " + c.play);
     for (int seed : {1, 4}) {
-      const auto r = fwalk::run(c.code, nav::Mode::StepByStep, seed, std::string("play ") + c.play + "\n");
+      const auto r = fwalk::run(c.code, nav::Mode::kStepByStep, seed, std::string("play ") + c.play + "\n");
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.problems().size(), 1u);
       EXPECT_TRUE(r.has("wait next")) << r.trace;
@@ -152,7 +152,7 @@ TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
 // Two misses of the common denominator: the hint, then the least common
 // denominator given and used.
 TEST(AddfExercise, TwoMissesOfTheCommonDenominator) {
-  const auto r = fwalk::run(2052, nav::Mode::StepByStep, 3, "wrong\ngo\nwrong\ngo\nplay right\n");
+  const auto r = fwalk::run(2052, nav::Mode::kStepByStep, 3, "wrong\ngo\nwrong\ngo\nplay right\n");
   ASSERT_EQ(r.problems(), std::vector<std::string>{"3/8 + 2/5"});
   for (const char* t : {"Remember that fractions cannot be added or subtracted unless their pieces",
                         "Can you scale these fractions to a common size?",
@@ -166,7 +166,7 @@ TEST(AddfExercise, TwoMissesOfTheCommonDenominator) {
 // replies too large for the working are refused without negative numbers.
 TEST(AddfExercise, LargeCommonDenominators) {
   const std::string pie_line = "The pies will not be cut into the new-size pieces because the pieces are";
-  auto r = fwalk::run(2052, nav::Mode::StepByStep, 3, "type 120\nkey ENTER\nplay right\n");
+  auto r = fwalk::run(2052, nav::Mode::kStepByStep, 3, "type 120\nkey ENTER\nplay right\n");
   ASSERT_EQ(r.problems(), std::vector<std::string>{"3/8 + 2/5"});
   const auto texts = r.texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), pie_line), 1);
@@ -174,7 +174,7 @@ TEST(AddfExercise, LargeCommonDenominators) {
   EXPECT_TRUE(r.has("wait answer \"93\""));
   for (const char* reply : {"2147483640", "1234567890123"}) {
     SCOPED_TRACE(reply);
-    r = fwalk::run(2052, nav::Mode::StepByStep, 3, std::string("type ") + reply + "\nkey ENTER\ngo\nplay right\n");
+    r = fwalk::run(2052, nav::Mode::kStepByStep, 3, std::string("type ") + reply + "\nkey ENTER\ngo\nplay right\n");
     EXPECT_TRUE(r.has_text("Remember that fractions cannot be added or subtracted unless their pieces"));
     EXPECT_TRUE(r.has("wait next"));
     for (const auto& t : r.texts()) EXPECT_FALSE(t.size() > 1 && t[0] == '-') << t;

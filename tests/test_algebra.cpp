@@ -110,7 +110,7 @@ TEST(Algebra, ComputerEquationsOverAllBranches) {
 TEST(Algebra, EquationTextsAndPlayerRightSides) {
   const struct {
     int unknown, a, b, first_operation, second_operation;
-    const char* one_step;
+    const char* kOneStep;
     const char* two_step;
   } cases[] = {
       {7, 5, 3, 3, 1, "5X = 35", "5X + 3 = 38"},
@@ -126,7 +126,7 @@ TEST(Algebra, EquationTextsAndPlayerRightSides) {
     p.unknown = c.unknown, p.a = c.a, p.b = c.b, p.first_operation = c.first_operation, p.second_operation = c.second_operation;
     p.middle_rhs = alg::rhs_after_first_operation(c.unknown, c.a, c.first_operation);
     p.top_rhs = alg::player_top_rhs(c.unknown, c.a, c.b, c.first_operation, c.second_operation);
-    EXPECT_EQ(alg::equation_text(p, false), c.one_step);
+    EXPECT_EQ(alg::equation_text(p, false), c.kOneStep);
     EXPECT_EQ(alg::equation_text(p, true), c.two_step);
     EXPECT_EQ(solve(c.two_step), c.unknown) << c.two_step;
   }
@@ -176,7 +176,7 @@ TEST(Algebra, FinalAnswerOnlyCountsRightAndWrong) {
   for (int code : {4010, 4020})
     for (bool keyboard : {true, false}) {
       configure_buttons();
-      const std::string s = nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) + nav::right_then_wrong(keyboard);
+      const std::string s = nav::to_exercise(code, keyboard, nav::Mode::kFinalAnswer) + nav::right_then_wrong(keyboard);
       const auto r = e2e::run(s, std::string(keyboard ? "--keyboard " : "") + "--seed 11");
       ASSERT_EQ(r.status, 0) << r.err;
       const auto problems = r.problems();
@@ -201,7 +201,7 @@ TEST(Algebra, StepByStepOnePlayerRightAndWrong) {
     for (unsigned seed : {3u, 7u, 11u, 2u}) {
       for (const char* play : {"play right", "play wrong"}) {
         const std::string s =
-            to_algebra(code, nav::Mode::StepByStep) + "key 1\nright\n" + play + "\ntype n\nkey ENTER\n";
+            to_algebra(code, nav::Mode::kStepByStep) + "key 1\nright\n" + play + "\ntype n\nkey ENTER\n";
         const auto r = run(s, seed);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto problems = r.problems();
@@ -233,7 +233,7 @@ TEST(Algebra, StepByStepOnePlayerRightAndWrong) {
 // Two players: player 1's refused numbers, then X = 35 divided by 3 and
 // increased by 4; player 2 solves it with the mixed number in the middle.
 TEST(Algebra, TwoPlayersMakeAndSolve) {
-  std::string s = to_algebra(4020, nav::Mode::StepByStep);
+  std::string s = to_algebra(4020, nav::Mode::kStepByStep);
   s += "key 2\ntype Ann\nkey ENTER\ntype Bob\nkey ENTER\n";
   s += "type 1\nkey ENTER\ntype 100\nkey ENTER\ntype abc\nkey ENTER\ntype 35\nkey ENTER\n";
   s +=
@@ -256,7 +256,7 @@ TEST(Algebra, TwoPlayersMakeAndSolve) {
 TEST(Algebra, FirstStepChoices) {
   const struct {
     const char* make;  // X, operation, number, second operation, number
-    const char* equation;
+    const char* kEquation;
     const char* choice;
     std::vector<std::string> said;
     const char* middle = "";  // the middle right side asked for, when checked
@@ -297,18 +297,18 @@ TEST(Algebra, FirstStepChoices) {
       {"35 4 3 1 4", "X/3 + 4 = 15 2/3", "2", {"GOOD CHOICE."}, "47"},
   };
   for (const auto& c : cases) {
-    std::string s = to_algebra(4020, nav::Mode::StepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+    std::string s = to_algebra(4020, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
     std::istringstream make(c.make);
     for (std::string n; make >> n;) s += "type " + n + "\nkey ENTER\n";
     s += "go\ngo\ngo\ntype " + std::string(c.choice) + "\nkey ENTER\nplay right\ntype n\nkey ENTER\n";
     const auto r = run(s, 5);
     ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_EQ(r.problems(), std::vector<std::string>{c.equation});
-    for (const auto& line : c.said) EXPECT_TRUE(said(r, line)) << c.equation << " choice " << c.choice << ": " << line;
+    ASSERT_EQ(r.problems(), std::vector<std::string>{c.kEquation});
+    for (const auto& line : c.said) EXPECT_TRUE(said(r, line)) << c.kEquation << " choice " << c.choice << ": " << line;
     const auto answers = nav::announced_answers(r);
     EXPECT_EQ(answers.back(), std::string(c.make).substr(0, std::string(c.make).find(' ')));
     if (*c.middle) {
-      EXPECT_NE(std::find(answers.begin(), answers.end(), c.middle), answers.end()) << c.equation;
+      EXPECT_NE(std::find(answers.begin(), answers.end(), c.middle), answers.end()) << c.kEquation;
     }
   }
 }
@@ -317,7 +317,7 @@ TEST(Algebra, FirstStepChoices) {
 // picture and the dialog go on without dividing 0 by 0.
 TEST(Algebra, TwoPlayersNothingToSubtract) {
   for (int code : {4010, 4020}) {
-    std::string s = to_algebra(code, nav::Mode::StepByStep);
+    std::string s = to_algebra(code, nav::Mode::kStepByStep);
     s += "key 2\nkey ENTER\nkey ENTER\ntype 2\nkey ENTER\ntype 4\nkey ENTER\ntype 5\nkey ENTER\n";
     if (code == 4020) s += "type 2\nkey ENTER\ntype 0\nkey ENTER\n";
     s += "go\nplay right\ntype n\nkey ENTER\n";
@@ -367,22 +367,22 @@ std::vector<std::vector<Drawn>> texts_by_problem(const e2e::Run& r) {
 TEST(Algebra, UndoMarkClearOfTheRightSide) {
   const struct {
     const char* make;
-    const char* equation;
+    const char* kEquation;
     const char* mark;
   } cases[] = {
       {"25 4 3 1 4", "X/3 + 4 = 12 1/3", "- 4"},
       {"5 4 9 2 0", "X/9 - 0 = 5/9", "+ 0"},
       {"7 3 3 1 5", "3X + 5 = 26", "- 5"},
   };
-  const int GLYPH = 14;  // height of a digit of the equations, screen pixels
+  const int glyph = 14;  // height of a digit of the equations, screen pixels
   for (const auto& c : cases) {
-    std::string s = to_algebra(4020, nav::Mode::StepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+    std::string s = to_algebra(4020, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
     std::istringstream make(c.make);
     for (std::string n; make >> n;) s += "type " + n + "\nkey ENTER\n";
     s += "go\ngo\ngo\ntype 1\nkey ENTER\nplay right\ntype n\nkey ENTER\n";
     const auto r = run(s, 3);
     ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_EQ(r.problems(), std::vector<std::string>{c.equation});
+    ASSERT_EQ(r.problems(), std::vector<std::string>{c.kEquation});
     // Player 1 writes the equation before its problem line: the picture's
     // texts are those after the prompt for X.
     std::vector<Drawn> drawn;
@@ -401,11 +401,11 @@ TEST(Algebra, UndoMarkClearOfTheRightSide) {
       // or below it.
       for (const auto& t : drawn)
         if (&t != &m && t.y < 280 && t.x < 340 && std::abs(t.x - m.x) <= 30) {
-          EXPECT_GE(std::abs(t.y - m.y), GLYPH) << c.equation << ": \"" << c.mark << "\" at " << m.x << "," << m.y
+          EXPECT_GE(std::abs(t.y - m.y), glyph) << c.kEquation << ": \"" << c.mark << "\" at " << m.x << "," << m.y
                                                 << " meets \"" << t.text << "\" at " << t.x << "," << t.y;
         }
     }
-    EXPECT_EQ(marks, 2) << c.equation;  // under both sides
+    EXPECT_EQ(marks, 2) << c.kEquation;  // under both sides
   }
 }
 
@@ -415,7 +415,7 @@ TEST(Algebra, UndoMarkClearOfTheRightSide) {
 // made with division); and X/A +- B still ends by multiplying out A.
 TEST(Algebra, MiddleLineSetsTheSecondOperation) {
   for (int code : {4010, 4020}) {
-    std::string s = to_algebra(code, nav::Mode::FinalAnswer);
+    std::string s = to_algebra(code, nav::Mode::kFinalAnswer);
     for (int i = 0; i < 12; ++i) s += "right\nkey SPACE\n";
     s += "key ESC\ngo\n";
     const auto r = run(s, 3);

@@ -83,7 +83,7 @@ using namespace answer_fixture;
 
 class KeyboardEntry : public Services {
  protected:
-  void SetUp() override { Start(false); }
+  void SetUp() override { start(false); }
 };
 
 TEST_F(KeyboardEntry, EditingRules) {
@@ -225,7 +225,7 @@ TEST_F(KeyboardEntry, AReplyWithoutANumberIsWrongNeverZero) {
 
 class MouseEntry : public Services {
  protected:
-  void SetUp() override { Start(true); }
+  void SetUp() override { start(true); }
 };
 
 TEST_F(MouseEntry, KeypadClicks) {

@@ -16,7 +16,7 @@ using namespace shell;
 
 namespace {
 
-const char* TONE_BEEP = "tone 200 300";
+const char* kToneBeep = "tone 200 300";
 
 int count_line(const e2e::Run& r, const std::string& line) {
   return static_cast<int>(std::count(r.lines.begin(), r.lines.end(), line));
@@ -49,7 +49,7 @@ std::string to_first_sum(bool keyboard, nav::Mode mode) { return nav::to_exercis
 TEST(AnswerE2E, KeyboardEchoRefusalsAndJudging) {
   // On the whole-number keypad ".", " " and "/" are refused; "C" clears; an
   // empty answer is no number, so wrong (the seed makes the first sum 3 + 0).
-  auto r = e2e::run(to_first_sum(true, nav::Mode::FinalAnswer) +
+  auto r = e2e::run(to_first_sum(true, nav::Mode::kFinalAnswer) +
                         "type 1.2 /C4\n"
                         "key c\n"
                         "key ENTER\n"  // judged 0: wrong
@@ -60,7 +60,7 @@ TEST(AnswerE2E, KeyboardEchoRefusalsAndJudging) {
                     "--keyboard --seed 3");
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_TRUE(r.has("wait answer \"3\"")) << r.trace;
-  EXPECT_EQ(count_line(r, TONE_BEEP), 3);
+  EXPECT_EQ(count_line(r, kToneBeep), 3);
   const auto echo = texts_in(r, kYellow, "input type");
   ASSERT_GE(echo.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(echo.begin(), echo.begin() + 3), (std::vector<std::string>{"1", "12", "4"}));
@@ -75,7 +75,7 @@ TEST(AnswerE2E, KeyboardEchoRefusalsAndJudging) {
 TEST(AnswerE2E, MouseKeypadAndQuit) {
   configure_buttons();
   const std::string quit = nav::click_on(keypad_buttons[12]);
-  auto r = e2e::run(to_first_sum(false, nav::Mode::FinalAnswer) + "right\nwrong\nright\n" + quit + "go\n");
+  auto r = e2e::run(to_first_sum(false, nav::Mode::kFinalAnswer) + "right\nwrong\nright\n" + quit + "go\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("NO_CORRECT=2 NO_PROBS=3")) << r.trace;
   EXPECT_TRUE(r.has("\"You got 2 out of 3 correct.\""));
@@ -86,14 +86,14 @@ TEST(AnswerE2E, MouseKeypadAndQuit) {
 }
 
 TEST(AnswerE2E, QuitAtTheFirstAnswerShowsNoScore) {
-  auto r = e2e::run(to_first_sum(true, nav::Mode::FinalAnswer) + "key ESC\nkey ESC\nkey ESC\n", "--keyboard");
+  auto r = e2e::run(to_first_sum(true, nav::Mode::kFinalAnswer) + "key ESC\nkey ESC\nkey ESC\n", "--keyboard");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(r.has("You got"));
   EXPECT_TRUE(r.has("input key ESC EX=1000 INSTRUCTION=0 NO_CORRECT=0 NO_PROBS=0"));
 }
 
 TEST(AnswerE2E, StepByStepSecondTryAndTheRightAnswer) {
-  auto r = e2e::run(to_first_sum(true, nav::Mode::StepByStep) + "wrong\nright\nwrong\nwrong\n", "--keyboard --seed 3");
+  auto r = e2e::run(to_first_sum(true, nav::Mode::kStepByStep) + "wrong\nright\nwrong\nwrong\n", "--keyboard --seed 3");
   ASSERT_EQ(r.status, 0) << r.err;
   const auto dialog = texts_in(r, kBlack);
   auto at = [&](const std::string& t) { return std::find(dialog.begin(), dialog.end(), t) - dialog.begin(); };
@@ -109,11 +109,11 @@ TEST(AnswerE2E, StepByStepSecondTryAndTheRightAnswer) {
 TEST(AnswerE2E, AHeldKeyFillsTheKeyBufferOnly) {
   // 60 digits at once into a 10-digit answer: the key buffer keeps 15 of
   // them, so 5 are refused with a beep, and the ESC after them is read at once.
-  auto r = e2e::run(to_first_sum(true, nav::Mode::FinalAnswer) + "type " + std::string(60, '7') +
+  auto r = e2e::run(to_first_sum(true, nav::Mode::kFinalAnswer) + "type " + std::string(60, '7') +
                         "\nkey ESC\nkey ESC\nkey ESC\n",
                     "--keyboard --seed 3");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(count_line(r, TONE_BEEP), 5);
+  EXPECT_EQ(count_line(r, kToneBeep), 5);
   EXPECT_TRUE(r.has("input key ESC EX=1010")) << r.trace;
   EXPECT_EQ(r.last_input().rfind("input key ESC EX=0", 0), 0u) << r.last_input();
 }
@@ -122,7 +122,7 @@ TEST(AnswerE2E, KeysTypedAtAMouseMenuAreNotReplayedLater) {
   // With a mouse, "777" and ENTER typed at the main menu are dropped: the
   // Step by Step question of the tables reads only what is typed there.
   configure_buttons();
-  const std::string to_tables = nav::to_exercise(1010, false, nav::Mode::StepByStep);
+  const std::string to_tables = nav::to_exercise(1010, false, nav::Mode::kStepByStep);
   const size_t menu = to_tables.find(nav::click_on(main_menu_buttons[0]));
   ASSERT_NE(menu, std::string::npos);
   const std::string script = to_tables.substr(0, menu) + "type 777\nkey ENTER\n" + to_tables.substr(menu) +
@@ -138,7 +138,7 @@ TEST(AnswerE2E, KeysTypedAtAMouseMenuAreNotReplayedLater) {
 TEST(AnswerE2E, StepByStepLettersAreNoNumber) {
   // Table 0, so the first sum is 0 + 0: "abc" twice is wrong both times and
   // taken off the picture, never CORRECT!.
-  auto r = e2e::run(nav::to_exercise(1010, true, nav::Mode::StepByStep) +
+  auto r = e2e::run(nav::to_exercise(1010, true, nav::Mode::kStepByStep) +
                         "type 0\nkey ENTER\ntype abc\nkey ENTER\ntype abc\nkey ENTER\n",
                     "--keyboard --seed 3");
   ASSERT_EQ(r.status, 0) << r.err;

@@ -42,13 +42,13 @@ long f_seconds() { return 0; }
 void f_cursor(bool) {}
 void f_mode(int) {}
 void f_finish(int) {}
-const plat::Backend FAKE = {f_present, f_wait, f_tone, f_now, f_seconds, f_cursor, f_mode, f_finish};
+const plat::Backend kFake = {f_present, f_wait, f_tone, f_now, f_seconds, f_cursor, f_mode, f_finish};
 
 class ConsoleFake : public ::testing::Test {
  protected:
   void SetUp() override {
     fake = Fake{};
-    plat::use_backend(&FAKE, plat::Options{});
+    plat::use_backend(&kFake, plat::Options{});
   }
   void TearDown() override { plat::use_backend(nullptr, plat::Options{}); }
 };
@@ -295,9 +295,9 @@ class Headless : public ::testing::Test {
 };
 
 // Events the test program's mouse sink received, as "cond buttons x y".
-std::string MOUSE_LOG;
+std::string mouse_log;
 void log_mouse(unsigned cond, unsigned buttons, int x, int y, int, int) {
-  MOUSE_LOG += std::to_string(cond) + " " + std::to_string(buttons) + " " + std::to_string(x) + " " +
+  mouse_log += std::to_string(cond) + " " + std::to_string(buttons) + " " + std::to_string(x) + " " +
                std::to_string(y) + ";";
 }
 bool locate(char c, int* x, int* y) {
@@ -336,7 +336,7 @@ TEST_F(Headless, TokensReachTheProgram) {
         plat::wait_continue();
         expect_or_exit(keys(1) == " ", 26);
         plat::idle_wait();
-        expect_or_exit(MOUSE_LOG == "2 1 10 20;4 0 10 20;", 27);
+        expect_or_exit(mouse_log == "2 1 10 20;4 0 10 20;", 27);
         expect_or_exit(keys(1) == "\x1b", 28);   // the shot applies at once, then the next key
         plat::getch();                                  // the script is used up: the run ends
         std::exit(29);
@@ -369,11 +369,11 @@ TEST_F(Headless, PlayAnswersOnTheKeypadAndGoesOnUntilAnotherWait) {
         plat::set_keypad_locator(locate);
         plat::wait_answer("12", plat::AnswerVia::kKeypad);
         plat::idle_wait();
-        expect_or_exit(MOUSE_LOG == "2 1 10 300;4 0 10 300;2 1 20 300;4 0 20 300;2 1 470 328;4 0 470 328;", 21);
-        MOUSE_LOG.clear();
+        expect_or_exit(mouse_log == "2 1 10 300;4 0 10 300;2 1 20 300;4 0 20 300;2 1 470 328;4 0 470 328;", 21);
+        mouse_log.clear();
         plat::wait_continue(100, 50);
         plat::idle_wait();
-        expect_or_exit(MOUSE_LOG == "2 1 100 50;4 0 100 50;", 22);
+        expect_or_exit(mouse_log == "2 1 100 50;4 0 100 50;", 22);
         plat::wait_next();
         expect_or_exit(keys(1) == "\x1b", 23);   // play ends; the next token applies to this wait
         plat::finish(5);

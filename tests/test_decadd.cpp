@@ -52,7 +52,7 @@ TEST(DecAddGenerator, PropertiesOverManySeeds) {
     SCOPED_TRACE(g.count);
     const struct {
       const char* what;
-      std::function<bool(const std::vector<Number>&)> holds;
+      std::function<bool(const std::vector<Number>&)> kHolds;
     } seen[] = {
         {"no hundredths at all", [](const auto& ns) { return sums(ns).h == 0; }},
         {"no carry", [](const auto& ns) { return h_carry(sums(ns)) == 0 && t_carry(sums(ns)) == 0; }},
@@ -74,7 +74,7 @@ TEST(DecAddGenerator, PropertiesOverManySeeds) {
           value += n.value();
         }
         ASSERT_EQ(p.correct_answer, std::strtod(dectext::hundredths_text(value).c_str(), nullptr)) << value;
-        for (size_t i = 0; i < std::size(seen); ++i) count[i] += seen[i].holds(ns);
+        for (size_t i = 0; i < std::size(seen); ++i) count[i] += seen[i].kHolds(ns);
         carry2 += h_carry(sums(ns)) == 2 || t_carry(sums(ns)) == 2;
         no_wholes += sums(ns).w == 0;
       }
@@ -97,7 +97,7 @@ std::vector<Number> first_problem(const e2e::Run& r) {
 // The first seed whose first problem of `code` is of the kind wanted.
 int seed_for(int code, const std::function<bool(const Sums&)>& kind) {
   for (int s = 1; s <= 300; ++s) {
-    const auto r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer), args(true, s));
+    const auto r = e2e::run(nav::to_exercise(code, true, nav::Mode::kFinalAnswer), args(true, s));
     if (kind(sums(first_problem(r)))) return s;
   }
   return 0;
@@ -114,7 +114,7 @@ TEST(DecAddExercise, FinalAnswerRightThenWrongIsScored) {
     for (bool keyboard : {true, false}) {
       SCOPED_TRACE(std::to_string(code) + (keyboard ? " keyboard" : " mouse"));
       const auto r = e2e::run(
-          nav::to_exercise(code, keyboard, nav::Mode::FinalAnswer) + nav::right_then_wrong(keyboard, 2),
+          nav::to_exercise(code, keyboard, nav::Mode::kFinalAnswer) + nav::right_then_wrong(keyboard, 2),
           args(keyboard, seed));
       ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, [](const std::string& p) {
         int value = 0;
@@ -158,7 +158,7 @@ TEST(DecAddExercise, StepByStepWalksWithTheCarries) {
     int code;
     const char* name;
     std::function<bool(const Sums&)> kind;
-    std::vector<const char*> texts, absent;
+    std::vector<const char*> texts, kAbsent;
   } paths[] = {
       {3030, "both carries", both_carries,
        {"Type in the hundredths digit: ", "Type in the carry forward: ", "Type in the tenths digit: ",
@@ -179,14 +179,14 @@ TEST(DecAddExercise, StepByStepWalksWithTheCarries) {
     ASSERT_GT(seed, 0) << "no seed gives this path";
     for (bool right : {true, false}) {
       SCOPED_TRACE(right ? "play right" : "play wrong");
-      const auto r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::StepByStep) +
+      const auto r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::kStepByStep) +
                                   (right ? "play right\n" : "play wrong\n") + "type n\nkey ENTER\nkey ESC\nkey ESC\n",
                               args(true, seed));
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
       EXPECT_EQ(nav::announced_answers(r), dialog(first_problem(r), right)) << r.problems()[0];
       for (const char* t : path.texts) EXPECT_TRUE(r.has(std::string("\"") + t + "\"")) << t;
-      for (const char* t : path.absent) EXPECT_FALSE(r.has(std::string("\"") + t + "\"")) << t;
+      for (const char* t : path.kAbsent) EXPECT_FALSE(r.has(std::string("\"") + t + "\"")) << t;
       EXPECT_EQ(r.has("\"Answer should be: \""), !right);
       EXPECT_TRUE(r.has("wait next"));
       EXPECT_FALSE(r.has("NO_PROBS=1"));

@@ -48,7 +48,7 @@ TEST(DecDiv1, GeneratorProperties) {
   using N = Decdiv1Numbers;
   struct Property {
     const char* what;
-    std::function<bool(const N&)> holds;
+    std::function<bool(const N&)> kHolds;
   };
   auto digit = [](long d) { return d >= 0 && d <= 9; };
   auto whole = [](const N& n) { return n.b_hundreds + n.b_tens + n.b_ones > 0; };
@@ -98,8 +98,8 @@ TEST(DecDiv1, GeneratorProperties) {
     for (int k = 0; k < 3; ++k, ++problems) {
       const N n = decdiv1_generate();
       for (const auto& p : always)
-        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.b << " / " << n.a << " (seed " << seed << ")";
-      for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
+        ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.b << " / " << n.a << " (seed " << seed << ")";
+      for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].kHolds(n);
       below_one += !whole(n);
       whole_only += !decimals(n);
     }
@@ -134,8 +134,8 @@ struct Drawn {
   int x;
   std::string text;
 };
-std::vector<Drawn>* DRAWN = nullptr;
-void RECORD(int x, int, int, int, int, int, const char* text) { DRAWN->push_back({x, text}); }
+std::vector<Drawn>* recorded_texts = nullptr;
+void record(int x, int, int, int, int, int, const char* text) { recorded_texts->push_back({x, text}); }
 
 bool lit(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x] == 15; }
 
@@ -149,8 +149,8 @@ std::string written(const std::function<void()>& write, int w) {
   setcolor(kWhite);
   set_font_right(3, 3, 4, 3, 5);
   std::vector<Drawn> drawn;
-  DRAWN = &drawn;
-  gfx::set_text_hook(RECORD);
+  recorded_texts = &drawn;
+  gfx::set_text_hook(record);
   move_pen_to(100, 0);
   const int pen = getx(), base = gety();
   write();
@@ -263,7 +263,7 @@ TEST(DecDiv1, FinalAnswerRightThenWrongIsScored) {
     const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";  // the next-problem button
     const std::string quit = keyboard ? "key ESC\n" : "click 565 328\n";    // the keypad's Quit
     const std::string menu_quit = keyboard ? "key ESC\n" : "click 560 320\n";
-    const e2e::Run r = e2e::run(enter(keyboard, nav::Mode::FinalAnswer) + "right\n" + next + "wrong\n" + quit +
+    const e2e::Run r = e2e::run(enter(keyboard, nav::Mode::kFinalAnswer) + "right\n" + next + "wrong\n" + quit +
                                     "go\n" + menu_quit + menu_quit,
                                 args(keyboard, "5"));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -338,7 +338,7 @@ std::string leave(bool keyboard) {
 std::string seed_for(const Path& path) {
   for (int s = 1; s <= 200; ++s) {
     const std::string seed = std::to_string(s);
-    const e2e::Run r = e2e::run(enter(true, nav::Mode::FinalAnswer) + "key ESC\nkey ESC\nkey ESC\n", args(true, seed));
+    const e2e::Run r = e2e::run(enter(true, nav::Mode::kFinalAnswer) + "key ESC\nkey ESC\nkey ESC\n", args(true, seed));
     const Problem p = drawn_problem(r);
     if (p.a >= 2 && path.takes(sharing(p))) return seed;
   }
@@ -357,7 +357,7 @@ TEST(DecDiv1, StepByStepWalks) {
     for (bool keyboard : {true, false})
       for (bool right : {true, false}) {
         SCOPED_TRACE(std::string(keyboard ? "keyboard" : "mouse") + (right ? ", play right" : ", play wrong"));
-        const e2e::Run r = e2e::run(enter(keyboard, nav::Mode::StepByStep) + (right ? "play right\n" : "play wrong\n") +
+        const e2e::Run r = e2e::run(enter(keyboard, nav::Mode::kStepByStep) + (right ? "play right\n" : "play wrong\n") +
                                         leave(keyboard),
                                     args(keyboard, seed));
         ASSERT_EQ(r.status, 0) << r.err;

@@ -58,7 +58,7 @@ TEST(DecDiv2, GeneratorProperties) {
   using N = Decdiv2Numbers;
   struct Property {
     const char* what;
-    std::function<bool(const N&)> holds;
+    std::function<bool(const N&)> kHolds;
   };
   const Property always[] = {
       {"divisor 1-99, 0-3 places, no trailing zero after the point",
@@ -95,8 +95,8 @@ TEST(DecDiv2, GeneratorProperties) {
     for (int k = 0; k < 3; ++k) {
       const N n = decdiv2_generate();
       for (const auto& p : always)
-        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.b << "e-" << n.b_decimal_places << " / " << n.a << "e-" << n.a_decimal_places;
-      for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
+        ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.b << "e-" << n.b_decimal_places << " / " << n.a << "e-" << n.a_decimal_places;
+      for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].kHolds(n);
     }
   }
   for (size_t i = 0; i < std::size(seen); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
@@ -192,7 +192,7 @@ TEST(DecDiv2, FinalAnswerRightThenWrongIsScored) {
     const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";
     const std::string quit = keyboard ? "key ESC\n" : "click 565 328\n";
     const std::string menu_quit = keyboard ? "key ESC\n" : "click 560 320\n";
-    const e2e::Run r = e2e::run(enter(keyboard, nav::Mode::FinalAnswer) + "right\n" + next + "wrong\n" + quit +
+    const e2e::Run r = e2e::run(enter(keyboard, nav::Mode::kFinalAnswer) + "right\n" + next + "wrong\n" + quit +
                                     "go\n" + menu_quit + menu_quit,
                                 args(keyboard, "6"));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -236,7 +236,7 @@ TEST(DecDiv2, StepByStepWalks) {
     std::string seed;
     for (int s = 1; s <= 100 && seed.empty(); ++s) {
       const e2e::Run r =
-          e2e::run(enter(true, nav::Mode::StepByStep) + "play right\n" + leave_keys, args(true, std::to_string(s)));
+          e2e::run(enter(true, nav::Mode::kStepByStep) + "play right\n" + leave_keys, args(true, std::to_string(s)));
       const auto a = nav::announced_answers(r);
       if (a.size() > 2 && path.takes(a)) seed = std::to_string(s);
     }
@@ -244,7 +244,7 @@ TEST(DecDiv2, StepByStepWalks) {
     for (bool keyboard : {true, false})
       for (bool right : {true, false}) {
         SCOPED_TRACE(std::string(keyboard ? "keyboard" : "mouse") + (right ? ", play right" : ", play wrong"));
-        const e2e::Run r = e2e::run(enter(keyboard, nav::Mode::StepByStep) +
+        const e2e::Run r = e2e::run(enter(keyboard, nav::Mode::kStepByStep) +
                                         (right ? "play right\n" : "play wrong\n") + (keyboard ? leave_keys : leave_mouse),
                                     args(keyboard, seed));
         ASSERT_EQ(r.status, 0) << r.err;

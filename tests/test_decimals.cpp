@@ -105,7 +105,7 @@ std::vector<std::string> final_answers(const Problem& p) {
 TEST(Decimals, FinalAnswerRightThenWrongIsScored) {
   bool seen[2][3] = {};
   for (int seed = 1; seed <= 60; ++seed) {
-    const e2e::Run r = e2e::run(enter(nav::Mode::FinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
+    const e2e::Run r = e2e::run(enter(nav::Mode::kFinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
                                 "--keyboard --seed " + std::to_string(seed));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto problems = r.problems();
@@ -134,7 +134,7 @@ TEST(Decimals, StepByStepWalks) {
   bool seen_to_decimal = false, seen_to_fraction = false, seen_zeros = false;
   for (int seed = 1; seed <= 30; ++seed)
     for (bool right : {true, false}) {
-      const e2e::Run r = e2e::run(enter(nav::Mode::StepByStep, 2) + (right ? "play right\n" : "play wrong\n") +
+      const e2e::Run r = e2e::run(enter(nav::Mode::kStepByStep, 2) + (right ? "play right\n" : "play wrong\n") +
                                       "type n\nkey ENTER\nkey ESC\n",
                                   "--keyboard --seed " + std::to_string(seed));
       ASSERT_EQ(r.status, 0) << r.err;

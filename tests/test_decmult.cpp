@@ -176,7 +176,7 @@ namespace {
 
 class DecMult2Picture : public answer_fixture::Services {
  protected:
-  void SetUp() override { Start(false); }
+  void SetUp() override { start(false); }
 };
 
 // The tenths-by-tenths picture: a square's top `rows` tenths are filled, and

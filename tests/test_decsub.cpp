@@ -35,8 +35,8 @@ bool whole_borrow(const N& n) { return !double_borrow(n) && n.t1 - (tenth_borrow
 
 const struct Kind {
   const char* name;
-  std::function<bool(const N&)> holds;
-} KINDS[] = {
+  std::function<bool(const N&)> kHolds;
+} kinds[] = {
     {"no borrow", [](const N& n) { return !tenth_borrow(n) && !whole_borrow(n); }},
     {"a tenth for the hundredths", [](const N& n) { return tenth_borrow(n) && !double_borrow(n) && !whole_borrow(n); }},
     {"a whole for the tenths", [](const N& n) { return !tenth_borrow(n) && whole_borrow(n); }},
@@ -50,7 +50,7 @@ const struct Kind {
 };
 
 TEST(DecSubGenerator, PropertiesOverManySeeds) {
-  std::vector<int> seen(std::size(KINDS), 0);
+  std::vector<int> seen(std::size(kinds), 0);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
@@ -60,15 +60,15 @@ TEST(DecSubGenerator, PropertiesOverManySeeds) {
       const int value = 100 + 10 * n.t1 + n.h1 - 10 * n.t2 - n.h2;
       ASSERT_GT(value, 0);
       ASSERT_EQ(n.correct_answer, std::strtod(dectext::hundredths_text(value).c_str(), nullptr)) << value;
-      for (size_t i = 0; i < std::size(KINDS); ++i) seen[i] += KINDS[i].holds(n);
+      for (size_t i = 0; i < std::size(kinds); ++i) seen[i] += kinds[i].kHolds(n);
     }
   }
-  for (size_t i = 0; i < std::size(KINDS); ++i) EXPECT_GT(seen[i], 0) << "never generated: " << KINDS[i].name;
+  for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_GT(seen[i], 0) << "never generated: " << kinds[i].name;
 }
 
 // ---- end to end ---------------------------------------------------------------------
 
-constexpr int CODE = 3050;
+constexpr int kCode = 3050;
 
 std::string args(bool keyboard, int seed) { return (keyboard ? "--keyboard --seed " : "--seed ") + std::to_string(seed); }
 
@@ -86,7 +86,7 @@ int seed_for(const std::function<bool(const N&)>& kind) {
   static std::vector<N> first;  // first[s - 1]: seed s
   for (int s = 1; s <= 400; ++s) {
     if (first.size() < static_cast<size_t>(s))
-      first.push_back(first_problem(e2e::run(nav::to_exercise(CODE, true, nav::Mode::FinalAnswer), args(true, s))));
+      first.push_back(first_problem(e2e::run(nav::to_exercise(kCode, true, nav::Mode::kFinalAnswer), args(true, s))));
     if (first[s - 1].t2 > 0 && kind(first[s - 1])) return s;
   }
   return 0;
@@ -107,7 +107,7 @@ TEST(DecSubExercise, FinalAnswerRightThenWrongIsScored) {
   for (bool keyboard : {true, false}) {
     SCOPED_TRACE(keyboard ? "keyboard" : "mouse");
     const auto r = e2e::run(
-        nav::to_exercise(CODE, keyboard, nav::Mode::FinalAnswer) + nav::right_then_wrong(keyboard, 2),
+        nav::to_exercise(kCode, keyboard, nav::Mode::kFinalAnswer) + nav::right_then_wrong(keyboard, 2),
         args(keyboard, seed));
     ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, [](const std::string& p) {
       const auto ns = dectext::parse(p);
@@ -167,9 +167,9 @@ std::vector<std::string> dialog(N n, bool right) {
 TEST(DecSubExercise, StepByStepBorrowPathsRightAndWrong) {
   const struct {
     const Kind& kind;
-    std::vector<const char*> texts, absent, wrong_texts;
+    std::vector<const char*> texts, kAbsent, kWrongTexts;
   } paths[] = {
-      {KINDS[4],
+      {kinds[4],
        {"Let's start with the hundredths.", "Do you have enough hundredths to give away?", "TYPE \"Y\" IF YOU DO,",
         "TYPE \"N\" IF YOU DO NOT: ", "How do you get more hundredths?", "(1)  Subtract ",
         "(2)  Break a tenth into hundredths.", "(3)  It can't be done.", "But you have no tenths to break into hundredths.",
@@ -184,41 +184,41 @@ TEST(DecSubExercise, StepByStepBorrowPathsRightAndWrong) {
        {},
        {"Sorry, you only have ", " hundredths but you need to give ", " away.", "The correct action is",
         "You do have enough tenths.", "Try again: ", "Answer should be: "}},
-      {KINDS[3],
+      {kinds[3],
        {"How do you get more hundredths?", "How do you get more tenths?", "Watch as a tenth is broken into hundredths.",
         "Watch as a whole is broken into tenths."},
        {"But you have no tenths to break into hundredths."},
        {" hundredths but you need to give ", " tenths but you need to give "}},
-      {KINDS[2], {"How do you get more tenths?"}, {"How do you get more hundredths?"}, {"You do have enough hundredths."}},
-      {KINDS[8],
+      {kinds[2], {"How do you get more tenths?"}, {"How do you get more hundredths?"}, {"You do have enough hundredths."}},
+      {kinds[8],
        {"Let's subtract the tenths now.", "How do you get more tenths?"},
        {"Let's start with the hundredths."},
        {" tenths but you need to give "}},
-      {KINDS[0],
+      {kinds[0],
        {"Watch as your tenths are given away."},
        {"How do you get more hundredths?", "How do you get more tenths?"},
        {"You do have enough tenths."}},
   };
   for (const auto& path : paths) {
     SCOPED_TRACE(path.kind.name);
-    const int seed = seed_for(path.kind.holds);
+    const int seed = seed_for(path.kind.kHolds);
     ASSERT_GT(seed, 0) << "no seed gives this path";
     for (bool keyboard : {true, false})
       for (bool right : {true, false}) {
-        if (!keyboard && path.kind.name != KINDS[4].name) continue;  // the mouse walks the longest dialog only
+        if (!keyboard && path.kind.name != kinds[4].name) continue;  // the mouse walks the longest dialog only
         SCOPED_TRACE(std::string(keyboard ? "keyboard" : "mouse") + (right ? ", play right" : ", play wrong"));
         const std::string leave = keyboard ? "type n\nkey ENTER\nkey ESC\nkey ESC\n" : "type n\nkey ENTER\nclick 560 320\nclick 560 320\n";
-        const auto r = e2e::run(nav::to_exercise(CODE, keyboard, nav::Mode::StepByStep) +
+        const auto r = e2e::run(nav::to_exercise(kCode, keyboard, nav::Mode::kStepByStep) +
                                     (right ? "play right\n" : "play wrong\n") + leave,
                                 args(keyboard, seed));
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.lines.back(), "end 0");
         const N n = first_problem(r);
-        ASSERT_TRUE(path.kind.holds(n)) << r.problems()[0];
+        ASSERT_TRUE(path.kind.kHolds(n)) << r.problems()[0];
         EXPECT_EQ(nav::announced_answers(r), dialog(n, right)) << r.problems()[0];
         for (const char* t : path.texts) EXPECT_TRUE(r.has(std::string("\"") + t + "\"")) << t;
-        for (const char* t : path.absent) EXPECT_FALSE(r.has(std::string("\"") + t + "\"")) << t;
-        for (const char* t : path.wrong_texts) EXPECT_EQ(r.has(std::string("\"") + t + "\""), !right) << t;
+        for (const char* t : path.kAbsent) EXPECT_FALSE(r.has(std::string("\"") + t + "\"")) << t;
+        for (const char* t : path.kWrongTexts) EXPECT_EQ(r.has(std::string("\"") + t + "\""), !right) << t;
         EXPECT_TRUE(r.has("wait next"));
         EXPECT_FALSE(r.has("NO_PROBS=1"));
         EXPECT_TRUE(r.has("EX=3000 INSTRUCTION=1"));

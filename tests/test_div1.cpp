@@ -70,13 +70,13 @@ TEST(Div1, GeneratorProperties) {
 struct Input {
   const char* args;       // "--keyboard" or "" (mouse)
   const char* welcome;    // both welcome pages
-  const char* choose;     // WHOLES, then "1-Digit Division"
+  const char* kChoose;     // WHOLES, then "1-Digit Division"
   const char* next;       // the next-problem button
   const char* quit;       // Esc/Quit on the next-problem prompt
   const char* menu_quit;  // leave a menu
 };
 
-const Input KEYBOARD = {"--keyboard", "key SPACE\nkey SPACE\n",
+const Input kKeyboard = {"--keyboard", "key SPACE\nkey SPACE\n",
                         "key ENTER\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\n"
                         "key TAB\nkey ENTER\n",
                         "key SPACE\n", "key ESC\n", "key ESC\n"};
@@ -96,9 +96,9 @@ bool drawn(const e2e::Run& r, int color, const std::string& text) {
 }
 
 TEST(Div1, FinalAnswerOnlyRightThenWrongIsScored) {
-  for (const Input* in : {&KEYBOARD, &kMouseInputs}) {
+  for (const Input* in : {&kKeyboard, &kMouseInputs}) {
     SCOPED_TRACE(in->args);
-    const std::string script = std::string(in->welcome) + in->choose + "right\n" + in->next + "wrong\n" + in->quit +
+    const std::string script = std::string(in->welcome) + in->kChoose + "right\n" + in->next + "wrong\n" + in->quit +
                                "go\n" + in->menu_quit + in->menu_quit;
     const e2e::Run r = e2e::run(script, std::string(in->args) + " --seed 3");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -141,13 +141,13 @@ struct Path {
 
 const std::string kBreakBoxes = "\"What do you want to do with the boxes (hundreds) left over?\"";
 const std::string kBreakBars = "\"What do you want to do with the bars of candy (tens) left over?\"";
-const std::string ENTER_STEP_BY_STEP = std::string(KEYBOARD.welcome) + "key s\n" + KEYBOARD.choose;
-const std::string LEAVE = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
+const std::string kEnterStepByStep = std::string(kKeyboard.welcome) + "key s\n" + kKeyboard.kChoose;
+const std::string kLeave = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
 
 // A seed whose first problem takes path `p` ("" if none of the first 200 does).
 std::string seed_for(const Path& p) {
   for (int s = 1; s <= 200; ++s) {
-    const e2e::Run r = e2e::run(ENTER_STEP_BY_STEP + "play right\n" + LEAVE, "--keyboard --seed " + std::to_string(s));
+    const e2e::Run r = e2e::run(kEnterStepByStep + "play right\n" + kLeave, "--keyboard --seed " + std::to_string(s));
     const auto a = answers(r);
     if (!a.empty() && (a[0] == "0") == p.hundreds_too_small && r.has(kBreakBoxes) == p.boxes_broken &&
         r.has(kBreakBars) == p.bars_broken)
@@ -158,8 +158,8 @@ std::string seed_for(const Path& p) {
 
 // Walks each path with `play right` and `play wrong`.
 TEST(Div1, StepByStepWalks) {
-  const std::string OWN_TENS = "\"How many bars of candy (tens) do you have: \"";
-  const std::string OWN_ONES = "\"How many single candies (ones) do you have: \"";
+  const std::string own_tens = "\"How many bars of candy (tens) do you have: \"";
+  const std::string own_ones = "\"How many single candies (ones) do you have: \"";
   const Path paths[] = {
       {"hundreds digit smaller than the divisor", true, false, true},
       {"boxes and bars both broken", false, true, true},
@@ -171,15 +171,15 @@ TEST(Div1, StepByStepWalks) {
     ASSERT_FALSE(seed.empty());
     for (const char* how : {"right", "wrong"}) {
       SCOPED_TRACE(how);
-      const e2e::Run r = e2e::run(ENTER_STEP_BY_STEP + "play " + how + "\n" + LEAVE, "--keyboard --seed " + seed);
+      const e2e::Run r = e2e::run(kEnterStepByStep + "play " + how + "\n" + kLeave, "--keyboard --seed " + seed);
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
       EXPECT_EQ(r.has(kBreakBoxes), p.boxes_broken);
       EXPECT_EQ(r.has(kBreakBars), p.bars_broken);
       // Without boxes to break the pupil brings the tens digit down himself
       // (unless the hundreds were too few to share at all); the same for ones.
-      EXPECT_EQ(r.has(OWN_TENS), !p.hundreds_too_small && !p.boxes_broken);
-      EXPECT_EQ(r.has(OWN_ONES), !p.bars_broken);
+      EXPECT_EQ(r.has(own_tens), !p.hundreds_too_small && !p.boxes_broken);
+      EXPECT_EQ(r.has(own_ones), !p.bars_broken);
       EXPECT_TRUE(r.has("\"The answer shows how much each person gets.\""));
       EXPECT_TRUE(drawn(r, kLightMagenta, "R"));
       EXPECT_TRUE(r.has("wait next"));
@@ -202,8 +202,8 @@ TEST(Div1, ChoiceAfterBlanksIsRight) {
   const std::string seed = seed_for({"boxes broken", false, true, false});
   ASSERT_FALSE(seed.empty());
   // The boxes each, used and left over, then the sharing of the boxes.
-  const e2e::Run r = e2e::run(ENTER_STEP_BY_STEP + "right\nright\nright\ngo\n" + "key SPACE\nkey SPACE\ntype 3\nkey ENTER\n" +
-                                  "play right\n" + LEAVE,
+  const e2e::Run r = e2e::run(kEnterStepByStep + "right\nright\nright\ngo\n" + "key SPACE\nkey SPACE\ntype 3\nkey ENTER\n" +
+                                  "play right\n" + kLeave,
                               "--keyboard --seed " + seed);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has(kBreakBoxes));

@@ -39,7 +39,7 @@ TEST(Div2, GeneratorProperties) {
   using N = Div2Numbers;
   struct Property {
     const char* what;
-    std::function<bool(const N&)> holds;
+    std::function<bool(const N&)> kHolds;
   };
   const Property always[] = {
       {"divisor 2-99", [](const N& n) { return n.a >= 2 && n.a <= 99; }},
@@ -66,8 +66,8 @@ TEST(Div2, GeneratorProperties) {
     for (int k = 0; k < 3; ++k, ++problems) {
       const N n = div2_generate();
       for (const auto& p : always)
-        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.b << " / " << n.a << " (seed " << seed << ")";
-      for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
+        ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.b << " / " << n.a << " (seed " << seed << ")";
+      for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].kHolds(n);
       exact += n.b % n.a == 0;
     }
   }
@@ -155,7 +155,7 @@ TEST(Div2, ThousandsCommaStandsClearOfTheDigits) {
   int seen = 0;
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const std::string shot = e2e::temp_path(".png");
-    const e2e::Run r = e2e::run(nav::to_exercise(1120, true, nav::Mode::FinalAnswer), "--keyboard --seed " + std::to_string(seed), shot);
+    const e2e::Run r = e2e::run(nav::to_exercise(1120, true, nav::Mode::kFinalAnswer), "--keyboard --seed " + std::to_string(seed), shot);
     ASSERT_EQ(r.status, 0) << r.err;
     int cx = -1, cy = -1;
     for (const auto& l : r.lines)
@@ -201,7 +201,7 @@ TEST(Div2, FinalAnswerRightThenWrongIsScored) {
     const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";  // the next-problem button
     const std::string quit = keyboard ? "key ESC\n" : "click 565 328\n";    // the keypad's Quit
     const std::string menu_quit = keyboard ? "key ESC\n" : "click 560 320\n";
-    const e2e::Run r = e2e::run(nav::to_exercise(1120, keyboard, nav::Mode::FinalAnswer) + "right\n" + next +
+    const e2e::Run r = e2e::run(nav::to_exercise(1120, keyboard, nav::Mode::kFinalAnswer) + "right\n" + next +
                                     "wrong\n" + quit + "go\n" + menu_quit + menu_quit,
                                 std::string(keyboard ? "--keyboard " : "") + "--seed 5");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -252,7 +252,7 @@ bool longest_dialog(const Problem& p) {
 // A zero quotient digit inside the quotient, with something to break there.
 bool zero_digit_broken(const Problem& p) { return long_division(p).zero_breaks > 0; }
 
-std::string enter(bool keyboard) { return nav::to_exercise(1120, keyboard, nav::Mode::StepByStep); }
+std::string enter(bool keyboard) { return nav::to_exercise(1120, keyboard, nav::Mode::kStepByStep); }
 std::string leave(bool keyboard) {
   return keyboard ? "type n\nkey ENTER\nkey ESC\nkey ESC\n" : "type n\nkey ENTER\nclick 560 320\nclick 560 320\n";
 }

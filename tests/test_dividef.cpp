@@ -82,7 +82,7 @@ TEST(DivideFShares, CutsOfTheSquare) {
   }
 }
 
-const int SIMPLE = 2081, Mixed = 2082;
+const int kSimple = 2081, Mixed = 2082;
 const char* const kDivide = " \xC3\xB7 ";
 
 struct Quotient {
@@ -101,10 +101,10 @@ std::string expected(const std::string& problem) {
 }
 
 TEST(DivideFExercise, FinalAnswerRightThenWrongIsScored) {
-  for (int code : {SIMPLE, Mixed}) {
+  for (int code : {kSimple, Mixed}) {
     SCOPED_TRACE(code);
-    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) +
-                                    std::string(nav::RIGHT_THEN_WRONG) + "key ESC\nkey ESC\nkey ESC\n",
+    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::kFinalAnswer) +
+                                    std::string(nav::kRightThenWrong) + "key ESC\nkey ESC\nkey ESC\n",
                                 nav::seed_args(5));
     ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, expected));
     EXPECT_EQ(r.lines.back(), "end 0");
@@ -132,9 +132,9 @@ TEST(DivideFExercise, StepByStepWalks) {
     int code;
     std::function<bool(const e2e::Run&)> path;
   } paths[] = {
-      {"simple, not enough for one person", SIMPLE,
+      {"simple, not enough for one person", kSimple,
        [](const e2e::Run& r) { return r.has("\"There is not enough to feed even one person.\""); }},
-      {"simple, persons and part of a person", SIMPLE,
+      {"simple, persons and part of a person", kSimple,
        [](const e2e::Run& r) { return r.has("\"plus part of a person.\"") && r.has("cross-cancellation?\""); }},
       {"mixed, food", Mixed, [](const e2e::Run& r) { return !cloth_story(r) && r.has("\" person(s)\""); }},
       {"mixed, cloth", Mixed, [](const e2e::Run& r) { return cloth_story(r) && r.has("\" shirt(s)\""); }},
@@ -147,8 +147,8 @@ TEST(DivideFExercise, StepByStepWalks) {
     ASSERT_TRUE(seed) << "no seed takes this path";
     for (bool right : {true, false}) {
       SCOPED_TRACE(right ? "play right" : "play wrong");
-      const e2e::Run r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::StepByStep) +
-                                      (right ? "play right\n" : "play wrong\n") + fwalk::LEAVE_STEP_BY_STEP,
+      const e2e::Run r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::kStepByStep) +
+                                      (right ? "play right\n" : "play wrong\n") + fwalk::kLeaveStepByStep,
                                   nav::seed_args(seed));
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");

@@ -47,7 +47,7 @@ using namespace answer_fixture;
 
 class KeyboardFlow : public Services {
  protected:
-  void SetUp() override { Start(false); }
+  void SetUp() override { start(false); }
 };
 
 TEST_F(KeyboardFlow, ContinueTakesOnlySpaceOrEsc) {
@@ -118,7 +118,7 @@ TEST_F(KeyboardFlow, RunExerciseLoopsUntilTheProblemLeaves) {
 
 class MouseFlow : public Services {
  protected:
-  void SetUp() override { Start(true); }
+  void SetUp() override { start(true); }
 };
 
 TEST_F(MouseFlow, ContinueButtonOrTheKeypadQuit) {

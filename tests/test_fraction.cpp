@@ -23,22 +23,22 @@ using namespace shell;
 
 namespace {
 
-constexpr int32_t MAX = INT32_MAX;
-constexpr int32_t MIN = INT32_MIN;
+constexpr int32_t kMax = INT32_MAX;
+constexpr int32_t kMin = INT32_MIN;
 
 struct F3 {
   int32_t w, n, d;
 };
 
-::testing::AssertionResult IS(const Fraction& f, F3 e) {
+::testing::AssertionResult is(const Fraction& f, F3 e) {
   if (f.w == e.w && f.n == e.n && f.d == e.d) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << f.w << ", " << f.n << ", " << f.d << ") instead of (" << e.w << ", "
                                        << e.n << ", " << e.d << ")";
 }
 
-Fraction FR(F3 f) { return Fraction(f.w, f.n, f.d); }
+Fraction fr(F3 f) { return Fraction(f.w, f.n, f.d); }
 
-Fraction APPLY(Fraction a, char op, const Fraction& b) {
+Fraction apply(Fraction a, char op, const Fraction& b) {
   switch (op) {
     case '+': return a + b;
     case '-': return a - b;
@@ -83,20 +83,20 @@ TEST(FractionArithmetic, Table) {
       {{0, 50000, 70000}, '/', {0, 60000, 70000}, {0, 5, 6}},
       {{0, 1, 65536}, '-', {0, 1, 131072}, {0, 1, 131072}},
       // Results beyond 32 bits: the whole part stops at the limit ...
-      {{40000, 0, 1}, '*', {60000, 0, 1}, {MAX, 0, 1}},
-      {{MIN, 0, 1}, '*', {-1, 0, 1}, {MAX, 0, 1}},
-      {{MIN, 0, 1}, '/', {-1, 0, 1}, {MAX, 0, 1}},
-      {{MAX, 0, 1}, '/', {0, 1, MAX}, {MAX, 0, 1}},
-      {{MAX, 0, 1}, '+', {1, 0, 1}, {MAX, 0, 1}},
-      {{MIN, 0, 1}, '-', {1, 0, 1}, {MIN, 0, 1}},
-      {{0, 0, 1}, '-', {0, MAX, 1}, {-MAX, 0, 1}},
+      {{40000, 0, 1}, '*', {60000, 0, 1}, {kMax, 0, 1}},
+      {{kMin, 0, 1}, '*', {-1, 0, 1}, {kMax, 0, 1}},
+      {{kMin, 0, 1}, '/', {-1, 0, 1}, {kMax, 0, 1}},
+      {{kMax, 0, 1}, '/', {0, 1, kMax}, {kMax, 0, 1}},
+      {{kMax, 0, 1}, '+', {1, 0, 1}, {kMax, 0, 1}},
+      {{kMin, 0, 1}, '-', {1, 0, 1}, {kMin, 0, 1}},
+      {{0, 0, 1}, '-', {0, kMax, 1}, {-kMax, 0, 1}},
       // ... and a denominator beyond them becomes 2147483647, rounded down.
-      {{0, 1, 65536}, '+', {0, 1, 65535}, {0, 65536, MAX}},
-      {{0, MAX - 1, MAX}, '*', {0, MAX - 1, MAX}, {0, MAX - 2, MAX}},
+      {{0, 1, 65536}, '+', {0, 1, 65535}, {0, 65536, kMax}},
+      {{0, kMax - 1, kMax}, '*', {0, kMax - 1, kMax}, {0, kMax - 2, kMax}},
       {{0, 1, 50000}, '*', {0, 1, 50000}, {0, 0, 1}},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(IS(APPLY(FR(c.a), c.op, FR(c.b)), c.result))
+    EXPECT_TRUE(is(apply(fr(c.a), c.op, fr(c.b)), c.result))
         << "(" << c.a.w << ", " << c.a.n << ", " << c.a.d << ") " << c.op << " (" << c.b.w << ", " << c.b.n << ", "
         << c.b.d << ")";
   }
@@ -104,15 +104,15 @@ TEST(FractionArithmetic, Table) {
 
 TEST(FractionArithmetic, LeftOperandWithoutDenominatorIsRewritten) {
   Fraction a(2, 0, 0);
-  EXPECT_TRUE(IS(a + Fraction(0, 1, 2), {2, 1, 2}));
-  EXPECT_TRUE(IS(a, {2, 0, 1}));
+  EXPECT_TRUE(is(a + Fraction(0, 1, 2), {2, 1, 2}));
+  EXPECT_TRUE(is(a, {2, 0, 1}));
   const Fraction c(2, 5, 0);  // a constant operand is left as it is
-  EXPECT_TRUE(IS(c * Fraction(0, 1, 2), {1, 0, 1}));
-  EXPECT_TRUE(IS(c, {2, 5, 0}));
+  EXPECT_TRUE(is(c * Fraction(0, 1, 2), {1, 0, 1}));
+  EXPECT_TRUE(is(c, {2, 5, 0}));
   const Fraction right(3, 1, 0);
   a = Fraction(1, 1, 2);
-  EXPECT_TRUE(IS(a - right, {-2, 1, 2}));
-  EXPECT_TRUE(IS(right, {3, 1, 0}));
+  EXPECT_TRUE(is(a - right, {-2, 1, 2}));
+  EXPECT_TRUE(is(right, {3, 1, 0}));
 }
 
 // Every result over a grid of small operands, positive and negative, has
@@ -134,7 +134,7 @@ TEST(FractionArithmetic, ExactAndNormalOverAGrid) {
           case '*': en = an * bn, ed = ad * bd; break;
           default: en = an * bd, ed = ad * bn; break;
         }
-        const Fraction r = APPLY(a, op, b);
+        const Fraction r = apply(a, op, b);
         const int64_t rn = int64_t(r.w) * r.d + r.n;
         ASSERT_EQ(rn * ed, en * r.d) << fraction_to_text(a) << ' ' << op << ' ' << fraction_to_text(b);
         ASSERT_TRUE(r.d > 0 && r.n >= 0 && r.n < r.d) << fraction_to_text(a) << ' ' << op << ' ' << fraction_to_text(b);
@@ -184,9 +184,9 @@ TEST(FractionText, TextForm) {
       {{-2, 1, 4}, "-1 3/4"},
       {{-1, 2, 2}, "0"},
       {{1, 1, -2}, "1/2"},
-      {{MIN, 1, MAX}, "-2147483647 2147483646/2147483647"},
+      {{kMin, 1, kMax}, "-2147483647 2147483646/2147483647"},
   };
-  for (const auto& c : cases) EXPECT_EQ(fraction_to_text(FR(c.f)), c.text);
+  for (const auto& c : cases) EXPECT_EQ(fraction_to_text(fr(c.f)), c.text);
 }
 
 TEST(FractionText, ParsingTypedAnswers) {
@@ -215,11 +215,11 @@ TEST(FractionText, ParsingTypedAnswers) {
       {"1/2/3", {0, 1, 2}},
       {"1 2 3/4", {1, 0, 1}},
       {"000000000000007/8", {0, 7, 8}},
-      {"2147483647", {MAX, 0, 1}},
-      {"2147483648", {MAX, 0, 1}},  // too large for 32 bits: stops at the limit
-      {"12345678901", {MAX, 0, 1}},
-      {"99999999999999999999/3", {0, MAX, 3}},
-      {"1 99999999999/99999999999", {1, MAX, MAX}},
+      {"2147483647", {kMax, 0, 1}},
+      {"2147483648", {kMax, 0, 1}},  // too large for 32 bits: stops at the limit
+      {"12345678901", {kMax, 0, 1}},
+      {"99999999999999999999/3", {0, kMax, 3}},
+      {"1 99999999999/99999999999", {1, kMax, kMax}},
       {"-1/2", {0, 0, 1}},  // no signs
       {"abc", {0, 0, 1}},
       {"x3/4", {0, 0, 1}},
@@ -229,7 +229,7 @@ TEST(FractionText, ParsingTypedAnswers) {
       {"\xff" "3/4", {0, 0, 1}},
       {std::string("1\0/2", 4), {1, 0, 1}},
   };
-  for (const auto& c : cases) EXPECT_TRUE(IS(parse_fraction(c.text), c.f)) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_TRUE(is(parse_fraction(c.text), c.f)) << '"' << c.text << '"';
 }
 
 TEST(FractionText, JudgingByValueAndByForm) {
@@ -255,8 +255,8 @@ TEST(FractionText, JudgingByValueAndByForm) {
   };
   for (const auto& c : cases) {
     const Fraction typed = parse_fraction(c.typed);
-    EXPECT_EQ(same_fraction_value(typed, FR(c.f)), c.value) << c.typed;
-    EXPECT_EQ(same_fraction_form(typed, FR(c.f)), c.form) << c.typed;
+    EXPECT_EQ(same_fraction_value(typed, fr(c.f)), c.value) << c.typed;
+    EXPECT_EQ(same_fraction_form(typed, fr(c.f)), c.form) << c.typed;
   }
 }
 
@@ -272,10 +272,10 @@ class WriteFraction : public ::testing::Test {
  protected:
   void SetUp() override {
     gfx::set_text_hook([](int x, int y, int, int, int, int, const char* text) { placed.push_back({x, y, text}); });
-    Fresh();
+    fresh();
   }
   void TearDown() override { gfx::set_text_hook(nullptr); }
-  static void Fresh() {
+  static void fresh() {
     int d = kEga, m = kEgaHigh;
     initgraph(&d, &m, "");
     set_font_right(3, 4, 5, 3, 5);  // the exercises' style: numbers end at the pen, above their baseline
@@ -311,7 +311,7 @@ TEST_F(WriteFraction, BarSizedForTheLongerNumber) {
     int left, right;
   } cases[] = {{3, 4, -29, 7}, {9, 9, -29, 7}, {12, 5, -41, 1}, {3, 100, -59, 1}};
   for (const auto& c : cases) {
-    Fresh();
+    fresh();
     draw_fraction_bar(c.n, c.d);
     EXPECT_EQ(bar(pos_y), std::make_pair(c.left, c.right)) << c.n << "/" << c.d;
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(pos_x, pos_y));
@@ -344,19 +344,19 @@ TEST_F(WriteFraction, MixedNumbers) {
       {{0, 0, 1}, {}, 0, false, 0, 0},
   };
   for (const auto& c : cases) {
-    Fresh();
-    write_fraction(FR(c.f));
+    fresh();
+    write_fraction(fr(c.f));
     std::vector<std::string> texts;
     for (const auto& p : placed) texts.push_back(p.text);
-    EXPECT_EQ(texts, c.texts) << fraction_to_text(FR(c.f));
+    EXPECT_EQ(texts, c.texts) << fraction_to_text(fr(c.f));
     if (c.f.w > 0) {
       EXPECT_EQ(std::make_pair(placed[0].x, placed[0].y), std::make_pair(pos_x + c.whole_x, pos_y + 5));
     }
     // Right of the pen only a bar can be lit on its row.
     if (c.bar)
-      EXPECT_TRUE(lit_from_to(pos_y, c.bar_left, c.bar_right)) << fraction_to_text(FR(c.f));
+      EXPECT_TRUE(lit_from_to(pos_y, c.bar_left, c.bar_right)) << fraction_to_text(fr(c.f));
     else
-      EXPECT_FALSE(lit(pos_x + 1, pos_y)) << fraction_to_text(FR(c.f));
+      EXPECT_FALSE(lit(pos_x + 1, pos_y)) << fraction_to_text(fr(c.f));
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(pos_x, pos_y));
   }
 }
@@ -367,15 +367,15 @@ using namespace answer_fixture;
 
 class FractionEntry : public Services {
  protected:
-  void Begin(bool mouse) {
-    Start(mouse);
+  void begin(bool mouse) {
+    start(mouse);
     keypad_key_count = 15;
     show_keypad(15);
     exercise_code = 2050;
     drawn.clear();
     moveto(200, 100);
   }
-  void ExpectPenKept() {
+  void expect_pen_kept() {
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(200, 100));
     EXPECT_EQ(getcolor(), 15);
   }
@@ -383,7 +383,7 @@ class FractionEntry : public Services {
 
 class FractionKeyboard : public FractionEntry {
  protected:
-  void SetUp() override { Begin(false); }
+  void SetUp() override { begin(false); }
 };
 
 TEST_F(FractionKeyboard, FinalAnswerJudgedAndCounted) {
@@ -404,7 +404,7 @@ TEST_F(FractionKeyboard, FinalAnswerJudgedAndCounted) {
   for (const auto& c : cases) {
     drawn.clear();
     keys(c.keys);
-    const Fraction f = FR(c.f);
+    const Fraction f = fr(c.f);
     if (c.exact)
       judge_fraction_exact(f);
     else
@@ -415,7 +415,7 @@ TEST_F(FractionKeyboard, FinalAnswerJudgedAndCounted) {
     EXPECT_EQ(was_drawn("CORRECT!", kRed), c.right) << c.keys;
     // A wrong answer is erased and the right one blinks in light magenta.
     EXPECT_EQ(was_drawn(fraction_to_text(f), kLightMagenta), !c.right) << c.keys;
-    ExpectPenKept();
+    expect_pen_kept();
   }
   EXPECT_TRUE(was_drawn("1 1/2", kWhite));
 }
@@ -437,7 +437,7 @@ TEST_F(FractionKeyboard, LeavingCountsNothing) {
   EXPECT_EQ(problems_done, 0);
   EXPECT_FALSE(was_shown("CORRECT!"));
   EXPECT_FALSE(was_drawn("1/2", kLightMagenta));
-  ExpectPenKept();
+  expect_pen_kept();
 }
 
 TEST_F(FractionKeyboard, StepByStepTwoTries) {
@@ -462,7 +462,7 @@ TEST_F(FractionKeyboard, StepByStepTwoTries) {
       judge_fraction(Fraction(0, 1, 2));
     for (const auto& s : c.seen) EXPECT_TRUE(was_shown(s)) << c.keys << ": " << s;
     for (const auto& s : c.unseen) EXPECT_FALSE(was_shown(s)) << c.keys << ": " << s;
-    ExpectPenKept();
+    expect_pen_kept();
   }
   EXPECT_TRUE(was_drawn("2/4", background_color));  // wrong answers are taken out of the picture
   EXPECT_EQ(problems_done, 0);                   // nothing is counted in this mode
@@ -470,7 +470,7 @@ TEST_F(FractionKeyboard, StepByStepTwoTries) {
 
 class FractionMouse : public FractionEntry {
  protected:
-  void SetUp() override { Begin(true); }
+  void SetUp() override { begin(true); }
 };
 
 TEST_F(FractionMouse, MixedNumberOnTheKeypad) {
@@ -479,7 +479,7 @@ TEST_F(FractionMouse, MixedNumberOnTheKeypad) {
   EXPECT_EQ(shown(), (std::vector<std::string>{"2", "2 ", "2 3", "2 3/", "2 3/4", "CORRECT!"}));
   EXPECT_EQ(problems_correct, 1);
   EXPECT_EQ(problems_done, 1);
-  ExpectPenKept();
+  expect_pen_kept();
 
   click(keypad_buttons[12]);  // Quit
   judge_fraction(Fraction(0, 1, 2));

@@ -29,9 +29,9 @@ namespace {
 
 constexpr int kBackground = kLightBlue;
 
-int PIXEL(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x]; }
+int pixel(int x, int y) { return gfx::framebuffer()[y * kScreenWidth + x]; }
 
-void FRESH_SCREEN() {
+void fresh_screen() {
   int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
   background_color = kBackground;
@@ -50,18 +50,18 @@ constexpr int kCenterX = 320, kCenterY = 160, kRadius = 100, kRadiusY = (kRadius
 // of the radius.
 int pie_at(double heading, double share) {
   const double a = heading * M_PI / 180;
-  return PIXEL(kCenterX + static_cast<int>(std::lround(std::sin(a) * kRadius * share)),
+  return pixel(kCenterX + static_cast<int>(std::lround(std::sin(a) * kRadius * share)),
                kCenterY - static_cast<int>(std::lround(std::cos(a) * kRadiusY * share)));
 }
 
 // Whether the rim is drawn (colour 15) at a heading, to a pixel.
-bool RIM_LIT(double heading) {
+bool rim_lit(double heading) {
   const double a = heading * M_PI / 180;
   const int x = kCenterX + static_cast<int>(std::lround(std::sin(a) * kRadius));
   const int y = kCenterY - static_cast<int>(std::lround(std::cos(a) * kRadiusY));
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
-      if (PIXEL(x + dx, y + dy) == 15) return true;
+      if (pixel(x + dx, y + dy) == 15) return true;
   return false;
 }
 
@@ -78,7 +78,7 @@ TEST(FractionPies, PiecesColouredClockwiseFromTwelve) {
       {1, 1, {3, 90, 180, 270, 357}, {}},
   };
   for (const auto& c : cases) {
-    FRESH_SCREEN();
+    fresh_screen();
     setcolor(kLightMagenta);
     moveto(kCenterX, kCenterY);
     fill_pie_pieces(c.n, c.d, kRadius);
@@ -90,18 +90,18 @@ TEST(FractionPies, PiecesColouredClockwiseFromTwelve) {
 
 TEST(FractionPies, SpokesNearTheVerticalReachPastTheRim) {
   for (int r : {60, 40}) {
-    FRESH_SCREEN();
+    fresh_screen();
     moveto(kCenterX, kCenterY);
     draw_pie_cuts(4, r);
     const int ry = (r * 35) / 48;
     // Up and down: 4 units beyond the rim (6 on a small pie); sideways: none.
     const int beyond = r < 45 ? 3 : 2;
-    EXPECT_EQ(PIXEL(kCenterX, kCenterY - ry - beyond), 15) << r;
-    EXPECT_EQ(PIXEL(kCenterX, kCenterY - ry - beyond - 1), kBackground) << r;
-    EXPECT_EQ(PIXEL(kCenterX, kCenterY + ry + beyond), 15) << r;
-    EXPECT_EQ(PIXEL(kCenterX + r - 1, kCenterY), 15) << r;
-    EXPECT_EQ(PIXEL(kCenterX + r + 1, kCenterY), kBackground) << r;
-    EXPECT_EQ(PIXEL(kCenterX - r - 1, kCenterY), kBackground) << r;
+    EXPECT_EQ(pixel(kCenterX, kCenterY - ry - beyond), 15) << r;
+    EXPECT_EQ(pixel(kCenterX, kCenterY - ry - beyond - 1), kBackground) << r;
+    EXPECT_EQ(pixel(kCenterX, kCenterY + ry + beyond), 15) << r;
+    EXPECT_EQ(pixel(kCenterX + r - 1, kCenterY), 15) << r;
+    EXPECT_EQ(pixel(kCenterX + r + 1, kCenterY), kBackground) << r;
+    EXPECT_EQ(pixel(kCenterX - r - 1, kCenterY), kBackground) << r;
     EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kCenterX, kCenterY));
     EXPECT_FALSE(pen_is_down);
     EXPECT_EQ(pen_heading, 0);
@@ -110,16 +110,16 @@ TEST(FractionPies, SpokesNearTheVerticalReachPastTheRim) {
 
 TEST(FractionPies, BrokenPiecesDottedThenTheStyleBack) {
   for (int style : {kSolidLine, kDashedLine}) {
-    FRESH_SCREEN();
+    fresh_screen();
     setlinestyle(style, 0, kNormalWidth);
     moveto(kCenterX, kCenterY);
     draw_dotted_pie_cuts(4, kRadius);
     // The spoke to 3 o'clock: about every other pixel lit.
     int lit = 0;
-    for (int x = kCenterX + 1; x <= kCenterX + kRadius - 1; ++x) lit += PIXEL(x, kCenterY) == 15;
+    for (int x = kCenterX + 1; x <= kCenterX + kRadius - 1; ++x) lit += pixel(x, kCenterY) == 15;
     EXPECT_GT(lit, kRadius / 3);
     EXPECT_LT(lit, 2 * kRadius / 3);
-    EXPECT_EQ(PIXEL(kCenterX, kCenterY - (kRadius * 35) / 48 - 1), 15);  // the extension at 12 o'clock
+    EXPECT_EQ(pixel(kCenterX, kCenterY - (kRadius * 35) / 48 - 1), 15);  // the extension at 12 o'clock
     LineSettings ls;
     getlinesettings(&ls);
     EXPECT_EQ(ls.linestyle, style);
@@ -128,20 +128,20 @@ TEST(FractionPies, BrokenPiecesDottedThenTheStyleBack) {
 }
 
 TEST(FractionPies, IllustratedFractionAndWhole) {
-  FRESH_SCREEN();
+  fresh_screen();
   moveto(kCenterX, kCenterY);
   draw_fraction_pie(3, 8, 13, kRadius);
   EXPECT_EQ(pie_at(22, 0.7), 13);
   EXPECT_EQ(pie_at(112, 0.7), 13);
   EXPECT_EQ(pie_at(150, 0.7), kBackground);
   EXPECT_EQ(pie_at(180, 0.5), 15);  // the cut between the fourth and fifth piece
-  EXPECT_TRUE(RIM_LIT(200));
+  EXPECT_TRUE(rim_lit(200));
   EXPECT_EQ(getcolor(), 15);
-  FRESH_SCREEN();
+  fresh_screen();
   moveto(kCenterX, kCenterY);
   draw_whole_disc(kRadius);
   for (double h : {10.0, 100.0, 190.0, 280.0}) EXPECT_EQ(pie_at(h, 0.8), 13);
-  EXPECT_TRUE(RIM_LIT(45));
+  EXPECT_TRUE(rim_lit(45));
   FillSettings fs;
   getfillsettings(&fs);
   EXPECT_EQ(fs.color, kWhite);
@@ -149,16 +149,16 @@ TEST(FractionPies, IllustratedFractionAndWhole) {
 
 // ---- bars ---------------------------------------------------------------------------
 
-constexpr int BX = 200, BY = 300;  // bottom-left corner on the screen
+constexpr int kBx = 200, by = 300;  // bottom-left corner on the screen
 
 // The runs between lines of colour 15 along a column (upward from the
 // bottom) or a row (rightward): each run's colour, or -1 when a run mixes
 // colours.
-std::vector<int> RUNS(bool column, int at, int length) {
+std::vector<int> runs(bool column, int at, int length) {
   std::vector<int> runs;
   int colour = -2;
   for (int i = 1; i < length; ++i) {
-    const int p = column ? PIXEL(at, BY - i) : PIXEL(BX + i, at);
+    const int p = column ? pixel(at, by - i) : pixel(kBx + i, at);
     if (p == 15) {
       if (colour != -2) runs.push_back(colour);
       colour = -2;
@@ -181,21 +181,21 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
   for (int size : {80, 120, 140}) {
     for (long d = 2; d <= 10; ++d) {
       for (long n = 0; n <= d; ++n) {
-        FRESH_SCREEN();
-        moveto(BX, BY);
+        fresh_screen();
+        moveto(kBx, by);
         draw_layered_bar_fraction(size, size, n, d, 13);
-        const std::vector<int> layers = RUNS(true, BX + size / 2, (size * 35) / 48 + 1);
+        const std::vector<int> layers = runs(true, kBx + size / 2, (size * 35) / 48 + 1);
         ASSERT_EQ(layers.size(), size_t(d)) << n << "/" << d << " size " << size;
         EXPECT_EQ(tally(layers, kLightMagenta), n) << n << "/" << d << " size " << size;
         EXPECT_EQ(tally(layers, kBackground), d - n) << n << "/" << d << " size " << size;
         // The coloured layers are the top ones.
         for (long i = 0; i < d - n; ++i) EXPECT_EQ(layers[i], kBackground) << n << "/" << d;
-        EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
+        EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kBx, by));
 
-        FRESH_SCREEN();
-        moveto(BX, BY);
+        fresh_screen();
+        moveto(kBx, by);
         draw_column_bar_fraction(size, size, n, d, 13);
-        const std::vector<int> columns = RUNS(false, BY - 10, size + 1);
+        const std::vector<int> columns = runs(false, by - 10, size + 1);
         ASSERT_EQ(columns.size(), size_t(d)) << n << "/" << d << " size " << size;
         EXPECT_EQ(tally(columns, kLightMagenta), n) << n << "/" << d << " size " << size;
         for (long i = 0; i < n; ++i) EXPECT_EQ(columns[i], 13) << n << "/" << d;
@@ -206,20 +206,20 @@ TEST(FractionBars, LayersAndColumnsColouredByCount) {
 }
 
 TEST(FractionBars, PartitionLines) {
-  FRESH_SCREEN();
-  moveto(BX, BY);
+  fresh_screen();
+  moveto(kBx, by);
   cut_bar_into_columns(140, 140, 3);
-  for (int x : {BX, BX + 46, BX + 93}) EXPECT_EQ(PIXEL(x, BY - 50), 15) << x;
-  EXPECT_EQ(PIXEL(BX + 140, BY - 50), kBackground);  // the right edge is not drawn
-  EXPECT_EQ(PIXEL(BX, BY - 102), 15);       // 140 units high: 102 pixels
-  EXPECT_EQ(PIXEL(BX, BY - 103), kBackground);
-  FRESH_SCREEN();
-  moveto(BX, BY);
+  for (int x : {kBx, kBx + 46, kBx + 93}) EXPECT_EQ(pixel(x, by - 50), 15) << x;
+  EXPECT_EQ(pixel(kBx + 140, by - 50), kBackground);  // the right edge is not drawn
+  EXPECT_EQ(pixel(kBx, by - 102), 15);       // 140 units high: 102 pixels
+  EXPECT_EQ(pixel(kBx, by - 103), kBackground);
+  fresh_screen();
+  moveto(kBx, by);
   cut_bar_into_layers(140, 140, 4);
-  for (int y : {BY - 25, BY - 51, BY - 76}) EXPECT_EQ(PIXEL(BX + 70, y), 15) << y;
-  EXPECT_EQ(PIXEL(BX + 70, BY), kBackground);
-  EXPECT_EQ(PIXEL(BX + 70, BY - 102), kBackground);
-  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
+  for (int y : {by - 25, by - 51, by - 76}) EXPECT_EQ(pixel(kBx + 70, y), 15) << y;
+  EXPECT_EQ(pixel(kBx + 70, by), kBackground);
+  EXPECT_EQ(pixel(kBx + 70, by - 102), kBackground);
+  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kBx, by));
 }
 
 TEST(FractionBars, HatchingCoversTheWholeBar) {
@@ -227,24 +227,24 @@ TEST(FractionBars, HatchingCoversTheWholeBar) {
     int h, w;
   } cases[] = {{35, 93}, {140, 140}, {140, 40}, {96, 70}, {8, 8}};
   for (const auto& c : cases) {
-    FRESH_SCREEN();
-    moveto(BX, BY);
+    fresh_screen();
+    moveto(kBx, by);
     hatch_bar(c.h, c.w);
-    const int top = BY - (c.h * 35) / 48;
+    const int top = by - (c.h * 35) / 48;
     // Every row crosses a line at least every 6 pixels, and nothing is drawn
     // outside the bar.
-    for (int y = top + 1; y < BY; ++y) {
+    for (int y = top + 1; y < by; ++y) {
       int gap = 0;
-      for (int x = BX + 1; x < BX + c.w; ++x) {
-        gap = PIXEL(x, y) == 15 ? 0 : gap + 1;
-        ASSERT_LE(gap, 5) << c.h << " x " << c.w << " at row " << BY - y;
+      for (int x = kBx + 1; x < kBx + c.w; ++x) {
+        gap = pixel(x, y) == 15 ? 0 : gap + 1;
+        ASSERT_LE(gap, 5) << c.h << " x " << c.w << " at row " << by - y;
       }
     }
-    for (int x = BX - 5; x <= BX + c.w + 5; ++x) {
-      EXPECT_EQ(PIXEL(x, top - 1), kBackground);
-      EXPECT_EQ(PIXEL(x, BY + 1), kBackground);
+    for (int x = kBx - 5; x <= kBx + c.w + 5; ++x) {
+      EXPECT_EQ(pixel(x, top - 1), kBackground);
+      EXPECT_EQ(pixel(x, by + 1), kBackground);
     }
-    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(BX, BY));
+    EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kBx, by));
   }
 }
 
@@ -256,7 +256,7 @@ struct Placed {
 };
 std::vector<Placed> placed;
 
-void RECORD_PLACES() {
+void record_places() {
   placed.clear();
   gfx::set_text_hook([](int x, int y, int color, int, int, int, const char* text) {
     if (*text) {
@@ -268,16 +268,16 @@ void RECORD_PLACES() {
 
 // The small division sign with its bar's right end at (right, y): a bar of
 // ten pixels, and 2 x 2 dots over and under its middle, a pixel clear of it.
-bool IS_SMALL_DIVISION_SIGN(int right, int y, int color) {
+bool is_small_division_sign(int right, int y, int color) {
   for (int x = right - 9; x <= right; ++x)
-    if (PIXEL(x, y) != color) return false;
-  if (PIXEL(right + 1, y) == color || PIXEL(right - 10, y) == color) return false;
+    if (pixel(x, y) != color) return false;
+  if (pixel(right + 1, y) == color || pixel(right - 10, y) == color) return false;
   for (int dy : {-3, -2, 2, 3})
-    if (PIXEL(right - 5, y + dy) != color || PIXEL(right - 4, y + dy) != color) return false;
+    if (pixel(right - 5, y + dy) != color || pixel(right - 4, y + dy) != color) return false;
   for (int dy : {-1, 1})
-    if (PIXEL(right - 5, y + dy) == color || PIXEL(right - 4, y + dy) == color) return false;
+    if (pixel(right - 5, y + dy) == color || pixel(right - 4, y + dy) == color) return false;
   for (int dy : {-3, -2, 2, 3})
-    if (PIXEL(right - 7, y + dy) == color || PIXEL(right - 2, y + dy) == color) return false;
+    if (pixel(right - 7, y + dy) == color || pixel(right - 2, y + dy) == color) return false;
   return true;
 }
 
@@ -294,8 +294,8 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
       {mark_multiplication_factor, 12, "x", -21, -19, 0},
   };
   for (const auto& c : cases) {
-    FRESH_SCREEN();
-    RECORD_PLACES();
+    fresh_screen();
+    record_places();
     moveto(300, 150);
     c.draw(c.f);
     std::vector<Placed> signs, factors;
@@ -308,7 +308,7 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
       for (auto it = factors.rbegin(); it != factors.rend(); ++it) {
         const Placed& p = *it;
         int y = p.y - 12;
-        while (y < p.y + 12 && !IS_SMALL_DIVISION_SIGN(300 + c.sign_x + 1, y, kLightMagenta)) ++y;
+        while (y < p.y + 12 && !is_small_division_sign(300 + c.sign_x + 1, y, kLightMagenta)) ++y;
         EXPECT_LT(y, p.y + 12) << c.f << ": no division sign beside the factor at y " << p.y;
         signs.push_back({"", 300 + c.sign_x, y, 13});
       }
@@ -333,19 +333,19 @@ TEST(FractionSigns, FactorsBesideTheFraction) {
 }
 
 TEST(FractionSigns, DivisionSignsAtThePen) {
-  FRESH_SCREEN();
+  fresh_screen();
   moveto(300, 150);
   draw_division_sign();
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 150));
-  EXPECT_EQ(PIXEL(290, 146), 15);  // the 14-pixel stroke, 4 pixels up
-  EXPECT_EQ(PIXEL(301, 146), kBackground);
-  FRESH_SCREEN();
+  EXPECT_EQ(pixel(290, 146), 15);  // the 14-pixel stroke, 4 pixels up
+  EXPECT_EQ(pixel(301, 146), kBackground);
+  fresh_screen();
   moveto(300, 150);
   draw_small_division_sign();
-  EXPECT_EQ(PIXEL(284, 147), 15);  // the 9-pixel stroke from 16 to 7 left, 3 up
-  EXPECT_EQ(PIXEL(293, 147), 15);
-  EXPECT_EQ(PIXEL(294, 147), kBackground);
-  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(293, 147, kWhite)) << "reads as a division sign, not as \"-+\"";
+  EXPECT_EQ(pixel(284, 147), 15);  // the 9-pixel stroke from 16 to 7 left, 3 up
+  EXPECT_EQ(pixel(293, 147), 15);
+  EXPECT_EQ(pixel(294, 147), kBackground);
+  EXPECT_TRUE(is_small_division_sign(293, 147, kWhite)) << "reads as a division sign, not as \"-+\"";
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 151));
 }
 
@@ -353,19 +353,19 @@ TEST(FractionSigns, DivisionSignsAtThePen) {
 
 using namespace answer_fixture;
 
-enum class Mode { STEP_BY_STEP, KEYBOARD, KEYPAD };
+enum class Mode { kStepByStep, kKeyboard, kKeypad };
 
 // The pen of the dialogs: the fraction n/d has its bar at pen (-150, -75),
 // screen (170, 194).
-constexpr int PX = 170, PY = 194;
+constexpr int kPx = 170, py = 194;
 
 class FractionDialogs : public Services {
  protected:
-  void Begin(Mode mode) {
+  void begin(Mode mode) {
     mode_ = mode;
-    Start(mode == Mode::KEYPAD);
+    start(mode == Mode::kKeypad);
     keypad_key_count = 15;
-    if (mode == Mode::STEP_BY_STEP) {
+    if (mode == Mode::kStepByStep) {
       step_by_step_mode = true;
       dialog_window.display();
     } else {
@@ -373,14 +373,14 @@ class FractionDialogs : public Services {
     }
   }
   // A fresh problem: empty picture, counters at 0, the pen at the fraction.
-  void Fresh() {
+  void fresh() {
     setfillstyle(kSolidFill, kBackground);
     bar(0, 0, kScreenWidth - 1, 279);
     setcolor(kWhite);
     exercise_code = 2021;
     problems_correct = problems_done = 0;
     drawn.clear();
-    RECORD_PLACES();
+    record_places();
     move_pen_to(-150, -75);
   }
   void TearDown() override {
@@ -389,9 +389,9 @@ class FractionDialogs : public Services {
   }
   // The pupil's part: "." goes on at a continue prompt (a key, or the
   // Continue button with the mouse); anything else is typed as an answer.
-  void Feed(const std::vector<std::string>& script) const {
+  void feed(const std::vector<std::string>& script) const {
     for (const auto& s : script) {
-      if (mode_ != Mode::KEYPAD) {
+      if (mode_ != Mode::kKeypad) {
         keys(s == "." ? std::string(" ") : s + "\r");
       } else if (s == ".") {
         plat::deliver_mouse(2, 1, 320, 264, 0, 0);
@@ -416,15 +416,15 @@ class FractionDialogs : public Services {
   static bool picture_empty() {
     for (int y = 0; y < 280; ++y)
       for (int x = 0; x < kScreenWidth; ++x)
-        if (PIXEL(x, y) != kBackground) return false;
+        if (pixel(x, y) != kBackground) return false;
     return true;
   }
-  Mode mode_ = Mode::STEP_BY_STEP;
+  Mode mode_ = Mode::kStepByStep;
 };
 
 class ReductionStepByStep : public FractionDialogs {
  protected:
-  void SetUp() override { Begin(Mode::STEP_BY_STEP); }
+  void SetUp() override { begin(Mode::kStepByStep); }
 };
 
 TEST_F(ReductionStepByStep, DenominatorGuessIsAWholeNumber) {
@@ -457,8 +457,8 @@ TEST_F(ReductionStepByStep, GuessesRightWrongAndAlreadyLowest) {
       {12, 18, {".", "5", "6", "4", ".", "3", "2", "."}, {"Sorry.", "Try again: ", "CORRECT!"}, {"Answer should be "}, 2},
   };
   for (const auto& c : cases) {
-    Fresh();
-    Feed(c.script);
+    fresh();
+    feed(c.script);
     ask_for_reduced_fraction(c.n, c.d);
     const std::string name = std::to_string(c.n) + "/" + std::to_string(c.d);
     for (const auto& s : c.seen) EXPECT_TRUE(was_shown(s)) << name << ": " << s;
@@ -469,35 +469,35 @@ TEST_F(ReductionStepByStep, GuessesRightWrongAndAlreadyLowest) {
 }
 
 TEST_F(ReductionStepByStep, NewFractionWrittenBesideTheOld) {
-  Fresh();
-  Feed({".", "3", "0", ".", "3", "."});
+  fresh();
+  feed({".", "3", "0", ".", "3", "."});
   ask_for_reduced_fraction(6, 8);
-  EXPECT_TRUE(written_at("=", PX + 36, PY + 5));
-  EXPECT_TRUE(written_at("1", PX + 74, PY + 18));  // the guess 0 taken as 1
-  EXPECT_TRUE(written_at("1", PX + 74, PY + 18, kBackground));
-  EXPECT_TRUE(written_at("4", PX + 74, PY + 18));  // the lowest denominator, given
-  EXPECT_TRUE(written_at("3", PX + 74, PY - 6));   // the numerator typed
-  EXPECT_TRUE(IS_SMALL_DIVISION_SIGN(PX + 36 - 12, PY - 2 - 8 - 3, kLightMagenta));  // the factor 2 beside the "="
-  EXPECT_TRUE(written_at("2", PX + 36 - 7, PY - 2 - 6, kLightMagenta));
-  EXPECT_EQ(PIXEL(PX + 74 - 20, PY), 15);  // the new bar
+  EXPECT_TRUE(written_at("=", kPx + 36, py + 5));
+  EXPECT_TRUE(written_at("1", kPx + 74, py + 18));  // the guess 0 taken as 1
+  EXPECT_TRUE(written_at("1", kPx + 74, py + 18, kBackground));
+  EXPECT_TRUE(written_at("4", kPx + 74, py + 18));  // the lowest denominator, given
+  EXPECT_TRUE(written_at("3", kPx + 74, py - 6));   // the numerator typed
+  EXPECT_TRUE(is_small_division_sign(kPx + 36 - 12, py - 2 - 8 - 3, kLightMagenta));  // the factor 2 beside the "="
+  EXPECT_TRUE(written_at("2", kPx + 36 - 7, py - 2 - 6, kLightMagenta));
+  EXPECT_EQ(pixel(kPx + 74 - 20, py), 15);  // the new bar
   // The pen ends at the new fraction (a pixel lower, as stored pen heights come back).
-  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(PX + 74, PY + 1));
+  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kPx + 74, py + 1));
   EXPECT_EQ(getcolor(), 15);
 }
 
 TEST_F(ReductionStepByStep, AlreadyInLowestTermsTakesTheNewPlaceAway) {
   const struct {
     std::string guess;
-    const char* verdict;
+    const char* kVerdict;
   } cases[] = {{"5", "CORRECT!"}, {"4", "Sorry."}, {"10", "Sorry."}};
   for (const auto& c : cases) {
-    Fresh();
-    Feed({".", c.guess, "."});
+    fresh();
+    feed({".", c.guess, "."});
     ask_for_reduced_fraction(3, 5);
-    EXPECT_TRUE(was_shown(c.verdict)) << c.guess;
+    EXPECT_TRUE(was_shown(c.kVerdict)) << c.guess;
     EXPECT_TRUE(was_shown("The fraction is in lowest terms.")) << c.guess;
     EXPECT_FALSE(was_shown("Type in the numerator: ")) << c.guess;
-    EXPECT_TRUE(written_at("=", PX + 36, PY + 5, kBackground)) << c.guess;
+    EXPECT_TRUE(written_at("=", kPx + 36, py + 5, kBackground)) << c.guess;
     EXPECT_TRUE(picture_empty()) << c.guess;  // "=", bar and guess all erased
     EXPECT_EQ(getcolor(), 15);
   }
@@ -508,9 +508,9 @@ TEST_F(ReductionStepByStep, AlreadyInLowestTermsTakesTheNewPlaceAway) {
 // every number asked through the answer entry is counted.
 class FinalAnswerDialogs : public FractionDialogs, public ::testing::WithParamInterface<Mode> {
  protected:
-  void SetUp() override { Begin(GetParam()); }
+  void SetUp() override { begin(GetParam()); }
 };
-INSTANTIATE_TEST_SUITE_P(KeyboardAndKeypad, FinalAnswerDialogs, ::testing::Values(Mode::KEYBOARD, Mode::KEYPAD));
+INSTANTIATE_TEST_SUITE_P(KeyboardAndKeypad, FinalAnswerDialogs, ::testing::Values(Mode::kKeyboard, Mode::kKeypad));
 
 TEST_P(FinalAnswerDialogs, ReductionNumeratorCounted) {
   const struct {
@@ -518,15 +518,15 @@ TEST_P(FinalAnswerDialogs, ReductionNumeratorCounted) {
     int correct;
   } cases[] = {{{".", "4", "3", "."}, 1}, {{".", "4", "2", "."}, 0}, {{".", "5", "4", "3", "."}, 1}};
   for (const auto& c : cases) {
-    Fresh();
-    Feed(c.script);
+    fresh();
+    feed(c.script);
     ask_for_reduced_fraction(6, 8);
     const std::string name = c.script[1] + " " + c.script[2];
     EXPECT_EQ(problems_done, 1) << name;
     EXPECT_EQ(problems_correct, c.correct) << name;
     EXPECT_EQ(was_shown("CORRECT!"), c.correct == 1) << name;
     EXPECT_EQ(was_drawn("3", kLightMagenta), c.correct == 0) << name;  // a wrong numerator: the right one blinks
-    EXPECT_TRUE(written_at("4", PX + 74, PY + 18)) << name;
+    EXPECT_TRUE(written_at("4", kPx + 74, py + 18)) << name;
     EXPECT_EQ(exercise_code, 2021);
   }
 }
@@ -541,8 +541,8 @@ TEST_P(FinalAnswerDialogs, MixedNumberEveryNumberCounted) {
                {29, 12, {".", "2", "5", "12"}, 3, 3},
                {6, 3, {".", "2", "0"}, 2, 2}};
   for (const auto& c : cases) {
-    Fresh();
-    Feed(c.script);
+    fresh();
+    feed(c.script);
     ask_for_proper_fraction(c.n, c.d);
     EXPECT_EQ(problems_done, c.problem_count) << c.n << "/" << c.d;
     EXPECT_EQ(problems_correct, c.correct) << c.n << "/" << c.d;
@@ -551,33 +551,33 @@ TEST_P(FinalAnswerDialogs, MixedNumberEveryNumberCounted) {
 
 class ProperStepByStep : public FractionDialogs {
  protected:
-  void SetUp() override { Begin(Mode::STEP_BY_STEP); }
+  void SetUp() override { begin(Mode::kStepByStep); }
 };
 
 TEST_F(ProperStepByStep, WholesPiecesAndTheirSize) {
-  Fresh();
-  Feed({".", "3", "2", "1", "3"});
+  fresh();
+  feed({".", "3", "2", "1", "3"});
   ask_for_proper_fraction(7, 3);
   for (const char* s : {"Can you simplify this fraction?", "How many wholes will this give you: ", "Sorry.",
                         "Try again: ", "How many pieces are left over?", "What is the size of those pieces?"})
     EXPECT_TRUE(was_shown(s)) << s;
-  EXPECT_TRUE(written_at("=", PX + 38, PY + 5));
-  EXPECT_TRUE(written_at("3", PX + 70, PY + 5, kBackground));  // the wrong whole taken out again
-  EXPECT_TRUE(written_at("2", PX + 70, PY + 5));
-  EXPECT_TRUE(written_at("1", PX + 102, PY - 7));
-  EXPECT_TRUE(written_at("3", PX + 102, PY + 19));
-  EXPECT_EQ(PIXEL(PX + 102 - 20, PY + 1), 15);  // the bar of 1/3
-  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(PX + 102, PY + 1));
+  EXPECT_TRUE(written_at("=", kPx + 38, py + 5));
+  EXPECT_TRUE(written_at("3", kPx + 70, py + 5, kBackground));  // the wrong whole taken out again
+  EXPECT_TRUE(written_at("2", kPx + 70, py + 5));
+  EXPECT_TRUE(written_at("1", kPx + 102, py - 7));
+  EXPECT_TRUE(written_at("3", kPx + 102, py + 19));
+  EXPECT_EQ(pixel(kPx + 102 - 20, py + 1), 15);  // the bar of 1/3
+  EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(kPx + 102, py + 1));
 }
 
 TEST_F(ProperStepByStep, NoPiecesLeftOver) {
-  Fresh();
-  Feed({".", "2", "0"});
+  fresh();
+  feed({".", "2", "0"});
   ask_for_proper_fraction(6, 3);
   EXPECT_TRUE(was_shown("How many pieces are left over?"));
   EXPECT_FALSE(was_shown("What is the size of those pieces?"));
-  EXPECT_TRUE(written_at("0", PX + 102, PY - 7, kBackground));  // the 0 is not kept
-  EXPECT_EQ(PIXEL(PX + 102 - 20, PY + 1), kBackground);         // and no bar is drawn
+  EXPECT_TRUE(written_at("0", kPx + 102, py - 7, kBackground));  // the 0 is not kept
+  EXPECT_EQ(pixel(kPx + 102 - 20, py + 1), kBackground);         // and no bar is drawn
 }
 
 }  // namespace

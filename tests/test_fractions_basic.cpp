@@ -133,20 +133,20 @@ std::string answer_to(int code, const std::string& problem) {
 
 // ---- runs --------------------------------------------------------------------
 
-const std::string LEAVE_MENUS = "key ESC\nkey ESC\nkey ESC\n";  // sub-menu, fractions menu, main menu
-const std::string SEED = "--keyboard --seed ";
+const std::string kLeaveMenus = "key ESC\nkey ESC\nkey ESC\n";  // sub-menu, fractions menu, main menu
+const std::string kSeed = "--keyboard --seed ";
 
 std::string enter(int code, nav::Mode mode) { return nav::to_exercise(code, true, mode); }
 
-const int COUNTED[] = {2013, 2022, 2024, 2031, 2032, 2033};
+const int kCounted[] = {2013, 2022, 2024, 2031, 2032, 2033};
 
 // One right answer and one wrong one, then leave and read the score.
 TEST(FractionsBasic, FinalAnswerRightThenWrongIsScored) {
-  for (int code : COUNTED)
+  for (int code : kCounted)
     for (const char* seed : {"3", "11"}) {
       SCOPED_TRACE(std::to_string(code) + " seed " + seed);
-      const e2e::Run r = e2e::run(enter(code, nav::Mode::FinalAnswer) + nav::RIGHT_THEN_WRONG + LEAVE_MENUS,
-                                  SEED + seed);
+      const e2e::Run r = e2e::run(enter(code, nav::Mode::kFinalAnswer) + nav::kRightThenWrong + kLeaveMenus,
+                                  kSeed + seed);
       ASSERT_NO_FATAL_FAILURE(
           nav::expect_right_then_wrong(r, [code](const std::string& p) { return answer_to(code, p); }));
       EXPECT_EQ(r.lines.back(), "end 0");
@@ -158,7 +158,7 @@ TEST(FractionsBasic, FinalAnswerRightThenWrongIsScored) {
 // The first seed (of 1..60) whose first problem of `code` passes `wanted`.
 std::string seed_for(int code, nav::Mode mode, const std::function<bool(const std::string&)>& wanted) {
   for (int s = 1; s <= 60; ++s) {
-    const e2e::Run r = e2e::run(enter(code, mode) + "key ESC\n", SEED + std::to_string(s));
+    const e2e::Run r = e2e::run(enter(code, mode) + "key ESC\n", kSeed + std::to_string(s));
     const auto p = r.problems();
     if (!p.empty() && wanted(p[0])) return std::to_string(s);
   }
@@ -186,13 +186,13 @@ TEST(FractionsBasic, FinalAnswerForms) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string seed = seed_for(c.code, nav::Mode::FinalAnswer, c.wanted);
+    const std::string seed = seed_for(c.code, nav::Mode::kFinalAnswer, c.wanted);
     ASSERT_FALSE(seed.empty());
-    const e2e::Run first = e2e::run(enter(c.code, nav::Mode::FinalAnswer) + "key ESC\n", SEED + seed);
+    const e2e::Run first = e2e::run(enter(c.code, nav::Mode::kFinalAnswer) + "key ESC\n", kSeed + seed);
     const std::string problem = first.problems()[0];
-    const e2e::Run r = e2e::run(enter(c.code, nav::Mode::FinalAnswer) + "type " + c.typed(problem) +
-                                    "\nkey ENTER\nkey ESC\ngo\n" + LEAVE_MENUS,
-                                SEED + seed);
+    const e2e::Run r = e2e::run(enter(c.code, nav::Mode::kFinalAnswer) + "type " + c.typed(problem) +
+                                    "\nkey ENTER\nkey ESC\ngo\n" + kLeaveMenus,
+                                kSeed + seed);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.has(std::string("NO_CORRECT=") + (c.right ? "1" : "0") + " NO_PROBS=1")) << problem;
   }
@@ -204,7 +204,7 @@ TEST(FractionsBasic, StepByStepWalks) {
   struct Item {
     int code;
     const char* text;
-    std::function<std::string(const std::string&)> first_answer;
+    std::function<std::string(const std::string&)> kFirstAnswer;
   };
   const auto denominator = [](const std::string& p) {
     const auto at = p.find(" - ") != std::string::npos ? p.find(" - ") : p.find(" + ");
@@ -224,16 +224,16 @@ TEST(FractionsBasic, StepByStepWalks) {
   for (const auto& it : items)
     for (bool right : {true, false}) {
       SCOPED_TRACE(std::to_string(it.code) + (right ? " play right" : " play wrong"));
-      const e2e::Run r = e2e::run(enter(it.code, nav::Mode::StepByStep) + (right ? "play right\n" : "play wrong\n") +
-                                      "type n\nkey ENTER\n" + LEAVE_MENUS,
-                                  SEED + "5");
+      const e2e::Run r = e2e::run(enter(it.code, nav::Mode::kStepByStep) + (right ? "play right\n" : "play wrong\n") +
+                                      "type n\nkey ENTER\n" + kLeaveMenus,
+                                  kSeed + "5");
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
       ASSERT_EQ(r.problems().size(), 1u);
       EXPECT_TRUE(r.has(it.text));
       const auto answers = nav::announced_answers(r);
       ASSERT_FALSE(answers.empty());
-      EXPECT_EQ(answers[0], it.first_answer(r.problems()[0]));
+      EXPECT_EQ(answers[0], it.kFirstAnswer(r.problems()[0]));
       EXPECT_EQ(r.has("\"Sorry.\""), !right && it.code != 2012);
       EXPECT_FALSE(r.has("NO_PROBS=1"));
       EXPECT_TRUE(r.has("input key ESC EX=2000 INSTRUCTION=1"));
@@ -243,7 +243,7 @@ TEST(FractionsBasic, StepByStepWalks) {
 TEST(FractionsBasic, ExplanationsRunToTheirEndInBothModes) {
   struct Lesson {
     int code;
-    const char* picture;  // a text of the last picture
+    const char* kPicture;  // a text of the last picture
     const char* line;     // a text of the dialog
   };
   const Lesson lessons[] = {{2011, "6", "\"Now there are 6 pieces in the whole and your piece becomes 3 of those 6.\""},
@@ -255,16 +255,16 @@ TEST(FractionsBasic, ExplanationsRunToTheirEndInBothModes) {
   };
   for (const auto& l : lessons) {
     long continue_buttons[2] = {0, 0};
-    for (auto mode : {nav::Mode::StepByStep, nav::Mode::FinalAnswer}) {
-      const bool sbs = mode == nav::Mode::StepByStep;
+    for (auto mode : {nav::Mode::kStepByStep, nav::Mode::kFinalAnswer}) {
+      const bool sbs = mode == nav::Mode::kStepByStep;
       SCOPED_TRACE(std::to_string(l.code) + (sbs ? " Step by Step" : " Final Answer Only"));
       const std::string menu = std::to_string(l.code / 10 * 10);
-      const e2e::Run r = e2e::run(enter(l.code, mode) + "play right\n" + LEAVE_MENUS, SEED + "1");
+      const e2e::Run r = e2e::run(enter(l.code, mode) + "play right\n" + kLeaveMenus, kSeed + "1");
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
       EXPECT_EQ(r.has("\"END OF EXERCISE\""), sbs);
       EXPECT_EQ(r.has(l.line), sbs);
-      EXPECT_TRUE(r.has(std::string(" \"") + l.picture + "\""));
+      EXPECT_TRUE(r.has(std::string(" \"") + l.kPicture + "\""));
       continue_buttons[sbs ? 0 : 1] = continues(r);
       EXPECT_TRUE(r.problems().empty());
       EXPECT_TRUE(r.has("input key ESC EX=" + menu)) << "back on the sub-menu";
@@ -281,17 +281,17 @@ TEST(FractionsBasic, CreatingUsesTheClampedFactor) {
     const char* reply;
     const char* mark;
   };
-  const Case cases[] = {{nav::Mode::StepByStep, "25", "x10"},
-                        {nav::Mode::StepByStep, "abc", "x1"},
-                        {nav::Mode::FinalAnswer, "0", "x1"},
-                        {nav::Mode::FinalAnswer, "999999999999", "x10"},
-                        {nav::Mode::FinalAnswer, "4", "x4"}};
+  const Case cases[] = {{nav::Mode::kStepByStep, "25", "x10"},
+                        {nav::Mode::kStepByStep, "abc", "x1"},
+                        {nav::Mode::kFinalAnswer, "0", "x1"},
+                        {nav::Mode::kFinalAnswer, "999999999999", "x10"},
+                        {nav::Mode::kFinalAnswer, "4", "x4"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reply);
-    const bool sbs = c.mode == nav::Mode::StepByStep;
+    const bool sbs = c.mode == nav::Mode::kStepByStep;
     const std::string after = sbs ? "go\ntype n\nkey ENTER\n" : "key ESC\n";
     const e2e::Run r =
-        e2e::run(enter(2012, c.mode) + "type " + c.reply + "\nkey ENTER\n" + after + LEAVE_MENUS, SEED + "5");
+        e2e::run(enter(2012, c.mode) + "type " + c.reply + "\nkey ENTER\n" + after + kLeaveMenus, kSeed + "5");
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.problems().size(), 1u);
     const long factor = std::stol(std::string(c.mark).substr(1));
@@ -307,8 +307,8 @@ TEST(FractionsBasic, CreatingUsesTheClampedFactor) {
 
 TEST(FractionsBasic, FindingSaysIsForOnePieceAndAreForMore) {
   for (int s = 1; s <= 8; ++s) {
-    const e2e::Run r = e2e::run(enter(2013, nav::Mode::StepByStep) + "play right\ntype n\nkey ENTER\n" + LEAVE_MENUS,
-                                SEED + std::to_string(s));
+    const e2e::Run r = e2e::run(enter(2013, nav::Mode::kStepByStep) + "play right\ntype n\nkey ENTER\n" + kLeaveMenus,
+                                kSeed + std::to_string(s));
     ASSERT_EQ(r.problems().size(), 1u);
     const Q f = parse_mixed(r.problems()[0].substr(0, r.problems()[0].find(' ')));
     const std::string start = "\"The " + std::to_string(f.n) + " piece(s) out of " + std::to_string(f.d);
@@ -318,7 +318,7 @@ TEST(FractionsBasic, FindingSaysIsForOnePieceAndAreForMore) {
 
 TEST(FractionsBasic, ModeChosenOnTheSubMenuStaysOnTheFractionsMenu) {
   for (int code : {2010, 2020, 2030}) {
-    const e2e::Run r = e2e::run(enter(code, nav::Mode::FinalAnswer) + "key s\nkey ESC\nkey ESC\nkey ESC\n", SEED + "1");
+    const e2e::Run r = e2e::run(enter(code, nav::Mode::kFinalAnswer) + "key s\nkey ESC\nkey ESC\nkey ESC\n", kSeed + "1");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.has("input key ESC EX=2000 INSTRUCTION=1")) << code;
   }

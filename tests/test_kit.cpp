@@ -23,7 +23,7 @@ using namespace answer_fixture;
 class KeyboardKit : public Services {
  protected:
   void SetUp() override {
-    Start(false);
+    start(false);
     comment_window.init(3, 5, 3);
   }
 };

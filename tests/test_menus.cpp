@@ -15,8 +15,8 @@ using namespace shell;
 
 namespace {
 
-const char* WELCOME_KEYS = "key SPACE\nkey SPACE\n";
-const char* WELCOME_CLICKS = "click 320 326\nclick 320 326\n";
+const char* kWelcomeKeys = "key SPACE\nkey SPACE\n";
+const char* kWelcomeClicks = "click 320 326\nclick 320 326\n";
 
 int count_text(const e2e::Run& r, const std::string& text) {
   auto t = r.texts();
@@ -24,7 +24,7 @@ int count_text(const e2e::Run& r, const std::string& text) {
 }
 
 TEST(Menus, KeyboardTabEnterAndEscBack) {
-  auto r = e2e::run(std::string(WELCOME_KEYS) +
+  auto r = e2e::run(std::string(kWelcomeKeys) +
                         "key TAB\nkey TAB\nkey ENTER\n"
                         "key ESC\n"   // topic menu -> main menu
                         "key ESC\n",  // main menu -> end
@@ -37,7 +37,7 @@ TEST(Menus, KeyboardTabEnterAndEscBack) {
 }
 
 TEST(Menus, KeyboardHintsAndUnknownKeyBeep) {
-  auto r = e2e::run(std::string(WELCOME_KEYS) + "key x\nkey LEFT\nkey ESC\n", "--keyboard");
+  auto r = e2e::run(std::string(kWelcomeKeys) + "key x\nkey LEFT\nkey ESC\n", "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("\"Use TAB or the SPACEBAR to highlight a topic and press ENTER.\""));
   EXPECT_TRUE(r.has("\"Press A or S to switch between Final Answer Only and Step by Step modes.\""));
@@ -47,7 +47,7 @@ TEST(Menus, KeyboardHintsAndUnknownKeyBeep) {
 
 TEST(Menus, TabWrapsFromTheLastItemToTheFirst) {
   // Five TABs on the main menu come back to WHOLES.
-  auto r = e2e::run(std::string(WELCOME_KEYS) + "type \t\t\t\t\t\nkey ENTER\nkey ESC\nkey ESC\n", "--keyboard");
+  auto r = e2e::run(std::string(kWelcomeKeys) + "type \t\t\t\t\t\nkey ENTER\nkey ESC\nkey ESC\n", "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("\"Whole Numbers\""));
 }
@@ -61,7 +61,7 @@ TEST(Menus, ArrowsAndShiftTabMoveTheHighlightBothWays) {
   } cases[] = {{"key UP\n", 5000},           {"key SHIFT+TAB\n", 5000},     {"key DOWN\nkey DOWN\n", 3000},
                {"key TAB\nkey UP\n", 1000}, {"key DOWN\nkey SHIFT+TAB\nkey SHIFT+TAB\n", 5000}};
   for (const auto& c : cases) {
-    auto r = e2e::run(std::string(WELCOME_KEYS) + c.keys + "key ENTER\nkey ESC\nkey ESC\n", "--keyboard");
+    auto r = e2e::run(std::string(kWelcomeKeys) + c.keys + "key ENTER\nkey ESC\nkey ESC\n", "--keyboard");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.has("input key ESC EX=" + std::to_string(c.ex))) << c.keys;
     EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), "tone 200 300"), 0) << c.keys;
@@ -77,7 +77,7 @@ TEST(Menus, ModeSwitchByKeys) {
   } cases[] = {{"key s\n", 1, 2}, {"key S\nkey a\n", 0, 3}, {"key i\n", 1, 2},
                {"key a\n", 0, 1}, {"key s\nkey s\n", 1, 2}};
   for (const auto& c : cases) {
-    auto r = e2e::run(std::string(WELCOME_KEYS) + c.keys + "key ESC\n", "--keyboard");
+    auto r = e2e::run(std::string(kWelcomeKeys) + c.keys + "key ESC\n", "--keyboard");
     EXPECT_EQ(r.status, 0);
     std::string want = "INSTRUCTION=" + std::to_string(c.instruction_mode);
     EXPECT_NE(r.last_input().find(want), std::string::npos) << c.keys << r.last_input();
@@ -87,7 +87,7 @@ TEST(Menus, ModeSwitchByKeys) {
 
 TEST(Menus, SwampMenuHasNoModeSwitch) {
   // Four TABs reach the game; A and S there neither beep nor switch.
-  auto r = e2e::run(std::string(WELCOME_KEYS) + "type \t\t\t\t\nkey ENTER\nkey s\nkey a\nkey ESC\nkey ESC\n",
+  auto r = e2e::run(std::string(kWelcomeKeys) + "type \t\t\t\t\nkey ENTER\nkey s\nkey a\nkey ESC\nkey ESC\n",
                     "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("\"Wholes\""));
@@ -98,7 +98,7 @@ TEST(Menus, SwampMenuHasNoModeSwitch) {
 
 TEST(Menus, MousePressOnOneItemReleaseOnAnother) {
   // Press on WHOLES, drag and release on FRACTIONS.
-  auto r = e2e::run(std::string(WELCOME_CLICKS) +
+  auto r = e2e::run(std::string(kWelcomeClicks) +
                     "press 320 100\nmove 320 120\nmove 320 140\nrelease 320 140\n"
                     "click 560 320\n"    // Quit on the fractions menu
                     "click 560 320\n");  // Quit on the main menu
@@ -114,7 +114,7 @@ TEST(Menus, MouseModeSwitchAndSubMenuQuitReturnsToItsMenu) {
   // menu again, in the mode chosen.
   configure_buttons();  // positions only
   const std::string item_click = nav::click_on(fractions_menu_buttons[4]);
-  auto r = e2e::run(std::string(WELCOME_CLICKS) + "click 400 319\n" + nav::click_on(main_menu_buttons[1]) + item_click +
+  auto r = e2e::run(std::string(kWelcomeClicks) + "click 400 319\n" + nav::click_on(main_menu_buttons[1]) + item_click +
                     "click 560 320\nclick 560 320\nclick 560 320\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("input " + item_click.substr(0, item_click.size() - 1) + " EX=2000 INSTRUCTION=1")) << r.trace;

@@ -79,7 +79,7 @@ Problem read(const std::string& text) {
 TEST(MulDiv10, FinalAnswerRightThenWrongIsScored) {
   bool seen[2] = {};
   for (int seed = 1; seed <= 12; ++seed) {
-    const e2e::Run r = e2e::run(enter(nav::Mode::FinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
+    const e2e::Run r = e2e::run(enter(nav::Mode::kFinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
                                 "--keyboard --seed " + std::to_string(seed));
     ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, [](const std::string& p) { return read(p).answer(); }));
     const auto problems = r.problems();
@@ -97,7 +97,7 @@ TEST(MulDiv10, StepByStepWalks) {
   bool seen[2][2] = {};  // [times][zeros]
   for (int seed = 1; seed <= 16; ++seed)
     for (bool right : {true, false}) {
-      const e2e::Run r = e2e::run(enter(nav::Mode::StepByStep, 2) + (right ? "play right\n" : "play wrong\n") +
+      const e2e::Run r = e2e::run(enter(nav::Mode::kStepByStep, 2) + (right ? "play right\n" : "play wrong\n") +
                                       "type n\nkey ENTER\nkey ESC\n",
                                   "--keyboard --seed " + std::to_string(seed));
       ASSERT_EQ(r.status, 0) << r.err;

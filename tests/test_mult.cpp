@@ -27,7 +27,7 @@ TEST(MultGenerators, RangesAndShapesOverManySeeds) {
   using N = Mult2Numbers;
   struct Shape {
     const char* what;
-    bool (*holds)(const N&);
+    bool (*kHolds)(const N&);
     int seen;
   } shapes[] = {
       {"multiplier ending in 0: no single rows", [](const N& n) { return n.b_ones == 0; }, 0},
@@ -60,7 +60,7 @@ TEST(MultGenerators, RangesAndShapesOverManySeeds) {
     EXPECT_EQ(n.b, 10 * n.b_tens + n.b_ones);
     two_a.insert(n.a);
     two_b.insert(n.b);
-    for (auto& s : shapes) s.seen += s.holds(n);
+    for (auto& s : shapes) s.seen += s.kHolds(n);
   }
   EXPECT_EQ(one_a.size(), 8u);
   EXPECT_EQ(one_b.size(), 8u);
@@ -79,8 +79,8 @@ struct Exercise {
   Point answer;                           // where the product is typed
 };
 // 1-digit: each factor one label.  2-digit: a label per digit, 15 pixels apart.
-const Exercise MULT1_EX = {1090, {{332, 191}}, {{332, 212}}, {332, 238}};
-const Exercise MULT2_EX = {1100, {{320, 176}, {335, 176}}, {{320, 193}, {335, 193}}, {335, 248}};
+const Exercise kMult1Ex = {1090, {{332, 191}}, {{332, 212}}, {332, 238}};
+const Exercise kMult2Ex = {1100, {{320, 176}, {335, 176}}, {{320, 193}, {335, 193}}, {335, 248}};
 
 // The number whose labels the first problem drew in white at `points`,
 // before its first question; -1 when one is missing.
@@ -121,12 +121,12 @@ std::string args(bool keyboard, unsigned seed) {
 // Final Answer Only: a right and a wrong product, then leave and read the
 // score.
 TEST(MultExercises, FinalAnswerRightThenWrongIsScored) {
-  for (const Exercise* ex : {&MULT1_EX, &MULT2_EX})
+  for (const Exercise* ex : {&kMult1Ex, &kMult2Ex})
     for (bool keyboard : {true, false}) {
       SCOPED_TRACE(std::to_string(ex->code) + (keyboard ? " keyboard" : " mouse"));
       const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";  // "Next Problem"
       const std::string quit = keyboard ? "key ESC\n" : "click 565 328\n";    // the keypad's Quit
-      const e2e::Run r = e2e::run(nav::to_exercise(ex->code, keyboard, nav::Mode::FinalAnswer) + "right\n" + next +
+      const e2e::Run r = e2e::run(nav::to_exercise(ex->code, keyboard, nav::Mode::kFinalAnswer) + "right\n" + next +
                                       "wrong\n" + quit + "go\n" + menu_quit(keyboard) + menu_quit(keyboard),
                                   args(keyboard, 3));
       ASSERT_EQ(r.status, 0) << r.err;
@@ -143,7 +143,7 @@ TEST(MultExercises, FinalAnswerRightThenWrongIsScored) {
       EXPECT_TRUE(input_with(r, menu_quit(keyboard).substr(0, menu_quit(keyboard).size() - 1), "EX=1000"));
       // The wrong product is replaced by the right one in light magenta.
       EXPECT_TRUE(r.has(text_at(ex->answer, kLightMagenta, std::stoi(answers[1]))));
-      if (ex == &MULT2_EX) {
+      if (ex == &kMult2Ex) {
         // After the answer the partial products stand above it, the tens one a place to the left.
         EXPECT_TRUE(r.has(text_at({335, 212}, kLightMagenta, a * (b % 10)))) << a << " x " << b;
         EXPECT_TRUE(r.has(text_at({320, 228}, kLightMagenta, a * (b / 10))));
@@ -152,12 +152,12 @@ TEST(MultExercises, FinalAnswerRightThenWrongIsScored) {
     }
 }
 
-const std::string LEAVE_KEYBOARD = "type n\nkey ENTER\n" + menu_quit(true) + menu_quit(true);
-const std::string LEAVE_MOUSE = "type n\nkey ENTER\n" + menu_quit(false) + menu_quit(false);
+const std::string kLeaveKeyboard = "type n\nkey ENTER\n" + menu_quit(true) + menu_quit(true);
+const std::string kLeaveMouse = "type n\nkey ENTER\n" + menu_quit(false) + menu_quit(false);
 
 e2e::Run step_walk(const Exercise& ex, bool keyboard, unsigned seed, bool right) {
-  return e2e::run(nav::to_exercise(ex.code, keyboard, nav::Mode::StepByStep) + (right ? "play right\n" : "play wrong\n") +
-                      (keyboard ? LEAVE_KEYBOARD : LEAVE_MOUSE),
+  return e2e::run(nav::to_exercise(ex.code, keyboard, nav::Mode::kStepByStep) + (right ? "play right\n" : "play wrong\n") +
+                      (keyboard ? kLeaveKeyboard : kLeaveMouse),
                   args(keyboard, seed));
 }
 
@@ -187,8 +187,8 @@ TEST(MultExercises, OneDigitStepByStepRightAndWrong) {
   for (bool keyboard : {true, false})
     for (bool right : {true, false}) {
       SCOPED_TRACE(std::string(keyboard ? "keyboard" : "mouse") + (right ? " play right" : " play wrong"));
-      const e2e::Run r = step_walk(MULT1_EX, keyboard, 11, right);
-      const int a = drawn_number(r, MULT1_EX.a_digits), b = drawn_number(r, MULT1_EX.b_digits);
+      const e2e::Run r = step_walk(kMult1Ex, keyboard, 11, right);
+      const int a = drawn_number(r, kMult1Ex.a_digits), b = drawn_number(r, kMult1Ex.b_digits);
       ASSERT_GT(a, 1);
       ASSERT_GT(b, 1);
       expect_walk(r, right, {std::to_string(a * b)});
@@ -239,16 +239,16 @@ TEST(MultExercises, TwoDigitStepByStepDialogs) {
     SCOPED_TRACE(c.what);
     unsigned seed = 0;
     for (unsigned s = 1; s <= 300 && seed == 0; ++s) {
-      const e2e::Run probe = step_walk(MULT2_EX, true, s, true);
-      if (c.wanted(drawn_number(probe, MULT2_EX.a_digits), drawn_number(probe, MULT2_EX.b_digits))) seed = s;
+      const e2e::Run probe = step_walk(kMult2Ex, true, s, true);
+      if (c.wanted(drawn_number(probe, kMult2Ex.a_digits), drawn_number(probe, kMult2Ex.b_digits))) seed = s;
     }
     ASSERT_NE(seed, 0u) << "no seed gives this problem";
     for (bool keyboard : {true, false})
       for (bool right : {true, false}) {
         SCOPED_TRACE("seed " + std::to_string(seed) + (keyboard ? " keyboard" : " mouse") +
                      (right ? " play right" : " play wrong"));
-        const e2e::Run r = step_walk(MULT2_EX, keyboard, seed, right);
-        const int a = drawn_number(r, MULT2_EX.a_digits), b = drawn_number(r, MULT2_EX.b_digits);
+        const e2e::Run r = step_walk(kMult2Ex, keyboard, seed, right);
+        const int a = drawn_number(r, kMult2Ex.a_digits), b = drawn_number(r, kMult2Ex.b_digits);
         ASSERT_TRUE(c.wanted(a, b)) << a << " x " << b;
         expect_walk(r, right, mult2_dialog(a, b));
         for (const char* t : {"The multiplicand is the number of items to be counted repeatedly,",

@@ -80,7 +80,7 @@ TEST(MultFArithmetic, ReducedMixedProducts) {
   }
 }
 
-const int SIMPLE = 2072, kMixed = 2073;
+const int kSimple = 2072, kMixed = 2073;
 
 std::string expected_product(const std::string& problem) {
   fwalk::Mixed a, b;
@@ -90,10 +90,10 @@ std::string expected_product(const std::string& problem) {
 
 // One right and one wrong answer in each counted item, then leave: the score.
 TEST(MultFExercise, FinalAnswerRightThenWrongIsScored) {
-  for (int code : {SIMPLE, kMixed}) {
+  for (int code : {kSimple, kMixed}) {
     SCOPED_TRACE(code);
-    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) +
-                                    std::string(nav::RIGHT_THEN_WRONG) + "key ESC\nkey ESC\nkey ESC\n",
+    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::kFinalAnswer) +
+                                    std::string(nav::kRightThenWrong) + "key ESC\nkey ESC\nkey ESC\n",
                                 nav::seed_args(3));
     ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, expected_product));
     EXPECT_EQ(r.lines.back(), "end 0");
@@ -107,7 +107,7 @@ TEST(MultFExercise, FinalAnswerWantsTheReducedMixedForm) {
   int seed = 0;
   std::string problem;
   for (int s = 1; s <= 60 && !seed; ++s) {
-    const e2e::Run r = e2e::run(nav::to_exercise(kMixed, true, nav::Mode::FinalAnswer), nav::seed_args(s));
+    const e2e::Run r = e2e::run(nav::to_exercise(kMixed, true, nav::Mode::kFinalAnswer), nav::seed_args(s));
     const auto p = r.problems();
     if (!p.empty() && expected_product(p[0]).find(' ') != std::string::npos) seed = s, problem = p[0];
   }
@@ -115,7 +115,7 @@ TEST(MultFExercise, FinalAnswerWantsTheReducedMixedForm) {
   fwalk::Mixed a, b;
   ASSERT_TRUE(fwalk::parse_problem(problem, " x ", a, b));
   const std::string improper = std::to_string(a.improper() * b.improper()) + "/" + std::to_string(a.d * b.d);
-  const e2e::Run r = e2e::run(nav::to_exercise(kMixed, true, nav::Mode::FinalAnswer) + "type " + improper +
+  const e2e::Run r = e2e::run(nav::to_exercise(kMixed, true, nav::Mode::kFinalAnswer) + "type " + improper +
                                   "\nkey ENTER\nkey ESC\ngo\nkey ESC\nkey ESC\nkey ESC\n",
                               nav::seed_args(seed));
   ASSERT_EQ(r.status, 0) << r.err;
@@ -132,7 +132,7 @@ TEST(MultFExercise, StepByStepWalks) {
     std::function<bool(const e2e::Run&)> path;
     std::vector<const char*> texts;
   } paths[] = {
-      {"simple, reducible", SIMPLE, [](const e2e::Run& r) { return r.has("\"Can you reduce this fraction further?\""); },
+      {"simple, reducible", kSimple, [](const e2e::Run& r) { return r.has("\"Can you reduce this fraction further?\""); },
        {"Type in the denominator of the answer: ", "Type in the numerator of the answer: ", " ways, then ",
         " row(s) out of ", " piece(s) total."}},
       {"mixed, cross-cancelled", kMixed,
@@ -154,8 +154,8 @@ TEST(MultFExercise, StepByStepWalks) {
     ASSERT_TRUE(seed) << "no seed takes this path";
     for (bool right : {true, false}) {
       SCOPED_TRACE(right ? "play right" : "play wrong");
-      const e2e::Run r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::StepByStep) +
-                                      (right ? "play right\n" : "play wrong\n") + fwalk::LEAVE_STEP_BY_STEP,
+      const e2e::Run r = e2e::run(nav::to_exercise(path.code, true, nav::Mode::kStepByStep) +
+                                      (right ? "play right\n" : "play wrong\n") + fwalk::kLeaveStepByStep,
                                   nav::seed_args(seed));
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.lines.back(), "end 0");
@@ -187,7 +187,7 @@ TEST(MultFExercise, CrossCancelOfAPairWithoutCommonFactor) {
   });
   ASSERT_TRUE(seed);
   const e2e::Run played =
-      e2e::run(nav::to_exercise(kMixed, true, nav::Mode::StepByStep) + "play right\n" + fwalk::LEAVE_STEP_BY_STEP,
+      e2e::run(nav::to_exercise(kMixed, true, nav::Mode::kStepByStep) + "play right\n" + fwalk::kLeaveStepByStep,
                nav::seed_args(seed));
   const auto w = fwalk::waits(played);
   const auto a = nav::announced_answers(played);
@@ -210,9 +210,9 @@ TEST(MultFExercise, CrossCancelOfAPairWithoutCommonFactor) {
   }
   ASSERT_TRUE(asked);
   ASSERT_EQ(a[answers_seen], "1");
-  const std::string script = nav::to_exercise(kMixed, true, nav::Mode::StepByStep) + fwalk::right_tokens(w, 0, which) +
+  const std::string script = nav::to_exercise(kMixed, true, nav::Mode::kStepByStep) + fwalk::right_tokens(w, 0, which) +
                              "type 2\nkey ENTER\ngo\nright\n" + fwalk::right_tokens(w, which + 1, w.size()) +
-                             fwalk::LEAVE_STEP_BY_STEP;
+                             fwalk::kLeaveStepByStep;
   const e2e::Run r = e2e::run(script, nav::seed_args(seed));
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(r.lines.back(), "end 0");
@@ -225,13 +225,13 @@ TEST(MultFExercise, CrossCancelOfAPairWithoutCommonFactor) {
 // The explanation: every comment in Step by Step, only the drawings and two
 // pauses in Final Answer Only; back to the sub-menu, nothing counted.
 TEST(MultFExercise, ExplanationInBothModes) {
-  const e2e::Run s = e2e::run(nav::to_exercise(2071, true, nav::Mode::StepByStep) + "play right\n", nav::seed_args(1));
+  const e2e::Run s = e2e::run(nav::to_exercise(2071, true, nav::Mode::kStepByStep) + "play right\n", nav::seed_args(1));
   ASSERT_EQ(s.status, 0) << s.err;
   for (const char* t : {"With multiplication of fractions,", "YOU ARE STILL COUNTING ITEMS BY SIZE,",
                         "The whole is now  12  equal size pieces.", "END OF COMMENTS"})
     EXPECT_TRUE(s.has(std::string("\"") + t + "\"")) << t;
   EXPECT_EQ(fwalk::waits(s).size(), 10u);
-  const e2e::Run f = e2e::run(nav::to_exercise(2071, true, nav::Mode::FinalAnswer) + "go\ngo\nkey ESC\nkey ESC\nkey ESC\n",
+  const e2e::Run f = e2e::run(nav::to_exercise(2071, true, nav::Mode::kFinalAnswer) + "go\ngo\nkey ESC\nkey ESC\nkey ESC\n",
                               nav::seed_args(1));
   ASSERT_EQ(f.status, 0) << f.err;
   EXPECT_EQ(f.lines.back(), "end 0");

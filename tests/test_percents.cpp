@@ -54,7 +54,7 @@ std::string answer(const std::string& text) {
 TEST(Percents, FinalAnswerRightThenWrongIsScored) {
   bool seen[2] = {};
   for (int seed = 1; seed <= 12; ++seed) {
-    const e2e::Run r = e2e::run(enter(nav::Mode::FinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
+    const e2e::Run r = e2e::run(enter(nav::Mode::kFinalAnswer, 2) + "play right\nkey SPACE\nplay wrong\nkey ESC\ngo\nkey ESC\n",
                                 "--keyboard --seed " + std::to_string(seed));
     ASSERT_NO_FATAL_FAILURE(nav::expect_right_then_wrong(r, answer));
     const auto problems = r.problems();
@@ -110,7 +110,7 @@ TEST(Percents, StepByStepWalks) {
   auto script = [&](const char* play) {
     std::string s = walk;
     for (size_t at; (at = s.find("PLAY")) != std::string::npos;) s.replace(at, 4, play);
-    return enter(nav::Mode::StepByStep, 2) + s;
+    return enter(nav::Mode::kStepByStep, 2) + s;
   };
   bool seen[2][2] = {};  // [to a percent][zeros]
   for (int seed = 1; seed <= 16; ++seed) {

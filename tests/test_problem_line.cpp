@@ -25,7 +25,7 @@ struct Case {
   double (*answer)(double a, double b);  // the first answer asked (Final Answer Only)
 };
 
-const Case CASES[] = {
+const Case kCases[] = {
     {1030, "%lf + %lf", [](double a, double b) { return a + b; }},
     {1060, "%lf - %lf", [](double a, double b) { return a - b; }},
     {1070, "%lf - %lf", [](double a, double b) { return a - b; }},
@@ -35,9 +35,9 @@ const Case CASES[] = {
 };
 
 TEST(ProblemLine, TheReportedProblemGivesTheAskedAnswer) {
-  for (const Case& c : CASES)
+  for (const Case& c : kCases)
     for (int seed = 1; seed <= 3; ++seed) {
-      const std::string script = nav::to_exercise(c.code, true, nav::Mode::FinalAnswer) + "right\nkey ESC\n";
+      const std::string script = nav::to_exercise(c.code, true, nav::Mode::kFinalAnswer) + "right\nkey ESC\n";
       const e2e::Run r = e2e::run(script, "--keyboard --seed " + std::to_string(seed));
       const auto problems = r.problems();
       const auto answers = nav::announced_answers(r);
@@ -53,7 +53,7 @@ TEST(ProblemLine, TheReportedProblemGivesTheAskedAnswer) {
 TEST(ProblemLine, DecimalDivisionsReportTheirDecimals) {
   // 3080 shares a decimal among a whole number; 3090 divides by a decimal.
   for (int code : {3080, 3090}) {
-    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::FinalAnswer) + "right\nkey ESC\n",
+    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::kFinalAnswer) + "right\nkey ESC\n",
                                 "--keyboard --seed 5");
     const auto problems = r.problems();
     ASSERT_EQ(problems.size(), 1u) << code;
@@ -83,7 +83,7 @@ TEST(ProblemLine, EveryExerciseReportsItsProblem) {
     const bool submenu = row->own_screen;
     bool reported = false;
     for (int sub = submenu ? 1 : 0; sub <= (submenu ? 4 : 0) && !reported; ++sub) {
-      std::string script = nav::to_exercise(code + sub, true, nav::Mode::FinalAnswer);
+      std::string script = nav::to_exercise(code + sub, true, nav::Mode::kFinalAnswer);
       if (code == 1130 || code == 2040 || code == 3120 || code / 1000 == 4) script += "key 1\nkey ENTER\n";
       for (int k = 0; k < 6; ++k) script += "play right\n";
       const e2e::Run r = e2e::run(script, "--keyboard --seed 2");

@@ -39,8 +39,8 @@ TEST(RunEnd, TheScriptMayEndAtEveryAnnouncedWait) {
   const struct {
     int code;
     nav::Mode mode;
-  } cases[] = {{1070, nav::Mode::StepByStep}, {2053, nav::Mode::StepByStep}, {3050, nav::Mode::FinalAnswer},
-               {3011, nav::Mode::FinalAnswer}, {5010, nav::Mode::FinalAnswer}};
+  } cases[] = {{1070, nav::Mode::kStepByStep}, {2053, nav::Mode::kStepByStep}, {3050, nav::Mode::kFinalAnswer},
+               {3011, nav::Mode::kFinalAnswer}, {5010, nav::Mode::kFinalAnswer}};
   for (const auto& c : cases) {
     const std::string start = nav::to_exercise(c.code, true, c.mode);
     const std::string args = "--keyboard --seed 11";

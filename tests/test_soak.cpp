@@ -31,8 +31,8 @@ using namespace shell;
 
 namespace {
 
-constexpr int TOKENS_PER_RUN = 250;
-constexpr rlim_t CPU_SECONDS_PER_RUN = 60;   // a run takes well under a second
+constexpr int kTokensPerRun = 250;
+constexpr rlim_t kCpuSecondsPerRun = 60;   // a run takes well under a second
 
 int runs_per_exercise() {
   const char* env = std::getenv("NUMBROOK_SOAK_RUNS");
@@ -59,7 +59,7 @@ const char* const kKeyNames[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9
 std::string random_input(std::mt19937& rng, bool keyboard) {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   std::string s;
-  for (int i = 0; i < TOKENS_PER_RUN; ++i) {
+  for (int i = 0; i < kTokensPerRun; ++i) {
     const int r = pick(100);
     if (r < 15) {
       s += pick(2) ? "play right\n" : "play wrong\n";
@@ -73,8 +73,8 @@ std::string random_input(std::mt19937& rng, bool keyboard) {
       s += std::string("key ") + kKeyNames[pick(sizeof kKeyNames / sizeof kKeyNames[0])] + "\n";
     } else if (r < 65) {
       // A keypad key; Quit (key 12) less often than the others.
-      static const int OTHER_KEYS[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
-      s += nav::click_on(keypad_buttons[pick(20) == 0 ? 12 : OTHER_KEYS[pick(14)]]);
+      static const int other_keys[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
+      s += nav::click_on(keypad_buttons[pick(20) == 0 ? 12 : other_keys[pick(14)]]);
     } else if (r < 85) {
       s += "click " + std::to_string(pick(640)) + " " + std::to_string(pick(350)) + "\n";
     } else {
@@ -111,11 +111,11 @@ std::string into_submenu(std::mt19937& rng, bool keyboard) {
 
 // Every "input" line must show problems_correct <= problems_done.
 std::string counter_fault(const e2e::Run& r) {
-  static const std::regex COUNTERS("NO_CORRECT=(-?\\d+) NO_PROBS=(-?\\d+)");
+  static const std::regex counters("NO_CORRECT=(-?\\d+) NO_PROBS=(-?\\d+)");
   for (const auto& l : r.lines) {
     if (l.rfind("input ", 0) != 0) continue;
     std::smatch m;
-    if (!std::regex_search(l, m, COUNTERS)) return "no counters in: " + l;
+    if (!std::regex_search(l, m, counters)) return "no counters in: " + l;
     if (std::stoi(m[1]) > std::stoi(m[2]) || std::stoi(m[1]) < 0) return l;
   }
   return "";
@@ -154,7 +154,7 @@ class CpuLimit {
 std::string run_fault(const e2e::Run& r, int code, bool step_by_step) {
   if (r.status == 3) return "stalled (status 3): " + r.err;
   if (r.status == 128 + SIGXCPU)
-    return "endless computation: stopped after " + std::to_string(CPU_SECONDS_PER_RUN) + " s of CPU time";
+    return "endless computation: stopped after " + std::to_string(kCpuSecondsPerRun) + " s of CPU time";
   if (r.status != 0) return "exit status " + std::to_string(r.status) + ": " + r.err;
   // The navigation must have brought the run into the exercise (one of its
   // sub-menu's items), in its mode.
@@ -177,7 +177,7 @@ TEST_P(Soak, RandomInputNeverCrashesHangsOrMiscounts) {
   const int runs = runs_per_exercise();
   for (int k = 0; k < runs; ++k) {
     const bool keyboard = k % 2 == 0;
-    const auto mode = (k / 2) % 2 ? nav::Mode::StepByStep : nav::Mode::FinalAnswer;
+    const auto mode = (k / 2) % 2 ? nav::Mode::kStepByStep : nav::Mode::kFinalAnswer;
     const unsigned seed = static_cast<unsigned>(code) * 1000u + static_cast<unsigned>(k);
     std::mt19937 rng(seed);
     std::string script = nav::to_exercise(code, keyboard, mode);
@@ -185,10 +185,10 @@ TEST_P(Soak, RandomInputNeverCrashesHangsOrMiscounts) {
     script += random_input(rng, keyboard);
     e2e::Run r;
     {
-      const CpuLimit limit(CPU_SECONDS_PER_RUN);
+      const CpuLimit limit(kCpuSecondsPerRun);
       r = e2e::run(script, std::string(keyboard ? "--keyboard " : "") + "--seed " + std::to_string(seed));
     }
-    const std::string fault = run_fault(r, code, mode == nav::Mode::StepByStep);
+    const std::string fault = run_fault(r, code, mode == nav::Mode::kStepByStep);
     if (!fault.empty()) {
       const std::string kept = e2e::temp_path("_soak_" + std::to_string(code) + ".script");
       std::ofstream(kept) << script;

@@ -33,7 +33,7 @@ bool tens_borrow(const N& n) { return !double_borrow(n) && n.tens1 - (ones_borro
 TEST(Sub3Generator, PropertiesOverManySeeds) {
   const struct {
     const char* what;
-    std::function<bool(const N&)> holds;
+    std::function<bool(const N&)> kHolds;
   } always[] = {
       {"minuend 100-199 of one hundred and its digits",
        [](const N& n) {
@@ -49,7 +49,7 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
   };
   const struct {
     const char* what;
-    std::function<bool(const N&)> holds;
+    std::function<bool(const N&)> kHolds;
   } paths[] = {
       {"no borrow (158 - 23)", [](const N& n) { return !ones_borrow(n) && !tens_borrow(n); }},
       {"the ones borrow a ten", [](const N& n) { return ones_borrow(n) && !double_borrow(n) && !tens_borrow(n); }},
@@ -67,8 +67,8 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
     for (int k = 0; k < 3; ++k) {
       const N n = sub3_generate();
       for (const auto& p : always)
-        ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.n1 << " - " << n.n2 << " (seed " << seed << ")";
-      for (size_t i = 0; i < std::size(paths); ++i) seen[i] += paths[i].holds(n);
+        ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.n1 << " - " << n.n2 << " (seed " << seed << ")";
+      for (size_t i = 0; i < std::size(paths); ++i) seen[i] += paths[i].kHolds(n);
     }
   }
   for (size_t i = 0; i < std::size(paths); ++i) EXPECT_GT(seen[i], 0) << "never generated: " << paths[i].what;
@@ -78,7 +78,7 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
 
 // ---- end to end ------------------------------------------------------------------
 
-constexpr int CODE = 1070;
+constexpr int kCode = 1070;
 
 // The minuend and subtrahend of the first problem a run drew: the labels
 // right-aligned at screen x 110 on the rows y 140 and 161.
@@ -106,7 +106,7 @@ std::string seed_for(const std::string& name, const std::function<bool(const N&)
   static std::map<std::string, std::string> found;
   auto& seed = found[name];
   for (int s = 1; s <= 400 && seed.empty(); ++s) {
-    const auto probe = e2e::run(nav::to_exercise(CODE, true, nav::Mode::FinalAnswer), "--keyboard --seed " + std::to_string(s));
+    const auto probe = e2e::run(nav::to_exercise(kCode, true, nav::Mode::kFinalAnswer), "--keyboard --seed " + std::to_string(s));
     if (kind(first_problem(probe))) seed = "--seed " + std::to_string(s);
   }
   return seed;
@@ -140,7 +140,7 @@ TEST(Sub3Exercise, FinalAnswerRightThenWrongIsScored) {
     const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";  // "Next Problem"
     const std::string quit = keyboard ? "key ESC\n" : "click 565 328\n";    // keypad Quit
     const std::string menu_quit = keyboard ? "key ESC\n" : "click 560 320\n";
-    auto r = e2e::run(nav::to_exercise(CODE, keyboard, nav::Mode::FinalAnswer) + "right\n" + next + "wrong\n" + quit +
+    auto r = e2e::run(nav::to_exercise(kCode, keyboard, nav::Mode::kFinalAnswer) + "right\n" + next + "wrong\n" + quit +
                           "go\n" + menu_quit + menu_quit,
                       (keyboard ? "--keyboard " : "") + seed);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -170,7 +170,7 @@ TEST(Sub3Exercise, StepByStepBorrowPathsRightAndWrong) {
   const struct {
     const char* path;
     std::function<bool(const N&)> kind;
-    std::vector<const char*> right_texts, absent, wrong_texts;
+    std::vector<const char*> kRightTexts, kAbsent, kWrongTexts;
     std::vector<std::string> drawn;  // the hundreds answer at (-246, -70), borrows written over the minuend
   } cases[] = {
       {"double borrow", double_borrow,
@@ -217,16 +217,16 @@ TEST(Sub3Exercise, StepByStepBorrowPathsRightAndWrong) {
       ASSERT_FALSE(seed.empty()) << "no seed starts on this path";
       for (bool right : {true, false}) {
         SCOPED_TRACE(right ? "play right" : "play wrong");
-        auto r = e2e::run(nav::to_exercise(CODE, keyboard, nav::Mode::StepByStep) +
+        auto r = e2e::run(nav::to_exercise(kCode, keyboard, nav::Mode::kStepByStep) +
                               (right ? "play right\n" : "play wrong\n") + leave,
                           (keyboard ? "--keyboard " : "") + seed);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.lines.back(), "end 0");
         ASSERT_TRUE(c.kind(first_problem(r)));
-        for (const char* t : c.right_texts) EXPECT_TRUE(has_text(r, t)) << t;
-        for (const char* t : c.absent) EXPECT_FALSE(has_text(r, t)) << t;
+        for (const char* t : c.kRightTexts) EXPECT_TRUE(has_text(r, t)) << t;
+        for (const char* t : c.kAbsent) EXPECT_FALSE(has_text(r, t)) << t;
         if (!right) {
-          for (const char* t : c.wrong_texts) EXPECT_TRUE(has_text(r, t)) << t;
+          for (const char* t : c.kWrongTexts) EXPECT_TRUE(has_text(r, t)) << t;
         }
         EXPECT_EQ(has_text(r, "Sorry."), !right);
         for (const auto& d : c.drawn) EXPECT_TRUE(r.has(d)) << d;

@@ -92,7 +92,7 @@ TEST(SubExercises, FinalAnswerRightThenWrongIsScored) {
       const std::string next = keyboard ? "key SPACE\n" : "click 320 264\n";   // "Next Problem"
       const std::string quit = keyboard ? "key ESC\n" : "click 565 328\n";     // keypad Quit
       const std::string menu_quit = keyboard ? "key ESC\n" : "click 560 320\n";
-      auto r = e2e::run(nav::to_exercise(ex.code, keyboard, nav::Mode::FinalAnswer) + "right\n" + next +
+      auto r = e2e::run(nav::to_exercise(ex.code, keyboard, nav::Mode::kFinalAnswer) + "right\n" + next +
                             "wrong\n" + quit + "go\n" + menu_quit + menu_quit,
                         std::string(keyboard ? "--keyboard " : "") + "--seed 11");
       ASSERT_EQ(r.status, 0) << r.err;
@@ -120,8 +120,8 @@ TEST(SubExercises, FinalAnswerRightThenWrongIsScored) {
 TEST(SubExercises, StepByStepDialogPathsRightAndWrong) {
   const struct {
     int code;
-    const char* marker, *absent;          // in the trace and not in it on this path
-    std::vector<const char*> right_texts, wrong_texts;
+    const char* kMarker, *kAbsent;          // in the trace and not in it on this path
+    std::vector<const char*> kRightTexts, kWrongTexts;
   } cases[] = {
       {1060, "\"How do you get more ones?\"", "",
        {"Let's start with the ones.", "Do you have enough ones to give away?", "TYPE \"Y\" IF YOU DO,",
@@ -141,19 +141,19 @@ TEST(SubExercises, StepByStepDialogPathsRightAndWrong) {
   };
   const std::string leave = "type n\nkey ENTER\nkey ESC\nkey ESC\n";
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.marker);
-    auto on_path = [&](const e2e::Run& r) { return r.has(c.marker) && (!*c.absent || !r.has(c.absent)); };
+    SCOPED_TRACE(c.kMarker);
+    auto on_path = [&](const e2e::Run& r) { return r.has(c.kMarker) && (!*c.kAbsent || !r.has(c.kAbsent)); };
     // The first seed whose first problem takes this path.
     std::string seed;
     for (int s = 1; s <= 60 && seed.empty(); ++s) {
-      auto probe = e2e::run(nav::to_exercise(c.code, true, nav::Mode::StepByStep) + "play right\n" + leave,
+      auto probe = e2e::run(nav::to_exercise(c.code, true, nav::Mode::kStepByStep) + "play right\n" + leave,
                             "--keyboard --seed " + std::to_string(s));
       if (on_path(probe)) seed = std::to_string(s);
     }
     ASSERT_FALSE(seed.empty()) << "no seed gives this dialog path";
     for (bool right : {true, false}) {
       SCOPED_TRACE(right ? "play right" : "play wrong");
-      auto r = e2e::run(nav::to_exercise(c.code, true, nav::Mode::StepByStep) + (right ? "play right\n" : "play wrong\n") +
+      auto r = e2e::run(nav::to_exercise(c.code, true, nav::Mode::kStepByStep) + (right ? "play right\n" : "play wrong\n") +
                             leave,
                         "--keyboard --seed " + seed);
       ASSERT_EQ(r.status, 0) << r.err;
@@ -161,7 +161,7 @@ TEST(SubExercises, StepByStepDialogPathsRightAndWrong) {
       auto texts = r.texts();
       auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
       EXPECT_TRUE(on_path(r));
-      for (const char* t : right ? c.right_texts : c.wrong_texts) EXPECT_TRUE(has(t)) << t;
+      for (const char* t : right ? c.kRightTexts : c.kWrongTexts) EXPECT_TRUE(has(t)) << t;
       EXPECT_EQ(has("Sorry."), !right);
       EXPECT_TRUE(has("DO YOU WANT A NEW PROBLEM?"));
       EXPECT_TRUE(input_line_has(r, "type n", "INSTRUCTION=1 NO_CORRECT=0 NO_PROBS=0"));  // nothing is counted

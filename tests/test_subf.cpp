@@ -58,7 +58,7 @@ TEST(SubfGenerator, PropertiesOverManySeeds) {
 TEST(SubfExercise, FinalAnswerRightThenWrongIsScored) {
   for (int code : {2061, 2062, 2063}) {
     SCOPED_TRACE(code);
-    const auto r = fwalk::run(code, nav::Mode::FinalAnswer, 5, nav::RIGHT_THEN_WRONG);
+    const auto r = fwalk::run(code, nav::Mode::kFinalAnswer, 5, nav::kRightThenWrong);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto answers = nav::announced_answers(r);
     ASSERT_EQ(answers.size(), 2u) << r.trace;
@@ -72,7 +72,7 @@ TEST(SubfExercise, FinalAnswerRightThenWrongIsScored) {
 TEST(SubfExercise, StepByStepTwoFractionsRightAndWrong) {
   for (const char* play : {"right", "wrong"}) {
     SCOPED_TRACE(play);
-    const auto r = fwalk::run(2062, nav::Mode::StepByStep, 2, std::string("play ") + play + "\n");
+    const auto r = fwalk::run(2062, nav::Mode::kStepByStep, 2, std::string("play ") + play + "\n");
     ASSERT_EQ(r.problems(), std::vector<std::string>{"1/2 - 1/6"});
     EXPECT_TRUE(r.has("wait next"));
     EXPECT_FALSE(r.has("NO_PROBS=1"));
@@ -118,7 +118,7 @@ TEST(SubfExercise, StepByStepBorrowing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tokens);
-    const auto r = fwalk::run(2063, nav::Mode::StepByStep, c.seed, c.tokens);
+    const auto r = fwalk::run(2063, nav::Mode::kStepByStep, c.seed, c.tokens);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.has("wait next")) << r.trace;
     const auto t = fwalk::terms(r);

@@ -29,12 +29,12 @@ namespace {
 
 using namespace swamp;
 
-void GAME_TYPE(int g_type) {
+void game_type(int g_type) {
   exercise_code = 5000 + 10 * g_type;
   setup_swamp_game();
 }
 
-void CLEAR_BOARD() {
+void clear_board() {
   for (int t = 1; t <= 36; ++t) {
     board_cells[t].draw_color = kBlack;
     board_cells[t].is_free = true;
@@ -42,7 +42,7 @@ void CLEAR_BOARD() {
   for (Cloud& c : nodes) c.is_selected = false;
 }
 
-void CLAIM(const std::vector<int>& cells, int colour) {
+void claim(const std::vector<int>& cells, int colour) {
   for (int t : cells) {
     board_cells[t].draw_color = colour;
     board_cells[t].is_free = false;
@@ -65,7 +65,7 @@ TEST(Swamp, CellValues) {
       {4, 999, 9, "111"},      {5, 9990, 90, "111"},
   };
   for (const Case& c : cases) {
-    GAME_TYPE(c.g_type);
+    game_type(c.g_type);
     board_cells[1].d = cell_value_decimal(c.a, c.b);
     EXPECT_EQ(cell_text(1), c.shown) << "type " << c.g_type << ": " << c.a << " and " << c.b;
   }
@@ -83,17 +83,17 @@ TEST(Swamp, CellValues) {
       {9, Fraction(0, 3, 4), Fraction(0, 1, 2), "1 1/2"},
   };
   for (const FCase& c : fcases) {
-    GAME_TYPE(c.g_type);
+    game_type(c.g_type);
     board_cells[1].fraction = cell_value_fraction(c.a, c.b);
     EXPECT_EQ(cell_text(1), c.shown) << "type " << c.g_type;
   }
 }
 
-double VALUE(const Fraction& f) { return f.w + double(f.n) / f.d; }
+double value(const Fraction& f) { return f.w + double(f.n) / f.d; }
 
 TEST(Swamp, NumbersOfEveryGameType) {
   for (int g = 1; g <= 13; ++g) {
-    GAME_TYPE(g);
+    game_type(g);
     const bool division = g == 4 || g == 5 || g == 9 || g == 13;
     EXPECT_EQ(divisor_count(), division ? 4 : 0) << g;
     for (unsigned seed = 1; seed <= 150; ++seed) {
@@ -134,9 +134,9 @@ TEST(Swamp, NumbersOfEveryGameType) {
         // halves or quarters; over the third divisor four times that.
         const Fraction base = nodes[j].fraction / nodes[10].fraction;
         ASSERT_GE(base.w, 2);
-        ASSERT_LE(VALUE(base), 9.75);
+        ASSERT_LE(value(base), 9.75);
         ASSERT_LE(base.d, 4);
-        ASSERT_DOUBLE_EQ(VALUE(nodes[j].fraction / nodes[12].fraction), 4 * VALUE(base));
+        ASSERT_DOUBLE_EQ(value(nodes[j].fraction / nodes[12].fraction), 4 * value(base));
       }
     }
   }
@@ -152,7 +152,7 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
   // Every cloud (and divisor box) draws its own number of places, so nearly
   // every board mixes wholes, tenths and hundredths.
   for (int g = 10; g <= 13; ++g) {
-    GAME_TYPE(g);
+    game_type(g);
     int mixed = 0, boards = 0;
     for (unsigned seed = 1; seed <= 200; ++seed, ++boards) {
       plat::srand15(seed * 7 + g);
@@ -179,7 +179,7 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
 
 // Reference: is there a path of `colour` cells from the side's start edge to
 // its home edge?  Searched here with the neighbour relation of the board.
-bool CONNECTED(Player side) {
+bool connected(Player side) {
   const int colour = side == kRedTeam ? 4 : 2;
   auto start = [&](int t) { return side == kRedTeam ? t <= 6 : t % 6 == 0; };
   auto home = [&](int t) { return side == kRedTeam ? t >= 31 : t % 6 == 1; };
@@ -229,13 +229,13 @@ TEST(Swamp, WinningPaths) {
       {"green without its start column", kGreenTeam, {5, 4, 3, 2, 1}, false},
   };
   for (const Case& c : cases) {
-    CLEAR_BOARD();
-    CLAIM(c.cells, c.side == kRedTeam ? 4 : 2);
+    clear_board();
+    claim(c.cells, c.side == kRedTeam ? 4 : 2);
     // The other side's cells in its own colour do not count for this side.
-    CLAIM({c.side == kRedTeam ? 14 : 15}, c.side == kRedTeam ? 2 : 4);
+    claim({c.side == kRedTeam ? 14 : 15}, c.side == kRedTeam ? 2 : 4);
     side_to_move = c.side;
     EXPECT_EQ(has_winning_bridge() == true, c.wins) << c.what;
-    EXPECT_EQ(CONNECTED(c.side), c.wins) << "reference search: " << c.what;
+    EXPECT_EQ(connected(c.side), c.wins) << "reference search: " << c.what;
   }
 }
 
@@ -243,17 +243,17 @@ TEST(Swamp, WinningTestAgreesWithSearchOnRandomBoards) {
   plat::srand15(77);
   int full_boards = 0;
   for (int board = 0; board < 600; ++board) {
-    CLEAR_BOARD();
+    clear_board();
     const bool full = board % 3 == 0;
     for (int t = 1; t <= 36; ++t) {
       const int r = plat::random(full ? 2 : 3);
-      if (r < 2) CLAIM({t}, r == 0 ? 4 : 2);
+      if (r < 2) claim({t}, r == 0 ? 4 : 2);
     }
     int winners = 0;
     for (Player side : {kRedTeam, kGreenTeam}) {
       side_to_move = side;
       const bool won = has_winning_bridge() == true;
-      ASSERT_EQ(won, CONNECTED(side)) << "board " << board << " side " << side;
+      ASSERT_EQ(won, connected(side)) << "board " << board << " side " << side;
       winners += won;
     }
     if (full) {
@@ -266,14 +266,14 @@ TEST(Swamp, WinningTestAgreesWithSearchOnRandomBoards) {
 
 TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
   for (int g : {1, 9, 13}) {
-    GAME_TYPE(g);
+    game_type(g);
     for (unsigned seed = 1; seed <= 60; ++seed) {
       plat::srand15(seed);
       choose_node_numbers();
       place_cell_values();
-      CLEAR_BOARD();
+      clear_board();
       const int taken = plat::random(36);
-      for (int i = 0; i < taken; ++i) CLAIM({plat::random(36) + 1}, kRed);
+      for (int i = 0; i < taken; ++i) claim({plat::random(36) + 1}, kRed);
       int colours[37];
       for (int t = 1; t <= 36; ++t) colours[t] = board_cells[t].draw_color;
       computer_cell = 0;
@@ -286,8 +286,8 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
       for (int t = 1; t <= 36; ++t) ASSERT_EQ(board_cells[t].draw_color, colours[t]);
     }
     // A full board leaves nothing to propose.
-    CLEAR_BOARD();
-    for (int t = 1; t <= 36; ++t) CLAIM({t}, kGreen);
+    clear_board();
+    for (int t = 1; t <= 36; ++t) claim({t}, kGreen);
     make_computer_proposal();
     int p1 = 0, p2 = 0;
     EXPECT_FALSE(get_selected_pair(&p1, &p2));
@@ -295,11 +295,11 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
 }
 
 TEST(Swamp, BestCellExtendsTheShortestBridge) {
-  GAME_TYPE(1);
-  CLEAR_BOARD();
-  CLAIM({1, 7, 13, 19, 25}, kRed);
+  game_type(1);
+  clear_board();
+  claim({1, 7, 13, 19, 25}, kRed);
   EXPECT_EQ(best_cell(kRedTeam), 31);
-  CLAIM({31}, kGreen);  // blocked: the way round through 26
+  claim({31}, kGreen);  // blocked: the way round through 26
   const int t = best_cell(kRedTeam);
   EXPECT_TRUE(t == 26 || t == 32) << t;
   EXPECT_TRUE(cells_adjacent(2, 7));
@@ -316,8 +316,8 @@ struct Game {
   int players;
 };
 
-std::string START(const Game& g) {
-  std::string s = nav::to_exercise(g.code, g.keyboard, nav::Mode::FinalAnswer);
+std::string start(const Game& g) {
+  std::string s = nav::to_exercise(g.code, g.keyboard, nav::Mode::kFinalAnswer);
   if (g.players == 2) return s + (g.keyboard ? "right\n" : "go\n");
   // One player, playing GREEN.
   if (g.keyboard) return s + "type 1\ntype g\n";
@@ -332,7 +332,7 @@ TEST(Swamp, RulesLinesKeepClearOfEachOther) {
   for (const Game g : {Game{5010, false, 2}, Game{5040, false, 2}, Game{5010, true, 2}, Game{5040, true, 2}}) {
     SCOPED_TRACE("game " + std::to_string(g.code) + (g.keyboard ? " keyboard" : " mouse"));
     const std::string shot = e2e::temp_path(".png");
-    const e2e::Run r = e2e::run(nav::to_exercise(g.code, g.keyboard, nav::Mode::FinalAnswer),
+    const e2e::Run r = e2e::run(nav::to_exercise(g.code, g.keyboard, nav::Mode::kFinalAnswer),
                                 g.keyboard ? "--keyboard" : "", shot);
     const e2e::Picture pic = e2e::read_picture(shot);
     std::remove(shot.c_str());
@@ -369,7 +369,7 @@ TEST(Swamp, GamesReachAWinnerAndReturnToTheMenu) {
   const Game games[] = {{5010, true, 2}, {5020, false, 2}, {5040, true, 1}, {5090, false, 1},
                         {5070, true, 2}, {5130, false, 2}, {5120, true, 1}};
   for (const Game& g : games) {
-    const e2e::Run r = e2e::run(START(g) + "play right\n", g.keyboard ? "--keyboard --seed 4" : "--seed 4");
+    const e2e::Run r = e2e::run(start(g) + "play right\n", g.keyboard ? "--keyboard --seed 4" : "--seed 4");
     SCOPED_TRACE("game " + std::to_string(g.code) + (g.keyboard ? " keyboard" : " mouse"));
     EXPECT_EQ(r.status, 0) << r.err;
     const auto texts = r.texts();
@@ -390,7 +390,7 @@ TEST(Swamp, WrongAnswersToEveryQuestionStillEnd) {
   // Each announced move answered wrongly: refused selections are offered
   // again only while they change, and a second new game is not asked for.
   for (const Game& g : {Game{5010, true, 2}, Game{5090, false, 2}, Game{5130, true, 1}, Game{5040, false, 1}}) {
-    const e2e::Run r = e2e::run(START(g) + "play wrong\nkey ESC\nclick 560 320\n",
+    const e2e::Run r = e2e::run(start(g) + "play wrong\nkey ESC\nclick 560 320\n",
                                 g.keyboard ? "--keyboard --seed 6" : "--seed 6");
     EXPECT_EQ(r.status, 0) << g.code << ": " << r.err;
   }
@@ -399,9 +399,9 @@ TEST(Swamp, WrongAnswersToEveryQuestionStillEnd) {
 TEST(Swamp, NewGameAfterAWinAndQuitting) {
   // Keyboard: play a game, ask for a new one, then leave with Esc.
   const Game kb = {5010, true, 2};
-  e2e::Run r = e2e::run(START(kb) + "play right\n", "--keyboard --seed 8");
+  e2e::Run r = e2e::run(start(kb) + "play right\n", "--keyboard --seed 8");
   const int moves = static_cast<int>(nav::announced_answers(r).size()) - 2;  // without "2" and "n"
-  std::string s = START(kb);
+  std::string s = start(kb);
   for (int i = 0; i < moves; ++i) s += "right\n";
   s += "type y\nkey ESC\n";
   r = e2e::run(s, "--keyboard --seed 8");
@@ -413,7 +413,7 @@ TEST(Swamp, NewGameAfterAWinAndQuitting) {
   for (const auto& t : r.texts()) starts += t.find("goes first.") != std::string::npos;
   EXPECT_EQ(starts, 2) << "a second game was drawn";
   // Mouse: Quit in the middle of a game.
-  r = e2e::run(START({5100, false, 2}) + "right\nright\nclick 560 320\n", "--seed 8");
+  r = e2e::run(start({5100, false, 2}) + "right\nright\nclick 560 320\n", "--seed 8");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.has("input click 560 320 EX=5100"));
   EXPECT_FALSE(r.has("wins!"));
@@ -421,14 +421,14 @@ TEST(Swamp, NewGameAfterAWinAndQuitting) {
 
 // Every text drawn, joined by blanks: lines a text window wrapped read as
 // the sentence they came from.
-std::string WRAPPED_TEXT(const e2e::Run& r) {
+std::string wrapped_text(const e2e::Run& r) {
   std::string all;
   for (const auto& t : r.texts()) all += t + " ";
   return all;
 }
 
 TEST(Swamp, SelectionHintsAndTakenCombinations) {
-  const std::string s = START({5010, true, 2}) +
+  const std::string s = start({5010, true, 2}) +
                         "type 123\nkey ENTER\n"   // three clouds
                         "type 3\nkey ENTER\n"     // clouds 1 and 2: claimed
                         "type 12\nkey ENTER\n"    // the same pair again
@@ -440,14 +440,14 @@ TEST(Swamp, SelectionHintsAndTakenCombinations) {
     for (size_t at = all.find(t); at != std::string::npos; at = all.find(t, at + 1)) ++n;
     return n;
   };
-  const std::string all = WRAPPED_TEXT(r);
+  const std::string all = wrapped_text(r);
   EXPECT_EQ(count(all, "Select two clouds with keys 1-9, then press ENTER."), 1);
   EXPECT_EQ(count(all, "That combination has already been taken. Unselect one or both and try again."), 1);
   // The division hint, by mouse: one cloud and no divisor.
   configure_buttons();
-  const e2e::Run m = e2e::run(START({5040, false, 2}) + "click 80 31\nclick 320 120\nclick 560 320\n", "--seed 2");
+  const e2e::Run m = e2e::run(start({5040, false, 2}) + "click 80 31\nclick 320 120\nclick 560 320\n", "--seed 2");
   EXPECT_EQ(m.status, 0) << m.err;
-  EXPECT_NE(WRAPPED_TEXT(m).find("Select a dividend from the clouds and a divisor from the four on the right, "
+  EXPECT_NE(wrapped_text(m).find("Select a dividend from the clouds and a divisor from the four on the right, "
                                  "then click the operation circle."),
             std::string::npos);
 }

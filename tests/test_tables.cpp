@@ -62,7 +62,7 @@ TEST(Tables, TableNumberReading) {
 
 TEST(Tables, TenRightSumsScoreOneHundred) {
   for (bool keyboard : {true, false}) {
-    auto r = e2e::run(nav::to_exercise(1010, keyboard, Mode::FinalAnswer) +
+    auto r = e2e::run(nav::to_exercise(1010, keyboard, Mode::kFinalAnswer) +
                           "right\n"       // the table question
                           "play right\n"  // ten sums and the continue button between the pages
                           + quit(keyboard) + "go\n" + quit(keyboard),
@@ -76,7 +76,7 @@ TEST(Tables, TenRightSumsScoreOneHundred) {
 }
 
 TEST(Tables, LeavingAtTheFirstSumShowsNoScore) {
-  auto r = e2e::run(nav::to_exercise(1010, true, Mode::FinalAnswer) + "right\nkey ESC\nkey ESC\n", "--keyboard");
+  auto r = e2e::run(nav::to_exercise(1010, true, Mode::kFinalAnswer) + "right\nkey ESC\nkey ESC\n", "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(r.has("You got"));
   EXPECT_NE(r.last_input().find("EX=1000 INSTRUCTION=0 NO_CORRECT=0 NO_PROBS=0"), std::string::npos)
@@ -84,7 +84,7 @@ TEST(Tables, LeavingAtTheFirstSumShowsNoScore) {
 }
 
 TEST(Tables, WrongSumBlinksTheRightValueInLightMagenta) {
-  auto r = e2e::run(nav::to_exercise(1010, true, Mode::FinalAnswer) + "type 4\nkey ENTER\nwrong\nkey ESC\n",
+  auto r = e2e::run(nav::to_exercise(1010, true, Mode::kFinalAnswer) + "type 4\nkey ENTER\nwrong\nkey ESC\n",
                     "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   // 4 + 0: the typed 5 is erased and 4 blinks, ending in colour 13.
@@ -99,7 +99,7 @@ TEST(Tables, StepByStepNewProblemAnswer) {
     bool again;
   } cases[] = {{"type y\n", true}, {"type Y\n", true}, {"type n\n", false}, {"type yes\n", false}, {"", false}};
   for (const auto& c : cases) {
-    auto r = e2e::run(nav::to_exercise(1010, true, Mode::StepByStep) + "right\nplay right\n" + c.answer +
+    auto r = e2e::run(nav::to_exercise(1010, true, Mode::kStepByStep) + "right\nplay right\n" + c.answer +
                           "key ENTER\nkey ESC\n",
                       "--keyboard");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -111,7 +111,7 @@ TEST(Tables, StepByStepNewProblemAnswer) {
 }
 
 TEST(Tables, StepByStepSecondTryAndWorkedAnswer) {
-  auto r = e2e::run(nav::to_exercise(1010, true, Mode::StepByStep) + "right\nwrong\nright\nwrong\nwrong\n",
+  auto r = e2e::run(nav::to_exercise(1010, true, Mode::kStepByStep) + "right\nwrong\nright\nwrong\nwrong\n",
                     "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(count_text(r, "Sorry."), 3);
@@ -128,7 +128,7 @@ TEST(Tables, MultiplicationTableRunningTotal) {
     int total_x;        // its right edge on the screen
   } cases[] = {{false, "right\n", "36", 446}, {true, "type 12\nkey ENTER\n", "144", 559}};
   for (const auto& c : cases) {
-    auto r = e2e::run(nav::to_exercise(1080, c.keyboard, Mode::FinalAnswer) + c.table + "play right\n" +
+    auto r = e2e::run(nav::to_exercise(1080, c.keyboard, Mode::kFinalAnswer) + c.table + "play right\n" +
                           quit(c.keyboard) + "go\n",
                       c.keyboard ? "--keyboard" : "");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -141,7 +141,7 @@ TEST(Tables, MultiplicationTableRunningTotal) {
 
 TEST(Tables, OutOfRangeTableWarnsOnceThenChooses) {
   // Final Answer Only: 10 and then 12 for the addition table -> a random table.
-  auto r = e2e::run(nav::to_exercise(1010, true, Mode::FinalAnswer) + "type 10\nkey ENTER\ntype 12\nkey ENTER\n",
+  auto r = e2e::run(nav::to_exercise(1010, true, Mode::kFinalAnswer) + "type 10\nkey ENTER\ntype 12\nkey ENTER\n",
                     "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(count_text(r, "Choose a number from 0 to 9."), 1);
@@ -152,7 +152,7 @@ TEST(Tables, OutOfRangeTableWarnsOnceThenChooses) {
   EXPECT_TRUE(table[0] >= '0' && table[0] <= '9') << table;
 
   // Step by Step: -1, then 3.9 reads as table 3.
-  r = e2e::run(nav::to_exercise(1010, true, Mode::StepByStep) + "type -1\nkey ENTER\ntype 3.9\nkey ENTER\n",
+  r = e2e::run(nav::to_exercise(1010, true, Mode::kStepByStep) + "type -1\nkey ENTER\ntype 3.9\nkey ENTER\n",
                "--keyboard");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(count_text(r, "You need to type in a number from 0 to "), 1);

@@ -245,14 +245,14 @@ long fake_seconds() { return 0; }
 void fake_cursor(bool) {}
 void fake_mode(int) {}
 void fake_finish(int) {}
-const plat::Backend FAKE = {fake_present, fake_wait,  fake_tone,  fake_now,
+const plat::Backend kFake = {fake_present, fake_wait,  fake_tone,  fake_now,
                             fake_seconds, fake_cursor, fake_mode, fake_finish};
 
 class TextwinReadTest : public TextwinTest {
  protected:
   void SetUp() override {
     TextwinTest::SetUp();
-    plat::use_backend(&FAKE, plat::Options{});
+    plat::use_backend(&kFake, plat::Options{});
     tones.clear();
     w.display();
   }

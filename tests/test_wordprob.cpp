@@ -62,17 +62,17 @@ double answer_value(const WordProblem& p) {
   return p.number_type == 1 ? static_cast<double>(p.whole_answer) : p.number_type == 2 ? value(p.fraction_answer) : p.decimal_answer;
 }
 
-const int TEMPLATE_COUNT[4][4] = {{}, {6, 10, 9, 14}, {3, 4, 4, 5}, {4, 9, 8, 8}};
+const int kTemplateCount[4][4] = {{}, {6, 10, 9, 14}, {3, 4, 4, 5}, {4, 9, 8, 8}};
 
 TEST(WordProblems, ComputerProblemsOverManySeeds) {
   using P = WordProblem;
   struct Property {
     const char* what;
-    std::function<bool(const P&)> holds;
+    std::function<bool(const P&)> kHolds;
   };
   const Property always[] = {
       {"template in the operation's range",
-       [](const P& p) { return p.problem_operation >= 1 && p.problem_operation <= 4 && p.template_number >= 1 && p.template_number <= TEMPLATE_COUNT[p.number_type][p.problem_operation - 1]; }},
+       [](const P& p) { return p.problem_operation >= 1 && p.problem_operation <= 4 && p.template_number >= 1 && p.template_number <= kTemplateCount[p.number_type][p.problem_operation - 1]; }},
       {"every amount's text is in the sentences",
        [](const P& p) {
          const std::string all = p.statement + " " + p.question_text;
@@ -158,14 +158,14 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
       plat::srand15(seed * 7 + static_cast<unsigned>(type));
       const P p = wp_generate(type);
       for (const auto& prop : always)
-        ASSERT_TRUE(prop.holds(p)) << prop.what << " (type " << type << ", seed " << seed << "): " << p.statement
+        ASSERT_TRUE(prop.kHolds(p)) << prop.what << " (type " << type << ", seed " << seed << "): " << p.statement
                                    << " | " << p.question_text << " | " << p.amount_texts[0] << ", " << p.amount_texts[1] << ", " << p.amount_texts[2]
                                    << " -> " << answer_value(p);
       seen[std::to_string(type) + " " + std::to_string(p.problem_operation) + " " + std::to_string(p.template_number)] = true;
     }
   for (int type = 1; type <= 3; ++type)
     for (int op = 1; op <= 4; ++op)
-      for (int t = 1; t <= TEMPLATE_COUNT[type][op - 1]; ++t)
+      for (int t = 1; t <= kTemplateCount[type][op - 1]; ++t)
         EXPECT_TRUE(seen[std::to_string(type) + " " + std::to_string(op) + " " + std::to_string(t)])
             << "never made: type " << type << ", operation " << op << ", template " << t;
 }
@@ -189,14 +189,14 @@ TEST(WordProblems, DecimalPlacesDrawn) {
 }
 
 // Amounts player 1 types, and what the problem makes of them.  The template
-// is random, so each case draws problems until `when` holds for one.
+// is random, so each case draws problems until `kWhen` holds for one.
 TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
   using P = WordProblem;
   struct Case {
     const char* what;
     int type, op;
     std::vector<std::string> typed;
-    std::function<bool(const P&)> when;
+    std::function<bool(const P&)> kWhen;
     std::function<bool(const P&)> then;
   };
   const auto any = [](const P&) { return true; };
@@ -245,7 +245,7 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
     for (unsigned seed = 1; seed <= 400 && !found; ++seed) {
       plat::srand15(seed);
       const P p = wp_from_amounts(c.type, c.op, amounts);
-      if (!c.when(p)) continue;
+      if (!c.kWhen(p)) continue;
       found = true;
       EXPECT_TRUE(c.then(p)) << c.what << ": " << p.statement << " | " << p.question_text << " | " << p.amount_texts[0] << ", "
                              << p.amount_texts[1] << " -> " << answer_value(p);
@@ -285,7 +285,7 @@ struct Menu {
   int code;
   const char* note;   // how the note shown after the names begins ("" none)
 };
-const Menu MENUS[] = {{1130, ""}, {2040, "Remember to type fractions in the form:"},
+const Menu kMenus[] = {{1130, ""}, {2040, "Remember to type fractions in the form:"},
                       {3120, "In decimal answers, dollars and cents"}};
 
 bool has_text_starting(const e2e::Run& r, const std::string& start) {
@@ -305,11 +305,11 @@ std::string one_player(int code, bool keyboard, nav::Mode mode) {
 }
 
 TEST(WordProblems, FinalAnswerOnlyOnePlayerCountsRightAndWrong) {
-  for (const Menu& m : MENUS)
+  for (const Menu& m : kMenus)
     for (bool keyboard : {true, false}) {
       configure_buttons();
       // Right, next problem, wrong, leave at the next-problem button, the score.
-      std::string s = one_player(m.code, keyboard, nav::Mode::FinalAnswer) + "right\n";
+      std::string s = one_player(m.code, keyboard, nav::Mode::kFinalAnswer) + "right\n";
       // Next Problem is at (320, 264) and the keypad's Quit at (565, 328).
       s += keyboard ? "key SPACE\nwrong\nkey ESC\n" : "click 320 264\nwrong\nclick 565 328\n";
       s += "go\n";
@@ -331,9 +331,9 @@ TEST(WordProblems, FinalAnswerOnlyOnePlayerCountsRightAndWrong) {
 }
 
 TEST(WordProblems, StepByStepOnePlayerPlaysRightAndWrong) {
-  for (const Menu& m : MENUS)
+  for (const Menu& m : kMenus)
     for (bool keyboard : {true, false}) {
-      std::string s = one_player(m.code, keyboard, nav::Mode::StepByStep);
+      std::string s = one_player(m.code, keyboard, nav::Mode::kStepByStep);
       s += "play right\ntype y\nkey ENTER\nplay wrong\ntype n\nkey ENTER\n";
       s += keyboard ? "key ESC\nkey ESC\n" : "click 560 320\nclick 560 320\n";
       auto r = e2e::run(s, std::string(keyboard ? "--keyboard " : "") + "--seed 33");
@@ -356,18 +356,18 @@ TEST(WordProblems, TwoPlayersMakeAndSolveProblems) {
   struct Expect {
     int code;
     const char* sum;
-    const char* difference;
+    const char* kDifference;
   };
   const Expect cases[] = {{1130, "69", "42"}, {2040, "7 1/2", "2 1/4"}, {3120, "18.5", "10.25"}};
   for (const Expect& c : cases)
-    for (auto mode : {nav::Mode::FinalAnswer, nav::Mode::StepByStep}) {
-      const bool keyboard = mode == nav::Mode::FinalAnswer;  // both ways of choosing
+    for (auto mode : {nav::Mode::kFinalAnswer, nav::Mode::kStepByStep}) {
+      const bool keyboard = mode == nav::Mode::kFinalAnswer;  // both ways of choosing
       configure_buttons();
       std::string s = nav::to_exercise(c.code, keyboard, mode);
       s += keyboard ? "key 2\n" : "click 405 240\n";
       s += "type Ann\nkey ENTER\ntype Bob\nkey ENTER\n";
       if (c.code != 1130) s += "go\n";
-      if (mode == nav::Mode::FinalAnswer) {
+      if (mode == nav::Mode::kFinalAnswer) {
         s += "key 1\nplay right\nkey SPACE\nkey 2\nright\nright\nwrong\nkey ESC\ngo\nkey ESC\nkey ESC\n";
       } else {
         s += "play right\ntype y\nkey ENTER\nplay right\ntype n\nkey ENTER\nclick 560 320\nclick 560 320\n";
@@ -380,11 +380,11 @@ TEST(WordProblems, TwoPlayersMakeAndSolveProblems) {
       // The answers player 2 was asked for, in order.
       std::vector<std::string> solved;
       for (const auto& a : nav::announced_answers(r))
-        if (a == c.sum || a == c.difference) solved.push_back(a);
+        if (a == c.sum || a == c.kDifference) solved.push_back(a);
       ASSERT_GE(solved.size(), 2u) << where << "\n" << r.trace;
       EXPECT_EQ(solved.front(), c.sum) << where;
-      EXPECT_EQ(solved.back(), c.difference) << where;
-      if (mode == nav::Mode::FinalAnswer) {
+      EXPECT_EQ(solved.back(), c.kDifference) << where;
+      if (mode == nav::Mode::kFinalAnswer) {
         EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\"")) << where << "\n" << r.trace;
         EXPECT_TRUE(r.has("\"CLICK THE NUMBER OF YOUR CHOICE.\"") || r.has("\"PRESS THE NUMBER OF YOUR CHOICE.\""));
       } else {
@@ -411,8 +411,8 @@ TEST(WordProblems, NotesOnChangedAmountsInStepByStepOnly) {
       {"3", "1.5", "2.7", "For this problem we will only use the WHOLE part of the second number.", "3"},
   };
   for (const Case& c : cases)
-    for (auto mode : {nav::Mode::StepByStep, nav::Mode::FinalAnswer}) {
-      const bool sbs = mode == nav::Mode::StepByStep;
+    for (auto mode : {nav::Mode::kStepByStep, nav::Mode::kFinalAnswer}) {
+      const bool sbs = mode == nav::Mode::kStepByStep;
       int noted = 0;
       for (unsigned seed = 1; seed <= 20; ++seed) {
         std::string s = nav::to_exercise(3120, true, mode) + "key 2\nkey ENTER\nkey ENTER\nkey SPACE\n";

@@ -28,7 +28,7 @@ using N = XpercentNumbers;
 TEST(XPercent, GeneratorProperties) {
   struct Property {
     const char* what;
-    std::function<bool(const N&)> holds;
+    std::function<bool(const N&)> kHolds;
   };
   const Property always[] = {
       {"amount: 10-999 with 0-2 places before its trailing zeros are dropped",
@@ -60,9 +60,9 @@ TEST(XPercent, GeneratorProperties) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
       const N n = xpercent_generate();
-      for (const auto& p : always) ASSERT_TRUE(p.holds(n)) << p.what << ": " << n.n2 << "e-" << n.decimal_places2 << "% of "
+      for (const auto& p : always) ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.n2 << "e-" << n.decimal_places2 << "% of "
                                                            << n.n1 << "e-" << n.decimal_places1;
-      for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].holds(n);
+      for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].kHolds(n);
     }
   }
   for (size_t i = 0; i < std::size(seen); ++i) EXPECT_TRUE(found[i]) << "never generated: " << seen[i].what;
@@ -134,7 +134,7 @@ TEST(XPercent, PieLabel) {
       return !line.empty() && (mult::value_of(line.substr(0, line.find('%'))) <= 17) == small;
     });
     ASSERT_NE(seed, 0);
-    const e2e::Run r = e2e::run(nav::to_exercise(3110, true, nav::Mode::FinalAnswer) + "key ESC\nkey ESC\nkey ESC\n",
+    const e2e::Run r = e2e::run(nav::to_exercise(3110, true, nav::Mode::kFinalAnswer) + "key ESC\nkey ESC\nkey ESC\n",
                                 mult::args(true, seed));
     std::string first;
     for (const auto& l : r.lines)

@@ -25,7 +25,7 @@ namespace {
 int64_t clock_us = 0;
 
 // Input runs out: Esc ends the reading.
-const plat::Backend BACKEND = {
+const plat::Backend kBackend = {
     [](const uint8_t*, const gfx::Rgb*) {},
     [](plat::WaitKind kind, int64_t deadline) {
       if (kind != plat::WaitKind::Pause)
@@ -43,17 +43,17 @@ const plat::Backend BACKEND = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int llvm_fuzzer_initialize(int*, char***) {
   int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
   plat::Options opts;
   opts.keyboard_only = true;
-  plat::use_backend(&BACKEND, opts);
+  plat::use_backend(&kBackend, opts);
   mouse_mode = false;
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int llvm_fuzzer_test_one_input(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const int button_count = 13 + data[0] % 3;  // the whole-number, decimal or fraction keypad
   keypad_key_count = button_count;
