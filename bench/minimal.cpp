@@ -2,12 +2,12 @@
 // renderer, one presented frame, then an idle event loop until it is closed.
 // With NUMBROOK_BENCH_FIRST_FRAME=1 it prints the time of its first present,
 // as Numbrook does.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include <SDL.h>
 
 int main(int, char**) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");

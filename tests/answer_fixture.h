@@ -3,17 +3,17 @@
 // every text drawn (with its colour), the shared buttons and text windows set
 // up as at start-up, and, with `mouse`, the mouse queue installed.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/pen.h"
-#include "state/globals.h"
 #include "shell/shell.h"
+#include "state/globals.h"
 
 using namespace gfx;
 using namespace mouse;

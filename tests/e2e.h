@@ -1,15 +1,15 @@
 // Drives the real program through its headless scripted mode.
 #pragma once
-#include <png.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace e2e {
 

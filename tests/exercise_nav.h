@@ -4,15 +4,15 @@
 // shell's button globals, with one), what a run announced, and the check of
 // a scored Final Answer Only run.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "e2e.h"
-#include "state/globals.h"
 #include "shell/shell.h"
+#include "state/globals.h"
 
 using namespace gfx;
 using namespace mouse;

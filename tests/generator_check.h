@@ -1,11 +1,11 @@
 // The check of an exercise's generator over many seeds: properties that
 // must hold for every problem, and kinds of problem that must turn up.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/console.h"
 

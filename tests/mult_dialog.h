@@ -2,11 +2,11 @@
 // worked out here from the factors' digits, and the decimal texts a pupil
 // types, for the end-to-end tests of the decimal and percent products.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

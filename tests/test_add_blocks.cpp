@@ -1,12 +1,12 @@
 // Addition with blocks (1-, 2- and 3-digit): the generators, and walks
 // through both modes in the scripted headless program.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "lessons/whole/blocks.h"

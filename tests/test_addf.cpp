@@ -2,9 +2,9 @@
 // denominator's bounds, Final Answer Only right and wrong with its score for
 // every item, and the Step by Step dialog played right and wrong, with two
 // misses of the common denominator, a larger multiple and a reply too large.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "fraction_walk.h"
 #include "lessons/fractions/addf.h"

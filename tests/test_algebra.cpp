@@ -3,8 +3,6 @@
 // sides, the picture sizes, and the exercise end to end: Final Answer Only
 // with scores, Step by Step with right and wrong undo choices, and the game
 // for two with refused numbers.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
@@ -12,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

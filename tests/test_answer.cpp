@@ -1,8 +1,8 @@
 // Answer entry: the value of a typed text, its first word, the editing rules
 // of the keyboard and the mouse keypad, and the judging of final answers.
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "answer_fixture.h"
 #include "services/answer.h"

@@ -1,9 +1,9 @@
 // Answer entry and the exercise flow in the running program: the addition
 // tables (13-key keypad) worked by keyboard, by the mouse keypad and Step by
 // Step, with the echo, the refusals, the judging and the score screen.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-#include <png.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
 
 #include "platform/backend.h"
 #include "platform/console.h"

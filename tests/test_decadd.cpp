@@ -2,12 +2,12 @@
 // Only right and wrong with its score and the carries written afterwards,
 // and the Step by Step dialog walked right and wrong with its carries, the
 // questions checked against a column sum worked out here.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "decimal_text.h"
 #include "e2e.h"

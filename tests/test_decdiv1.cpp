@@ -2,13 +2,13 @@
 // seeds, the decimal writing routines, and the exercise end to end in the
 // scripted headless program, checked against a division by sharing worked
 // out here from the numbers the run drew.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -1,13 +1,13 @@
 // Decimal Divisor: the generator and the expected answer over many seeds,
 // and the exercise end to end in the scripted headless program, its dialog
 // checked against a long division worked out here from the numbers drawn.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

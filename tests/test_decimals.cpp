@@ -1,11 +1,11 @@
 // Decimals: the generator over many seeds, the expected answer against the
 // decimal text worked out digit by digit, and the sub-menu's lesson and
 // exercise end to end in the scripted headless program.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "decimal_text.h"
 #include "e2e.h"

@@ -3,21 +3,21 @@
 // computation, and both exercises end to end in the scripted program, their
 // column dialogs checked against a multiplication worked out here from the
 // problem line.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "answer_fixture.h"
+#include "generator_check.h"
 #include "lessons/decimals/column_mult.h"
 #include "lessons/decimals/decmult1.h"
 #include "lessons/decimals/decmult2.h"
-#include "answer_fixture.h"
-#include "generator_check.h"
 #include "mult_dialog.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/pen.h"
-#include "platform/console.h"
 
 using namespace gfx;
 using namespace mouse;

@@ -3,12 +3,12 @@
 // the Step by Step dialog along each borrowing path (the double borrow
 // included), walked right and wrong, its questions checked against a
 // column subtraction worked out here.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "decimal_text.h"
 #include "e2e.h"

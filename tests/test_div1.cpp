@@ -1,16 +1,16 @@
 // 1-Digit Division: the generator, and walks through both modes in the
 // scripted headless program.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "e2e.h"
-#include "platform/graphics.h"
 #include "lessons/whole/div1.h"
 #include "platform/console.h"
+#include "platform/graphics.h"
 
 using namespace gfx;
 using namespace lesson;

@@ -1,12 +1,12 @@
 // 2-Digit Division: the generator over many seeds, and the exercise end to end
 // in the scripted headless program, checked against a long division worked
 // out here from the numbers the run drew.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

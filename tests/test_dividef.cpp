@@ -2,12 +2,12 @@
 // square, Final Answer Only counted right and wrong against a quotient worked
 // out here, and the dialogs walked right and wrong along the endings of the
 // food and cloth stories.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -2,11 +2,11 @@
 // common factors and multiples, the text form, the parser for typed answers,
 // the judging of fractional answers on the keypad, the keyboard and in the
 // dialog, and the fraction written with its bar.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "answer_fixture.h"
 #include "fractions/fraction.h"

@@ -2,12 +2,12 @@
 // bars with the right number of coloured parts, dotted cuts that leave the
 // line style as it was, the signs beside a fraction, and the reduction and
 // mixed-number dialogs in both modes with right and wrong answers.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "answer_fixture.h"
 #include "fractions/fraction.h"

@@ -2,14 +2,14 @@
 // the pupil's factor, and the three sub-menus end to end in the scripted
 // headless program, the answers checked against arithmetic done here on the
 // problem each run reports.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -1,10 +1,10 @@
 // Graphics layer: viewport and clipping, fills, flood fill, arcs, line styles,
 // stroked text placement and the font metrics the screens are laid out for.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/fonts.h"
 #include "platform/graphics.h"

@@ -1,10 +1,10 @@
 // The program's icon: every size the desktop asks for, transparent corners,
 // the yellow letter on the blue face, the scalable drawing, and the file
 // written by --write-icon.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "platform/graphics.h"

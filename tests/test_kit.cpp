@@ -1,9 +1,9 @@
 // The exercise kit: the sub-menu loop and the dialog helpers, driven
 // in-process by keys.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "answer_fixture.h"
 #include "services/dialog.h"

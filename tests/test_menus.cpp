@@ -1,7 +1,7 @@
 // The main menu and the topic menus, driven through the scripted headless mode.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

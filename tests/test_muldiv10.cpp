@@ -1,12 +1,12 @@
 // Mult and Div by 10s: the generator over many seeds, the results against
 // the point moved digit by digit, and the sub-menu's review and problems end
 // to end in the scripted headless program.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "decimal_text.h"
 #include "e2e.h"

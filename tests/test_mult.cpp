@@ -1,13 +1,13 @@
 // 1- and 2-Digit Multiplication: the generators over many seeds, and both
 // exercises end to end in both modes, by keyboard and by mouse.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

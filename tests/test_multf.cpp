@@ -2,12 +2,12 @@
 // counted right and wrong against a product worked out here, the dialogs
 // walked right and wrong (the cross-cancelling with a pair that has no
 // common factor included) and the explanation in both modes.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -1,9 +1,9 @@
 // The pen: coordinate conversions, headings, moves and lines, labels, boxes,
 // fonts, the sentence helper and the spiral.
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/console.h"
 #include "platform/graphics.h"

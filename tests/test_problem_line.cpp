@@ -1,11 +1,11 @@
 // Every exercise reports the problem it made as `problem CODE "TEXT"`: the
 // text, read back and worked out here independently, gives the answer the
 // exercise then asks for.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

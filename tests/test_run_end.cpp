@@ -2,16 +2,16 @@
 // exercise, or the window being closed while the program pauses, waits for a
 // key or waits for the mouse, ends the program with status 0, with nothing
 // reported by the sanitizers (in the sanitizer build) on the way out.
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -7,9 +7,6 @@
 //
 // NUMBROOK_SOAK_RUNS=n runs n scripts per exercise (default 4: one for each
 // combination of keyboard/mouse and Final Answer Only/Step by Step).
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +15,9 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -1,13 +1,13 @@
 // 3-Digit Subtraction: the generator over many seeds, Final Answer Only with
 // its score and written borrows, and the Step by Step dialog along each
 // borrowing path (the double borrow included), answered right and wrong.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

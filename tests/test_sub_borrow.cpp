@@ -1,10 +1,10 @@
 // 1- and 2-digit subtraction: the generators over many seeds, and the two
 // exercises end to end in both modes.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -2,9 +2,9 @@
 // Answer Only right and wrong with its score for every item, and the Step by
 // Step dialog played right and wrong, with and without a borrow, and a wrong
 // reply to the question whether there are enough pieces.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "fraction_walk.h"
 #include "lessons/fractions/subf.h"

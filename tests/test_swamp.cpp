@@ -2,14 +2,14 @@
 // over many seeds, the bridge test against paths that win and near misses
 // (and against a search of its own over random boards), the computer's
 // proposals, and whole games in the scripted program by keyboard and mouse.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -1,9 +1,9 @@
 // Addition and multiplication tables: the table question and whole runs
 // through the scripted headless mode.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <regex>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

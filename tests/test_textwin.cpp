@@ -1,10 +1,10 @@
 // Text windows: typing on a line, wrapping at spaces, lines past the bottom,
 // the frame, and reading short answers.
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/backend.h"
 #include "platform/console.h"

@@ -1,14 +1,14 @@
 // Word problems: the computer's problems over many seeds (amounts, limits,
 // templates, sentences and answers), player-made amounts and their repairs,
 // and the game end to end on the three menus, for one and two players.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "e2e.h"
 #include "exercise_nav.h"

@@ -3,12 +3,12 @@
 // to end: scored in Final Answer Only, the column dialog walked right and
 // wrong against a multiplication worked out from the problem line, and the
 // percent's label inside or beside the pie.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "lessons/decimals/xpercent.h"
 #include "mult_dialog.h"

@@ -161,4 +161,16 @@ AWK
   if [ $# -gt 0 ]; then
     find "$@" -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.c' -o -name '*.h' -o -name '*.hpp' \) | sed 's/^/T /'
   fi
-} | LC_ALL=C awk -v src="$src" -v srcabs="$srcabs" "$prog"
+} | LC_ALL=C awk -v src="$src" -v srcabs="$srcabs" "$prog" || status=1
+
+# Includes in the order of docs/conventions.md: the file's own header, <...>
+# headers, then the project's; each group sorted.  (tools/order_includes.py
+# without --check puts them in order.)
+if command -v python3 >/dev/null 2>&1; then
+  if ! out=$(python3 "$(dirname "$0")/order_includes.py" --check "$src"); then
+    echo "Includes out of order (run tools/order_includes.py $src):" >&2
+    echo "$out" >&2
+    status=1
+  fi
+fi
+exit "${status:-0}"

@@ -6,10 +6,10 @@
 // hand the browser back its event loop until an event or the deadline.
 // Compiled only by Emscripten: the desktop build sees an empty file.
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
 #include <cstdio>
 #include <ctime>
+
+#include <emscripten.h>
 
 #include "platform/backend.h"
 #include "platform/png_writer.h"

@@ -4,8 +4,8 @@
 #include "services/answer.h"
 #include "services/flow.h"
 #include "services/pen.h"
-#include "state/globals.h"
 #include "shell/shell.h"
+#include "state/globals.h"
 
 using namespace gfx;
 using namespace mouse;

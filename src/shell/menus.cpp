@@ -8,8 +8,8 @@
 #include "services/menu.h"
 #include "services/pen.h"
 #include "shell/exercise_table.h"
-#include "state/globals.h"
 #include "shell/shell.h"
+#include "state/globals.h"
 
 using namespace gfx;
 using namespace mouse;

@@ -7,8 +7,8 @@
 
 #include "mouse/mouse.h"
 #include "platform/console.h"
-#include "platform/graphics.h"
 #include "platform/font_scale.h"
+#include "platform/graphics.h"
 #include "toolkit/window.h"
 
 using namespace gfx;

@@ -5,8 +5,8 @@
 
 #include "mouse/mouse.h"
 #include "platform/console.h"
-#include "platform/graphics.h"
 #include "platform/font_scale.h"
+#include "platform/graphics.h"
 
 using namespace gfx;
 using namespace mouse;

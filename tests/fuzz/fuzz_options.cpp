@@ -2,13 +2,13 @@
 // ends it after --help/--version (0) or is refused (2); a refused list never
 // leaves half-set options behind for the run.  (The usage and the refusals
 // are printed: run it with -close_fd_mask=3.)
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/console.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "mouse/mouse.h"
-#include "platform/graphics.h"
 #include "platform/console.h"
+#include "platform/graphics.h"
 #include "services/answer.h"
 #include "services/dialog.h"
 #include "services/flow.h"
