@@ -18,8 +18,8 @@ class Fraction {
   Fraction() : w(0), n(0), d(1) {}
   // Stores the three numbers as they are (no reduction).  Takes long so that
   // the exercises' long globals can be given directly.
-  Fraction(long w, long N, long d)
-      : w(static_cast<int32_t>(w)), n(static_cast<int32_t>(N)), d(static_cast<int32_t>(d)) {}
+  Fraction(long whole, long numerator, long denominator)
+      : w(static_cast<int32_t>(whole)), n(static_cast<int32_t>(numerator)), d(static_cast<int32_t>(denominator)) {}
 
   // Results are normal: 0 <= n < d, n/d in lowest terms, d = 1 when n = 0, and
   // a negative value has a negative whole part and a non-negative fraction
