@@ -9,7 +9,7 @@
 
 using namespace frac;
 
-extern "C" int llvm_fuzzer_test_one_input(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const Fraction f = parse_fraction(text);
   if (f.w < 0 || f.n < 0 || f.d < 0) std::abort();

@@ -43,7 +43,7 @@ const plat::Backend kBackend = {
 
 }  // namespace
 
-extern "C" int llvm_fuzzer_initialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   int d = kEga, m = kEgaHigh;
   initgraph(&d, &m, "");
   plat::Options opts;
@@ -53,7 +53,7 @@ extern "C" int llvm_fuzzer_initialize(int*, char***) {
   return 0;
 }
 
-extern "C" int llvm_fuzzer_test_one_input(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const int button_count = 13 + data[0] % 3;  // the whole-number, decimal or fraction keypad
   keypad_key_count = button_count;

@@ -10,7 +10,7 @@
 
 using namespace kit;
 
-extern "C" int llvm_fuzzer_test_one_input(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const double v = answer_value(text);
   if (std::isnan(v)) std::abort();

@@ -12,7 +12,7 @@
 
 #include "platform/console.h"
 
-extern "C" int llvm_fuzzer_test_one_input(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Arguments are separated by NUL bytes.
   std::vector<std::string> args{"numbrook"};
   std::string cur;

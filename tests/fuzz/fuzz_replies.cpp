@@ -10,7 +10,7 @@
 
 using namespace kit;
 
-extern "C" int llvm_fuzzer_test_one_input(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string reply(reinterpret_cast<const char*>(data), size);
   const long choice = choice_value(reply);
   if (choice_value(std::to_string(choice)) != choice) std::abort();

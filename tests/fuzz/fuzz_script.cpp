@@ -10,7 +10,7 @@
 
 using plat::script::Token;
 
-extern "C" int llvm_fuzzer_test_one_input(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string source(reinterpret_cast<const char*>(data), size);
   std::vector<Token> tokens;
   std::string error;
