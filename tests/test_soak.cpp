@@ -7,6 +7,10 @@
 //
 // NUMBROOK_SOAK_RUNS=n runs n scripts per exercise (default 4: one for each
 // combination of keyboard/mouse and Final Answer Only/Step by Step).
+// NUMBROOK_SOAK_TRACES=DIR keeps each run's trace and final screen in DIR
+// (CODE_RUN.trace, CODE_RUN.png): the runs are deterministic, so two builds'
+// folders compared with `diff -r` show whether a change altered what any
+// exercise shows or does.
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -183,11 +187,16 @@ TEST_P(Soak, RandomInputNeverCrashesHangsOrMiscounts) {
     std::string script = nav::to_exercise(code, keyboard, mode);
     if (has_submenu(code)) script += into_submenu(rng, keyboard);
     script += random_input(rng, keyboard);
+    const char* keep_dir = std::getenv("NUMBROOK_SOAK_TRACES");
+    const std::string kept_name =
+        keep_dir ? std::string(keep_dir) + "/" + std::to_string(code) + "_" + std::to_string(k) : "";
     e2e::Run r;
     {
       const CpuLimit limit(kCpuSecondsPerRun);
-      r = e2e::run(script, std::string(keyboard ? "--keyboard " : "") + "--seed " + std::to_string(seed));
+      r = e2e::run(script, std::string(keyboard ? "--keyboard " : "") + "--seed " + std::to_string(seed),
+                   keep_dir ? kept_name + ".png" : "");
     }
+    if (keep_dir) std::ofstream(kept_name + ".trace") << r.trace;
     const std::string fault = run_fault(r, code, mode == nav::Mode::kStepByStep);
     if (!fault.empty()) {
       const std::string kept = e2e::temp_path("_soak_" + std::to_string(code) + ".script");
