@@ -6,7 +6,9 @@
 #   package_test.sh BUILD_DIR APP_ID VERSION
 # Exit status 77 (skipped) without the tools, or when Numbrook is already
 # installed on this machine (it is not touched then); the install part is
-# skipped when not root.
+# skipped when not root.  Runs of this test from other build folders at the
+# same time take turns at the install part (a lock in /run/lock); apt-get
+# waits for dpkg's own lock.
 set -euo pipefail
 build=$1
 id=$2
@@ -55,7 +57,11 @@ if [ "$(id -u)" != 0 ]; then
   echo "not root: the package is built and inspected, not installed"
   exit 0
 fi
-if dpkg-query -W -f='${Status}' numbrook 2>/dev/null | grep -q "installed"; then
+# One install at a time on this machine: another run's package must not be
+# taken for this one's, nor purged under it.
+exec 9>/run/lock/numbrook-package-test.lock
+flock -w 300 9 || fail "another run of this test held the install lock for 300 s"
+if dpkg-query -W -f='${Status}' numbrook 2>/dev/null | grep -q " installed$"; then
   echo "SKIP: a numbrook package is already installed here; it is left alone"
   exit 77
 fi
