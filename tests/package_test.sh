@@ -6,7 +6,8 @@
 #   package_test.sh BUILD_DIR APP_ID VERSION
 # Exit status 77 (skipped) without the tools, or when Numbrook is already
 # installed on this machine (it is not touched then); the install part is
-# skipped when not root.  Runs of this test from other build folders at the
+# skipped when not root.  Fails, building nothing, when the build folder is
+# not up to date.  Runs of this test from other build folders at the
 # same time take turns at the install part (a lock in /run/lock); apt-get
 # waits for dpkg's own lock.
 set -euo pipefail
@@ -25,6 +26,9 @@ fail() {
   exit 1
 }
 
+# cpack first builds what is out of date (its preinstall target): fail
+# instead, building nothing under the other tests.
+"$(dirname "$0")/build_is_current.sh" "$build"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; fail "cpack"; }
