@@ -30,7 +30,17 @@ fail() {
 # instead, building nothing under the other tests.
 "$(dirname "$0")/build_is_current.sh" "$build"
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+# apt-get reads its package lists into caches; where they are not kept (as
+# in containers) it would read them for the install and again for the
+# purge.  As root they are built once into the temporary folder, while
+# cpack works.
+apt_caches=(-o Dir::Cache::srcpkgcache="$out/srcpkgcache.bin" -o Dir::Cache::pkgcache="$out/pkgcache.bin")
+caching=
+if [ "$(id -u)" = 0 ]; then
+  apt-cache "${apt_caches[@]}" gencaches >/dev/null 2>&1 &
+  caching=$!
+fi
+trap '[ -z "$caching" ] || wait "$caching"; rm -rf "$out"' EXIT
 (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; fail "cpack"; }
 deb=$(ls "$out"/numbrook_"$version"_*.deb)
 [ -f "$deb" ] || fail "no package numbrook_${version}_*.deb"
@@ -69,7 +79,9 @@ if dpkg-query -W -f='${Status}' numbrook 2>/dev/null | grep -q " installed$"; th
   echo "SKIP: a numbrook package is already installed here; it is left alone"
   exit 77
 fi
-apt=(apt-get -y -q -o DPkg::Lock::Timeout=300)
+wait "$caching" || true
+caching=
+apt=(apt-get -y -q -o DPkg::Lock::Timeout=300 "${apt_caches[@]}")
 export DEBIAN_FRONTEND=noninteractive
 "${apt[@]}" install "$deb" >"$out/install.log" 2>&1 || { cat "$out/install.log"; fail "apt-get install"; }
 removed=no
