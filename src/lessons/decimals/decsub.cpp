@@ -15,13 +15,13 @@
 #include "fractions/fraction_pictures.h"
 #include "lessons/decimals/place_value.h"
 #include "lessons/lessons.h"
-#include "lessons/whole/subtraction.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
 #include "services/dialog.h"
 #include "services/flow.h"
+#include "services/give_away.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -168,45 +168,8 @@ void give_away_tenths() {
 
 // ---- the dialog (Step by Step) --------------------------------------------------------
 
-// "Do you have enough ... to give away?" with its yes/no judge; a wrong
-// reply hears why.
-void ask_enough_to_give_away(const char* what, int have, int need) {
-  const std::string w = what;
-  dialog_window.print_line("Do you have enough " + w + " to give away?");
-  dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
-  dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  const bool enough = have >= need;
-  if (ask_yes_no(enough, YesNoRule::kFirstLetter)) {
-    show_correct();
-    return;
-  }
-  if (!enough) {
-    dialog_window.type_text("Sorry, you only have ");
-    dialog_window.type_text(have);
-    dialog_window.type_text(" " + w + " but you need to give ");
-    dialog_window.type_text(need);
-    dialog_window.print_line(" away.");
-  } else {
-    dialog_window.print_line("Sorry.");
-    dialog_window.print_line("You do have enough " + w + ".");
-  }
-  wait_to_go_on();
-}
-
-// "How many ... will you have left after you give n away: " at (x, YA).
-void ask_amount_left(const char* what, int given, int x, int answer) {
-  dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
-  dialog_window.type_text(" ");
-  dialog_window.type_text(given);
-  ask_number_at(" away: ", x, answer_row_y, answer);
-}
-
 void ask_whole_borrow() {
-  dialog_window.print_line("How do you get more tenths?");
-  dialog_window.print_line("(1)  Break a whole into tenths.");
-  print_subtract_option("(2)", t1, t2);
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(1, "(1)  Break a whole into tenths.");
+  ask_how_to_get_more("tenths", t1, t2, 1, "Break a whole into tenths.");
   t1 += 10;
   ask_unseen("How many tenths will that give you in total: ", 400, 100, t1);
   write_whole_borrow();
@@ -234,11 +197,7 @@ void ask_double_borrow() {
 }
 
 void ask_tenth_borrow() {
-  dialog_window.print_line("How do you get more hundredths?");
-  print_subtract_option("(1)", h1, h2);
-  dialog_window.print_line("(2)  Break a tenth into hundredths.");
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(2, "(2)  Break a tenth into hundredths.");
+  ask_how_to_get_more("hundredths", h1, h2, 2, "Break a tenth into hundredths.");
   if (t1 == 0) ask_double_borrow();
   h1 += 10;
   ask_unseen("How many hundredths will that give you in total: ", 400, 100, h1);
@@ -257,9 +216,9 @@ void ask_tenth_borrow() {
 void ask_hundredths_column() {
   dialog_window.print_line("Let's start with the hundredths.");
   tenth_broken_for_hundredths = h1 < h2;
-  ask_enough_to_give_away("hundredths", h1, h2);
+  ask_enough_to_give_away("hundredths", h1, h2, YesNoRule::kFirstLetter, YesNoLines::kCapitals);
   if (tenth_broken_for_hundredths) ask_tenth_borrow();
-  ask_amount_left("hundredths", h2, kHundredthsColumnX, h1 - h2);
+  ask_how_many_left("hundredths", h2, kHundredthsColumnX, answer_row_y, h1 - h2);
   if (h2 > 0) watch_giving_away("hundredths", give_away_hundredths);
 }
 
@@ -267,9 +226,9 @@ void decsub_steps() {
   if (h1 > 0 || h2 > 0) ask_hundredths_column();
   dialog_window.print_line("Let's subtract the tenths now.");
   whole_broken_for_tenths = t1 < t2;
-  ask_enough_to_give_away("tenths", t1, t2);
+  ask_enough_to_give_away("tenths", t1, t2, YesNoRule::kFirstLetter, YesNoLines::kCapitals);
   if (whole_broken_for_tenths) ask_whole_borrow();
-  ask_amount_left("tenths", t2, kTenthsColumnX, t1 - t2);
+  ask_how_many_left("tenths", t2, kTenthsColumnX, answer_row_y, t1 - t2);
   watch_giving_away("tenths", give_away_tenths);
   label_at(kPointColumnX, answer_row_y, ".");
   if (whole_broken_for_that_tenth || whole_broken_for_tenths) {

@@ -14,6 +14,7 @@
 #include "services/answer.h"
 #include "services/dialog.h"
 #include "services/flow.h"
+#include "services/give_away.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -31,8 +32,6 @@ int a = 0, b = 0, correct_answer = 0;
 int a_ones = 0, a_tens = 0, b_ones = 0, b_tens = 0;
 int borrow = 0;
 int pos_x = 0, pos_y = 0, piece_spacing = 18;
-// Whether the pupil's yes/no reply was the right one.
-bool reply_right = false;
 
 void create_sub2_numbers() {
   const int r = plat::random(89);
@@ -62,36 +61,22 @@ void draw_sub2_bars_and_blocks(int n) {
   }
 }
 
+// Whether the ones suffice; a wrong reply hears why.
 void sub2_ask_enough_ones() {
   dialog_window.print_line("Let's start with the ones.");
-  dialog_window.print_line("Do you have enough ones to give away?");
-  dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
-  dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  reply_right = ask_yes_no(!borrow, YesNoRule::kWholeWord);
-}
-
-void sub2_judge_borrow_reply() {
-  if (reply_right) {
-    show_correct();
-    return;
-  }
-  dialog_window.print_line("Sorry, you do not have enough ones.");
-  dialog_window.type_text("You only have ");
-  dialog_window.type_text(a_ones);
-  dialog_window.type_text(" but you need to give ");
-  dialog_window.type_text(b_ones);
-  dialog_window.print_line(" away.");
-  wait_to_go_on();
-}
-
-void sub2_judge_no_borrow_reply() {
-  if (reply_right) {
-    show_correct();
-    return;
-  }
-  dialog_window.print_line("Sorry.");
-  dialog_window.print_line("You do have enough ones to give away.");
-  wait_to_go_on();
+  ask_enough_to_give_away("ones", !borrow, YesNoRule::kWholeWord, YesNoLines::kCapitals, [] {
+    if (borrow) {
+      dialog_window.print_line("Sorry, you do not have enough ones.");
+      dialog_window.type_text("You only have ");
+      dialog_window.type_text(a_ones);
+      dialog_window.type_text(" but you need to give ");
+      dialog_window.type_text(b_ones);
+      dialog_window.print_line(" away.");
+    } else {
+      dialog_window.print_line("Sorry.");
+      dialog_window.print_line("You do have enough ones to give away.");
+    }
+  });
 }
 
 // The small raised "1" before the ones digit of the minuend and the cross
@@ -109,15 +94,7 @@ void sub2_write_borrow() {
 }
 
 void sub2_get_more_ones() {
-  dialog_window.print_line("How do you get more ones?");
-  dialog_window.type_text("(1)  Subtract ");
-  dialog_window.type_text(a_ones);
-  dialog_window.type_text(" from ");
-  dialog_window.type_text(b_ones);
-  dialog_window.print_line(".");
-  dialog_window.print_line("(2)  Borrow from your tens.");
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(2, "(2)  Borrow from your tens.");
+  ask_how_to_get_more("ones", a_ones, b_ones, 2, "Borrow from your tens.");
 
   const int old_color = getcolor();
   dialog_window.type_text("How many ones will that give you in total: ");
@@ -222,10 +199,6 @@ void sub2() {
 
   if (step_by_step_mode) {
     sub2_ask_enough_ones();
-    if (a_ones < b_ones)
-      sub2_judge_borrow_reply();
-    else
-      sub2_judge_no_borrow_reply();
     if (borrow) {
       sub2_get_more_ones();
       dialog_window.print_line("Watch as a ten is converted to ones.");
@@ -233,20 +206,14 @@ void sub2() {
       sub2_show_borrow();
       wait_seconds(0.5);
     }
-    dialog_window.type_text("How many ones will you have left after you give");
-    dialog_window.type_text(" ");
-    dialog_window.type_text(b_ones);
-    ask_number_at(" away: ", 20, -125, a_ones - b_ones);
+    ask_how_many_left("ones", b_ones, 20, -125, a_ones - b_ones);
     if (b_ones > 0) {
       dialog_window.print_line("Watch as your ones are given away.");
       wait_to_go_on();
       sub2_cross_out_ones();
       wait_seconds(0.5);
     }
-    dialog_window.type_text("How many tens will you have left after you give");
-    dialog_window.type_text(" ");
-    dialog_window.type_text(b_tens);
-    ask_number_at(" away: ", 2, -125, a_tens - b_tens);
+    ask_how_many_left("tens", b_tens, 2, -125, a_tens - b_tens);
     if (a_tens - b_tens == 0) {
       move_pen_to(2, -125);
       erase_label("0");

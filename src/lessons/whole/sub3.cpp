@@ -18,6 +18,7 @@
 #include "services/answer.h"
 #include "services/dialog.h"
 #include "services/flow.h"
+#include "services/give_away.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -237,64 +238,17 @@ void sub3_give_away_tens() {
 
 // ---- the dialog (Step by Step) -----------------------------------------------------
 
-// "Do you have enough ...?": whether the yes/no reply (its first word) was
-// the right one.
-bool reply_right = false;
-void ask_enough_to_give_away(const char* question, bool enough) {
-  dialog_window.print_line(question);
-  dialog_window.print_line("TYPE \"Y\" IF YOU DO");
-  dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  reply_right = ask_yes_no(enough, YesNoRule::kWholeWord);
-}
-
-// The verdict on the reply; a wrong answer hears why.
-void judge_enough(char right, int have, const char* what, int need) {
-  if (reply_right) {
-    show_correct();
-    return;
-  }
-  if (right == 'n') {
-    dialog_window.type_text("Sorry, you only have ");
-    dialog_window.type_text(have);
-    dialog_window.type_text(std::string(what) + " but you need to give ");
-    dialog_window.type_text(need);
-    dialog_window.print_line(" away.");
-  } else {
-    dialog_window.print_line("Sorry.");
-    dialog_window.print_line(std::string("You do have enough") + what + ".");
-  }
-  wait_to_go_on();
-}
-
 void sub3_ask_enough_ones() {
-  ask_enough_to_give_away("Do you have enough ones to give away?", ones1 >= ones2);
+  ask_enough_to_give_away("ones", ones1, ones2, YesNoRule::kWholeWord, YesNoLines::kCapitalsWithoutComma);
 }
-
-void sub3_judge_ones_borrow() {
-  ones_borrowed_ten = 1;
-  judge_enough('n', ones1, " ones", ones2);
-}
-
-void sub3_judge_no_ones_borrow() { judge_enough('y', ones1, " ones", ones2); }
 
 void sub3_ask_enough_tens() {
   dialog_window.print_line("Let's subtract the tens now.");
-  ask_enough_to_give_away("Do you have enough tens to give away?", tens1 >= tens2);
+  ask_enough_to_give_away("tens", tens1, tens2, YesNoRule::kWholeWord, YesNoLines::kCapitalsWithoutComma);
 }
-
-void sub3_judge_tens_borrow() {
-  tens_borrowed_hundred = 1;
-  judge_enough('n', tens1, " tens", tens2);
-}
-
-void sub3_judge_no_tens_borrow() { judge_enough('y', tens1, " tens", tens2); }
 
 void sub3_borrow_from_hundreds() {
-  dialog_window.print_line("How do you get more tens?");
-  dialog_window.print_line("(1)  Break a hundred into tens.");
-  print_subtract_option("(2)", tens1, tens2);
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(1, "(1)  Break a hundred into tens.");
+  ask_how_to_get_more("tens", tens1, tens2, 1, "Break a hundred into tens.");
 
   tens1 += 10;
   h1 -= 1;
@@ -310,11 +264,7 @@ void sub3_borrow_from_hundreds() {
 }
 
 void sub3_get_more_ones() {
-  dialog_window.print_line("How do you get more ones?");
-  print_subtract_option("(1)", ones1, ones2);
-  dialog_window.print_line("(2)  Break a ten into ones.");
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(2, "(2)  Break a ten into ones.");
+  ask_how_to_get_more("ones", ones1, ones2, 2, "Break a ten into ones.");
 
   if (tens1 == 0) {
     borrowed_twice = 1;
@@ -337,29 +287,23 @@ void sub3_get_more_ones() {
   wait_to_go_on();
 }
 
-// "How many ... will you have left after you give n away: "
+// "How many ... will you have left after you give n away: " answered in
+// `color` at (x, -70); colour 15 afterwards.
 void ask_amount_left(const char* what, int given, int answer, int x, int color) {
-  dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
-  dialog_window.type_text(" ");
-  dialog_window.type_text(given);
-  ask_digit(" away: ", answer, x, -70, color);
+  setcolor(color);
+  ask_how_many_left(what, given, x, -70, answer);
+  setcolor(kWhite);
 }
 
 void sub3_step_by_step() {
+  ones_borrowed_ten = ones1 < ones2;
   sub3_ask_enough_ones();
-  if (ones1 < ones2)
-    sub3_judge_ones_borrow();
-  else
-    sub3_judge_no_ones_borrow();
   if (ones_borrowed_ten) sub3_get_more_ones();
   ask_amount_left("ones", ones2, ones1 - ones2, -210, kWhite);
   if (ones2 > 0) watch_giving_away("ones", sub3_give_away_ones);
 
+  tens_borrowed_hundred = tens1 < tens2;
   sub3_ask_enough_tens();
-  if (tens1 < tens2)
-    sub3_judge_tens_borrow();
-  else
-    sub3_judge_no_tens_borrow();
   if (tens_borrowed_hundred) sub3_borrow_from_hundreds();
   // A tens answer of 0 that leads the difference shows in light magenta.
   ask_amount_left("tens", tens2, tens1 - tens2, -228, n1 - n2 < 10 ? 13 : 15);
@@ -425,22 +369,6 @@ void sub3() {
 }
 
 }  // namespace
-
-void print_subtract_option(const char* number, int a, int b) {
-  dialog_window.type_text(std::string(number) + "  Subtract ");
-  dialog_window.type_text(a);
-  dialog_window.type_text(" from ");
-  dialog_window.type_text(b);
-  dialog_window.print_line(".");
-}
-
-void watch_giving_away(const char* what, void (*animation)()) {
-  dialog_window.print_line(std::string("Watch as your ") + what + " are given away.");
-  wait_to_go_on();
-  animation();
-  dialog_window.print_line(std::string("The ") + what + " you have left are in red.");
-  wait_to_go_on();
-}
 
 Sub3Numbers sub3_generate() {
   create_sub3_numbers();

@@ -1,8 +1,8 @@
 // Shared pieces of the subtraction modules ("giving blocks away"): the arrow
-// that shows a ten breaking into ones, the captions under the problem, two
-// dialog lines that subtracting decimals uses too, and read-only views of the
-// generators for the tests.  The pieces common with the addition modules come
-// from blocks.h.
+// that shows a ten breaking into ones, the captions under the problem, and
+// read-only views of the generators for the tests.  The pieces common with
+// the addition modules come from blocks.h, the dialog of giving away (shared
+// with the decimals and fractions) from services/give_away.h.
 #pragma once
 
 namespace lesson {
@@ -18,12 +18,6 @@ void show_broken_ten_ones(int ax, int ay, int ox, int oy, float pause);
 // high in light cyan, the first at the pen, each next `step` pixels further
 // (leftward when negative).
 void strike_through_blocks(int n, int h, int step);
-// The Step by Step lines that subtracting with three digits and subtracting
-// decimals share (defined in sub3.cpp): "(n)  Subtract a from b." as one
-// option line, and "Watch as your WHAT are given away.", the animation, then
-// where the rest is.
-void print_subtract_option(const char* number, int a, int b);
-void watch_giving_away(const char* what, void (*animation)());
 // "you start with:", "you give away:", "What's left?" in light magenta; the
 // problem text style (colour 15, right-aligned numbers) is selected after it.
 void sub_captions();
