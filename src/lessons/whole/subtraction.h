@@ -7,6 +7,11 @@
 
 namespace lesson {
 
+// The blocks of the 1- and 2-digit subtractions stand kPieceSpacing pixels
+// apart in their rows; the minuend's row starts at (kRowX, kRowY).
+constexpr int kPieceSpacing = 18;
+constexpr int kRowX = -5, kRowY = 60;
+
 // Curling arrow from the pen position up and over to the right (defined in
 // sub1.cpp, also used by sub2.cpp).
 void curl_arrow_right(int length);
@@ -22,19 +27,22 @@ void strike_through_blocks(int n, int h, int step);
 // problem text style (colour 15, right-aligned numbers) is selected after it.
 void sub_captions();
 
-// The numbers of one 1-digit subtraction problem.
-struct Sub1Numbers {
+// One 1-digit subtraction problem: minuend - subtrahend = correct_answer,
+// and the minuend's digits.
+struct Sub1Problem {
   int subtrahend, correct_answer, minuend, minuend_ones, minuend_tens;
 };
-// Runs create_sub1_numbers and returns what it set.
-Sub1Numbers sub1_generate();
+// Draws the next problem (two plat::random calls).
+Sub1Problem make_sub1_problem();
 
-// The numbers of one 2-digit subtraction problem.
-struct Sub2Numbers {
-  int a, b, correct_answer, a_ones, a_tens, b_ones, b_tens, borrow;
+// One 2-digit subtraction problem: a - b = correct_answer, the digits of a
+// and b, and whether the ones must borrow a ten.
+struct Sub2Problem {
+  int a, b, correct_answer, a_ones, a_tens, b_ones, b_tens;
+  bool borrow;
 };
-// Runs create_sub2_numbers and returns what it set.
-Sub2Numbers sub2_generate();
+// Draws the next problem (two plat::random calls).
+Sub2Problem make_sub2_problem();
 
 // The numbers of one 3-digit subtraction problem (a minuend of 100 to 199
 // less a two-digit subtrahend).
