@@ -44,12 +44,12 @@ struct Sub2Problem {
 // Draws the next problem (two plat::random calls).
 Sub2Problem make_sub2_problem();
 
-// The numbers of one 3-digit subtraction problem (a minuend of 100 to 199
-// less a two-digit subtrahend).
-struct Sub3Numbers {
+// One 3-digit subtraction problem: n1 - n2 = correct_answer, a minuend of
+// 100 to 199 (h1 hundred, tens1 tens, ones1 ones) less a two-digit subtrahend.
+struct Sub3Problem {
   int n1, n2, correct_answer, h1, tens1, ones1, tens2, ones2;
 };
-// Runs create_sub3_numbers and returns what it set.
-Sub3Numbers sub3_generate();
+// Draws the next problem (four plat::random calls).
+Sub3Problem make_sub3_problem();
 
 }  // namespace lesson
