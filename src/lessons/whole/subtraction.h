@@ -1,6 +1,6 @@
 // Shared pieces of the subtraction modules ("giving blocks away"): the arrow
 // that shows a ten breaking into ones, the captions under the problem, and
-// read-only views of the generators for the tests.  The pieces common with
+// each module's problem and its generator.  The pieces common with
 // the addition modules come from blocks.h, the dialog of giving away (shared
 // with the decimals and fractions) from services/give_away.h.
 #pragma once
