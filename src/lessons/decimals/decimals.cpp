@@ -8,6 +8,7 @@
 // wholes, the denominator and the numerator one after the other.
 #include "lessons/decimals/decimals.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "fractions/fraction.h"
@@ -43,6 +44,8 @@ const char* const kPlaceNames[] = {"tenths", "hundredths", "thousandths", "ten-t
                                    "millionths"};
 const int kWhiteText = 15, kMark = 13, kGreenMark = 10;
 const int kCell = 18;  // one digit's column
+// The lesson's pause before each of its comments.
+constexpr float kCommentPause = 0.5f;
 
 void exercise_font() { set_font_right(3, 4, 5, 3, 5); }
 void left_justified_font() { set_font_left(3, 4, 5, 3, 5); }
@@ -84,6 +87,19 @@ void draw_whole_square() {
   draw_box(140, 140);
 }
 
+// After the fraction 1/10 or 1/100 drawn at (-50, -70): "=" and the point,
+// then the zeros of the denominator and the places after the point
+// underlined, each after `pause_s`.
+void underline_places(int places, float pause_s) {
+  label_at(9, -77, "=");
+  label_at(52, -77, ".");
+  const std::string marks(static_cast<size_t>(places), '_');
+  wait_seconds(pause_s);
+  blink_mark(-52, -100, marks);
+  wait_seconds(pause_s);
+  blink_mark(48 + 20 * places, -82, marks);
+}
+
 // ---- the lesson -------------------------------------------------------------------
 
 // The hundredths page: the 10 x 10 grid and c hundredths filled column by
@@ -94,20 +110,12 @@ void show_hundredths_page() {
   cut_bar_into_columns(140, 140, 10);
   cut_bar_into_layers(140, 140, 10);
   wait_seconds(0.5f);
-  if (step_by_step_mode) {
-    say({"If wholes are divided into hundredths,",
-         "the number of hundredths is written 2 places to the right of the decimal point."});
-    wait_to_go_on();
-  }
+  say_and_wait({"If wholes are divided into hundredths,",
+                "the number of hundredths is written 2 places to the right of the decimal point."});
   move_pen_to(-50, -70);
   draw_fraction_bar(1, 100);
   label_at(-50, -95, 100);
-  label_at(9, -77, "=");
-  label_at(52, -77, ".");
-  wait_seconds(0.25f);
-  blink_mark(-52, -100, "__");
-  wait_seconds(0.25f);
-  blink_mark(88, -82, "__");
+  underline_places(2, 0.25f);
   const long c = plat::random(20) + 1;
   wait_seconds(0.25f);
   if (step_by_step_mode) {
@@ -131,11 +139,7 @@ void show_hundredths_page() {
   wait_seconds(0.5f);
   blink_mark(90, -77, std::to_string(c), kWhiteText);
   if (c < 10) {
-    if (step_by_step_mode) {
-      wait_seconds(0.25f);
-      say({"If there are any empty sizes, you put 0's there."});
-      wait_to_go_on();
-    }
+    say_and_wait({"If there are any empty sizes, you put 0's there."}, 0.25f);
     blink_mark(70, -77, "0", kGreenMark);
     wait_seconds(0.5f);
   } else if (step_by_step_mode) {
@@ -152,6 +156,55 @@ void show_hundredths_page() {
   clear_picture();
 }
 
+// A thousandth and a ten-thousandth of the whole: how the size looks, a
+// green mark flickering into place, then how it is written, the fraction
+// 1/D = its decimal with the places underlined under both.
+struct SmallSize {
+  int flickers;
+  int line_width;                        // the mark's
+  int mark_x, mark_y, mark_dx, mark_dy;  // where the mark starts and how it runs
+  const char* written;                   // the comment before the fraction
+  long d;
+  int fraction_y;                        // the fraction's bar
+  int decimal_x;                         // where the decimal ends
+  const char* decimal;
+  const char* places;                    // the underline, one stroke a place
+  int places_y;                          // the decimal's underline
+};
+const SmallSize kSmallSizes[] = {
+    // The thousandth: a thick stroke 13 units tall.
+    {5, kThickWidth, 0, 2, 0, -13, "This is how a thousandth is written: ", 1000, -50, 110, ".001", "___", -63},
+    // The ten-thousandth: a two-pixel dot.
+    {6, kNormalWidth, 22, 8, 1, 0, "This is how a ten-thousandth is written: ", 10000, -130, 130, ".0001", "____",
+     -142},
+};
+
+void show_small_size(const SmallSize& size) {
+  hide_cursor();
+  setlinestyle(kSolidLine, 0, size.line_width);
+  for (int i = 0; i < size.flickers; ++i) {
+    move_pen_to(size.mark_x, size.mark_y);
+    setcolor(background_color);
+    draw_line_by(size.mark_dx, size.mark_dy);
+    wait_seconds(0.2f);
+    setcolor(kGreenMark);
+    draw_line_by(-size.mark_dx, -size.mark_dy);
+    wait_seconds(0.2f);
+  }
+  setlinestyle(kSolidLine, 0, kNormalWidth);
+  setcolor(kWhiteText);
+  show_cursor();
+  say_and_wait({size.written}, kCommentPause);
+  move_pen_to(-50, size.fraction_y);
+  write_fraction(1, size.d);
+  label_at(9, size.fraction_y - 7, "=");
+  label_at(size.decimal_x, size.fraction_y - 7, size.decimal);
+  wait_seconds(0.5f);
+  blink_mark(-52, size.fraction_y - 30, size.places);
+  wait_seconds(0.25f);
+  blink_mark(size.decimal_x - 2, size.places_y, size.places);
+}
+
 // The lesson.  Its pictures are drawn in both modes and its texts typed in
 // Step by Step only; a pause that follows a text belongs to it, while the
 // pauses at the end of a picture are Continue buttons in Final Answer Only,
@@ -160,36 +213,20 @@ void show_hundredths_page() {
 void explain_decimals() {
   setcolor(kWhiteText);  // the spiral leaves its own colour
   wait_seconds(0.5f);
-  if (step_by_step_mode) {
-    say({"Both fractions and decimals show parts of wholes.",
-         "Decimals show parts of wholes that have been divided 10 ways, 100 ways, 1000 ways, etc."});
-    wait_to_go_on();
-  }
+  say_and_wait({"Both fractions and decimals show parts of wholes.",
+                "Decimals show parts of wholes that have been divided 10 ways, 100 ways, 1000 ways, etc."});
   draw_whole_square();
   const long r = plat::random(9) + 1;
-  if (step_by_step_mode) {
-    wait_seconds(0.5f);
-    say({"For example, if this is a whole,"});
-    wait_to_go_on();
-  }
+  say_and_wait({"For example, if this is a whole,"}, kCommentPause);
   move_pen_to(-70, 0);
   cut_bar_into_columns(140, 140, 10);
   wait_seconds(0.5f);
   move_pen_to(-50, -70);
   draw_fraction_bar(1, 10);
   label_at(-50, -95, 10);
-  if (step_by_step_mode) {
-    wait_seconds(0.5f);
-    say({"and the whole is divided into ten pieces, the denominator of the fraction would be 10.",
-         "In a decimal, tenths are written to the right of the decimal point."});
-    wait_to_go_on();
-  }
-  label_at(9, -77, "=");
-  label_at(52, -77, ".");
-  wait_seconds(0.5f);
-  blink_mark(-52, -100, "_");
-  wait_seconds(0.5f);
-  blink_mark(68, -82, "_");
+  say_and_wait({"and the whole is divided into ten pieces, the denominator of the fraction would be 10.",
+                "In a decimal, tenths are written to the right of the decimal point."}, kCommentPause);
+  underline_places(1, 0.5f);
   wait_seconds(0.25f);
   if (step_by_step_mode) {
     dialog_window.type_text("If the number of tenths was ");
@@ -214,82 +251,24 @@ void explain_decimals() {
   draw_whole_square();
   move_pen_to(-70, 0);
   draw_filled_box(140, 14, kMark);
-  if (step_by_step_mode) {
-    wait_seconds(0.5f);
-    say({"If that is a tenth,"});
-    wait_to_go_on();
-  }
+  say_and_wait({"If that is a tenth,"}, kCommentPause);
   move_pen_to(-35, 0);
   draw_filled_box(14, 14, kMark);
+  say_and_wait({"that is a hundredth, i.e., 1/10 of a tenth.", "It takes 10 hundredths to make a tenth.",
+                "Smaller sizes follow the same pattern.", "Each is 1/10 the size of the previous one."}, kCommentPause);
   if (step_by_step_mode) {
-    wait_seconds(0.5f);
-    say({"that is a hundredth, i.e., 1/10 of a tenth.", "It takes 10 hundredths to make a tenth.",
-         "Smaller sizes follow the same pattern.", "Each is 1/10 the size of the previous one."});
-    wait_to_go_on();
     say({"For example, a thousandth is 1/10 of a hundredth (1/100) and therefore 1/1,000 of a whole."});
     prompt_and_read_key("Press any key to see how 1/1,000 of this whole looks: ");
   }
   wait_seconds(0.5f);
-  // The thousandth flickers into place as a thick green stroke.
-  hide_cursor();
-  setlinestyle(kSolidLine, 0, kThickWidth);
-  for (int i = 0; i < 5; ++i) {
-    move_pen_to(0, 2);
-    setcolor(background_color);
-    draw_line_by(0, -13);
-    wait_seconds(0.2f);
-    setcolor(kGreenMark);
-    draw_line_by(0, 13);
-    wait_seconds(0.2f);
-  }
-  setlinestyle(kSolidLine, 0, kNormalWidth);
-  setcolor(kWhiteText);
-  show_cursor();
-  if (step_by_step_mode) {
-    wait_seconds(0.5f);
-    say({"This is how a thousandth is written: "});
-    wait_to_go_on();
-  }
-  move_pen_to(-50, -50);
-  write_fraction(1, 1000);
-  label_at(9, -57, "=");
-  label_at(110, -57, ".001");
-  wait_seconds(0.5f);
-  blink_mark(-52, -80, "___");
-  wait_seconds(0.25f);
-  blink_mark(108, -63, "___");
+  show_small_size(kSmallSizes[0]);
   if (step_by_step_mode) {
     wait_seconds(0.25f);
     say({"A ten-thousandth is 1/10 of a thousandth (1/1,000) and therefore", "1/10,000 of a whole."});
     prompt_and_read_key("Press any key to see how 1/10,000 of this whole looks: ");
     wait_seconds(0.5f);
   }
-  // The ten-thousandth: a two-pixel green dot.
-  hide_cursor();
-  for (int i = 0; i < 6; ++i) {
-    move_pen_to(22, 8);
-    setcolor(background_color);
-    draw_line_by(1, 0);
-    wait_seconds(0.2f);
-    setcolor(kGreenMark);
-    draw_line_by(-1, 0);
-    wait_seconds(0.2f);
-  }
-  setcolor(kWhiteText);
-  show_cursor();
-  if (step_by_step_mode) {
-    wait_seconds(0.5f);
-    say({"This is how a ten-thousandth is written: "});
-    wait_to_go_on();
-  }
-  move_pen_to(-50, -130);
-  write_fraction(1, 10000);
-  label_at(9, -137, "=");
-  label_at(130, -137, ".0001");
-  wait_seconds(0.5f);
-  blink_mark(-52, -160, "____");
-  wait_seconds(0.25f);
-  blink_mark(128, -142, "____");
+  show_small_size(kSmallSizes[1]);
   if (step_by_step_mode) {
     wait_seconds(0.25f);
     say({"It takes 10 of a smaller size to make 1 of the next larger size.", "END OF COMMENTS"});
@@ -446,6 +425,13 @@ const SubMenuItem kItems[] = {
 };
 
 }  // namespace
+
+void say_and_wait(std::initializer_list<const char*> lines, float pause_s) {
+  if (!step_by_step_mode) return;
+  if (pause_s > 0) wait_seconds(pause_s);
+  say(lines);
+  wait_to_go_on();
+}
 
 void show_size_strip() {
   hide_cursor();

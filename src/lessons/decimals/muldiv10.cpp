@@ -69,36 +69,25 @@ void review_md10() {
     wait_to_go_on();
   }
   label_at(-220, -60, ".4");
-  if (step_by_step_mode) {
-    say({"For example, if you have 4 tenths,"});
-    wait_to_go_on();
-  }
+  say_and_wait({"For example, if you have 4 tenths,"});
   setcolor(kMarkColor);
   label_at(-220, -90, "x10");
   label_at(-220, -95, "___");
   label_at(-225, -95, "__");
   setcolor(kWhite);
-  if (step_by_step_mode) {
-    say({"and that is multiplied by 10,"});
-    wait_to_go_on();
-  }
+  say_and_wait({"and that is multiplied by 10,"});
   label_at(-235, -122, "4.");
-  if (step_by_step_mode) {
-    say({"The result is 4 wholes."});
-    wait_to_go_on();
-    say({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
-         "Instead of moving the number, a shortcut is to move the decimal point."});
-  }
+  say_and_wait({"The result is 4 wholes."});
+  say({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
+       "Instead of moving the number, a shortcut is to move the decimal point."});
   wait_to_go_on();
   if (exercise_code == 0) return;
   label_at(-100, kRow, ".4");
   label_at(-68, kRow, "x");
   label_at(-14, kRow, "10");
   label_at(16, kRow, "=");
-  if (step_by_step_mode) {
-    say({"To make the number larger, the decimal point is moved to the right, one space for each multiple of 10."});
-    wait_to_go_on();
-  }
+  say_and_wait(
+      {"To make the number larger, the decimal point is moved to the right, one space for each multiple of 10."});
   label_at(56, kRow, "4");
   move_pen_to(36, kRow);
   decimal_point_dot();
@@ -112,20 +101,14 @@ void review_md10() {
   wait_to_go_on();
   if (exercise_code == 0) return;
   clear_screen_bottom();
-  if (step_by_step_mode) {
-    say({"Multiplying by 10's makes a number larger.", "Dividing by 10's makes a number smaller."});
-    wait_to_go_on();
-  }
+  say_and_wait({"Multiplying by 10's makes a number larger.", "Dividing by 10's makes a number smaller."});
   label_at(-135, kRow, ".4");
   move_pen_to(-95, kRow);
   draw_division_sign();
   label_at(-30, kRow, "100");
   label_at(9, kRow, "=");
-  if (step_by_step_mode) {
-    say({"For each 10 in the divisor, the number becomes a size smaller, i.e., 1/10 as large.",
-         "For example, dividing by 100 is like dividing by two 10's."});
-    wait_to_go_on();
-  }
+  say_and_wait({"For each 10 in the divisor, the number becomes a size smaller, i.e., 1/10 as large.",
+                "For example, dividing by 100 is like dividing by two 10's."});
   label_at(100, kRow, "4");
   move_pen_to(80, kRow);
   decimal_point_dot();

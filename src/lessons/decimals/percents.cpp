@@ -14,6 +14,7 @@
 #include "fractions/fraction.h"
 #include "fractions/fraction_pictures.h"
 #include "lessons/decimals/decimal_columns.h"
+#include "lessons/decimals/decimals.h"
 #include "lessons/lessons.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
@@ -155,10 +156,7 @@ void fraction_row(int y, long n, long d, const char* decimal, int places) {
 void explain_percents() {
   setcolor(kWhite);  // the spiral leaves its own colour
   hundredths_grid();
-  if (step_by_step_mode) {
-    say({"Percents represent hundredths of a whole just like pennies represent hundredths of a dollar."});
-    wait_to_go_on();
-  }
+  say_and_wait({"Percents represent hundredths of a whole just like pennies represent hundredths of a dollar."});
   for (int k = 0; k < 5; ++k) {
     move_pen_to(-70, 14 * k);
     draw_filled_box(14, 14, kMarkColor);
@@ -168,54 +166,38 @@ void explain_percents() {
   percent_sign_at(30, -50);
   move_pen_to(10, -110);
   write_fraction(5, 100);
-  if (step_by_step_mode) {
-    say({"Just as 5 pennies are  .05  or 5/100 of a dollar,", "5% is  .05  or 5/100 of a whole."});
-    wait_to_go_on();
-    say({"When you see the % sign, e.g., 25%, it tells you these are not 25 wholes but are 2 decimal sizes smaller, "
-         "i.e., 25/100"});
-    wait_to_go_on();
-    say({"To convert a decimal to a percent or a percent to a decimal, you need to keep the value unchanged.",
-         "This means that if you make part of a number larger,", "you must make another part smaller and vice versa."});
-  }
+  say_and_wait({"Just as 5 pennies are  .05  or 5/100 of a dollar,", "5% is  .05  or 5/100 of a whole."});
+  say_and_wait({"When you see the % sign, e.g., 25%, it tells you these are not 25 wholes but are 2 decimal sizes "
+                "smaller, i.e., 25/100"});
+  say({"To convert a decimal to a percent or a percent to a decimal, you need to keep the value unchanged.",
+       "This means that if you make part of a number larger,", "you must make another part smaller and vice versa."});
   wait_to_go_on();
   if (exercise_code == 0) return;
   clear_picture();
 
   fraction_row(80, 5, 100, ".05", 2);
-  if (step_by_step_mode) {
-    say({"For example, going to a percent, if you just added a % sign, you would be making the number even "
-         "smaller."});
-    wait_to_go_on();
-  }
+  say_and_wait({"For example, going to a percent, if you just added a % sign, you would be making the number even "
+                "smaller."});
   move_pen_to(205, 73);
   setcolor(kSignColor);
   blink_label("%", background_color);
   setcolor(kWhite);
-  if (step_by_step_mode) {
-    say({"Instead of being 5 hundredths of a whole, you would be changing this to 5 hundredths of a hundredth.",
-         "Since the size of the measurement is smaller, the number of units relative to that size should increase."});
-    wait_to_go_on();
-  }
+  say_and_wait({"Instead of being 5 hundredths of a whole, you would be changing this to 5 hundredths of a hundredth.",
+                "Since the size of the measurement is smaller, the number of units relative to that size should "
+                "increase."});
   move_pen_to(140, 73);
   move_point_right(2, kColumnWidth);
   wait_seconds(0.5f);
   move_pen_by(-32, -8);
   cross_out(1, kColumnWidth);
-  if (step_by_step_mode) {
-    wait_seconds(0.5f);
-    say({"As with any system of measurement, if you go to a smaller unit of measure, the number of units "
-         "increases."});
-    wait_to_go_on();
-  }
+  say_and_wait({"As with any system of measurement, if you go to a smaller unit of measure, the number of units "
+                "increases."}, 0.5f);
 
   fraction_row(0, 8, 1000, ".008", 3);
   percent_sign_at(205, -7);
   wait_seconds(0.5f);
-  if (step_by_step_mode) {
-    say({"Adding the % sign makes the size of the measurement smaller,",
-         "so you move the decimal point to make the number of units larger."});
-    wait_to_go_on();
-  }
+  say_and_wait({"Adding the % sign makes the size of the measurement smaller,",
+                "so you move the decimal point to make the number of units larger."});
   move_pen_to(120, -7);
   move_point_right(2, kColumnWidth);
   wait_seconds(0.5f);
@@ -252,10 +234,7 @@ void explain_percents() {
   wait_seconds(0.5f);
   explain_percent_to_decimal();
   if (exercise_code == 0) return;
-  if (step_by_step_mode) {
-    say({"END OF COMMENTS"});
-    wait_to_go_on();
-  }
+  say_and_wait({"END OF COMMENTS"});
   clear_picture();
 }
 
