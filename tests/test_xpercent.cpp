@@ -23,7 +23,7 @@ using namespace shell;
 
 namespace {
 
-using N = XpercentNumbers;
+using N = XpercentProblem;
 
 TEST(XPercent, GeneratorProperties) {
   struct Property {
@@ -43,8 +43,7 @@ TEST(XPercent, GeneratorProperties) {
                 n.percent_value == mult::value_of(mult::text(n.n2, n.decimal_places2));
        }},
       {"answer: the exact decimal text of the product", [](const N& n) {
-         return xpercent_answer(n.n1, n.decimal_places1, n.n2, n.decimal_places2) ==
-                mult::value_of(mult::text(n.n1 * n.n2, n.decimal_places1 + n.decimal_places2 + 2));
+         return n.correct_answer == mult::value_of(mult::text(n.n1 * n.n2, n.decimal_places1 + n.decimal_places2 + 2));
        }}};
   const Property seen[] = {
       {"one-digit percent", [](const N& n) { return n.n2 < 10 && n.decimal_places2 == 0; }},
@@ -59,7 +58,7 @@ TEST(XPercent, GeneratorProperties) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
-      const N n = xpercent_generate();
+      const N n = make_xpercent_problem();
       for (const auto& p : always) ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.n2 << "e-" << n.decimal_places2 << "% of "
                                                            << n.n1 << "e-" << n.decimal_places1;
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].kHolds(n);
