@@ -37,9 +37,6 @@ namespace lesson {
 
 namespace {
 
-long place_count = 1, d = 10, N = 1, w = 0;
-std::string size_name = "tenths";
-
 const char* const kPlaceNames[] = {"tenths", "hundredths", "thousandths", "ten-thousandths", "hundred-thousandths",
                                    "millionths"};
 const int kWhiteText = 15, kMark = 13, kGreenMark = 10;
@@ -278,25 +275,14 @@ void explain_decimals() {
 
 // ---- the exercise -------------------------------------------------------------------
 
-void create_decimal() {
-  w = 0;
-  place_count = plat::random(6) + 1;
-  d = power_of_ten(static_cast<int>(place_count));
-  const int m = d <= 9999 ? static_cast<int>(d - 1) : 9999;
-  N = plat::random(m) + 1;
-  if (N % 10 == 0) N += plat::random(9) + 1;
-  if (plat::random(10) < 3 && d < 100000) w = plat::random(99) + 1;
-  size_name = kPlaceNames[place_count - 1];
-}
+// "tenths" ... "millionths", the size of the problem's last place.
+std::string size_name(const DecimalsProblem& p) { return kPlaceNames[p.place_count - 1]; }
 
-double problem_value() { return decimals_value(w, N, d); }
-
-void fraction_to_decimal() {
-  create_decimal();
-  record_problem((w > 0 ? std::to_string(w) + " " : "") + std::to_string(N) + "/" + std::to_string(d));
+void fraction_to_decimal(const DecimalsProblem& p) {
+  record_problem((p.w > 0 ? std::to_string(p.w) + " " : "") + std::to_string(p.n) + "/" + std::to_string(p.d));
   move_pen_to(-50, -75);
-  write_fraction(N, d);
-  if (w > 0) label_at(-50 - count_digits(d) * kCell - 9, -82, w);
+  write_fraction(p.n, p.d);
+  if (p.w > 0) label_at(-50 - count_digits(p.d) * kCell - 9, -82, p.w);
   label_at(9, -82, "=");
   if (!step_by_step_mode) {
     large_prompt_window.display();
@@ -305,39 +291,39 @@ void fraction_to_decimal() {
     large_prompt_window.print_line("       and click ENTER.");
     move_pen_to(46, -82);
     left_justified_font();
-    judge_number(problem_value());
+    judge_number(decimals_value(p.w, p.n, p.d));
     exercise_font();
     large_prompt_window.paint_over(kLightBlue);
     return;
   }
-  const int p = w > 0 ? 50 + count_digits(w) * kCell : 56;
-  const int end = p + kCell * static_cast<int>(place_count);
-  label_at(p, -82, ".");
-  if (w > 0) label_at(p - 8, -82, w);
+  const int point_x = p.w > 0 ? 50 + count_digits(p.w) * kCell : 56;
+  const int end = point_x + kCell * static_cast<int>(p.place_count);
+  label_at(point_x, -82, ".");
+  if (p.w > 0) label_at(point_x - 8, -82, p.w);
   dialog_window.print_line("Let's write this as a decimal.");
-  ask_unseen("How many places do you need to write " + size_name + " as a decimal: ", 400, 150,
-             static_cast<double>(place_count));
+  ask_unseen("How many places do you need to write " + size_name(p) + " as a decimal: ", 400, 150,
+             static_cast<double>(p.place_count));
   if (exercise_code == 0) return;
-  mark_places_at(-50, -100, static_cast<int>(place_count));
+  mark_places_at(-50, -100, static_cast<int>(p.place_count));
   wait_seconds(0.5f);
-  mark_places_at(end, -82, static_cast<int>(place_count));
+  mark_places_at(end, -82, static_cast<int>(p.place_count));
   wait_seconds(0.5f);
-  ask_unseen("How many " + size_name + " are there: ", 400, 150, static_cast<double>(N));
+  ask_unseen("How many " + size_name(p) + " are there: ", 400, 150, static_cast<double>(p.n));
   if (exercise_code == 0) return;
   move_pen_to(end, -82);
-  write_whole_in_columns(static_cast<double>(N), kCell);
-  const int z = static_cast<int>(place_count) - count_digits(N);
+  write_whole_in_columns(static_cast<double>(p.n), kCell);
+  const int z = static_cast<int>(p.place_count) - count_digits(p.n);
   if (z > 0) {
     ask_unseen("How many  0's  do you need to fill in empty sizes: ", 400, 150, z);
     if (exercise_code == 0) return;
-    for (int i = 1; i <= z; ++i) label_at(p + kCell * i, -82, "0");
+    for (int i = 1; i <= z; ++i) label_at(point_x + kCell * i, -82, "0");
     wait_seconds(0.5f);
   }
 }
 
 // The wholes typed left of the fraction, then the pen moved on to where the
 // fraction's columns begin.
-void enter_wholes() {
+void enter_wholes(long w) {
   left_justified_font();
   move_pen_by(0, 7);
   judge_number(static_cast<double>(w));
@@ -345,9 +331,8 @@ void enter_wholes() {
   exercise_font();
 }
 
-void decimal_to_fraction() {
-  create_decimal();
-  const std::string text = decimal_as_typed(w * d + N, static_cast<int>(place_count));
+void decimal_to_fraction(const DecimalsProblem& p) {
+  const std::string text = decimal_as_typed(p.w * p.d + p.n, static_cast<int>(p.place_count));
   record_problem(text);
   // Written with all its places; the problem's last digit is never 0.
   label_at(-50, -82, text);
@@ -356,34 +341,34 @@ void decimal_to_fraction() {
   move_pen_to(50, -75);
   if (step_by_step_mode) {
     dialog_window.print_line("Let's write this as a fraction.");
-    if (w > 0) {
+    if (p.w > 0) {
       dialog_window.type_text("First type in the number of wholes: ");
-      enter_wholes();
+      enter_wholes(p.w);
     } else {
       move_pen_right(20);
     }
     dialog_window.type_text("Type in the denominator of the fraction: ");
     move_pen_to_y(-100);
-    move_pen_right(static_cast<int>(place_count) * kCell);
+    move_pen_right(static_cast<int>(p.place_count) * kCell);
     const int q = pen_picture_x();
-    judge_number(static_cast<double>(d));
-    mark_places_at(-50, -82, static_cast<int>(place_count));
+    judge_number(static_cast<double>(p.d));
+    mark_places_at(-50, -82, static_cast<int>(p.place_count));
     wait_seconds(0.5f);
-    mark_places_at(q, -100, static_cast<int>(place_count));
+    mark_places_at(q, -100, static_cast<int>(p.place_count));
     wait_seconds(0.5f);
     move_pen_to(q, -75);
-    draw_fraction_bar(N, d);
+    draw_fraction_bar(p.n, p.d);
     dialog_window.type_text("Type in the numerator of the fraction: ");
     move_pen_to_y(-65);
-    judge_number(static_cast<double>(N));
+    judge_number(static_cast<double>(p.n));
     return;
   }
   large_prompt_window.display();
-  if (w > 0) {
+  if (p.w > 0) {
     large_prompt_window.print_line("");
     large_prompt_window.print_line("  Type the number of wholes");
     large_prompt_window.print_line("       and click ENTER.");
-    enter_wholes();
+    enter_wholes(p.w);
     large_prompt_window.clear();
   } else {
     move_pen_right(20);
@@ -392,18 +377,18 @@ void decimal_to_fraction() {
     large_prompt_window.print_line("");
     large_prompt_window.print_line(" Type fraction's denominator");
     large_prompt_window.print_line("      and click ENTER.");
-    move_pen_by(static_cast<int>(place_count) * kCell, 25);
-    judge_number(static_cast<double>(d));
+    move_pen_by(static_cast<int>(p.place_count) * kCell, 25);
+    judge_number(static_cast<double>(p.d));
     large_prompt_window.clear();
   }
   if (exercise_code != 0) {
     move_pen_to_y(-75);
-    draw_fraction_bar(N, d);
+    draw_fraction_bar(p.n, p.d);
     large_prompt_window.print_line("");
     large_prompt_window.print_line("  Type fraction's numerator");
     large_prompt_window.print_line("       and click ENTER.");
     move_pen_to_y(-65);
-    judge_number(static_cast<double>(N));
+    judge_number(static_cast<double>(p.n));
   }
   large_prompt_window.paint_over(kLightBlue);
 }
@@ -412,10 +397,11 @@ void writing_decimals() {
   setcolor(kWhiteText);  // the spiral leaves its own colour
   begin_problem();
   show_size_strip();
-  if (plat::random(100) < 50)
-    fraction_to_decimal();
+  const DecimalsProblem p = make_decimals_problem();
+  if (p.to_decimal)
+    fraction_to_decimal(p);
   else
-    decimal_to_fraction();
+    decimal_to_fraction(p);
   end_problem();
 }
 
@@ -458,9 +444,16 @@ void show_size_strip() {
   show_cursor();
 }
 
-DecimalNumbers decimals_generate() {
-  create_decimal();
-  return {place_count, d, N, w};
+DecimalsProblem make_decimals_problem() {
+  DecimalsProblem p{};
+  p.to_decimal = plat::random(100) < 50;
+  p.place_count = plat::random(6) + 1;
+  p.d = power_of_ten(static_cast<int>(p.place_count));
+  const int m = p.d <= 9999 ? static_cast<int>(p.d - 1) : 9999;
+  p.n = plat::random(m) + 1;
+  if (p.n % 10 == 0) p.n += plat::random(9) + 1;
+  if (plat::random(10) < 3 && p.d < 100000) p.w = plat::random(99) + 1;
+  return p;
 }
 
 // (W x D + N) / D: an exact whole number over an exact power of ten.
