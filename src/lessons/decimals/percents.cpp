@@ -255,6 +255,7 @@ void shade_decimal_on_grid(const PercentsProblem& p) {
   show_cursor();
 }
 
+// Both conversions begin with a value below 1 shaded on the grid.
 void start_conversion(const PercentsProblem& p) {
   if (p.number_value < 1) shade_decimal_on_grid(p);
 }
