@@ -26,7 +26,7 @@ namespace lesson {
 
 namespace {
 
-const int kColumnWidth = 20;
+constexpr int kColumnWidth = 20;
 
 // A digit of a partial product or of the sum, asked at (x, y).
 void ask_digit(bool first, int x, int y, long digit) {

@@ -16,7 +16,7 @@ namespace {
 
 // Rows of the column sum: carries 25, the numbers 0 and -30, the answer
 // -70; pictures at -20 and -110, carried pieces at 70.
-const DecimalSumLayout kDecadd1Layout = {2, 25, {0, -30, 0}, -70, {-20, -110, 0}, 70, -205, -214, 0.0f, 0.5f};
+constexpr DecimalSumLayout kDecadd1Layout = {2, 25, {0, -30, 0}, -70, {-20, -110, 0}, 70, -205, -214, 0.0f, 0.5f};
 
 void decadd1() {
   const DecaddProblem problem = make_decadd1_problem();

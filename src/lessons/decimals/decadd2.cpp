@@ -15,7 +15,7 @@ namespace {
 
 // Rows of the column sum: carries 55, the numbers 30, 0 and -30, the answer
 // -70; pictures at 0, -75 and -150, carried pieces at 75.
-const DecimalSumLayout kDecadd2Layout = {3, 55, {30, 0, -30}, -70, {0, -75, -150}, 75, -206, -212, 0.3f, 0.3f};
+constexpr DecimalSumLayout kDecadd2Layout = {3, 55, {30, 0, -30}, -70, {0, -75, -150}, 75, -206, -212, 0.3f, 0.3f};
 
 void decadd2() {
   const DecaddProblem problem = make_decadd2_problem();

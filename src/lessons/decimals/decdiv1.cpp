@@ -40,7 +40,7 @@ namespace {
 // The dividend's first digit (pen position).
 constexpr int kDividendX = -25, kDividendY = 85;
 
-const int kZeroColor = kLightMagenta, kAppendedColor = kLightGreen, kAnswerColor = kLightGreen;
+constexpr int kZeroColor = kLightMagenta, kAppendedColor = kLightGreen, kAnswerColor = kLightGreen;
 
 // The sharing as it goes on during one problem.
 struct Sharing {

@@ -21,8 +21,8 @@ namespace lesson {
 
 namespace {
 
-const int kPieceColor = kLightMagenta, kTaken = 0;
-const float kTakePause = 0.1f;  // between two pieces taken away
+constexpr int kPieceColor = kLightMagenta, kTaken = kBlack;
+constexpr float kTakePause = 0.1f;  // between two pieces taken away
 
 int sum_of(const PlaceDigits* d, int n, int PlaceDigits::*digit) {
   int s = 0;

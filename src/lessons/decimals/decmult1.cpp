@@ -10,6 +10,7 @@
 #include "lessons/decimals/decmult1.h"
 
 #include <string>
+#include <utility>
 
 #include "fractions/fraction.h"
 #include "fractions/fraction_pictures.h"
