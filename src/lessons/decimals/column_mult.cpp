@@ -95,6 +95,8 @@ MultFactor make_mult_factor() {
   return f;
 }
 
+int factor_places(long denominator) { return denominator == 100 ? 2 : 1; }
+
 void write_factor(long w, long t, long h) {
   const int x = getx(), y = gety();
   if (h != 0) {

@@ -75,12 +75,6 @@ int count_digits(long n) {
   return d;
 }
 
-long ten_to_the(int n) {
-  long p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
-}
-
 // The point for a pen standing just right of it at (x, y).
 void point_at(int x, int y) {
   move_pen_to(x, y);
@@ -160,7 +154,7 @@ void times_beside(const Division& d, int y, long m) {
 }
 
 void make_divisor_whole(const Decdiv2Problem& p, Division& d) {
-  const long m = ten_to_the(p.a_decimal_places);
+  const long m = power_of_ten(p.a_decimal_places);
   if (step_by_step_mode) {
     static const char* const kMakeWholeChoices[] = {"How do you make the divisor a whole number?", "(1)  Multiply it by  10",
                                       "(2)  Multiply it by  100", "(3)  Multiply it by  1000"};
@@ -305,8 +299,8 @@ void bring_down_digits(const Decdiv2Problem& p, Division& d) {
       if (d.quotient_steps > 2 || d.current_dividend == 0) return;
       green_digit(d.quotient_x, d.bracket_y, 0);
     } else {
-      digit = d.rest_of_dividend / ten_to_the(d.dividend_digits_left);
-      d.rest_of_dividend -= digit * ten_to_the(d.dividend_digits_left);
+      digit = d.rest_of_dividend / power_of_ten(d.dividend_digits_left);
+      d.rest_of_dividend -= digit * power_of_ten(d.dividend_digits_left);
     }
     d.current_dividend = 10 * d.current_dividend + digit;
     // A trailing zero not shown in the dividend comes back as it is used.
@@ -350,8 +344,8 @@ void decdiv2_solution_start(const Decdiv2Problem& p, Division& d) {
 void decdiv2() {
   begin_problem();
   const Decdiv2Problem p = make_decdiv2_problem();
-  record_problem(short_decimal(static_cast<double>(p.b) / ten_to_the(p.b_decimal_places), 12) + " ÷ " +
-               short_decimal(static_cast<double>(p.a) / ten_to_the(p.a_decimal_places), 12));
+  record_problem(short_decimal(static_cast<double>(p.b) / power_of_ten(p.b_decimal_places), 12) + " ÷ " +
+               short_decimal(static_cast<double>(p.a) / power_of_ten(p.a_decimal_places), 12));
   move_pen_to(-30, 85);
   Division d;
   display_decdiv2_problem(p, d);
@@ -400,7 +394,8 @@ void decdiv2() {
 }  // namespace
 
 double decdiv2_answer(long b, int dec_b, long a, int dec_a) {
-  double ans = round_to_places((b * static_cast<double>(ten_to_the(dec_a))) / (a * static_cast<double>(ten_to_the(dec_b))), 6);
+  double ans = round_to_places(
+      (b * static_cast<double>(power_of_ten(dec_a))) / (a * static_cast<double>(power_of_ten(dec_b))), 6);
   // Three significant digits: count the whole digits, then the decimals from
   // the first non-zero one on.  The small margins keep a value held just
   // below a digit boundary (0.1 as 0.0999...) on the right side of it.

@@ -57,8 +57,6 @@ FractionPlaces fraction_places(const Decmult1Problem& p) {
 
 bool is_tenths_by_tenths(const Decmult1Problem& p) { return p.top.denominator == 10 && p.bottom.denominator == 10; }
 
-int decimal_places(long denom) { return denom == 100 ? 2 : 1; }
-
 void draw_decmult1_problem(const Decmult1Problem& p, const FractionPlaces& at) {
   const MultFactor& top = p.top;
   const MultFactor& bottom = p.bottom;
@@ -135,8 +133,8 @@ void decmult1_steps(const Decmult1Problem& p, const FractionPlaces& at) {
   dialog_window.print_line("How many sizes smaller should this answer be?");
   const int n = (p.top.h == 0 ? 2 : 3) + (p.bottom.h > 0 ? 1 : 0);
   ask_point_places(n, 0);
-  mark_decimal_places(kColumnsRightX, kTopFactorY, decimal_places(p.top.denominator), kBottomFactorY,
-                      decimal_places(p.bottom.denominator), product_row_y(p), n, p.product_numerator);
+  mark_decimal_places(kColumnsRightX, kTopFactorY, factor_places(p.top.denominator), kBottomFactorY,
+                      factor_places(p.bottom.denominator), product_row_y(p), n, p.product_numerator);
   dialog_window.print_line("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
   wait_to_go_on();
   show_product_denominator(p.product_denominator, at.product_fraction_x, at.top_fraction_x, p.top.denominator,
@@ -162,8 +160,8 @@ void decmult1() {
   begin_problem();
   set_font_right(3, 4, 5, 3, 5);
   const Decmult1Problem p = make_decmult1_problem();
-  record_problem(factor_decimal_text(p.top.numerator, decimal_places(p.top.denominator)) + " x " +
-                 factor_decimal_text(p.bottom.numerator, decimal_places(p.bottom.denominator)));
+  record_problem(factor_decimal_text(p.top.numerator, factor_places(p.top.denominator)) + " x " +
+                 factor_decimal_text(p.bottom.numerator, factor_places(p.bottom.denominator)));
   const FractionPlaces at = fraction_places(p);
   draw_decmult1_problem(p, at);
   if (step_by_step_mode) {

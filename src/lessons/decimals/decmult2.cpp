@@ -38,8 +38,6 @@ namespace {
 constexpr int kColumnsRightX = 20, kFractionsY = 100, kTopFractionX = 20;
 constexpr int kSquareWidth = 40, kSquareHeight = 42, kSquarePitch = 50;
 
-int decimal_places(long denom) { return denom == 100 ? 2 : 1; }
-
 // The k-th digit of n from the right (0 the last).
 long digit_of(long n, int k) { return n / ten_to_the(k) % 10; }
 
@@ -248,7 +246,7 @@ void decmult2_steps(const Decmult2Problem& p, const Decmult2Places& at) {
   dialog_window.print_line("How many sizes smaller should this answer be?");
   const int n = (denom1 == 100 ? 3 : 2) + (denom2 == 100 ? 1 : 0);
   ask_point_places(n, 0);
-  mark_decimal_places(kColumnsRightX, line1_y, decimal_places(denom1), line1_y - 30, decimal_places(denom2),
+  mark_decimal_places(kColumnsRightX, line1_y, factor_places(denom1), line1_y - 30, factor_places(denom2),
                       product_row_y(p, at), n, p.product_numerator);
   dialog_window.print_line("The number of decimal places shows the size of the pieces the way the denominator of the fraction does.");
   wait_to_go_on();
@@ -279,8 +277,8 @@ void decmult2() {
   begin_problem();
   set_font_right(3, 4, 5, 3, 5);
   const Decmult2Problem p = make_decmult2_problem();
-  record_problem(factor_decimal_text(p.top.n, decimal_places(p.top.part.denominator)) + " x " +
-                 factor_decimal_text(p.bottom.n, decimal_places(p.bottom.part.denominator)));
+  record_problem(factor_decimal_text(p.top.n, factor_places(p.top.part.denominator)) + " x " +
+                 factor_decimal_text(p.bottom.n, factor_places(p.bottom.part.denominator)));
   const Decmult2Places at = places_of(p);
   draw_decmult2_problem(p, at);
   if (step_by_step_mode) {
