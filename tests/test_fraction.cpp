@@ -1,4 +1,5 @@
-// Fractions: the four operators (reduced, proper, safe at the 32-bit limits),
+// Fractions: the four operators (reduced, proper, safe at the 32-bit limits,
+// never changing an operand), the constructor's bounds,
 // common factors and multiples, the text form, the parser for typed answers,
 // the judging of fractional answers on the keypad, the keyboard and in the
 // dialog, and the fraction written with its bar.

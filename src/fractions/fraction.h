@@ -38,8 +38,10 @@ class Fraction {
   Fraction operator/(const Fraction& f) const;
 
  private:
+  // Compared as 64 bits, so that the bounds are no tautology where long has 32.
   static constexpr int32_t fit_field(long v) {
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+    const int64_t wide = v;
+    return wide > INT32_MAX ? INT32_MAX : wide < INT32_MIN ? INT32_MIN : static_cast<int32_t>(wide);
   }
 };
 

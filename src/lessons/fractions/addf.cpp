@@ -174,12 +174,12 @@ void add_two_fractions_final_answer(const AddfProblem& p) {
   const long cd = work.common_denominator = least_common_denominator(p.denominator1, p.denominator2, 1);
   const long sum = work.answer_numerator = sum_numerator(p, cd);
   const long g = greatest_common_factor(sum % cd, cd);
-  fraction_final_answer(rows.answer_x - 10, -95, cd, Fraction(sum / cd, (sum % cd) / g, cd / g), [&p, &rows, &work, g] {
-    show_converted_row(kTwoRowLayout, rows.top_row_y, p.n1, p.denominator1, work.common_denominator, kLightMagenta);
+  fraction_final_answer(rows.answer_x - 10, -95, cd, Fraction(sum / cd, (sum % cd) / g, cd / g), [&p, &work, g] {
+    show_converted_row(kTwoRowLayout, kTwoFractionRows.top_row_y, p.n1, p.denominator1, work.common_denominator, kLightMagenta);
     show_converted_row(kTwoRowLayout, 0, p.n2, p.denominator2, work.common_denominator, kLightMagenta);
     draw_two_fractions_sum_pies(work);
     if (g > 1) {
-      move_pen_to(225, rows.answer_row_y);
+      move_pen_to(225, kTwoFractionRows.answer_row_y);
       show_pie_reduction(work.common_denominator, g, 50);
     }
   });
@@ -312,11 +312,11 @@ void add_three_mixed_final_answer(const AddfProblem& p) {
   work.remainder_numerator = work.answer_numerator % cd;
   const long g = greatest_common_factor(work.remainder_numerator, cd);
   const Fraction answer(work.carried_wholes + p.whole1 + p.whole2 + p.whole3, work.remainder_numerator / g, cd / g);
-  fraction_final_answer(rows.answer_x - 10, -105, cd, answer, [&p, &rows, &work] {
+  fraction_final_answer(rows.answer_x - 10, -105, cd, answer, [&p, &work] {
     const long cd = work.common_denominator;
-    show_converted_row(kThreeRowLayout, rows.top_row_y, p.n1, p.denominator1, cd, kLightMagenta);
-    show_converted_row(kThreeRowLayout, rows.middle_row_y, p.n2, p.denominator2, cd, kLightMagenta);
-    show_converted_row(kThreeRowLayout, rows.bottom_row_y, p.numerator3, p.denominator3, cd, kLightMagenta);
+    show_converted_row(kThreeRowLayout, kThreeMixedRows.top_row_y, p.n1, p.denominator1, cd, kLightMagenta);
+    show_converted_row(kThreeRowLayout, kThreeMixedRows.middle_row_y, p.n2, p.denominator2, cd, kLightMagenta);
+    show_converted_row(kThreeRowLayout, kThreeMixedRows.bottom_row_y, p.numerator3, p.denominator3, cd, kLightMagenta);
     draw_three_mixed_sum_pies(work);
   });
 }
