@@ -7,6 +7,7 @@
 
 #include "answer_fixture.h"
 #include "services/dialog.h"
+#include "services/give_away.h"
 #include "services/menu.h"
 
 using namespace gfx;
@@ -134,6 +135,98 @@ TEST_F(KeyboardKit, TwoTriesRunTheHooksBetweenAndAfter) {
   TwoTries bare;
   bare.try_once = [] { return false; };
   EXPECT_FALSE(two_tries(bare));
+}
+
+// ---- giving away ---------------------------------------------------------------------
+
+// Whether `want` appear in the shown texts in this order (others between).
+bool shown_in_order(const std::vector<std::string>& texts, const std::vector<std::string>& want) {
+  size_t k = 0;
+  for (const auto& t : texts)
+    if (k < want.size() && t == want[k]) ++k;
+  return k == want.size();
+}
+
+TEST_F(KeyboardKit, EnoughToGiveAwayReadsTheReplyAndSaysWhy) {
+  step_by_step_mode = true;
+  const struct {
+    const char* what;
+    int have, need;
+    YesNoRule rule;
+    YesNoLines lines;
+    const char* reply;
+    bool right;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"ones", 3, 5, YesNoRule::kWholeWord, YesNoLines::kCapitalsWithoutComma, "y\r ", false,
+       {"Do you have enough ones to give away?", "TYPE \"Y\" IF YOU DO", "TYPE \"N\" IF YOU DO NOT: ",
+        "Sorry, you only have ", "3", " ones but you need to give ", "5", " away."}},
+      {"tenths", 7, 2, YesNoRule::kFirstLetter, YesNoLines::kCapitals, "yes\r", true,
+       {"Do you have enough tenths to give away?", "TYPE \"Y\" IF YOU DO,", "CORRECT!"}},
+      {"tenths", 7, 2, YesNoRule::kWholeWord, YesNoLines::kCapitals, "yes\r ", false,
+       {"Sorry.", "You do have enough tenths."}},
+      {"tens", 4, 4, YesNoRule::kWholeWord, YesNoLines::kCapitals, "Y\r", true, {"CORRECT!"}},
+  };
+  for (const auto& c : cases) {
+    drawn.clear();
+    keys(c.reply);
+    EXPECT_EQ(ask_enough_to_give_away(c.what, c.have, c.need, c.rule, c.lines), c.right) << c.reply;
+    EXPECT_TRUE(shown_in_order(shown(), c.texts)) << c.what << " " << c.reply;
+    EXPECT_EQ(was_shown("PRESS ANY KEY TO GO ON: "), !c.right) << c.reply;
+  }
+}
+
+TEST_F(KeyboardKit, EnoughToGiveAwayLeavesTheWrongReplyToTheCaller) {
+  step_by_step_mode = true;
+  for (const bool enough : {true, false}) {
+    for (const bool answer_right : {true, false}) {
+      drawn.clear();
+      keys((enough == answer_right) ? "y\r" : "n\r");
+      if (!answer_right) keys(" ");
+      int explained = 0;
+      EXPECT_EQ(ask_enough_to_give_away("of those size pieces", enough, YesNoRule::kWholeWord,
+                                        YesNoLines::kSentenceCase, [&] { ++explained; }),
+                answer_right);
+      EXPECT_EQ(explained, answer_right ? 0 : 1);
+      EXPECT_TRUE(shown_in_order(shown(), {"Do you have enough of those size pieces to give away?",
+                                           "Type \"Y\" if you do,", "Type \"N\" if you do not: "}));
+    }
+  }
+}
+
+TEST_F(KeyboardKit, HowToGetMorePlacesTheWayAmongTheChoices) {
+  step_by_step_mode = true;
+  keys("2\r");
+  EXPECT_TRUE(ask_how_to_get_more("ones", 4, 7, 2, "Break a ten into ones."));
+  EXPECT_TRUE(shown_in_order(shown(), {"How do you get more ones?", "(1)  Subtract ", "4", " from ", "7", ".",
+                                       "(2)  Break a ten into ones.", "(3)  It can't be done.", "CORRECT!"}));
+  drawn.clear();
+  keys("2\r ");
+  EXPECT_FALSE(ask_how_to_get_more("tenths", 0, 3, 1, "Break a whole into tenths."));
+  EXPECT_TRUE(shown_in_order(shown(), {"How do you get more tenths?", "(1)  Break a whole into tenths.",
+                                       "(2)  Subtract ", "0", " from ", "3", ".", "(3)  It can't be done.",
+                                       "The correct action is", "(1)  Break a whole into tenths."}));
+}
+
+TEST_F(KeyboardKit, HowManyLeftAsksForTheRest) {
+  step_by_step_mode = true;
+  keys("4\r");
+  ask_how_many_left("ones", 3, 20, -125, 7 - 3);
+  EXPECT_TRUE(shown_in_order(shown(), {"How many ones will you have left after you give", "3", " away: ", "4",
+                                       "CORRECT!"}));
+}
+
+TEST_F(KeyboardKit, WatchGivingAwayPlaysBetweenTwoKeyPresses) {
+  step_by_step_mode = true;
+  keys("  ");
+  bool played = false;
+  watch_giving_away("hundredths", [&] {
+    played = true;
+    EXPECT_TRUE(was_shown("Watch as your hundredths are given away."));
+    EXPECT_FALSE(was_shown("The hundredths you have left are in red."));
+  });
+  EXPECT_TRUE(played);
+  EXPECT_TRUE(was_shown("The hundredths you have left are in red."));
 }
 
 }  // namespace
