@@ -109,6 +109,34 @@ TEST_F(KeyboardKit, PlayersDialogNamesAndFallbacks) {
   EXPECT_TRUE(was_shown("press '1'."));
 }
 
+// The two-try loop: a right reply ends it, a first miss runs the hook
+// between the tries, a second the one after the misses.
+TEST_F(KeyboardKit, TwoTriesRunTheHooksBetweenAndAfter) {
+  const struct {
+    std::vector<bool> verdicts;  // of the tries made
+    std::string events;
+    bool right;
+  } cases[] = {{{true}, "T", true}, {{false, true}, "TBT", true}, {{false, false}, "TBTA", false}};
+  for (const auto& c : cases) {
+    std::string events;
+    size_t tries = 0;
+    TwoTries question;
+    question.right_text = "7";
+    question.try_once = [&] {
+      events += 'T';
+      return c.verdicts.at(tries++);
+    };
+    question.between_tries = [&] { events += 'B'; };
+    question.after_misses = [&] { events += 'A'; };
+    EXPECT_EQ(two_tries(question), c.right) << c.events;
+    EXPECT_EQ(events, c.events);
+  }
+  // Without hooks the misses only end the tries.
+  TwoTries bare;
+  bare.try_once = [] { return false; };
+  EXPECT_FALSE(two_tries(bare));
+}
+
 // ---- giving away ---------------------------------------------------------------------
 
 // Whether `want` appear in the shown texts in this order (others between).

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/console.h"
+
 namespace ui {
 class Textwin;
 }  // namespace ui
@@ -63,6 +65,22 @@ void ask_number_at(const std::string& question, int x, int y, double n);
 // so that only the program's own drawing shows it.  The pen and the colour
 // are kept.
 void ask_unseen(const std::string& question, int x, int y, double answer);
+
+// The loop every two-try question of the Step by Step dialog is made of.
+// Before each try the right reply `right_text` is announced (for scripted
+// runs, as typed `via`); `try_once` reads one reply, shows it and judges it
+// (true when right, which ends the question); after a first miss
+// `between_tries` runs (the "Sorry.", a hint or a drawing, "Try again: "),
+// after a second one `after_misses` (the right answer shown).  Either hook
+// may be empty.  True when one of the tries was right.
+struct TwoTries {
+  std::string right_text;
+  plat::AnswerVia via = plat::AnswerVia::kKeys;
+  std::function<bool()> try_once;
+  std::function<void()> between_tries;
+  std::function<void()> after_misses;
+};
+bool two_tries(const TwoTries& question);
 
 // The two-try judge of the Step by Step dialog, for any kind of answer.  The
 // reply is typed into the dialog and written where the pen stands; right ->
