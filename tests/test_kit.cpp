@@ -109,3 +109,37 @@ TEST_F(KeyboardKit, PlayersDialogNamesAndFallbacks) {
 }
 
 }  // namespace
+
+namespace {
+// Where the texts of a numbered choice were drawn, screen y.
+std::vector<std::pair<std::string, int>> texts_at;
+}  // namespace
+
+TEST_F(KeyboardKit, NumberedChoiceIsAskedInTheWindowGivenWithItsPause) {
+  step_by_step_mode = true;
+  gfx::set_text_hook([](int, int y, int, int, int, int, const char* text) {
+    if (*text) texts_at.emplace_back(text, y);
+  });
+  const struct {
+    Textwin* win;
+    const char* prompt;
+  } cases[] = {{&dialog_window, kChoicePrompt}, {&comment_window, kChoicePrompt},
+               {&dialog_window, "TYPE YOUR CHOICE HERE: "}};
+  for (const auto& c : cases) {
+    int64_t elapsed[2] = {};
+    const float pauses[2] = {0, 0.5f};
+    for (int i = 0; i < 2; ++i) {
+      c.win->display();
+      texts_at.clear();
+      keys(" 3)\r");
+      const int64_t before = clock_us;
+      EXPECT_EQ(read_choice_number(3, *c.win, pauses[i], c.prompt), 3);
+      elapsed[i] = clock_us - before;
+      ASSERT_FALSE(texts_at.empty());
+      EXPECT_EQ(texts_at.front().first, c.prompt);
+      EXPECT_GE(texts_at.front().second, c.win->top_edge);
+      EXPECT_LE(texts_at.front().second, c.win->bottom_edge);
+    }
+    EXPECT_EQ(elapsed[1] - elapsed[0], 500000) << c.prompt;
+  }
+}

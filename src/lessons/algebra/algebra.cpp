@@ -229,11 +229,7 @@ bool ask_inverse_operation(long v, int right) {
   dialog_window.type_text(v);
   dialog_window.type_text("       (4)  Divide by ");
   dialog_window.print_line(v);
-  dialog_window.type_text("TYPE YOUR CHOICE HERE: ");
-  const long ropn = read_number(right);
-  clear_dialog();
-  wait_seconds(0.5f);
-  return ropn == right;
+  return read_choice_number(right, dialog_window, 0.5f, "TYPE YOUR CHOICE HERE: ") == right;
 }
 
 // The both-sides question with its verdict: "CORRECT!", or "Sorry." and the
@@ -313,10 +309,7 @@ void ask_step_after_multiplying_out() {
   dialog_window.type_text("(2)  Undo the " + operation_phrase + " ");
   dialog_window.print_line(ba);
   say("(3)  Eliminate the right-hand side");
-  dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
-  const long choice = read_number(2);
-  clear_dialog();
-  wait_seconds(0.5f);
+  const long choice = read_choice_number(2);
   if (choice == 2) {
     say("GOOD CHOICE.");
   } else {
@@ -404,10 +397,7 @@ void ask_first_step() {
   say("what do you want to do first?");
   wait_to_go_on();
   show_first_options();
-  dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
-  const long choice = read_number(good_first_choice());
-  clear_dialog();
-  wait_seconds(0.5f);
+  const long choice = read_choice_number(good_first_choice());
   const std::string a = number_text(problem.a), b = number_text(problem.b);
 
   if (problem.first_operation <= 2 && problem.second_operation == 3) {  // b(X +- A)
@@ -544,9 +534,7 @@ int ask_player_operand(int type) {
 }
 
 int read_operation(int count, int suggested) {
-  dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
-  const long v = read_number(suggested);
-  clear_dialog();
+  const long v = read_choice_number(suggested, dialog_window, 0);
   return v >= 1 && v <= count ? static_cast<int>(v) : 0;
 }
 

@@ -442,9 +442,7 @@ void player1_makes_problem() {
   comment_window.print_line("");
   suggested_operation = suggested_operation % 4 + 1;
   if (step_by_step_mode) {
-    comment_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
-    plat::wait_answer(std::to_string(suggested_operation), plat::AnswerVia::kKeys);
-    const long choice = choice_value(comment_window.read_answer());
+    const long choice = read_choice_number(suggested_operation, comment_window);
     // Quirk: Word problems, player 1's choice of problem
     problem_operation = choice >= 1 && choice <= 4 ? static_cast<int>(choice) : plat::random(4) + 1;
   } else {
@@ -452,9 +450,9 @@ void player1_makes_problem() {
     const Button& b = choice_buttons[suggested_operation - 1];
     if (mouse_mode) plat::wait_continue(b.center_x(), b.center_y());
     problem_operation = 1 + wait_for_button_choice(4, "1234");
+    comment_window.clear();
+    wait_seconds(0.5f);
   }
-  comment_window.clear();
-  wait_seconds(0.5f);
   clear_amounts();
   if (problem_operation == 1 || problem_operation == 2)
     comment_window.type_text("Type in the first amount: ");
