@@ -28,7 +28,7 @@ using namespace shell;
 
 namespace {
 
-using alg::Problem;
+using alg::AlgebraProblem;
 
 // A right side as an exact fraction num/den from its text ("15 2/3", "7").
 struct Q {
@@ -84,7 +84,7 @@ TEST(Algebra, ComputerEquationsOverAllBranches) {
   std::set<std::pair<int, int>> forms;
   for (unsigned seed = 1; seed <= kSeedCount; ++seed) {
     plat::srand15(seed);
-    const Problem p = alg::make_random_problem();
+    const AlgebraProblem p = alg::make_algebra_problem();
     forms.insert({p.first_operation, p.second_operation});
   }
   const std::set<std::pair<int, int>> all = {{1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {4, 3}};
@@ -97,7 +97,7 @@ TEST_P(ComputerEquations, AreWholeAndRightForX) {
   const unsigned first = GetParam() * kSeedsPerPart + 1;
   for (unsigned seed = first; seed < first + kSeedsPerPart; ++seed) {
     plat::srand15(seed);
-    const Problem p = alg::make_random_problem();
+    const AlgebraProblem p = alg::make_algebra_problem();
     const std::string top = alg::equation_text(p, true), mid = alg::equation_text(p, false);
     SCOPED_TRACE(top + " / " + mid + " X=" + std::to_string(p.unknown));
     ASSERT_GE(p.unknown, 2);
@@ -143,7 +143,7 @@ TEST(Algebra, EquationTextsAndPlayerRightSides) {
       {2, 5, 0, 4, 2, "X/5 = 2/5", "X/5 - 0 = 2/5"},  // X/A below 1: nothing to subtract
   };
   for (const auto& c : cases) {
-    Problem p;
+    AlgebraProblem p;
     p.unknown = c.unknown, p.a = c.a, p.b = c.b, p.first_operation = c.first_operation, p.second_operation = c.second_operation;
     p.middle_rhs = alg::rhs_after_first_operation(c.unknown, c.a, c.first_operation);
     p.top_rhs = alg::player_top_rhs(c.unknown, c.a, c.b, c.first_operation, c.second_operation);
@@ -154,7 +154,7 @@ TEST(Algebra, EquationTextsAndPlayerRightSides) {
 }
 
 TEST(Algebra, PictureSizes) {
-  Problem p;
+  AlgebraProblem p;
   p.unknown = 8, p.a = 3, p.first_operation = 3, p.second_operation = 1;
   EXPECT_EQ(alg::right_pan_weight_side(p, Fraction(24, 0, 1), false), 34);  // 3X = 24: the area of three boxes
   EXPECT_EQ(alg::right_pan_weight_side(p, Fraction(4, 0, 1), false), 14);   // a half box: its number goes below
