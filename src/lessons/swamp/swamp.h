@@ -27,7 +27,9 @@ class Cloud {
   bool is_selected = false;
 
   Cloud() : fraction(0, 0, 1) {}
-  Cloud(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy) { init(xc, yc, xrad, yrad, c, rc, fx, fy); }
+  Cloud(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy) {
+    init(xc, yc, xrad, yrad, c, rc, fx, fy);
+  }
   void init(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy);
   int contains_point(int x, int y) const;
   void display(int selected);

@@ -188,7 +188,9 @@ void Cloud::init(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int 
   is_selected = false;
 }
 
-int Cloud::contains_point(int x, int y) const { return x >= left_edge && x <= right_edge && y >= top_edge && y <= bottom_edge ? 1 : 0; }
+int Cloud::contains_point(int x, int y) const {
+  return x >= left_edge && x <= right_edge && y >= top_edge && y <= bottom_edge ? 1 : 0;
+}
 
 void Cloud::display(int selected) {
   const DrawingGuard keep;
@@ -352,7 +354,8 @@ void choose_node_numbers(SwampProblem& p, int game_variant) {
     case 9: {
       for (int j = 1; j <= 9; ++j) p.node_fractions[j] = unique_node_fraction(p, j, 2, 9, plat::random(2));
       p.node_fractions[10] = unique_node_fraction(p, 10, 2, 9, plat::random(2));
-      p.node_fractions[11] = p.node_fractions[10] * (p.node_fractions[10].w > 4 ? Fraction(0, 1, 2) : Fraction(2, 0, 1));
+      p.node_fractions[11] =
+          p.node_fractions[10] * (p.node_fractions[10].w > 4 ? Fraction(0, 1, 2) : Fraction(2, 0, 1));
       p.node_fractions[12] = p.node_fractions[10] * Fraction(0, 1, 4);
       for (int j = 1; j <= 9; ++j) p.node_fractions[j] = p.node_fractions[j] * p.node_fractions[10];
       p.node_fractions[13] = unique_node_fraction(p, 13, 2, 3, plat::random(2));
@@ -625,13 +628,16 @@ void show_swamp_rules() {
 
   const bool division = divisor_count() != 0;
   rules_window.display();
-  rules_window.print_line("The object of this game is to get from the side with your flag to your home on the diagonally "
-            "opposite side of the Black Swamp by building a bridge.");
+  rules_window.print_line(
+      "The object of this game is to get from the side with your flag to your home on the diagonally "
+      "opposite side of the Black Swamp by building a bridge.");
   rules_window.print_line("The first player to get home wins.");
   rules_window.type_text("You add pieces to your bridge by selecting ");
-  rules_window.type_text(division ? "a dividend from the clouds at top and a divisor from the four boxes on the right, "
-                     : "two numbers from the clouds at top, ");
-  rules_window.print_line(mouse_mode ? "then clicking the operation in the yellow circle." : "then pressing ENTER.");
+  rules_window.type_text(
+      division ? "a dividend from the clouds at top and a divisor from the four boxes on the right, "
+               : "two numbers from the clouds at top, ");
+  rules_window.print_line(mouse_mode ? "then clicking the operation in the yellow circle."
+                                     : "then pressing ENTER.");
   if (!mouse_mode) {
     rules_window.print_line("Use keys 1 - 9 to select or deselect a cloud.");
     if (division) rules_window.print_line("Use keys a - d to select or deselect a divisor.");
