@@ -1,4 +1,4 @@
-// The exercise kit: the sub-menu loop and the dialog helpers, driven
+// The exercise kit: the sub-menu loop, the menus' looks and the dialog helpers,
 // in-process by keys.
 #include <string>
 #include <vector>
@@ -141,5 +141,23 @@ TEST_F(KeyboardKit, NumberedChoiceIsAskedInTheWindowGivenWithItsPause) {
       EXPECT_LE(texts_at.front().second, c.win->bottom_edge);
     }
     EXPECT_EQ(elapsed[1] - elapsed[0], 500000) << c.prompt;
+  }
+}
+
+TEST_F(KeyboardKit, MenuLookGivesTheHeadingsAndTheModeSwitch) {
+  const MenuHeading headings[] = {{120, 82, "Left Column"}, {320, 82, "Right Column"}};
+  for (const bool mode_switch : {true, false}) {
+    step_by_step_mode = false;
+    exercise_code = 2050;
+    for (int i = 0; i < 2; ++i) choice_buttons[i].init(SCREEN, 150, kItems[i].top, 340, 30, kItems[i].label, 8, 7, 15);
+    drawn.clear();
+    show_menu(2, choice_buttons, {"Test Menu", headings, mode_switch});
+    EXPECT_TRUE(was_drawn("Left Column", kLightMagenta));
+    EXPECT_TRUE(was_drawn("Right Column", kLightMagenta));
+    EXPECT_EQ(was_shown("Final Answer Only"), mode_switch);
+    keys("s\r");  // Step by Step, then the first item
+    get_menu_choice(2, choice_buttons, 2, mode_switch);
+    EXPECT_EQ(step_by_step_mode, mode_switch);
+    EXPECT_EQ(exercise_code, 2051);
   }
 }
