@@ -1,5 +1,5 @@
 // The exercise kit: the sub-menu loop, the menus' looks and the dialog helpers,
-// in-process by keys.
+// driven in-process by keys.
 #include <string>
 #include <vector>
 
