@@ -74,12 +74,13 @@ struct Working {
   // b(X +- A) is multiplied out, and B and the second operation of the
   // one-step problem the middle line leaves.
   AlgebraProblem equation;
-  int first_inverse_operation = 0;                // the expected first inverse operation (44: X/A +- B times A)
-  int line1_y = -80, line2_y = 50, line3_y = 80,
-      equals_sign_x = -106;                       // equation lines and the "=" sign, pen units
+  // The expected first inverse operation (44: X/A +- B times A).
+  int first_inverse_operation = 0;
+  // The equation lines and the "=" sign, pen units.
+  int line1_y = -80, line2_y = 50, line3_y = 80, equals_sign_x = -106;
   int beam1_y = -85, beam2_y = 45, beam3_y = 80;  // beam centres, pen y (x 140)
-  int rhs_end_x = -50;                            // pen x where right sides end (-50, or -32 for 3 digits)
-  bool step_by_step_notes = false;                // the scaled-down note is shown (Step by Step)
+  int rhs_end_x = -50;              // pen x where right sides end (-50, or -32 for 3 digits)
+  bool step_by_step_notes = false;  // the scaled-down note is shown (Step by Step)
   Lhs top_lhs, middle_lhs;
   int marked_rhs_digits = 1;          // digits of the right side being marked
   int marked_rhs_fraction_width = 0;  // how far its fraction reaches right of rhs_end_x
