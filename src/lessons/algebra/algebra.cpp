@@ -218,7 +218,7 @@ void ask_algebra_players() {
 
 // Asks which operation undoes the COMMENT of v on both sides; true when the
 // reply is `right`.
-bool ask_inverse_operation(Working& work, long v, int right) {
+bool ask_inverse_operation(const Working& work, long v, int right) {
   dialog_window.type_text("To undo the ");
   dialog_window.type_text(work.operation_phrase);
   dialog_window.type_text(" ");
@@ -239,7 +239,7 @@ bool ask_inverse_operation(Working& work, long v, int right) {
 
 // The both-sides question with its verdict: "CORRECT!", or "Sorry." and the
 // correction.
-void judge_inverse_operation(Working& work, long v, int right, const std::string& correction) {
+void judge_inverse_operation(const Working& work, long v, int right, const std::string& correction) {
   if (ask_inverse_operation(work, v, right)) {
     show_correct();
     return;
@@ -534,7 +534,7 @@ void set_middle_rhs_after_first_step(Working& work) {
 
 // A number from player 1 in [low, high], asked again after clearing the
 // dialog until it fits.
-int ask_player_operand(Working& work, int type) {
+int ask_player_operand(const Working& work, int type) {
   int low = 1, high = 99;
   std::string prompt;
   if (type == 1) {
@@ -664,7 +664,7 @@ void check_by_substituting() {
 
 // X typed on the answer line, then the undoing drawn.
 // Quirk: Algebra against the computer
-void ask_x(Working& work, long rhs, const std::function<void()>& working) {
+void ask_x(const Working& work, long rhs, const std::function<void()>& working) {
   show_answer_line(work);
   ask_final_answer(
       AnswerPrompt::kTypeInAnswer,
@@ -742,7 +742,7 @@ void two_step_problem_answer_only() {
 
 // The right side of the middle equation asked for where it belongs; a mixed
 // number is typed out of sight and then written with its bar.
-void ask_middle_rhs(Working& work) {
+void ask_middle_rhs(const Working& work) {
   dialog_window.type_text("What is the quantity now on the right-hand side: ");
   if (work.equation.middle_rhs.n == 0) {
     move_pen_to(work.rhs_end_x, work.line2_y);

@@ -96,10 +96,10 @@ void show_middle_equation_and_scale(Working& work);
 // The middle left side; `without_term`: X and the sign only, the term to be typed.
 void show_middle_lhs(Working& work, bool without_term);
 void show_bottom_equation_and_scale(Working& work, bool hidden);
-void show_answer_line(Working& work);
+void show_answer_line(const Working& work);
 void write_mixed_number(const frac::Fraction& f);
 // The equals sign of a line and its right side, in the current colour.
-void write_equals_and_rhs(Working& work, int y, const frac::Fraction& f);
+void write_equals_and_rhs(const Working& work, int y, const frac::Fraction& f);
 void draw_middle_beam(Working& work);
 void draw_bottom_beam(Working& work);
 // The first inverse step on the top equation, the last one on the middle
@@ -109,18 +109,18 @@ void mark_last_step(Working& work);
 // b(X +- A) multiplied out, written below the top line as the pupil gives
 // it: part 0 the box and the sign after the typed coefficient, part 1 "="
 // and the right side after the typed second term; then its undoing.
-void write_multiplied_out(Working& work, int part);
+void write_multiplied_out(const Working& work, int part);
 inline int multiplied_out_y(const Working& work) { return work.line3_y - 45; }
-void mark_multiplied_out(Working& work);
+void mark_multiplied_out(const Working& work);
 // The top beam changed by the first step instead of a middle beam.
 void change_top_beam(Working& work);
 // Paints over the levels that show X (two-player game).
-void hide_lower_levels(Working& work);
+void hide_lower_levels(const Working& work);
 // The hidden weight of the bottom beam shows X (two-player game).
-void reveal_x(Working& work);
+void reveal_x(const Working& work);
 // After the first operation of a player's problem is known: the bottom beam
 // redrawn with the size of box the problem will end with.
-void redraw_bottom_weights(Working& work);
+void redraw_bottom_weights(const Working& work);
 
 }  // namespace alg
 

@@ -188,7 +188,7 @@ Mid middle_form(const Working& work, long* v, int* sign) {
   return work.equation.first_operation == 3 ? Mid::kMultiply : Mid::kDivide;
 }
 
-Lhs write_middle_lhs(Working& work, int y, bool without_term) {
+Lhs write_middle_lhs(const Working& work, int y, bool without_term) {
   long v;
   int sign;
   switch (middle_form(work, &v, &sign)) {
@@ -218,7 +218,7 @@ void strike_through(const Lhs& l) {
 // reaches down to where the mark goes under whole numbers, so then the mark
 // and its line go just below the denominator, still clear of the multiplier
 // the middle line raises above itself.
-void draw_add_subtract_mark(Working& work, const Lhs& l, int y, const char* sign, long v) {
+void draw_add_subtract_mark(const Working& work, const Lhs& l, int y, const char* sign, long v) {
   const int c = getcolor();
   setcolor(kBrightMagenta);
   const std::string t = std::string(sign) + " " + int_text(v);
@@ -232,7 +232,7 @@ void draw_add_subtract_mark(Working& work, const Lhs& l, int y, const char* sign
 }
 
 // Fraction bars under both sides with v under each; the term struck through.
-void draw_divide_mark(Working& work, const Lhs& l, int y, long v) {
+void draw_divide_mark(const Working& work, const Lhs& l, int y, long v) {
   const int c = getcolor();
   setcolor(kBrightMagenta);
   draw_bar_under(l.left, l.right + 5, y - 6, v);
@@ -243,7 +243,7 @@ void draw_divide_mark(Working& work, const Lhs& l, int y, long v) {
 
 // v written before both sides with thick parentheses around each; the
 // divisor struck through.
-void draw_multiply_mark(Working& work, const Lhs& l, int y, long v) {
+void draw_multiply_mark(const Working& work, const Lhs& l, int y, long v) {
   const int c = getcolor();
   setcolor(kBrightMagenta);
   label_at(l.left - 14, y, v);
@@ -314,7 +314,7 @@ void draw_cut_box(int x, int y, int cut, int solid) {
   write_small_text(x + 15, y - 2, "x", kBlack);
 }
 
-void draw_cut_boxes(Working& work, Beam& b, int count, int per_column, int solid_units = -1) {
+void draw_cut_boxes(const Working& work, Beam& b, int count, int per_column, int solid_units = -1) {
   const int cut = cut_from_top(work.equation.unknown, work.equation.a);
   const int solid = solid_units < 0 ? 30 - cut : solid_units;
   for (int i = 0; i < count; ++i)
@@ -343,7 +343,7 @@ void draw_right_pan_weight(Beam& b, const Fraction& f, int side) {
 
 // A left-pan weight for v beside the boxes; with a short leader line to its
 // number when it is small.
-void draw_left_pan_weight(Working& work, Beam& b, int v) {
+void draw_left_pan_weight(const Working& work, Beam& b, int v) {
   const int side = left_pan_weight_side(work.equation, v);
   b.left_weight_side = side;
   b.lx = b.xl + 4;
@@ -358,7 +358,7 @@ void draw_left_pan_weight(Working& work, Beam& b, int v) {
 }
 
 // The bottom beam: X alone, a box h x h and a weight h high and w wide.
-void draw_bottom_weights(Working& work, int h, int w, bool hidden) {
+void draw_bottom_weights(const Working& work, int h, int w, bool hidden) {
   draw_x_box(left_pan_x(), work.bottom_beam.yc - 1, h);
   if (hidden) {
     draw_rect(right_pan_x() - 20, work.bottom_beam.yc - 1 - vertical_pixels(20), right_pan_x(),
@@ -372,7 +372,7 @@ void draw_bottom_weights(Working& work, int h, int w, bool hidden) {
 }
 
 // Both bottom pans painted over.
-void clear_bottom_pans(Working& work) {
+void clear_bottom_pans(const Working& work) {
   draw_rect(left_pan_x(), work.bottom_beam.yc - 2 - vertical_pixels(50), left_pan_x() + 50,
             work.bottom_beam.yc - 2, background_color, -1);
   draw_rect(right_pan_x() - 50, work.bottom_beam.yc - 2 - vertical_pixels(50), right_pan_x(),
@@ -549,7 +549,7 @@ void write_mixed_number(const Fraction& f) {
   move_pen_to(x, y);
 }
 
-void write_equals_and_rhs(Working& work, int y, const Fraction& f) {
+void write_equals_and_rhs(const Working& work, int y, const Fraction& f) {
   label_at(work.equals_sign_x, y, "=");
   move_pen_to(work.rhs_end_x, y);
   write_mixed_number(f);
@@ -641,7 +641,7 @@ void show_bottom_equation_and_scale(Working& work, bool hidden) {
   show_cursor();
 }
 
-void reveal_x(Working& work) {
+void reveal_x(const Working& work) {
   hide_cursor();
   move_pen_to(work.rhs_end_x, work.line1_y);
   erase_label("?");
@@ -651,7 +651,7 @@ void reveal_x(Working& work) {
   show_cursor();
 }
 
-void redraw_bottom_weights(Working& work) {
+void redraw_bottom_weights(const Working& work) {
   hide_cursor();
   clear_bottom_pans(work);
   const int h = bottom_box_side(work);
@@ -659,7 +659,7 @@ void redraw_bottom_weights(Working& work) {
   show_cursor();
 }
 
-void show_answer_line(Working& work) {
+void show_answer_line(const Working& work) {
   hide_cursor();
   box_x(-150, work.line1_y);
   label_at(work.equals_sign_x, work.line1_y, "=");
@@ -721,7 +721,7 @@ void mark_last_step(Working& work) {
 }
 
 // b(X +- A) = T written out as BX +- BA = T between the top and the middle line.
-void write_multiplied_out(Working& work, int part) {
+void write_multiplied_out(const Working& work, int part) {
   const int y = multiplied_out_y(work);
   hide_cursor();
   if (part == 0) {
@@ -733,7 +733,7 @@ void write_multiplied_out(Working& work, int part) {
   show_cursor();
 }
 
-void mark_multiplied_out(Working& work) {
+void mark_multiplied_out(const Working& work) {
   const int y = multiplied_out_y(work);
   const long ba = long(work.equation.a) * work.equation.b;
   const int end = ba >= 100 ? -132 : -150;
@@ -821,7 +821,7 @@ void change_top_beam(Working& work) {
   show_cursor();
 }
 
-void hide_lower_levels(Working& work) {
+void hide_lower_levels(const Working& work) {
   hide_cursor();
   const bool two = exercise_code == 4020;
   if (two) {
