@@ -213,7 +213,7 @@ void make_subtraction_problem(WordProblem& wp) {
 }
 
 // The second amount counts things: only its whole part is used.
-bool second_has_fraction(WordProblem& wp) {
+bool second_has_fraction(const WordProblem& wp) {
   return (wp.number_type == 2 && wp.numerators[1] > 0 && wp.denominators[1] > 0) ||
          (wp.number_type == 3 && wp.decimals[1] != std::floor(wp.decimals[1]));
 }
