@@ -1,5 +1,5 @@
-// The exercise kit: the sub-menu loop and the dialog helpers, driven
-// in-process by keys.
+// The exercise kit: the sub-menu loop, the menus' looks and the dialog helpers,
+// driven in-process by keys.
 #include <string>
 #include <vector>
 
@@ -230,3 +230,55 @@ TEST_F(KeyboardKit, WatchGivingAwayPlaysBetweenTwoKeyPresses) {
 }
 
 }  // namespace
+
+namespace {
+// Where the texts of a numbered choice were drawn, screen y.
+std::vector<std::pair<std::string, int>> texts_at;
+}  // namespace
+
+TEST_F(KeyboardKit, NumberedChoiceIsAskedInTheWindowGivenWithItsPause) {
+  step_by_step_mode = true;
+  gfx::set_text_hook([](int, int y, int, int, int, int, const char* text) {
+    if (*text) texts_at.emplace_back(text, y);
+  });
+  const struct {
+    Textwin* win;
+    const char* prompt;
+  } cases[] = {{&dialog_window, kChoicePrompt}, {&comment_window, kChoicePrompt},
+               {&dialog_window, "TYPE YOUR CHOICE HERE: "}};
+  for (const auto& c : cases) {
+    int64_t elapsed[2] = {};
+    const float pauses[2] = {0, 0.5f};
+    for (int i = 0; i < 2; ++i) {
+      c.win->display();
+      texts_at.clear();
+      keys(" 3)\r");
+      const int64_t before = clock_us;
+      EXPECT_EQ(read_choice_number(3, *c.win, pauses[i], c.prompt), 3);
+      elapsed[i] = clock_us - before;
+      ASSERT_FALSE(texts_at.empty());
+      EXPECT_EQ(texts_at.front().first, c.prompt);
+      EXPECT_GE(texts_at.front().second, c.win->top_edge);
+      EXPECT_LE(texts_at.front().second, c.win->bottom_edge);
+    }
+    EXPECT_EQ(elapsed[1] - elapsed[0], 500000) << c.prompt;
+  }
+}
+
+TEST_F(KeyboardKit, MenuLookGivesTheHeadingsAndTheModeSwitch) {
+  const MenuHeading headings[] = {{120, 82, "Left Column"}, {320, 82, "Right Column"}};
+  for (const bool mode_switch : {true, false}) {
+    step_by_step_mode = false;
+    exercise_code = 2050;
+    for (int i = 0; i < 2; ++i) choice_buttons[i].init(SCREEN, 150, kItems[i].top, 340, 30, kItems[i].label, 8, 7, 15);
+    drawn.clear();
+    show_menu(2, choice_buttons, {"Test Menu", headings, mode_switch});
+    EXPECT_TRUE(was_drawn("Left Column", kLightMagenta));
+    EXPECT_TRUE(was_drawn("Right Column", kLightMagenta));
+    EXPECT_EQ(was_shown("Final Answer Only"), mode_switch);
+    keys("s\r");  // Step by Step, then the first item
+    get_menu_choice(2, choice_buttons, 2, mode_switch);
+    EXPECT_EQ(step_by_step_mode, mode_switch);
+    EXPECT_EQ(exercise_code, 2051);
+  }
+}

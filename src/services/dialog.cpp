@@ -43,32 +43,32 @@ void begin_problem() {
   clear_dialog();
 }
 
-long read_choice_number(int right) {
-  dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
+long read_choice_number(int right, Textwin& win, float pause_s, const char* prompt) {
+  win.type_text(prompt);
   plat::wait_answer(std::to_string(right), plat::AnswerVia::kKeys);
-  const std::string reply = read_answer_text(13);
-  clear_dialog();
-  wait_seconds(0.5f);
+  const std::string reply = win.read_answer();
+  win.clear();
+  if (pause_s > 0) wait_seconds(pause_s);
   return choice_value(reply);
 }
 
-bool ask_numbered_choice(int right, const std::string& action) {
-  if (read_choice_number(right) == right) {
+bool ask_numbered_choice(int right, const std::string& action, Textwin& win) {
+  if (read_choice_number(right, win) == right) {
     show_correct();
     return true;
   }
-  dialog_window.print_line("Sorry.");
+  win.print_line("Sorry.");
   if (!action.empty()) {
-    dialog_window.print_line("The correct action is");
-    dialog_window.print_line(action);
+    win.print_line("The correct action is");
+    win.print_line(action);
     wait_to_go_on();
   }
   return false;
 }
 
-bool ask_numbered_choice(const char* const* lines, int n, int right, const std::string& action) {
-  for (int i = 0; i < n; ++i) dialog_window.print_line(lines[i]);
-  return ask_numbered_choice(right, action);
+bool ask_numbered_choice(const char* const* lines, int n, int right, const std::string& action, Textwin& win) {
+  for (int i = 0; i < n; ++i) win.print_line(lines[i]);
+  return ask_numbered_choice(right, action, win);
 }
 
 // Quirk: Two ways of reading yes or no

@@ -6,10 +6,7 @@
 #include <string>
 
 #include "platform/console.h"
-
-namespace ui {
-class Textwin;
-}  // namespace ui
+#include "state/globals.h"
 
 namespace kit {
 
@@ -26,18 +23,23 @@ void begin_problem();
 
 // ---- numbered choices ---------------------------------------------------------------------
 
-// The choices are already in the dialog (or given as `lines`): asks
+// The prompt of a numbered choice.
+inline constexpr const char* kChoicePrompt = "TYPE THE NUMBER OF YOUR CHOICE: ";
+
+// The choices are already in `win` (or given as `lines`): asks
 // "TYPE THE NUMBER OF YOUR CHOICE: ", reads the reply once as the whole
-// number it begins with, clears the dialog and judges it: "CORRECT!" when
+// number it begins with, clears the window and judges it: "CORRECT!" when
 // right; otherwise "Sorry." and, when `action` is not empty, "The correct
 // action is", the action and a key press.  True when right.
-bool ask_numbered_choice(int right, const std::string& action = "");
+bool ask_numbered_choice(int right, const std::string& action = "", ui::Textwin& win = state::dialog_window);
+bool ask_numbered_choice(const char* const* lines, int n, int right, const std::string& action = "",
+                         ui::Textwin& win = state::dialog_window);
 // The same question without the judging, for dialogs with more than one
-// right choice or their own replies: asks "TYPE THE NUMBER OF YOUR CHOICE: ",
-// announces `right`, reads the reply once, clears the dialog, pauses and
-// returns the whole number the reply begins with.
-long read_choice_number(int right);
-bool ask_numbered_choice(const char* const* lines, int n, int right, const std::string& action = "");
+// right choice or their own replies: types `prompt` in `win`, announces
+// `right`, reads the reply there once, clears the window, pauses `pause_s`
+// seconds (none when 0) and returns the whole number the reply begins with.
+long read_choice_number(int right, ui::Textwin& win = state::dialog_window, float pause_s = 0.5f,
+                        const char* prompt = kChoicePrompt);
 
 // ---- yes or no ----------------------------------------------------------------------------
 
