@@ -73,7 +73,9 @@ if [ "$(id -u)" != 0 ]; then
 fi
 # One install at a time on this machine: another run's package must not be
 # taken for this one's, nor purged under it.
-exec 9>/run/lock/numbrook-package-test.lock
+lock_dir=/run/lock
+[ -d "$lock_dir" ] || lock_dir=/tmp
+exec 9>"$lock_dir/numbrook-package-test.lock"
 flock -w 300 9 || fail "another run of this test held the install lock for 300 s"
 if dpkg-query -W -f='${Status}' numbrook 2>/dev/null | grep -q " installed$"; then
   echo "SKIP: a numbrook package is already installed here; it is left alone"
