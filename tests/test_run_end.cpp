@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -57,13 +58,14 @@ TEST(RunEnd, TheScriptMayEndAtEveryAnnouncedWait) {
   }
 }
 
-pid_t start(const std::string& command, const char* video_driver, const std::string& display) {
+// Starts the shell command line `command` with SDL's window and sound drivers
+// that show and play nothing.
+pid_t start(const std::string& command) {
   const pid_t pid = fork();
   if (pid == 0) {
-    if (video_driver) setenv("SDL_VIDEODRIVER", video_driver, 1);
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl("/bin/sh", "sh", "-c", ("exec " + command + " >/dev/null 2>&1").c_str(), static_cast<char*>(nullptr));
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;
@@ -77,55 +79,93 @@ int status_of(pid_t pid) {
 
 void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// Closes the window the way a window manager's close does for SDL: SIGTERM
-// becomes SDL's quit event.
-int close_window(pid_t pid) {
-  kill(pid, SIGTERM);
-  return status_of(pid);
+bool on_path(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null").c_str()) == 0; }
+
+// The window is closed the way a window manager's close reaches SDL: SIGTERM
+// becomes SDL's quit event.  Under gdb the program (started with `args`) is
+// stopped at its first wait for input, the welcome screen; `there` (gdb
+// commands) may lead it on from there; then the close is sent, the stack is
+// shown at the moment the program takes the quit event, and it ends.  Started
+// at once; `out` receives what gdb printed.
+pid_t close_the_window_under_gdb(const std::string& args, const std::string& there, const std::string& out) {
+  const std::string commands = e2e::temp_path(".gdb");
+  std::ofstream(commands) << "set pagination off\nset confirm off\n"
+                          << "break 'plat::(anonymous namespace)::sdl_wait'\nrun\ndelete\n"
+                          << there << "break plat::deliver_quit\nsignal SIGTERM\nbt\ncontinue\n";
+  return start("timeout 60 gdb -nx -batch -x " + commands + " --args " + NUMBROOK_BIN + args + " >" + out + " 2>&1; rm -f " +
+               commands);
+}
+
+// What gdb showed: whether the program ended with status 0 and nothing from
+// the sanitizers, and the stack at the moment it took the quit event (all of
+// gdb's output when it never did).
+struct UnderGdb {
+  bool ended_well;
+  std::string stack;
+};
+UnderGdb read_gdb_output(pid_t gdb, const std::string& out) {
+  status_of(gdb);
+  const std::string output = e2e::slurp(out);
+  std::remove(out.c_str());
+  const size_t at = output.find("#0  plat::deliver_quit");
+  const bool ended_well = output.find("exited normally]") != std::string::npos &&
+                          output.find("Sanitizer") == std::string::npos &&
+                          output.find("runtime error") == std::string::npos;
+  return {ended_well, at == std::string::npos ? output : output.substr(at)};
 }
 
 TEST(RunEnd, ClosingTheWindowWhileWaitingForAKeyOrTheMouse) {
   // The welcome screen waits for the space bar without a mouse, for a click
   // on its button with one.
-  for (const char* args : {" --keyboard --mute", " --mute"}) {
-    const pid_t pid = start(std::string(NUMBROOK_BIN) + args, "dummy", "");
-    sleep_ms(2500);
-    EXPECT_EQ(close_window(pid), 0) << args;
+  const struct {
+    const char* args;
+    const char* waiting;  // the wait the stack shows the quit taken in
+  } cases[] = {{" --keyboard --mute", "plat::getch"}, {" --mute", "plat::idle_wait"}};
+  if (!on_path("gdb")) {
+    // Without gdb: the close after a time long enough to reach the welcome screen.
+    for (const auto& c : cases) {
+      const pid_t pid = start(std::string("exec ") + NUMBROOK_BIN + c.args + " >/dev/null 2>&1");
+      sleep_ms(2500);
+      kill(pid, SIGTERM);
+      EXPECT_EQ(status_of(pid), 0) << c.args;
+    }
+    return;
+  }
+  pid_t gdb[2];
+  std::string out[2];
+  for (int i = 0; i < 2; ++i) {
+    out[i] = e2e::temp_path(".out");
+    gdb[i] = close_the_window_under_gdb(cases[i].args, "", out[i]);
+  }
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].args);
+    const UnderGdb r = read_gdb_output(gdb[i], out[i]);
+    EXPECT_TRUE(r.ended_well) << r.stack;
+    EXPECT_NE(r.stack.find("handle_event"), std::string::npos) << "the quit came as an event: " << r.stack;
+    EXPECT_NE(r.stack.find(cases[i].waiting), std::string::npos) << r.stack;
+    EXPECT_EQ(r.stack.find("plat::delay"), std::string::npos) << "not in a pause: " << r.stack;
   }
 }
 
-bool on_path(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null").c_str()) == 0; }
-
 TEST(RunEnd, ClosingTheWindowDuringAPause) {
-  // A pause needs the program to be driven into an exercise: keys typed into a
-  // real window on a virtual display, then the close during the spiral that
-  // opens the first problem.
-  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
-  // Xvfb picks a free display number and writes it to the file.
-  const std::string number_file = e2e::temp_path(".display");
-  const pid_t xvfb = start("Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>" + number_file, nullptr, "");
-  std::string number;
-  for (int i = 0; i < 100 && number.find('\n') == std::string::npos; ++i) {
-    sleep_ms(100);
-    number = e2e::slurp(number_file);
-  }
-  std::remove(number_file.c_str());
-  ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not start";
-  const std::string display = ":" + number.substr(0, number.find('\n'));
-  const pid_t pid = start(std::string(NUMBROOK_BIN) + " --keyboard --mute", nullptr, display);
-  // Once the window is there (a loaded machine may take a while): the welcome
-  // pages, WHOLES, Addition Tables; the exercise starts with the spiral.
-  const std::string keys = "DISPLAY=" + display +
-                           " sh -c 'for i in $(seq 100); do w=$(xdotool search --name Numbrook | head -n 1);"
-                           " [ -n \"$w\" ] && break; sleep 0.1; done; sleep 1; xdotool windowfocus --sync $w"
-                           " && xdotool key --delay 400 space space Return Return' >/dev/null 2>&1";
-  const int typed = std::system(keys.c_str());
-  sleep_ms(600);
-  const int status = close_window(pid);
-  kill(xvfb, SIGTERM);
-  status_of(xvfb);
-  ASSERT_EQ(typed, 0) << "the keys could not be typed into the window";
-  EXPECT_EQ(status, 0);
+  // A space typed on the welcome screen (put into SDL's queue as the text
+  // event a key press makes) presses its continue button, whose click is a
+  // short pause; the close arrives in it.
+  if (!on_path("gdb")) GTEST_SKIP() << "needs gdb";
+  const std::string out = e2e::temp_path(".out");
+  const pid_t gdb = close_the_window_under_gdb(" --keyboard --mute",
+                                               "set $event = (SDL_Event *) (void *) malloc(sizeof(SDL_Event))\n"
+                                               "call (void *) memset($event, 0, sizeof(SDL_Event))\n"
+                                               "set $event->text.type = 0x303\n"  // SDL_TEXTINPUT
+                                               "set $event->text.text[0] = ' '\n"
+                                               "call (int) SDL_PushEvent($event)\n"
+                                               "break plat::delay\ncontinue\ndelete\n",
+                                               out);
+  const UnderGdb r = read_gdb_output(gdb, out);
+  EXPECT_TRUE(r.ended_well) << r.stack;
+  EXPECT_NE(r.stack.find("handle_event"), std::string::npos) << "the quit came as an event: " << r.stack;
+  EXPECT_NE(r.stack.find("plat::delay"), std::string::npos) << "in a pause: " << r.stack;
+  EXPECT_NE(r.stack.find("ui::Button::press"), std::string::npos) << "the continue button's click: " << r.stack;
 }
 
 }  // namespace
