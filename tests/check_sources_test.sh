@@ -57,7 +57,8 @@ fail|src/lessons/decimals/decsub.cpp|using namespace plat;
 fail|tests/test_flow.cpp|void planted() { int st; wait(&st); }
 fail|tests/test_flow.cpp|void planted() { ::wait(nullptr); }
 pass|tests/test_flow.cpp|#include <SDL.h>
-pass|src/lessons/decimals/decimals.cpp|#include "lessons/whole/blocks.h"
+fail|src/lessons/decimals/decimals.cpp|#include "lessons/whole/blocks.h"
+pass|src/lessons/decimals/decimals.cpp|#include "lessons/decimals/decimal_columns.h"
 pass|src/shell/menus.cpp|#include "../platform/console.h"
 pass|src/lessons/whole/mult1.cpp|int planted() { return plat::random(6) + random(6); } // not rand()
 pass|src/lessons/whole/mult1.cpp|const char* planted = "srand(1); random()";

@@ -16,25 +16,35 @@ using namespace lesson;
 
 namespace {
 
+// The addends of a generated problem, top row first, and the sum it states.
+struct Addition {
+  std::vector<int> addend;
+  int sum;
+};
+
+Addition addition_of(const Add1Problem& p) { return {{p.a, p.b}, p.sum}; }
+Addition addition_of(const Add2Problem& p) { return {{p.a, p.b}, p.sum}; }
+Addition addition_of(const Add3Problem& p) { return {{p.addend[0], p.addend[1], p.addend[2]}, p.sum}; }
+
 TEST(AddBlocks, GeneratorsStayInTheirRanges) {
   struct Case {
     const char* name;
-    AddProblem (*generate)();
+    Addition (*generate)();
     int addends, lowest, highest;
     bool larger_first;
-  } const cases[] = {{"1-digit", add1_problem, 2, 1, 9, true},
-                     {"2-digit", add2_problem, 2, 10, 99, false},
-                     {"3-digit", add3_problem, 3, 10, 199, false}};
+  } const cases[] = {{"1-digit", [] { return addition_of(make_add1_problem()); }, 2, 1, 9, true},
+                     {"2-digit", [] { return addition_of(make_add2_problem()); }, 2, 10, 99, false},
+                     {"3-digit", [] { return addition_of(make_add3_problem()); }, 3, 10, 199, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::set<int> values;
     int first_smaller = 0, lowest_sum = 1000, highest_sum = 0, ones_carry_2 = 0, tens_zero = 0;
     for (unsigned seed = 1; seed <= 3000; ++seed) {
       plat::srand15(seed);
-      const AddProblem p = c.generate();
-      ASSERT_EQ(p.count, c.addends);
+      const Addition p = c.generate();
+      ASSERT_EQ(static_cast<int>(p.addend.size()), c.addends);
       int sum = 0, ones = 0;
-      for (int i = 0; i < p.count; ++i) {
+      for (int i = 0; i < c.addends; ++i) {
         ASSERT_GE(p.addend[i], c.lowest) << "seed " << seed;
         ASSERT_LE(p.addend[i], c.highest) << "seed " << seed;
         values.insert(p.addend[i]);

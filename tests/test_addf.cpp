@@ -29,7 +29,7 @@ TEST(AddfGenerator, PropertiesOverManySeeds) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int code : {2051, 2052, 2053}) {
-      const AddfNumbers p = addf_generate(code);
+      const AddfProblem p = make_addf_problem(code);
       const std::string what = std::to_string(code) + " seed " + std::to_string(seed);
       ASSERT_TRUE(proper_reduced(p.n1, p.denominator1) && proper_reduced(p.n2, p.denominator2)) << what;
       const Fraction sum = Fraction(0, p.n1, p.denominator1) + Fraction(0, p.n2, p.denominator2) + Fraction(0, p.numerator3, p.denominator3);

@@ -28,7 +28,7 @@ using namespace shell;
 
 namespace {
 
-using alg::Problem;
+using alg::AlgebraProblem;
 
 // A right side as an exact fraction num/den from its text ("15 2/3", "7").
 struct Q {
@@ -75,14 +75,31 @@ long solve(const std::string& eq) {
 
 long gcd(long a, long b) { return b == 0 ? a : gcd(b, a % b); }
 
+// The computer's equations of seeds 1 .. 4000, checked in parts of 400 seeds
+// each so that no part runs long under the sanitizers.
+constexpr unsigned kSeedCount = 4000, kSeedsPerPart = 400;
+
+// Every form of two-step equation comes up among the seeds.
 TEST(Algebra, ComputerEquationsOverAllBranches) {
   std::set<std::pair<int, int>> forms;
-  for (unsigned seed = 1; seed <= 4000; ++seed) {
+  for (unsigned seed = 1; seed <= kSeedCount; ++seed) {
     plat::srand15(seed);
-    const Problem p = alg::make_random_problem();
+    const AlgebraProblem p = alg::make_algebra_problem();
+    forms.insert({p.first_operation, p.second_operation});
+  }
+  const std::set<std::pair<int, int>> all = {{1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {4, 3}};
+  EXPECT_EQ(forms, all);
+}
+
+class ComputerEquations : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(ComputerEquations, AreWholeAndRightForX) {
+  const unsigned first = GetParam() * kSeedsPerPart + 1;
+  for (unsigned seed = first; seed < first + kSeedsPerPart; ++seed) {
+    plat::srand15(seed);
+    const AlgebraProblem p = alg::make_algebra_problem();
     const std::string top = alg::equation_text(p, true), mid = alg::equation_text(p, false);
     SCOPED_TRACE(top + " / " + mid + " X=" + std::to_string(p.unknown));
-    forms.insert({p.first_operation, p.second_operation});
     ASSERT_GE(p.unknown, 2);
     ASSERT_LE(p.unknown, 99);
     ASSERT_GE(p.a, 1);
@@ -103,9 +120,13 @@ TEST(Algebra, ComputerEquationsOverAllBranches) {
       ASSERT_EQ(p.middle_rhs.w * p.b, p.top_rhs.w);
     }
   }
-  const std::set<std::pair<int, int>> all = {{1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {4, 3}};
-  EXPECT_EQ(forms, all);
 }
+
+INSTANTIATE_TEST_SUITE_P(Algebra, ComputerEquations, ::testing::Range(0u, kSeedCount / kSeedsPerPart),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                           const unsigned first = info.param * kSeedsPerPart + 1;
+                           return "Seeds" + std::to_string(first) + "To" + std::to_string(first + kSeedsPerPart - 1);
+                         });
 
 TEST(Algebra, EquationTextsAndPlayerRightSides) {
   const struct {
@@ -122,7 +143,7 @@ TEST(Algebra, EquationTextsAndPlayerRightSides) {
       {2, 5, 0, 4, 2, "X/5 = 2/5", "X/5 - 0 = 2/5"},  // X/A below 1: nothing to subtract
   };
   for (const auto& c : cases) {
-    Problem p;
+    AlgebraProblem p;
     p.unknown = c.unknown, p.a = c.a, p.b = c.b, p.first_operation = c.first_operation, p.second_operation = c.second_operation;
     p.middle_rhs = alg::rhs_after_first_operation(c.unknown, c.a, c.first_operation);
     p.top_rhs = alg::player_top_rhs(c.unknown, c.a, c.b, c.first_operation, c.second_operation);
@@ -133,7 +154,7 @@ TEST(Algebra, EquationTextsAndPlayerRightSides) {
 }
 
 TEST(Algebra, PictureSizes) {
-  Problem p;
+  AlgebraProblem p;
   p.unknown = 8, p.a = 3, p.first_operation = 3, p.second_operation = 1;
   EXPECT_EQ(alg::right_pan_weight_side(p, Fraction(24, 0, 1), false), 34);  // 3X = 24: the area of three boxes
   EXPECT_EQ(alg::right_pan_weight_side(p, Fraction(4, 0, 1), false), 14);   // a half box: its number goes below

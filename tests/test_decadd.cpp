@@ -37,7 +37,7 @@ Sums sums(const std::vector<Number>& ns) {
 int h_carry(const Sums& s) { return s.h / 10; }
 int t_carry(const Sums& s) { return (s.t + h_carry(s)) / 10; }
 
-std::vector<Number> numbers_of(const DecimalSum& p, int n) {
+std::vector<Number> numbers_of(const DecaddProblem& p, int n) {
   std::vector<Number> out;
   for (int i = 0; i < n; ++i) out.push_back({p.d[i].whole, p.d[i].tenths, p.d[i].hundredths});
   return out;
@@ -46,8 +46,8 @@ std::vector<Number> numbers_of(const DecimalSum& p, int n) {
 TEST(DecAddGenerator, PropertiesOverManySeeds) {
   const struct {
     int count;
-    std::function<DecimalSum()> generate;
-  } generators[] = {{2, decadd1_generate}, {3, decadd2_generate}};
+    std::function<DecaddProblem()> generate;
+  } generators[] = {{2, make_decadd1_problem}, {3, make_decadd2_problem}};
   for (const auto& g : generators) {
     SCOPED_TRACE(g.count);
     const struct {
@@ -65,7 +65,7 @@ TEST(DecAddGenerator, PropertiesOverManySeeds) {
     for (unsigned seed = 1; seed <= 2000; ++seed) {
       plat::srand15(seed);
       for (int k = 0; k < 3; ++k) {
-        const DecimalSum p = g.generate();
+        const DecaddProblem p = g.generate();
         const auto ns = numbers_of(p, g.count);
         int value = 0;
         for (const auto& n : ns) {

@@ -30,7 +30,7 @@ using namespace shell;
 namespace {
 
 // The total in thousandths.
-long thousandths(const Decdiv1Numbers& n) {
+long thousandths(const Decdiv1Problem& n) {
   return 100000 * n.b_hundreds + 10000 * n.b_tens + 1000 * n.b_ones + 100 * n.b_tenths + 10 * n.b_hundredths + n.b_thousandths;
 }
 
@@ -45,7 +45,7 @@ std::string decimal_text(long th) {
 double value_of(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 TEST(DecDiv1, GeneratorProperties) {
-  using N = Decdiv1Numbers;
+  using N = Decdiv1Problem;
   struct Property {
     const char* what;
     std::function<bool(const N&)> kHolds;
@@ -78,7 +78,7 @@ TEST(DecDiv1, GeneratorProperties) {
          return n.smallest_size == name && n.smallest_place == no;
        }},
       {"answer: the quotient cut to thousandths, exactly as typed",
-       [](const N& n) { return decdiv1_answer(n.b, n.a) == value_of(decimal_text(thousandths(n) / n.a)); }},
+       [](const N& n) { return n.correct_answer == value_of(decimal_text(thousandths(n) / n.a)); }},
   };
   const Property seen[] = {
       {"sharers 2", [](const N& n) { return n.a == 2; }},
@@ -96,7 +96,7 @@ TEST(DecDiv1, GeneratorProperties) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k, ++problems) {
-      const N n = decdiv1_generate();
+      const N n = make_decdiv1_problem();
       for (const auto& p : always)
         ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.b << " / " << n.a << " (seed " << seed << ")";
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].kHolds(n);

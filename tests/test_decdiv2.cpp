@@ -55,7 +55,7 @@ std::string expected_answer(long b, int dec_b, long a, int dec_a) {
 double value_of(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 TEST(DecDiv2, GeneratorProperties) {
-  using N = Decdiv2Numbers;
+  using N = Decdiv2Problem;
   struct Property {
     const char* what;
     std::function<bool(const N&)> kHolds;
@@ -64,9 +64,9 @@ TEST(DecDiv2, GeneratorProperties) {
       {"divisor 1-99, 0-3 places, no trailing zero after the point",
        [](const N& n) { return n.a >= 1 && n.a <= 99 && n.a_decimal_places >= 0 && n.a_decimal_places <= 3 && (n.a % 10 || !n.a_decimal_places); }},
       {"quotient 1-999, 0-4 places, no trailing zero after the point",
-       [](const N& n) { return n.Q >= 1 && n.Q <= 999 && n.q_decimal_places >= 0 && n.q_decimal_places <= 4 && (n.Q % 10 || !n.q_decimal_places); }},
+       [](const N& n) { return n.q >= 1 && n.q <= 999 && n.q_decimal_places >= 0 && n.q_decimal_places <= 4 && (n.q % 10 || !n.q_decimal_places); }},
       {"dividend: the divisor times the quotient, plus less than the divisor",
-       [](const N& n) { return n.b >= n.a * n.Q && n.b < n.a * n.Q + n.a; }},
+       [](const N& n) { return n.b >= n.a * n.q && n.b < n.a * n.q + n.a; }},
       {"places and digit counts",
        [](const N& n) {
          return n.b_decimal_places == n.a_decimal_places + n.q_decimal_places && n.a_digit_count == digits(n.a) && n.b_digit_count == digits(n.b);
@@ -74,7 +74,7 @@ TEST(DecDiv2, GeneratorProperties) {
       {"quotient below 1000", [](const N& n) { return n.b < 1000 * n.a * ten_to(n.q_decimal_places); }},
       {"answer: three significant digits, cut, exactly as typed",
        [](const N& n) {
-         return decdiv2_answer(n.b, n.b_decimal_places, n.a, n.a_decimal_places) == value_of(expected_answer(n.b, n.b_decimal_places, n.a, n.a_decimal_places));
+         return n.correct_answer == value_of(expected_answer(n.b, n.b_decimal_places, n.a, n.a_decimal_places));
        }},
   };
   const Property seen[] = {
@@ -85,15 +85,15 @@ TEST(DecDiv2, GeneratorProperties) {
       {"two zeros after the divisor's point", [](const N& n) { return n.a_decimal_places - n.a_digit_count == 2; }},
       {"trailing zeros in the dividend's decimals", [](const N& n) { return n.b % 100 == 0 && n.b_decimal_places > 1; }},
       {"zeros after the dividend's point", [](const N& n) { return n.b_decimal_places > n.b_digit_count; }},
-      {"exact quotient", [](const N& n) { return n.b == n.a * n.Q; }},
-      {"quotient of hundreds", [](const N& n) { return n.Q >= 100 && n.q_decimal_places == 0; }},
-      {"quotient below 0.001", [](const N& n) { return n.Q < 10 && n.q_decimal_places == 4; }},
+      {"exact quotient", [](const N& n) { return n.b == n.a * n.q; }},
+      {"quotient of hundreds", [](const N& n) { return n.q >= 100 && n.q_decimal_places == 0; }},
+      {"quotient below 0.001", [](const N& n) { return n.q < 10 && n.q_decimal_places == 4; }},
   };
   std::vector<bool> found(std::size(seen), false);
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
-      const N n = decdiv2_generate();
+      const N n = make_decdiv2_problem();
       for (const auto& p : always)
         ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.b << "e-" << n.b_decimal_places << " / " << n.a << "e-" << n.a_decimal_places;
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].kHolds(n);

@@ -33,25 +33,26 @@ std::string decimal_of(long w, long n, long d) {
 }
 
 TEST(Decimals, GeneratorProperties) {
-  bool six_small = false, with_whole = false, four_with_whole = false, one_place = false;
+  bool six_small = false, with_whole = false, four_with_whole = false, one_place = false, directions[2] = {};
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const DecimalNumbers p = decimals_generate();
+    const DecimalsProblem p = make_decimals_problem();
     long d = 1;
     for (int i = 0; i < p.place_count; ++i) d *= 10;
     ASSERT_TRUE(p.place_count >= 1 && p.place_count <= 6 && p.d == d) << seed;
-    ASSERT_TRUE(p.N >= 1 && p.N < p.d && p.N % 10 != 0 && p.N <= 9999 + 9) << p.N << "/" << p.d;
-    ASSERT_TRUE(p.w >= 0 && p.w <= 99 && (p.w == 0 || p.place_count <= 4)) << p.w << " " << p.N << "/" << p.d;
-    const std::string text = decimal_of(p.w, p.N, p.d);
-    ASSERT_EQ(decimals_value(p.w, p.N, p.d), std::strtod(text.c_str(), nullptr)) << text;
-    ASSERT_EQ(short_decimal(decimals_value(p.w, p.N, p.d), 10), text);
+    ASSERT_TRUE(p.n >= 1 && p.n < p.d && p.n % 10 != 0 && p.n <= 9999 + 9) << p.n << "/" << p.d;
+    ASSERT_TRUE(p.w >= 0 && p.w <= 99 && (p.w == 0 || p.place_count <= 4)) << p.w << " " << p.n << "/" << p.d;
+    const std::string text = decimal_of(p.w, p.n, p.d);
+    ASSERT_EQ(decimals_value(p.w, p.n, p.d), std::strtod(text.c_str(), nullptr)) << text;
+    ASSERT_EQ(short_decimal(decimals_value(p.w, p.n, p.d), 10), text);
     ASSERT_LE(text.size(), 10u);
-    six_small = six_small || (p.place_count == 6 && p.N < 10);
+    six_small = six_small || (p.place_count == 6 && p.n < 10);
     with_whole = with_whole || p.w > 0;
     four_with_whole = four_with_whole || (p.place_count == 4 && p.w > 0);
     one_place = one_place || p.place_count == 1;
+    directions[p.to_decimal] = true;
   }
-  EXPECT_TRUE(six_small && with_whole && four_with_whole && one_place);
+  EXPECT_TRUE(six_small && with_whole && four_with_whole && one_place && directions[0] && directions[1]);
 }
 
 TEST(Decimals, TypedDecimalsAreComparedByValue) {

@@ -31,57 +31,66 @@ namespace {
 
 int places(long denom) { return denom == 100 ? 2 : 1; }
 
-bool factor_ok(long t, long h, long num, long denom) {
-  if (denom == 10) return t >= 1 && t <= 9 && h == 0 && num == t;
-  return denom == 100 && t >= 0 && t <= 9 && h >= 1 && h <= 9 && num == 10 * t + h;
+bool factor_ok(const MultFactor& f) {
+  if (f.denominator == 10) return f.t >= 1 && f.t <= 9 && f.h == 0 && f.numerator == f.t;
+  return f.denominator == 100 && f.t >= 0 && f.t <= 9 && f.h >= 1 && f.h <= 9 && f.numerator == 10 * f.t + f.h;
+}
+
+// The product of n1 / d1 and n2 / d2 as a fraction, and the answer as its
+// exact decimal text reads.
+bool product_ok(long numerator, long denominator, double answer, long n1, long d1, long n2, long d2) {
+  return numerator == n1 * n2 && denominator == d1 * d2 && answer == mult::value_of(mult::text(n1 * n2, places(d1) + places(d2)));
 }
 
 TEST(DecMult1, GeneratorProperties) {
-  using N = Decmult1Numbers;
+  using N = Decmult1Problem;
   check_generator<N>(
-      decmult1_generate,
-      {{"factors below 1 with one or two places",
-        [](const N& n) { return factor_ok(n.t1, n.h1, n.num1, n.denom1) && factor_ok(n.t2, n.h2, n.num2, n.denom2); }},
-       {"no tenths on top of hundredths", [](const N& n) { return !(n.denom1 == 10 && n.denom2 == 100); }},
-       {"two hundredths: the top tenths digit is the larger", [](const N& n) { return n.denom2 == 10 || n.t1 >= n.t2; }},
-       {"a two-digit bottom numerator goes with a two-digit top one", [](const N& n) { return n.num2 < 10 || n.num1 > 9; }},
-       {"answer: the exact decimal text of the product", [](const N& n) {
-          return product_answer(n.num1, n.denom1, n.num2, n.denom2) ==
-                 mult::value_of(mult::text(n.num1 * n.num2, places(n.denom1) + places(n.denom2)));
+      make_decmult1_problem,
+      {{"factors below 1 with one or two places", [](const N& n) { return factor_ok(n.top) && factor_ok(n.bottom); }},
+       {"no tenths on top of hundredths", [](const N& n) { return !(n.top.denominator == 10 && n.bottom.denominator == 100); }},
+       {"two hundredths: the top tenths digit is the larger",
+        [](const N& n) { return n.bottom.denominator == 10 || n.top.t >= n.bottom.t; }},
+       {"a two-digit bottom numerator goes with a two-digit top one",
+        [](const N& n) { return n.bottom.numerator < 10 || n.top.numerator > 9; }},
+       {"the rows' digits: the bottom numerator's last and next-to-last",
+        [](const N& n) { return n.bottom.a == n.bottom.numerator % 10 && n.bottom.b == n.bottom.numerator / 10; }},
+       {"product and answer: the exact decimal text of the product", [](const N& n) {
+          return product_ok(n.product_numerator, n.product_denominator, n.correct_answer, n.top.numerator, n.top.denominator,
+                            n.bottom.numerator, n.bottom.denominator);
         }}},
-      {{"tenths x tenths", [](const N& n) { return n.denom1 == 10 && n.denom2 == 10; }},
-       {"hundredths x tenths", [](const N& n) { return n.denom1 == 100 && n.denom2 == 10; }},
-       {"hundredths x hundredths, two rows", [](const N& n) { return n.denom2 == 100 && n.num2 > 9; }},
-       {"a hundredths number with no tenths (.05)", [](const N& n) { return n.denom1 == 100 && n.t1 == 0; }},
-       {"a four-digit product", [](const N& n) { return n.num1 * n.num2 >= 1000; }}});
+      {{"tenths x tenths", [](const N& n) { return n.top.denominator == 10 && n.bottom.denominator == 10; }},
+       {"hundredths x tenths", [](const N& n) { return n.top.denominator == 100 && n.bottom.denominator == 10; }},
+       {"hundredths x hundredths, two rows", [](const N& n) { return n.bottom.denominator == 100 && n.bottom.numerator > 9; }},
+       {"a hundredths number with no tenths (.05)", [](const N& n) { return n.top.denominator == 100 && n.top.t == 0; }},
+       {"a four-digit product", [](const N& n) { return n.top.numerator * n.bottom.numerator >= 1000; }}});
 }
 
 TEST(DecMult2, GeneratorProperties) {
-  using N = Decmult2Numbers;
+  using N = Decmult2Problem;
+  auto factor_with_whole_ok = [](const Decmult2Factor& f) {
+    return factor_ok(f.part) && f.whole >= 0 && f.whole <= 9 && f.n == f.whole * f.part.denominator + f.part.numerator;
+  };
   check_generator<N>(
-      decmult2_generate,
+      make_decmult2_problem,
       {{"factors: a whole 0-9 and one or two places",
-        [](const N& n) {
-          return factor_ok(n.t1, n.h1, n.n1 % n.denom1, n.denom1) && factor_ok(n.t2, n.h2, n.n2 % n.denom2, n.denom2) &&
-                 n.whole1 >= 0 && n.whole1 <= 9 && n.whole2 >= 0 && n.whole2 <= 9 && n.n1 / n.denom1 == n.whole1 &&
-                 n.n2 / n.denom2 == n.whole2;
-        }},
-       {"the bottom factor without its point is not larger", [](const N& n) { return n.n2 <= n.n1; }},
+        [&](const N& n) { return factor_with_whole_ok(n.top) && factor_with_whole_ok(n.bottom); }},
+       {"the bottom factor without its point is not larger", [](const N& n) { return n.bottom.n <= n.top.n; }},
        {"illustrated exactly when both are tenths numbers, with 1-5 wholes below",
         [](const N& n) {
-          return n.has_illustration == (n.denom1 == 10 && n.denom2 == 10) && (!n.has_illustration || (n.whole2 >= 1 && n.whole2 <= 5));
+          return n.has_illustration == (n.top.part.denominator == 10 && n.bottom.part.denominator == 10) &&
+                 (!n.has_illustration || (n.bottom.whole >= 1 && n.bottom.whole <= 5));
         }},
-       {"answer: the exact decimal text of the product", [](const N& n) {
-          return product_answer(n.n1, n.denom1, n.n2, n.denom2) ==
-                 mult::value_of(mult::text(n.n1 * n.n2, places(n.denom1) + places(n.denom2)));
+       {"product and answer: the exact decimal text of the product", [](const N& n) {
+          return product_ok(n.product_numerator, n.product_denominator, n.correct_answer, n.top.n, n.top.part.denominator,
+                            n.bottom.n, n.bottom.part.denominator);
         }}},
-      {{"one row", [](const N& n) { return n.n2 < 10; }},
-       {"three rows", [](const N& n) { return n.n2 >= 100; }},
-       {"the widest picture, 9.9 x 5.9", [](const N& n) { return n.has_illustration && n.n1 == 99 && n.n2 == 59; }},
-       {"no whole on top", [](const N& n) { return n.whole1 == 0; }},
+      {{"one row", [](const N& n) { return n.bottom.n < 10; }},
+       {"three rows", [](const N& n) { return n.bottom.n >= 100; }},
+       {"the widest picture, 9.9 x 5.9", [](const N& n) { return n.has_illustration && n.top.n == 99 && n.bottom.n == 59; }},
+       {"no whole on top", [](const N& n) { return n.top.whole == 0; }},
        {"a hundredths number with a whole and no tenths (3.05)",
-        [](const N& n) { return n.denom1 == 100 && n.t1 == 0 && n.whole1 > 0; }},
-       {"equal factors", [](const N& n) { return n.n1 == n.n2; }}});
+        [](const N& n) { return n.top.part.denominator == 100 && n.top.part.t == 0 && n.top.whole > 0; }},
+       {"equal factors", [](const N& n) { return n.top.n == n.bottom.n; }}});
 }
 
 TEST(DecMult, ProductAnswers) {

@@ -25,7 +25,7 @@ using namespace shell;
 
 namespace {
 
-using N = DecsubNumbers;
+using N = DecsubProblem;
 
 bool hundredths_step(const N& n) { return n.h1 > 0 || n.h2 > 0; }
 bool tenth_borrow(const N& n) { return n.h1 < n.h2; }
@@ -54,7 +54,7 @@ TEST(DecSubGenerator, PropertiesOverManySeeds) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
-      const N n = decsub_generate();
+      const N n = make_decsub_problem();
       ASSERT_TRUE(n.t1 >= 0 && n.t1 <= 9 && n.h1 >= 0 && n.h1 <= 9 && n.h2 >= 0 && n.h2 <= 9);
       ASSERT_TRUE(n.t2 >= 1 && n.t2 <= 9) << "the subtrahend always has tenths";
       const int value = 100 + 10 * n.t1 + n.h1 - 10 * n.t2 - n.h2;

@@ -25,15 +25,15 @@ TEST(Div1, GeneratorProperties) {
   int lowest = 1000, highest = 0, hundreds_too_small = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const Div1Numbers n = div1_generate();
+    const Div1Problem n = make_div1_problem();
     SCOPED_TRACE(std::to_string(n.b) + " / " + std::to_string(n.a));
     ASSERT_GE(n.a, 2);
     ASSERT_LE(n.a, 9);
     ASSERT_GE(n.b, 100);
     ASSERT_LE(n.b, 999);
     EXPECT_EQ(n.b, 100 * n.b_hundreds + 10 * n.b_tens + n.b_ones);
-    EXPECT_EQ(n.Q, n.b / n.a);
-    EXPECT_EQ(n.Q, 100 * n.q_hundreds + 10 * n.q_tens + n.q_ones);
+    EXPECT_EQ(n.quotient, n.b / n.a);
+    EXPECT_EQ(n.quotient, 100 * n.q_hundreds + 10 * n.q_tens + n.q_ones);
     EXPECT_TRUE(n.q_tens >= 0 && n.q_tens <= 9 && n.q_ones >= 0 && n.q_ones <= 9);
     // Each step of the long division leaves less than one share.
     EXPECT_EQ(n.hundreds_left, n.b_hundreds - n.a * n.q_hundreds);

@@ -36,35 +36,35 @@ bool inner_zero(long q) {
 }
 
 TEST(Div2, GeneratorProperties) {
-  using N = Div2Numbers;
+  using N = Div2Problem;
   struct Property {
     const char* what;
     std::function<bool(const N&)> kHolds;
   };
   const Property always[] = {
       {"divisor 2-99", [](const N& n) { return n.a >= 2 && n.a <= 99; }},
-      {"quotient 1-999", [](const N& n) { return n.Q >= 1 && n.Q <= 999; }},
-      {"quotient is the dividend over the divisor", [](const N& n) { return n.b / n.a == n.Q; }},
-      {"remainder below the divisor", [](const N& n) { return n.b - n.a * n.Q >= 0 && n.b - n.a * n.Q < n.a; }},
+      {"quotient 1-999", [](const N& n) { return n.quotient >= 1 && n.quotient <= 999; }},
+      {"quotient is the dividend over the divisor", [](const N& n) { return n.b / n.a == n.quotient; }},
+      {"remainder below the divisor", [](const N& n) { return n.b - n.a * n.quotient >= 0 && n.b - n.a * n.quotient < n.a; }},
       {"digit counts", [](const N& n) { return n.a_digit_count == digits(n.a) && n.b_digit_count == digits(n.b); }},
       {"at most five digits (the bracket's longest form)", [](const N& n) { return n.b_digit_count <= 5; }},
   };
   const Property seen[] = {
       {"divisor 2", [](const N& n) { return n.a == 2; }},
       {"divisor 99", [](const N& n) { return n.a == 99; }},
-      {"quotient 1", [](const N& n) { return n.Q == 1; }},
-      {"quotient 999", [](const N& n) { return n.Q == 999; }},
+      {"quotient 1", [](const N& n) { return n.quotient == 1; }},
+      {"quotient 999", [](const N& n) { return n.quotient == 999; }},
       {"one-digit dividend", [](const N& n) { return n.b_digit_count == 1; }},
       {"five-digit dividend", [](const N& n) { return n.b_digit_count == 5; }},
       {"largest remainder", [](const N& n) { return n.b % n.a == n.a - 1 && n.a > 50; }},
-      {"zero inside the quotient", [](const N& n) { return inner_zero(n.Q); }},
+      {"zero inside the quotient", [](const N& n) { return inner_zero(n.quotient); }},
   };
   std::vector<bool> found(std::size(seen), false);
   int exact = 0, problems = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k, ++problems) {
-      const N n = div2_generate();
+      const N n = make_div2_problem();
       for (const auto& p : always)
         ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.b << " / " << n.a << " (seed " << seed << ")";
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].kHolds(n);

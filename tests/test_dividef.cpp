@@ -26,7 +26,7 @@ using namespace shell;
 
 namespace {
 
-using N = DividefNumbers;
+using N = DividefProblem;
 
 bool lowest(long n, long d) { return n == 0 ? d == 1 : std::gcd(n, d) == 1; }
 
@@ -37,8 +37,10 @@ TEST(DivideFGenerators, PropertiesOverManySeeds) {
          return n.whole1 == 0 && n.whole2 == 0 && n.n1 >= 1 && n.n1 < n.denominator1 && n.n2 >= 1 && n.n2 < n.denominator2 && n.denominator1 <= 9 &&
                 n.denominator2 <= 9 && lowest(n.n1, n.denominator1) && lowest(n.n2, n.denominator2);
        }},
+      {"the simple item's, without a story", [](const N& n) { return !n.mixed_numbers && n.story == 0; }},
   };
   const std::vector<Property<N>> mixed = {
+      {"the mixed item's: food (0) or cloth (1)", [](const N& n) { return n.mixed_numbers && (n.story == 0 || n.story == 1); }},
       {"whole parts 0-9, never both 0", [](const N& n) { return n.whole1 <= 9 && n.whole2 <= 9 && n.whole1 + n.whole2 > 0; }},
       {"fraction parts proper and lowest; none means denominator 1",
        [](const N& n) {
@@ -55,11 +57,13 @@ TEST(DivideFGenerators, PropertiesOverManySeeds) {
       {"whole divisor", [](const N& n) { return n.n2 == 0; }},
       {"proper dividend", [](const N& n) { return n.whole1 == 0; }},
       {"nine wholes", [](const N& n) { return n.whole1 == 9; }},
+      {"food shared", [](const N& n) { return n.story == 0; }},
+      {"cloth cut into shirts", [](const N& n) { return n.story == 1; }},
       {"quotient below 1", [](const N& n) { return n.improper_numerator1 * n.denominator2 < n.denominator1 * n.improper_numerator2; }},
       {"dozens of shares", [](const N& n) { return n.improper_numerator1 * n.denominator2 >= 24 * n.denominator1 * n.improper_numerator2; }},
   };
-  check_generator<N>(dividef_simple_generate, simple, {}, 1);
-  check_generator<N>(dividef_mixed_generate, mixed, seen, 1, [](const N& m) {
+  check_generator<N>(make_dividef_simple_problem, simple, {}, 1);
+  check_generator<N>(make_dividef_mixed_problem, mixed, seen, 1, [](const N& m) {
     return std::to_string(m.whole1) + " " + std::to_string(m.n1) + "/" + std::to_string(m.denominator1) + " / " +
            std::to_string(m.whole2) + " " + std::to_string(m.n2) + "/" + std::to_string(m.denominator2);
   });

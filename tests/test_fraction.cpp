@@ -1,8 +1,10 @@
-// Fractions: the four operators (reduced, proper, safe at the 32-bit limits),
+// Fractions: the four operators (reduced, proper, safe at the 32-bit limits,
+// never changing an operand), the constructor's bounds,
 // common factors and multiples, the text form, the parser for typed answers,
 // the judging of fractional answers on the keypad, the keyboard and in the
 // dialog, and the fraction written with its bar.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,17 +104,43 @@ TEST(FractionArithmetic, Table) {
   }
 }
 
-TEST(FractionArithmetic, LeftOperandWithoutDenominatorIsRewritten) {
-  Fraction a(2, 0, 0);
-  EXPECT_TRUE(is(a + Fraction(0, 1, 2), {2, 1, 2}));
-  EXPECT_TRUE(is(a, {2, 0, 1}));
-  const Fraction c(2, 5, 0);  // a constant operand is left as it is
-  EXPECT_TRUE(is(c * Fraction(0, 1, 2), {1, 0, 1}));
-  EXPECT_TRUE(is(c, {2, 5, 0}));
-  const Fraction right(3, 1, 0);
-  a = Fraction(1, 1, 2);
-  EXPECT_TRUE(is(a - right, {-2, 1, 2}));
-  EXPECT_TRUE(is(right, {3, 1, 0}));
+// An operand with a denominator of 0 counts as its whole part and, left or
+// right, keeps its three numbers.
+TEST(FractionArithmetic, OperandsAreNeverChanged) {
+  for (char op : {'+', '-', '*', '/'}) {
+    Fraction a(2, 5, 0), b(3, 1, 0);
+    const Fraction whole_a(2, 0, 1), whole_b(3, 0, 1);
+    const Fraction r = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : a / b;
+    const Fraction expected = apply(whole_a, op, whole_b);
+    EXPECT_TRUE(is(r, {expected.w, expected.n, expected.d})) << op;
+    EXPECT_TRUE(is(a, {2, 5, 0})) << op;
+    EXPECT_TRUE(is(b, {3, 1, 0})) << op;
+  }
+}
+
+// The constructor takes long; a number beyond the 32-bit fields stops at
+// the nearest bound, at both ends and in each field.
+TEST(FractionConstructor, NumbersBeyondTheFieldsStopAtTheBounds) {
+  const long kLongMax = std::numeric_limits<long>::max(), kLongMin = std::numeric_limits<long>::min();
+  const struct {
+    long value;
+    int32_t stored;
+  } cases[] = {
+      {0, 0},
+      {kMax, kMax},
+      {long(kMax) + 1, kMax},
+      {kLongMax, kMax},
+      {kMin, kMin},
+      {long(kMin) - 1, kMin},
+      {kLongMin, kMin},
+      {long(1) << 32, kMax},  // not cut to its low bits (0)
+      {-(long(1) << 32) - 5, kMin},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(is(Fraction(c.value, 1, 2), {c.stored, 1, 2})) << c.value;
+    EXPECT_TRUE(is(Fraction(0, c.value, 2), {0, c.stored, 2})) << c.value;
+    EXPECT_TRUE(is(Fraction(0, 1, c.value), {0, 1, c.stored})) << c.value;
+  }
 }
 
 // Every result over a grid of small operands, positive and negative, has

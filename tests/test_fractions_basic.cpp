@@ -36,16 +36,22 @@ bool coprime(long a, long b) { return std::gcd(a, b) == 1; }
 
 TEST(FractionsBasic, EquivalentFractionGenerator) {
   using P = EquivfProblem;
-  check_generator<P>(equivf_generate,
-                     {{"proper, in lowest terms, denominator up to 9",
-                       [](const P& p) { return p.N >= 1 && p.N < p.d && p.d <= 9 && coprime(p.N, p.d); }}},
+  const auto proper = [](const P& p) { return p.N >= 1 && p.N < p.d && p.d <= 9 && coprime(p.N, p.d); };
+  check_generator<P>(make_equivf_problem,
+                     {{"proper, in lowest terms, denominator up to 9", proper},
+                      {"no scaling factor", [](const P& p) { return p.scaling_factor == 1; }}},
                      {{"halves", [](const P& p) { return p.d == 2; }}, {"ninths", [](const P& p) { return p.d == 9; }}});
+  check_generator<P>(make_equivf_finding_problem,
+                     {{"proper, in lowest terms, denominator up to 9", proper},
+                      {"scaling factor 2 to 10", [](const P& p) { return p.scaling_factor >= 2 && p.scaling_factor <= 10; }}},
+                     {{"factor 2", [](const P& p) { return p.scaling_factor == 2; }},
+                      {"factor 10", [](const P& p) { return p.scaling_factor == 10; }}});
 }
 
 TEST(FractionsBasic, ReducingNeverShowsAReducedProblem) {
   using P = ReducefProblem;
   check_generator<P>(
-      reducef_generate,
+      make_reducef_problem,
       {{"scaled by 2 or more from lowest terms",
         [](const P& p) {
           return p.scale_factor >= 2 && p.scaled_numerator == p.lowest_numerator * p.scale_factor && p.scaled_denominator == p.lowest_denominator * p.scale_factor &&
@@ -58,7 +64,7 @@ TEST(FractionsBasic, ReducingNeverShowsAReducedProblem) {
 
 TEST(FractionsBasic, ImproperFractionGenerator) {
   using P = ImproperProblem;
-  check_generator<P>(improper_generate,
+  check_generator<P>(make_improper_problem,
                      {{"1-4 wholes, 2-30 pieces, fewer left over than a whole",
                        [](const P& p) {
                          return p.w >= 1 && p.w <= 4 && p.d >= 2 && p.d <= 30 && p.N >= 0 && p.N < p.d &&
@@ -71,17 +77,17 @@ TEST(FractionsBasic, ImproperFractionGenerator) {
 TEST(FractionsBasic, LikeFractionGenerators) {
   using P = LikefProblem;
   const auto proper = [](long n, long d) { return n >= 1 && n < d && coprime(n, d); };
-  check_generator<P>(likef_add_generate,
+  check_generator<P>(make_likef_add_problem,
                      {{"two proper fractions in lowest terms over 2..20",
                        [&](const P& p) { return p.d >= 2 && p.d <= 20 && proper(p.n1, p.d) && proper(p.n2, p.d); }}},
                      {{"a whole exactly", [](const P& p) { return p.n1 + p.n2 == p.d; }},
                       {"more than a whole", [](const P& p) { return p.n1 + p.n2 > p.d; }},
                       {"a sum to reduce", [](const P& p) { return !coprime(p.n1 + p.n2, p.d); }}});
-  check_generator<P>(likef_sub_generate,
+  check_generator<P>(make_likef_sub_problem,
                      {{"1 <= N2 < N1 < D, both in lowest terms: never 0 or less",
                        [&](const P& p) { return p.n2 < p.n1 && proper(p.n1, p.d) && proper(p.n2, p.d); }}},
                      {{"a difference to reduce", [](const P& p) { return !coprime(p.n1 - p.n2, p.d); }}});
-  check_generator<P>(likef_borrow_generate,
+  check_generator<P>(make_likef_borrow_problem,
                      {{"W2 < W1 <= 9, N1 in 0..D-1, N2 proper in lowest terms",
                        [&](const P& p) {
                          return p.whole1 >= 1 && p.whole1 <= 9 && p.whole2 >= 0 && p.whole2 < p.whole1 && p.n1 >= 0 && p.n1 < p.d &&

@@ -27,27 +27,34 @@ using namespace shell;
 namespace {
 
 TEST(MulDiv10, GeneratorAndExactResults) {
-  bool no_places = false, four_digits_four_places = false, below_one = false;
+  bool no_places = false, four_digits_four_places = false, below_one = false, seen_times[2] = {}, seen_k[4] = {};
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const Md10Numbers p = md10_generate();
-    ASSERT_TRUE(p.N >= 1 && p.N <= 9999 && p.decimal_places >= 0 && p.decimal_places <= 4) << p.N << " " << p.decimal_places;
-    ASSERT_TRUE(p.decimal_places == 0 || p.N % 10 != 0) << p.N << " " << p.decimal_places;
-    const std::string problem_decimal_text = decimal_as_typed(p.N, p.decimal_places);
+    const Muldiv10Problem p = make_muldiv10_problem();
+    ASSERT_TRUE(p.n >= 1 && p.n <= 9999 && p.decimal_places >= 0 && p.decimal_places <= 4) << p.n << " " << p.decimal_places;
+    ASSERT_TRUE(p.decimal_places == 0 || p.n % 10 != 0) << p.n << " " << p.decimal_places;
+    const std::string problem_decimal_text = decimal_as_typed(p.n, p.decimal_places);
     for (int k = 1; k <= 3; ++k) {
       for (bool times : {true, false}) {
         const std::string text = dectext::shift(problem_decimal_text, times ? k : -k);
-        const double v = times ? md10_product(p.N, p.decimal_places, k) : md10_quotient(p.N, p.decimal_places, k);
+        const double v = times ? md10_product(p.n, p.decimal_places, k) : md10_quotient(p.n, p.decimal_places, k);
         ASSERT_EQ(v, std::strtod(text.c_str(), nullptr)) << problem_decimal_text << (times ? " x 10^" : " / 10^") << k;
         ASSERT_EQ(short_decimal(v, 10), text);
         ASSERT_LE(text.size(), 10u);
       }
     }
+    ASSERT_TRUE(p.places_moved >= 1 && p.places_moved <= 3) << p.places_moved;
+    ASSERT_EQ(std::to_string(p.ten_power), "1" + std::string(static_cast<size_t>(p.places_moved), '0'));
+    const std::string result = dectext::shift(problem_decimal_text, p.times ? p.places_moved : -p.places_moved);
+    ASSERT_EQ(p.answer, std::strtod(result.c_str(), nullptr)) << problem_decimal_text;
+    seen_times[p.times] = true;
+    seen_k[p.places_moved] = true;
     no_places = no_places || p.decimal_places == 0;
-    four_digits_four_places = four_digits_four_places || (p.N > 999 && p.decimal_places == 4);
-    below_one = below_one || (p.N < 10 && p.decimal_places >= 2);
+    four_digits_four_places = four_digits_four_places || (p.n > 999 && p.decimal_places == 4);
+    below_one = below_one || (p.n < 10 && p.decimal_places >= 2);
   }
   EXPECT_TRUE(no_places && four_digits_four_places && below_one);
+  EXPECT_TRUE(seen_times[0] && seen_times[1] && seen_k[1] && seen_k[2] && seen_k[3]);
 }
 
 TEST(MulDiv10, EdgeCases) {

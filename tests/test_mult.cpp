@@ -24,7 +24,7 @@ using namespace shell;
 namespace {
 
 TEST(MultGenerators, RangesAndShapesOverManySeeds) {
-  using N = Mult2Numbers;
+  using N = Mult2Problem;
   struct Shape {
     const char* what;
     bool (*kHolds)(const N&);
@@ -43,13 +43,14 @@ TEST(MultGenerators, RangesAndShapesOverManySeeds) {
   std::set<int> one_a, one_b, two_a, two_b;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const Mult1Numbers one = mult1_generate();
+    const Mult1Problem one = make_mult1_problem();
     ASSERT_TRUE(one.a >= 2 && one.a <= 9 && one.b >= 2 && one.b <= 9) << "seed " << seed;
+    ASSERT_EQ(one.product, one.a * one.b) << "seed " << seed;
     one_a.insert(one.a);
     one_b.insert(one.b);
 
     plat::srand15(seed);
-    const N n = mult2_generate();
+    const N n = make_mult2_problem();
     SCOPED_TRACE(std::to_string(n.a) + " x " + std::to_string(n.b));
     ASSERT_GE(n.a, 10);
     ASSERT_LE(n.a, 99);
@@ -58,6 +59,7 @@ TEST(MultGenerators, RangesAndShapesOverManySeeds) {
     ASSERT_LE(n.b, n.a);
     EXPECT_EQ(n.a, 10 * n.a_tens + n.a_ones);
     EXPECT_EQ(n.b, 10 * n.b_tens + n.b_ones);
+    EXPECT_EQ(n.product, n.a * n.b);
     two_a.insert(n.a);
     two_b.insert(n.b);
     for (auto& s : shapes) s.seen += s.kHolds(n);

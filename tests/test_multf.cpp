@@ -26,7 +26,7 @@ using namespace shell;
 
 namespace {
 
-using N = MultfNumbers;
+using N = MultfProblem;
 
 bool lowest(long n, long d) { return n == 0 ? d == 1 : std::gcd(n, d) == 1; }
 
@@ -60,8 +60,8 @@ TEST(MultFGenerators, PropertiesOverManySeeds) {
        [](const N& n) { return std::gcd(n.improper_numerator1, n.denominator2) > 1 && std::gcd(n.improper_numerator2, n.denominator1) == 1; }},
       {"a whole product", [](const N& n) { return (n.improper_numerator1 * n.improper_numerator2) % (n.denominator1 * n.denominator2) == 0; }},
   };
-  check_generator<N>(multf_simple_generate, simple, {}, 1);
-  check_generator<N>(multf_mixed_generate, mixed, seen, 1, [](const N& m) {
+  check_generator<N>(make_multf_simple_problem, simple, {}, 1);
+  check_generator<N>(make_multf_mixed_problem, mixed, seen, 1, [](const N& m) {
     return std::to_string(m.whole1) + " " + std::to_string(m.n1) + "/" + std::to_string(m.denominator1) + " x " +
            std::to_string(m.whole2) + " " + std::to_string(m.n2) + "/" + std::to_string(m.denominator2);
   });

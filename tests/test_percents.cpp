@@ -26,19 +26,21 @@ using namespace shell;
 namespace {
 
 TEST(Percents, GeneratorAndExactConversions) {
-  bool seen_places[4] = {};
+  bool seen_places[4] = {}, directions[2] = {};
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
-    const PercentNumbers p = percents_generate();
-    ASSERT_TRUE(p.N >= 1 && p.N <= 999 && p.N % 10 != 0 && p.decimal_places >= 1 && p.decimal_places <= 3) << p.N << " " << p.decimal_places;
-    const std::string decimal = decimal_as_typed(p.N, p.decimal_places), percent = dectext::shift(decimal, 2);
-    ASSERT_EQ(percent_of_decimal(p.N, p.decimal_places), std::strtod(percent.c_str(), nullptr)) << decimal;
-    ASSERT_EQ(short_decimal(percent_of_decimal(p.N, p.decimal_places), 10), percent);
-    ASSERT_EQ(short_decimal(decimal_value(p.N, p.decimal_places), 10), decimal);
+    const PercentsProblem p = make_percents_problem();
+    ASSERT_TRUE(p.n >= 1 && p.n <= 999 && p.n % 10 != 0 && p.decimal_places >= 1 && p.decimal_places <= 3) << p.n << " " << p.decimal_places;
+    const std::string decimal = decimal_as_typed(p.n, p.decimal_places), percent = dectext::shift(decimal, 2);
+    ASSERT_EQ(percent_of_decimal(p.n, p.decimal_places), std::strtod(percent.c_str(), nullptr)) << decimal;
+    ASSERT_EQ(short_decimal(percent_of_decimal(p.n, p.decimal_places), 10), percent);
+    ASSERT_EQ(short_decimal(decimal_value(p.n, p.decimal_places), 10), decimal);
     ASSERT_LE(decimal.size(), 10u);
+    ASSERT_EQ(p.number_value, std::strtod(decimal.c_str(), nullptr)) << decimal;
     seen_places[p.decimal_places] = true;
+    directions[p.to_decimal] = true;
   }
-  EXPECT_TRUE(seen_places[1] && seen_places[2] && seen_places[3]);
+  EXPECT_TRUE(seen_places[1] && seen_places[2] && seen_places[3] && directions[0] && directions[1]);
   EXPECT_EQ(dectext::shift("0.005", 2), "0.5");
   EXPECT_EQ(dectext::shift("50", -2), "0.5");
 }

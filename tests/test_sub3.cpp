@@ -23,7 +23,7 @@ using namespace shell;
 
 namespace {
 
-using N = Sub3Numbers;
+using N = Sub3Problem;
 
 bool ones_borrow(const N& n) { return n.ones1 < n.ones2; }
 bool double_borrow(const N& n) { return ones_borrow(n) && n.tens1 == 0; }
@@ -65,7 +65,7 @@ TEST(Sub3Generator, PropertiesOverManySeeds) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
-      const N n = sub3_generate();
+      const N n = make_sub3_problem();
       for (const auto& p : always)
         ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.n1 << " - " << n.n2 << " (seed " << seed << ")";
       for (size_t i = 0; i < std::size(paths); ++i) seen[i] += paths[i].kHolds(n);

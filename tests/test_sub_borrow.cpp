@@ -22,8 +22,8 @@ using namespace shell;
 namespace {
 
 TEST(SubGenerators, OneDigit) {
-  using N = Sub1Numbers;
-  check_generator<N>(sub1_generate,
+  using N = Sub1Problem;
+  check_generator<N>(make_sub1_problem,
                      {
                          {"subtrahend 1-9", [](const N& n) { return n.subtrahend >= 1 && n.subtrahend <= 9; }},
                          {"difference 1-9", [](const N& n) { return n.correct_answer >= 1 && n.correct_answer <= 9; }},
@@ -40,8 +40,8 @@ TEST(SubGenerators, OneDigit) {
 }
 
 TEST(SubGenerators, TwoDigit) {
-  using N = Sub2Numbers;
-  check_generator<N>(sub2_generate,
+  using N = Sub2Problem;
+  check_generator<N>(make_sub2_problem,
                      {
                          {"minuend 11-99", [](const N& n) { return n.a >= 11 && n.a <= 99; }},
                          {"subtrahend from 10", [](const N& n) { return n.b >= 10; }},
@@ -52,15 +52,15 @@ TEST(SubGenerators, TwoDigit) {
                                    n.b_tens == n.b / 10;
                           }},
                          {"borrow exactly when the ones do not suffice",
-                          [](const N& n) { return n.borrow == (n.a_ones < n.b_ones ? 1 : 0); }},
+                          [](const N& n) { return n.borrow == (n.a_ones < n.b_ones); }},
                          // After a borrow the tens left are never negative and the
                          // top row (at most 18 ones) stays on the screen.
                          {"borrow leaves enough tens", [](const N& n) { return !n.borrow || n.a_tens - 1 >= n.b_tens; }},
                          {"borrowed ones fit the row", [](const N& n) { return !n.borrow || n.a_ones + 10 <= 18; }},
                      },
                      {
-                         {"a borrow", [](const N& n) { return n.borrow == 1; }},
-                         {"no borrow", [](const N& n) { return n.borrow == 0; }},
+                         {"a borrow", [](const N& n) { return n.borrow; }},
+                         {"no borrow", [](const N& n) { return !n.borrow; }},
                          {"equal tens (tens answer 0)", [](const N& n) { return n.a_tens == n.b_tens; }},
                          {"borrow from a minuend ending in 0", [](const N& n) { return n.borrow && n.a_ones == 0; }},
                          {"minuend 11", [](const N& n) { return n.a == 11; }},

@@ -30,7 +30,7 @@ TEST(SubfGenerator, PropertiesOverManySeeds) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int code : {2061, 2062, 2063}) {
-      const SubfNumbers p = subf_generate(code);
+      const SubfProblem p = make_subf_problem(code);
       const std::string what = std::to_string(code) + " seed " + std::to_string(seed);
       ASSERT_TRUE(proper_reduced(p.n1, p.denominator1) && proper_reduced(p.n2, p.denominator2)) << what;
       ASSERT_NE(p.denominator1, p.denominator2) << what;

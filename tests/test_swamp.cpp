@@ -66,7 +66,7 @@ TEST(Swamp, CellValues) {
   };
   for (const Case& c : cases) {
     game_type(c.g_type);
-    board_cells[1].d = cell_value_decimal(c.a, c.b);
+    board_cells[1].d = cell_value_decimal(c.g_type, c.a, c.b);
     EXPECT_EQ(cell_text(1), c.shown) << "type " << c.g_type << ": " << c.a << " and " << c.b;
   }
   struct FCase {
@@ -84,7 +84,7 @@ TEST(Swamp, CellValues) {
   };
   for (const FCase& c : fcases) {
     game_type(c.g_type);
-    board_cells[1].fraction = cell_value_fraction(c.a, c.b);
+    board_cells[1].fraction = cell_value_fraction(c.g_type, c.a, c.b);
     EXPECT_EQ(cell_text(1), c.shown) << "type " << c.g_type;
   }
 }
@@ -98,11 +98,11 @@ TEST(Swamp, NumbersOfEveryGameType) {
     EXPECT_EQ(divisor_count(), division ? 4 : 0) << g;
     for (unsigned seed = 1; seed <= 150; ++seed) {
       plat::srand15(seed * 31 + g);
-      choose_node_numbers();
-      place_cell_values();
+      const SwampProblem p = make_swamp_problem(g);
+      set_board_numbers(p);
       std::set<std::pair<int, int>> pairs;
       for (int t = 1; t <= 36; ++t) {
-        const HexCell& h = board_cells[t];
+        const SwampProblem::Cell& h = p.cells[t];
         ASSERT_LT(h.parent1, h.parent2) << g;
         ASSERT_GE(h.parent1, 1);
         ASSERT_LE(h.parent1, 9);
@@ -114,29 +114,29 @@ TEST(Swamp, NumbersOfEveryGameType) {
         pairs.insert({h.parent1, h.parent2});
         ASSERT_EQ(cell_of_nodes(h.parent1, h.parent2), t);
         if (g == 4 || g == 5) {  // quotient without remainder
-          ASSERT_EQ(h.d, std::floor(nodes[h.parent1].d / nodes[h.parent2].d));
+          ASSERT_EQ(h.d, std::floor(p.node_decimals[h.parent1] / p.node_decimals[h.parent2]));
         }
       }
       ASSERT_EQ(pairs.size(), 36u) << "every pair on exactly one cell, type " << g;
       if (g != 9 && (g <= 5 || g >= 10)) {
         std::set<double> clouds;
-        for (int j = 1; j <= 9; ++j) clouds.insert(nodes[j].d);
+        for (int j = 1; j <= 9; ++j) clouds.insert(p.node_decimals[j]);
         ASSERT_EQ(clouds.size(), 9u) << "clouds differ, type " << g;
       }
       const int low[] = {0, 10, 10, 10, 10, 100};
       const int high[] = {0, 99, 99, 99, 999, 9999};
       for (int j = 1; j <= 9 && g <= 5; ++j) {
-        ASSERT_GE(nodes[j].d, low[g]);
-        ASSERT_LE(nodes[j].d, high[g]);
+        ASSERT_GE(p.node_decimals[j], low[g]);
+        ASSERT_LE(p.node_decimals[j], high[g]);
       }
       for (int j = 1; j <= 9 && g == 9; ++j) {
         // A cloud over the first divisor gives back a base of 2 to 9 in
         // halves or quarters; over the third divisor four times that.
-        const Fraction base = nodes[j].fraction / nodes[10].fraction;
+        const Fraction base = p.node_fractions[j] / p.node_fractions[10];
         ASSERT_GE(base.w, 2);
         ASSERT_LE(value(base), 9.75);
         ASSERT_LE(base.d, 4);
-        ASSERT_DOUBLE_EQ(value(nodes[j].fraction / nodes[12].fraction), 4 * value(base));
+        ASSERT_DOUBLE_EQ(value(p.node_fractions[j] / p.node_fractions[12]), 4 * value(base));
       }
     }
   }
@@ -156,10 +156,10 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
     int mixed = 0, boards = 0;
     for (unsigned seed = 1; seed <= 200; ++seed, ++boards) {
       plat::srand15(seed * 7 + g);
-      choose_node_numbers();
+      const SwampProblem p = make_swamp_problem(g);
       std::set<int> places;
       for (int j = 1; j <= 9; ++j) {
-        const double d = nodes[j].d;
+        const double d = p.node_decimals[j];
         ASSERT_NEAR(d * 1000, std::llround(d * 1000), 1e-6) << d;
         ASSERT_LE(decimal_places(d), 2) << d;
         ASSERT_GE(d, g == 13 ? 0.02 : 0.03) << d;
@@ -167,9 +167,9 @@ TEST(Swamp, DecimalBoardsDrawThePlacesOfEachCloud) {
         places.insert(decimal_places(d));
       }
       for (int j = 10; j <= 13 && g == 13; ++j) {
-        ASSERT_LE(decimal_places(nodes[j].d), 1) << nodes[j].d;
-        ASSERT_GE(nodes[j].d, 0.2);
-        ASSERT_LE(nodes[j].d, 98);
+        ASSERT_LE(decimal_places(p.node_decimals[j]), 1) << p.node_decimals[j];
+        ASSERT_GE(p.node_decimals[j], 0.2);
+        ASSERT_LE(p.node_decimals[j], 98);
       }
       mixed += places.size() > 1;
     }
@@ -269,8 +269,7 @@ TEST(Swamp, ComputerProposesAFreeCellAndClaimsNothing) {
     game_type(g);
     for (unsigned seed = 1; seed <= 60; ++seed) {
       plat::srand15(seed);
-      choose_node_numbers();
-      place_cell_values();
+      set_board_numbers(make_swamp_problem(g));
       clear_board();
       const int taken = plat::random(36);
       for (int i = 0; i < taken; ++i) claim({plat::random(36) + 1}, kRed);

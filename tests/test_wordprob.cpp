@@ -156,7 +156,7 @@ TEST(WordProblems, ComputerProblemsOverManySeeds) {
   for (int type = 1; type <= 3; ++type)
     for (unsigned seed = 1; seed <= 1500; ++seed) {
       plat::srand15(seed * 7 + static_cast<unsigned>(type));
-      const P p = wp_generate(type);
+      const P p = make_word_problem(type);
       for (const auto& prop : always)
         ASSERT_TRUE(prop.kHolds(p)) << prop.what << " (type " << type << ", seed " << seed << "): " << p.statement
                                    << " | " << p.question_text << " | " << p.amount_texts[0] << ", " << p.amount_texts[1] << ", " << p.amount_texts[2]
@@ -207,10 +207,14 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
        [](const P& p) { return p.about_money; }, [](const P& p) {
          const std::string all = p.statement + p.question_text;
          return p.decimals[0] == 4.5 && p.decimals[1] == 2.25 && all.find("$4.50") != std::string::npos &&
-                all.find("$2.25") != std::string::npos && close(p.decimal_answer, 2.25);
+                all.find("$2.25") != std::string::npos && close(p.decimal_answer, 2.25) &&
+                p.notes == std::vector<std::string>{"For this problem, only 2 decimal places will be used."};
        }},
       {"the count of a multiplication is whole (2.7 becomes 2)", 3, 3, {"1.5", "2.7"},
-       [](const P& p) { return p.template_number == 5; }, [](const P& p) { return p.decimals[1] == 2 && p.amount_texts[0] == "1.50" && close(p.decimal_answer, 3); }},
+       [](const P& p) { return p.template_number == 5; }, [](const P& p) {
+         return p.decimals[1] == 2 && p.amount_texts[0] == "1.50" && close(p.decimal_answer, 3) &&
+                p.notes == std::vector<std::string>{"For this problem we will only use the WHOLE part of the second number."};
+       }},
       {"a larger second amount is exchanged for how-many questions", 1, 4, {"6", "48"},
        [](const P& p) { return p.template_number == 1; }, [](const P& p) { return p.w[0] == 48 && p.w[1] == 6 && p.whole_answer == 8; }},
       {"but not for the rate questions", 1, 4, {"6", "48"},
@@ -244,7 +248,7 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
     bool found = false;
     for (unsigned seed = 1; seed <= 400 && !found; ++seed) {
       plat::srand15(seed);
-      const P p = wp_from_amounts(c.type, c.op, amounts);
+      const P p = make_player_word_problem(c.type, c.op, amounts);
       if (!c.kWhen(p)) continue;
       found = true;
       EXPECT_TRUE(c.then(p)) << c.what << ": " << p.statement << " | " << p.question_text << " | " << p.amount_texts[0] << ", "
@@ -257,14 +261,14 @@ TEST(WordProblems, PlayerAmountsAreRepairedAndFitted) {
 TEST(WordProblems, PlayerNamesOftenAppear) {
   wordprob::player1_name = "Ann";
   wordprob::player2_name = "Bob";
-  wordprob::number_type = 1;
   int ann = 0, bob = 0, n = 0;
   plat::srand15(5);
   for (int i = 0; i < 3000; ++i) {
-    wordprob::things_made_problem();
+    WordProblem wp;  // whole numbers
+    wordprob::things_made_problem(wp);
     ++n;
-    ann += wordprob::Q.rfind("Ann ", 0) == 0;
-    bob += wordprob::Q.rfind("Bob ", 0) == 0;
+    ann += wp.statement.rfind("Ann ", 0) == 0;
+    bob += wp.statement.rfind("Bob ", 0) == 0;
   }
   // One time in three the first player's name, one in three the second's.
   EXPECT_GT(ann, n * 28 / 100);
@@ -274,8 +278,9 @@ TEST(WordProblems, PlayerNamesOftenAppear) {
   wordprob::player1_name = "Player 1";
   wordprob::player2_name = "Player 2";
   for (int i = 0; i < 300; ++i) {
-    wordprob::things_made_problem();
-    EXPECT_EQ(wordprob::Q.find("Player"), std::string::npos);
+    WordProblem wp;
+    wordprob::things_made_problem(wp);
+    EXPECT_EQ(wp.statement.find("Player"), std::string::npos);
   }
 }
 

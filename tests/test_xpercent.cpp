@@ -5,6 +5,7 @@
 // percent's label inside or beside the pie.
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ using namespace shell;
 
 namespace {
 
-using N = XpercentNumbers;
+using N = XpercentProblem;
 
 TEST(XPercent, GeneratorProperties) {
   struct Property {
@@ -43,8 +44,7 @@ TEST(XPercent, GeneratorProperties) {
                 n.percent_value == mult::value_of(mult::text(n.n2, n.decimal_places2));
        }},
       {"answer: the exact decimal text of the product", [](const N& n) {
-         return xpercent_answer(n.n1, n.decimal_places1, n.n2, n.decimal_places2) ==
-                mult::value_of(mult::text(n.n1 * n.n2, n.decimal_places1 + n.decimal_places2 + 2));
+         return n.correct_answer == mult::value_of(mult::text(n.n1 * n.n2, n.decimal_places1 + n.decimal_places2 + 2));
        }}};
   const Property seen[] = {
       {"one-digit percent", [](const N& n) { return n.n2 < 10 && n.decimal_places2 == 0; }},
@@ -59,7 +59,7 @@ TEST(XPercent, GeneratorProperties) {
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     plat::srand15(seed);
     for (int k = 0; k < 3; ++k) {
-      const N n = xpercent_generate();
+      const N n = make_xpercent_problem();
       for (const auto& p : always) ASSERT_TRUE(p.kHolds(n)) << p.what << ": " << n.n2 << "e-" << n.decimal_places2 << "% of "
                                                            << n.n1 << "e-" << n.decimal_places1;
       for (size_t i = 0; i < std::size(seen); ++i) found[i] = found[i] || seen[i].kHolds(n);
@@ -95,36 +95,48 @@ TEST(XPercent, FinalAnswerRightThenWrongIsScored) {
   });
 }
 
-TEST(XPercent, StepByStepWalks) {
-  const struct {
-    const char* name;
-    std::function<bool(const Problem&)> takes;
-    int seed;  // a known seed for a path too rare to look for
-  } paths[] = {
-      {"one-digit percent, small slice", [](const Problem& p) { return p.pcnt.n < 10; }, 0},
-      {"two rows, large slice", [](const Problem& p) { return p.pcnt.n > 70 && p.pcnt.places == 0; }, 0},
-      {"a filling zero",
-       [](const Problem& p) { return mult::digits(p.amount.n * p.pcnt.n) < places(p); }, 0},
-      {"a one-digit amount", [](const Problem& p) { return p.amount.n < 10; }, 1078},
-  };
-  for (const auto& path : paths) {
-    SCOPED_TRACE(path.name);
-    const auto takes = [&](const std::string& line) { return !line.empty() && path.takes(parse(line)); };
-    const int seed = path.seed ? path.seed : mult::seed_for(3110, takes);
-    ASSERT_TRUE(seed != 0 && takes(mult::first_problem(3110, seed))) << "no seed gives this path";
-    const Problem p = parse(mult::first_problem(3110, seed));
-    mult::step_by_step_walk(
-        3110, seed,
-        [](const std::string& line) {
-          const Problem q = parse(line);
-          return mult::column_dialog(q.amount.n, q.pcnt.n, places(q), true);
-        },
-        {{"\"You are still taking part of something, except that now hundredths are", true},
-         {"\"more decimal places in the answer.  We will do the latter.\"", true},
-         {"\"Type in the answers for the second row, going right to left.\"", p.pcnt.n > 9},
-         {"\"How many sizes smaller should the answer be?\"", true}});
-  }
+// The Step by Step dialog along each path of the column multiplication,
+// played right and wrong: one test a path, so that the paths run side by
+// side.
+struct WalkPath {
+  const char* id;    // the test's name
+  const char* name;
+  std::function<bool(const Problem&)> takes;
+  int seed;  // a known seed for a path too rare to look for (a search would run the program ~200 times)
+};
+void PrintTo(const WalkPath& path, std::ostream* out) { *out << path.name; }
+
+const WalkPath kWalkPaths[] = {
+    {"OneDigitPercent", "one-digit percent, small slice", [](const Problem& p) { return p.pcnt.n < 10; }, 0},
+    {"TwoRows", "two rows, large slice", [](const Problem& p) { return p.pcnt.n > 70 && p.pcnt.places == 0; }, 0},
+    {"FillingZero", "a filling zero", [](const Problem& p) { return mult::digits(p.amount.n * p.pcnt.n) < places(p); },
+     234},
+    {"OneDigitAmount", "a one-digit amount", [](const Problem& p) { return p.amount.n < 10; }, 1078},
+};
+
+class XPercentStepByStep : public ::testing::TestWithParam<WalkPath> {};
+
+TEST_P(XPercentStepByStep, Walks) {
+  const WalkPath& path = GetParam();
+  SCOPED_TRACE(path.name);
+  const auto takes = [&](const std::string& line) { return !line.empty() && path.takes(parse(line)); };
+  const int seed = path.seed ? path.seed : mult::seed_for(3110, takes);
+  ASSERT_TRUE(seed != 0 && takes(mult::first_problem(3110, seed))) << "no seed gives this path";
+  const Problem p = parse(mult::first_problem(3110, seed));
+  mult::step_by_step_walk(
+      3110, seed,
+      [](const std::string& line) {
+        const Problem q = parse(line);
+        return mult::column_dialog(q.amount.n, q.pcnt.n, places(q), true);
+      },
+      {{"\"You are still taking part of something, except that now hundredths are", true},
+       {"\"more decimal places in the answer.  We will do the latter.\"", true},
+       {"\"Type in the answers for the second row, going right to left.\"", p.pcnt.n > 9},
+       {"\"How many sizes smaller should the answer be?\"", true}});
 }
+
+INSTANTIATE_TEST_SUITE_P(XPercent, XPercentStepByStep, ::testing::ValuesIn(kWalkPaths),
+                         [](const ::testing::TestParamInfo<WalkPath>& info) { return std::string(info.param.id); });
 
 // The percent's label: inside the slice in white above 17 %, beside a small
 // slice with a green "%".

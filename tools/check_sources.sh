@@ -7,7 +7,9 @@
 # lessons.h), shell 7, main.cpp 8.  A file includes only headers of its own
 # rank or lower.  A quoted include is looked up relative to SRC_DIR, then
 # relative to the including file's directory ("../shell/shell.h", "./x.h");
-# an angle include counts when it names a file under SRC_DIR.  Every source
+# an angle include counts when it names a file under SRC_DIR.  A lesson
+# category (lessons/whole, lessons/decimals, ...) includes no other
+# category's files: what two categories share lives in services.  Every source
 # file under SRC_DIR belongs to one of these layers.  SDL and X11 headers are
 # included by src/platform/sdl_backend.cpp alone.
 #
@@ -60,6 +62,14 @@ function rank(p,   top) {
   if (p !~ /\//) return -1
   top = p; sub(/\/.*/, "", top)
   return (top in RANK) ? RANK[top] : -1
+}
+
+# The category of a lesson file ("whole" for lessons/whole/add1.cpp), "" for
+# lessons.h and files outside the lessons.
+function category(p,   c) {
+  if (p !~ /^lessons\/[^\/]+\//) return ""
+  c = substr(p, 9); sub(/\/.*/, "", c)
+  return c
 }
 
 # An absolute path with "." and ".." folded, or "" when it leaves the root.
@@ -138,6 +148,8 @@ function check(kind, file,   rel, dir, own, line, ln, c, was, inc, angle, t, r) 
         r = rank(t)
         if (r > own)
           fail(file, ln, "layer " NAME[own] " (rank " own ") includes " NAME[r] " (rank " r "); a file includes only its own layer and those below it", line)
+        if (r == 6 && own == 6 && category(rel) != "" && category(t) != "" && category(t) != category(rel))
+          fail(file, ln, "lessons/" category(rel) " includes lessons/" category(t) "; what two categories share lives in services", line)
       }
     }
     if (c ~ /(^|[^A-Za-z0-9_.:>]|[^-]>)s?rand[ \t]*\(/ || c ~ /(^|[^A-Za-z0-9_])std[ \t]*::[ \t]*s?rand([^A-Za-z0-9_]|$)/)

@@ -85,28 +85,18 @@ Mixed operand_value(const Fraction& f) {
   return {f.w, f.n, f.d};
 }
 
-// A left operand with a denominator of 0 is rewritten as its whole part.
-void rewrite_whole(Fraction& f) {
-  if (f.d == 0) {
-    f.n = 0;
-    f.d = 1;
-  }
-}
-
 }  // namespace
 
 // ---- arithmetic ------------------------------------------------------------------
 
-Fraction Fraction::operator+(const Fraction& f) {
-  rewrite_whole(*this);
+Fraction Fraction::operator+(const Fraction& f) const {
   const Mixed a = operand_value(*this), b = operand_value(f);
   const Wide lcm = wide_common_multiple(a.d, b.d);
   const Wide num = a.n * (lcm / a.d) + b.n * (lcm / b.d);
   return reduce_and_fit(to_mixed_number(a.w + b.w, num, lcm));
 }
 
-Fraction Fraction::operator-(const Fraction& f) {
-  rewrite_whole(*this);
+Fraction Fraction::operator-(const Fraction& f) const {
   const Mixed a = operand_value(*this), b = operand_value(f);
   const Wide lcm = wide_common_multiple(a.d, b.d);
   Wide n1 = a.n * (lcm / a.d);
@@ -128,15 +118,13 @@ Fraction Fraction::operator-(const Fraction& f) {
   return reduce_and_fit(m);
 }
 
-Fraction Fraction::operator*(const Fraction& f) {
-  rewrite_whole(*this);
+Fraction Fraction::operator*(const Fraction& f) const {
   const Mixed a = operand_value(*this), b = operand_value(f);
   const Wide num = (a.w * a.d + a.n) * (b.w * b.d + b.n);
   return reduce_and_fit(to_mixed_number(0, num, a.d * b.d));
 }
 
-Fraction Fraction::operator/(const Fraction& f) {
-  rewrite_whole(*this);
+Fraction Fraction::operator/(const Fraction& f) const {
   const Mixed a = operand_value(*this), b = operand_value(f);
   const Wide num = (a.w * a.d + a.n) * b.d;
   const Wide den = a.d * (b.w * b.d + b.n);

@@ -17,28 +17,32 @@ class Fraction {
   // (0, 0, 1).
   Fraction() : w(0), n(0), d(1) {}
   // Stores the three numbers as they are (no reduction).  Takes long so that
-  // the exercises' long globals can be given directly.
+  // the exercises' long numbers can be given directly; a number beyond the
+  // 32-bit fields stops at the nearest bound (2147483647 or -2147483648)
+  // instead of being cut to its low bits.
   Fraction(long whole, long numerator, long denominator)
-      : w(static_cast<int32_t>(whole)), n(static_cast<int32_t>(numerator)), d(static_cast<int32_t>(denominator)) {}
+      : w(fit_field(whole)), n(fit_field(numerator)), d(fit_field(denominator)) {}
 
   // Results are normal: 0 <= n < d, n/d in lowest terms, d = 1 when n = 0, and
   // a negative value has a negative whole part and a non-negative fraction
   // (-1/2 is (-1, 1, 2)); the one exception is a difference whose numerator
   // comes out equal to the common denominator, which stays 1/1.  An operand
-  // with d = 0 counts as its whole part; a left operand is then also
-  // rewritten to (w, 0, 1).  Division by a value of 0 gives 0.  Nothing
-  // overflows on the way; a result too large for 32 bits stops at the
-  // largest (or smallest) whole number, and a denominator too large for 32
-  // bits becomes 2147483647 with the numerator rounded down.
-  Fraction operator+(const Fraction& f);
-  Fraction operator-(const Fraction& f);
-  Fraction operator*(const Fraction& f);
-  Fraction operator/(const Fraction& f);
-  // The same for a left operand that cannot be rewritten.
-  Fraction operator+(const Fraction& f) const { return Fraction(*this) + f; }
-  Fraction operator-(const Fraction& f) const { return Fraction(*this) - f; }
-  Fraction operator*(const Fraction& f) const { return Fraction(*this) * f; }
-  Fraction operator/(const Fraction& f) const { return Fraction(*this) / f; }
+  // with d = 0 counts as its whole part; neither operand is changed.
+  // Division by a value of 0 gives 0.  Nothing overflows on the way; a result
+  // too large for 32 bits stops at the largest (or smallest) whole number,
+  // and a denominator too large for 32 bits becomes 2147483647 with the
+  // numerator rounded down.
+  Fraction operator+(const Fraction& f) const;
+  Fraction operator-(const Fraction& f) const;
+  Fraction operator*(const Fraction& f) const;
+  Fraction operator/(const Fraction& f) const;
+
+ private:
+  // Compared as 64 bits, so that the bounds are no tautology where long has 32.
+  static constexpr int32_t fit_field(long v) {
+    const int64_t wide = v;
+    return wide > INT32_MAX ? INT32_MAX : wide < INT32_MIN ? INT32_MIN : static_cast<int32_t>(wide);
+  }
 };
 
 // Greatest common factor of the magnitudes; 1 when either is 0 (so

@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
+#include "services/dialog.h"
 #include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -61,52 +62,60 @@ long read_denominator_guess() {
 long ask_reduced_denominator(long n, long d) {
   const long gcf = greatest_common_factor(n, d);
   const long d_lowest = d / gcf;
-  long result = d_lowest;
-  bool exit = false;
-  for (int attempt = 0; attempt < 2 && !exit; ++attempt) {
-    plat::wait_answer(int_text(d_lowest), answer_via());
+  // One reply read and written where the denominator belongs.
+  const auto read_shown_guess = [] {
     const long guess = read_denominator_guess();
     label(guess);
-    const long factor = std::max(1L, d / guess);
     wait_seconds(0.5f);
-    if (d == d_lowest) {
-      // Nothing to reduce: say so and take the new fraction's place away.
-      dialog_window.print_line(guess == d_lowest ? "CORRECT!" : "Sorry.");
-      dialog_window.print_line("The fraction is in lowest terms.");
-      wait_to_go_on();
-      erase_label(guess);
-      move_pen_by(0, -25);
-      erase_fraction_bar(1, d_lowest);
-      move_pen_left(d > 9 ? 52 : 38);
-      write_equals_sign(true);
-      clear_dialog();
-      return d_lowest;
-    }
+    return guess;
+  };
+  if (d == d_lowest) {
+    // Nothing to reduce: one reply, then say so and take the new fraction's
+    // place away.
+    plat::wait_answer(int_text(d_lowest), answer_via());
+    const long guess = read_shown_guess();
+    dialog_window.print_line(guess == d_lowest ? "CORRECT!" : "Sorry.");
+    dialog_window.print_line("The fraction is in lowest terms.");
+    wait_to_go_on();
+    erase_label(guess);
+    move_pen_by(0, -25);
+    erase_fraction_bar(1, d_lowest);
+    move_pen_left(d > 9 ? 52 : 38);
+    write_equals_sign(true);
+    clear_dialog();
+    return d_lowest;
+  }
+  long guess = d_lowest;
+  TwoTries question;
+  question.right_text = int_text(d_lowest);
+  question.via = answer_via();
+  question.try_once = [&] {
+    guess = read_shown_guess();
     // Any genuine reduction is accepted, not only the one to lowest terms.
+    const long factor = std::max(1L, d / guess);
     if (factor > 1 && d % guess == 0 && gcf % factor == 0) {
       show_correct();
-      result = guess;
-      exit = true;
-    } else if (attempt == 0) {
-      dialog_window.print_line("Sorry.");
-      dialog_window.type_text("Try again: ");
-      wait_seconds(1.5f);
-      erase_label(guess);
-    } else {
-      dialog_window.print_line("Sorry.");
-      dialog_window.type_text("Answer should be ");
-      dialog_window.type_text(d_lowest);
-      dialog_window.print_line(".");
-      wait_seconds(1.5f);
-      erase_label(guess);
-      label(d_lowest);
-      wait_seconds(0.5f);
-      wait_to_go_on();
-      result = d_lowest;
-      exit = true;
+      return true;
     }
-  }
-  return result;
+    dialog_window.print_line("Sorry.");
+    return false;
+  };
+  question.between_tries = [&] {
+    dialog_window.type_text("Try again: ");
+    wait_seconds(1.5f);
+    erase_label(guess);
+  };
+  question.after_misses = [&] {
+    dialog_window.type_text("Answer should be ");
+    dialog_window.type_text(d_lowest);
+    dialog_window.print_line(".");
+    wait_seconds(1.5f);
+    erase_label(guess);
+    label(d_lowest);
+    wait_seconds(0.5f);
+    wait_to_go_on();
+  };
+  return two_tries(question) ? guess : d_lowest;
 }
 
 void ask_for_reduced_fraction(long n, long d) {

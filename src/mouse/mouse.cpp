@@ -22,6 +22,8 @@ struct EventQueue {
   MouseEventRecord* events;
 };
 
+// The queue of mouse events read by the exercises and whether it is in
+// place: both last from the driver's installation to the end of the run.
 EventQueue event_queue = {0, 0, 0, nullptr};
 bool queue_installed = false;
 

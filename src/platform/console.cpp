@@ -38,6 +38,8 @@ void inert_finish(int) {}
 const Backend kInertBackend = {inert_present, inert_wait,  inert_tone, inert_now,
                        inert_seconds, inert_cursor, inert_mode, inert_finish};
 
+// The backend chosen at start-up, the options it was started with, and
+// whether it has been started: they hold for the whole run.
 const Backend* active_backend = &kInertBackend;
 Options run_options;
 bool started = false;
@@ -48,6 +50,8 @@ struct Keystroke {
   uint8_t byte;   // the character; 0 for an extended key
   uint8_t scan;   // an extended key's scan code
 };
+// The keystrokes typed and not yet read, kept between reads like the PC's
+// buffer; the state of an extended key half read; where mouse events go.
 std::deque<Keystroke> key_buffer;
 int pending_scan_code = -1;        // an extended key's scan code, still to be read
 bool awaiting_scan_code = false;  // deliver_key had the 0 of an extended key, its scan code comes next
@@ -110,7 +114,7 @@ uint32_t pcg32() {
   return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
 }
 
-const char* kUsage =
+constexpr const char* kUsage =
     "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N]\n"
     "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--shot-size WxH]\n"
     "                [--seed N] [--keyboard]\n"

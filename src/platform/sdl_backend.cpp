@@ -70,6 +70,8 @@ struct Sdl {
   int64_t tone_start = 0;
   int64_t silent_since = 0;
 };
+// The window, renderer and sound of the run: opened at start-up, closed at
+// its end.
 Sdl sdl;
 
 // Some libraries the SDL drivers load (the sound server's and the sound

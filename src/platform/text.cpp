@@ -31,6 +31,8 @@ namespace {
 
 using gfx::fonts::StrokeFont;
 
+// The text style set by settextstyle/settextjustify/setusercharsize, kept
+// until the next call as in BGI, and the hook that sees every text drawn.
 TextSettings text_settings = {kDefaultFont, kHorizontal, 1, kLeftText, kTopText};
 int user_mult_x = 1, user_div_x = 1, user_mult_y = 1, user_div_y = 1;
 gfx::TextHook text_hook = nullptr;

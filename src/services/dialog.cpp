@@ -43,32 +43,32 @@ void begin_problem() {
   clear_dialog();
 }
 
-long read_choice_number(int right) {
-  dialog_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
+long read_choice_number(int right, Textwin& win, float pause_s, const char* prompt) {
+  win.type_text(prompt);
   plat::wait_answer(std::to_string(right), plat::AnswerVia::kKeys);
-  const std::string reply = read_answer_text(13);
-  clear_dialog();
-  wait_seconds(0.5f);
+  const std::string reply = win.read_answer();
+  win.clear();
+  if (pause_s > 0) wait_seconds(pause_s);
   return choice_value(reply);
 }
 
-bool ask_numbered_choice(int right, const std::string& action) {
-  if (read_choice_number(right) == right) {
+bool ask_numbered_choice(int right, const std::string& action, Textwin& win) {
+  if (read_choice_number(right, win) == right) {
     show_correct();
     return true;
   }
-  dialog_window.print_line("Sorry.");
+  win.print_line("Sorry.");
   if (!action.empty()) {
-    dialog_window.print_line("The correct action is");
-    dialog_window.print_line(action);
+    win.print_line("The correct action is");
+    win.print_line(action);
     wait_to_go_on();
   }
   return false;
 }
 
-bool ask_numbered_choice(const char* const* lines, int n, int right, const std::string& action) {
-  for (int i = 0; i < n; ++i) dialog_window.print_line(lines[i]);
-  return ask_numbered_choice(right, action);
+bool ask_numbered_choice(const char* const* lines, int n, int right, const std::string& action, Textwin& win) {
+  for (int i = 0; i < n; ++i) win.print_line(lines[i]);
+  return ask_numbered_choice(right, action, win);
 }
 
 // Quirk: Two ways of reading yes or no
@@ -113,40 +113,53 @@ void ask_unseen(const std::string& question, int x, int y, double answer) {
   moveto(px, py);
 }
 
+bool two_tries(const TwoTries& question) {
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    plat::wait_answer(question.right_text, question.via);
+    if (question.try_once()) return true;
+    const std::function<void()>& after_miss = attempt == 1 ? question.between_tries : question.after_misses;
+    if (after_miss) after_miss();
+  }
+  return false;
+}
+
 // Quirk: Only Final Answer Only answers are counted
 void two_try_dialog(const TwoTryAnswer& a) {
   const AnswerPlace place;
-  for (int attempt = 1; attempt <= 2; ++attempt) {
-    plat::wait_answer(a.right_text, plat::AnswerVia::kKeys);
-    const std::string text = dialog_window.read_answer();
+  std::string text;
+  TwoTries question;
+  question.right_text = a.right_text;
+  question.try_once = [&] {
+    text = dialog_window.read_answer();
     place.back();
     if (!text.empty()) label(text);
-    if (a.is_right(text)) {
-      clear_dialog();
-      wait_seconds(0.5f);
-      show_correct();
-      if (a.on_right) a.on_right(text);
-      break;
-    }
-    if (attempt == 1) {
-      wait_seconds(0.5f);
-      dialog_window.print_line("Sorry.");
-      dialog_window.type_text("Try again: ");
-      wait_seconds(1);
-      place.erase(text);
-    } else {
-      clear_dialog();
-      wait_seconds(0.5f);
-      dialog_window.print_line("Sorry.");
-      dialog_window.type_text("Answer should be: ");
-      dialog_window.print_line(a.shown_text.empty() ? a.right_text : a.shown_text);
-      wait_seconds(a.show_seconds);
-      clear_dialog();
-      place.erase(text);
-      blink_label(a.right_text, background_color);
-      wait_seconds(0.5f);
-    }
-  }
+    if (!a.is_right(text)) return false;
+    clear_dialog();
+    wait_seconds(0.5f);
+    show_correct();
+    if (a.on_right) a.on_right(text);
+    return true;
+  };
+  question.between_tries = [&] {
+    wait_seconds(0.5f);
+    dialog_window.print_line("Sorry.");
+    dialog_window.type_text("Try again: ");
+    wait_seconds(1);
+    place.erase(text);
+  };
+  question.after_misses = [&] {
+    clear_dialog();
+    wait_seconds(0.5f);
+    dialog_window.print_line("Sorry.");
+    dialog_window.type_text("Answer should be: ");
+    dialog_window.print_line(a.shown_text.empty() ? a.right_text : a.shown_text);
+    wait_seconds(a.show_seconds);
+    clear_dialog();
+    place.erase(text);
+    blink_label(a.right_text, background_color);
+    wait_seconds(0.5f);
+  };
+  two_tries(question);
   clear_dialog();
   place.back();
 }

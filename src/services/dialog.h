@@ -5,9 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-namespace ui {
-class Textwin;
-}  // namespace ui
+#include "platform/console.h"
+#include "state/globals.h"
 
 namespace kit {
 
@@ -24,18 +23,23 @@ void begin_problem();
 
 // ---- numbered choices ---------------------------------------------------------------------
 
-// The choices are already in the dialog (or given as `lines`): asks
+// The prompt of a numbered choice.
+inline constexpr const char* kChoicePrompt = "TYPE THE NUMBER OF YOUR CHOICE: ";
+
+// The choices are already in `win` (or given as `lines`): asks
 // "TYPE THE NUMBER OF YOUR CHOICE: ", reads the reply once as the whole
-// number it begins with, clears the dialog and judges it: "CORRECT!" when
+// number it begins with, clears the window and judges it: "CORRECT!" when
 // right; otherwise "Sorry." and, when `action` is not empty, "The correct
 // action is", the action and a key press.  True when right.
-bool ask_numbered_choice(int right, const std::string& action = "");
+bool ask_numbered_choice(int right, const std::string& action = "", ui::Textwin& win = state::dialog_window);
+bool ask_numbered_choice(const char* const* lines, int n, int right, const std::string& action = "",
+                         ui::Textwin& win = state::dialog_window);
 // The same question without the judging, for dialogs with more than one
-// right choice or their own replies: asks "TYPE THE NUMBER OF YOUR CHOICE: ",
-// announces `right`, reads the reply once, clears the dialog, pauses and
-// returns the whole number the reply begins with.
-long read_choice_number(int right);
-bool ask_numbered_choice(const char* const* lines, int n, int right, const std::string& action = "");
+// right choice or their own replies: types `prompt` in `win`, announces
+// `right`, reads the reply there once, clears the window, pauses `pause_s`
+// seconds (none when 0) and returns the whole number the reply begins with.
+long read_choice_number(int right, ui::Textwin& win = state::dialog_window, float pause_s = 0.5f,
+                        const char* prompt = kChoicePrompt);
 
 // ---- yes or no ----------------------------------------------------------------------------
 
@@ -63,6 +67,22 @@ void ask_number_at(const std::string& question, int x, int y, double n);
 // so that only the program's own drawing shows it.  The pen and the colour
 // are kept.
 void ask_unseen(const std::string& question, int x, int y, double answer);
+
+// The loop every two-try question of the Step by Step dialog is made of.
+// Before each try the right reply `right_text` is announced (for scripted
+// runs, as typed `via`); `try_once` reads one reply, shows it and judges it
+// (true when right, which ends the question); after a first miss
+// `between_tries` runs (the "Sorry.", a hint or a drawing, "Try again: "),
+// after a second one `after_misses` (the right answer shown).  Either hook
+// may be empty.  True when one of the tries was right.
+struct TwoTries {
+  std::string right_text;
+  plat::AnswerVia via = plat::AnswerVia::kKeys;
+  std::function<bool()> try_once;
+  std::function<void()> between_tries;
+  std::function<void()> after_misses;
+};
+bool two_tries(const TwoTries& question);
 
 // The two-try judge of the Step by Step dialog, for any kind of answer.  The
 // reply is typed into the dialog and written where the pen stands; right ->

@@ -171,34 +171,29 @@ void finish_menu_screen() {
   show_cursor();
 }
 
-void show_menu(int n, Button* buttons, const char* title) {
+void show_menu(int n, Button* buttons, const MenuLook& look) {
   paint_screen(kBlue);
   setcolor(kYellow);
   set_font_centered(1, 5, 4, 5, 5);
-  outtextxy(320, 35, title);
-  if (exercise_code == 5000) {
+  outtextxy(320, 35, look.title);
+  if (!look.headings.empty()) {
     setcolor(kLightMagenta);
     set_font_centered(1, 1, 1, 3, 4);
-    outtextxy(120, 82, "Wholes");
-    outtextxy(320, 82, "Fractions");
-    outtextxy(515, 82, "Decimals");
+    for (const MenuHeading& h : look.headings) outtextxy(h.x, h.y, h.text);
   }
   for (int i = 0; i < n; ++i) buttons[i].display(5, 9, 1, 15, 8);
   quit_button.display(5, 10, 1, 15, 8);
-  // Quirk: The board game's menu has no mode switch
-  if (exercise_code != 5000) show_mode_switch();
+  if (look.mode_switch) show_mode_switch();
   finish_menu_screen();
 }
 
-void get_menu_choice(int n, Button* buttons, int level) {
-  // Quirk: The board game's menu has no mode switch
-  const bool switch_allowed = exercise_code != 5000;
+void get_menu_choice(int n, Button* buttons, int level, bool mode_switch) {
   button_held = false;
   choice_made = false;
   if (mouse_mode)
-    menu_choice_mouse(n, buttons, level, switch_allowed);
+    menu_choice_mouse(n, buttons, level, mode_switch);
   else
-    menu_choice_keyboard(n, buttons, level, switch_allowed);
+    menu_choice_keyboard(n, buttons, level, mode_switch);
 }
 
 
@@ -230,7 +225,7 @@ void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
   while (exercise_code / 10 == code / 10) {
     if (exercise_code == code) {
       for (int i = 0; i < n; ++i) choice_buttons[i].init(SCREEN, 150, items[i].top, 340, 30, items[i].label, 8, 7, 15);
-      show_menu(n, choice_buttons, title);
+      show_menu(n, choice_buttons, {title});
       get_menu_choice(n, choice_buttons, 2);
       if (exercise_code == 0) {
         exercise_code = (code / 1000) * 1000;

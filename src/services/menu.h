@@ -1,6 +1,8 @@
 // Menus of buttons with the mode switch, the preparation of an exercise's
 // screen, and the start-up loop of the exercises that have a sub-menu.
 #pragma once
+#include <span>
+
 #include "state/exercise_info.h"
 
 namespace ui {
@@ -9,14 +11,28 @@ class Button;
 
 namespace kit {
 
-// The blue menu screen with the title, the buttons, Quit/Esc and (except on
-// the board game's menu) the mode switch.
-void show_menu(int n, ui::Button* buttons, const char* title);
+// A heading over a column of a menu's buttons, centred at (x, y).
+struct MenuHeading {
+  int x, y;
+  const char* text;
+};
+// What a menu screen shows besides its buttons: its title, the headings over
+// its columns (none on most menus) and whether the mode switch is shown and
+// works there.
+struct MenuLook {
+  const char* title;
+  std::span<const MenuHeading> headings = {};
+  bool mode_switch = true;
+};
+
+// The blue menu screen with the title, the headings, the buttons, Quit/Esc
+// and (when the look has it) the mode switch.
+void show_menu(int n, ui::Button* buttons, const MenuLook& look);
 // Waits for a choice among the first n buttons and sets EX: level 0 the
 // main menu (1000 x item), 1 a topic menu (category x 1000 + 10 x item),
-// 2 a sub-menu (EX + item); 0 on Quit/Esc.  The mode switch (A/S or the
-// button) works meanwhile, except on the board game's menu.
-void get_menu_choice(int n, ui::Button* buttons, int level);
+// 2 a sub-menu (EX + item); 0 on Quit/Esc.  With `mode_switch` the mode
+// switch (A/S or the button) works meanwhile.
+void get_menu_choice(int n, ui::Button* buttons, int level, bool mode_switch = true);
 // Pieces of the menu screens, shared with the main menu.
 void paint_screen(int color);
 void show_mode_switch();

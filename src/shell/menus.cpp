@@ -37,19 +37,24 @@ const MenuItem kMainMenuItems[5] = {{150, 85, "WHOLES"},
                                 {150, 205, "ALGEBRA"},
                                 {150, 245, "VIVADE RUZ ARARU"}};
 
-// The topic menus: their codes, buttons, titles and button sizes; the
+// The board game's menu: its buttons stand in three columns under these
+// headings.
+constexpr MenuHeading kBoardGameHeadings[] = {{120, 82, "Wholes"}, {320, 82, "Fractions"}, {515, 82, "Decimals"}};
+
+// The topic menus: their codes, buttons, looks and button sizes; the
 // buttons' labels and places come from the exercise table.
 struct TopicMenu {
   int code;
   Button* buttons;
-  const char* title;
+  MenuLook look;
   int width, height;
 };
-const TopicMenu kTopicMenus[5] = {{1000, whole_numbers_menu_buttons, "Whole Numbers", 200, 27},
-                                  {2000, fractions_menu_buttons, "Fractions", 200, 30},
-                                  {3000, decimals_menu_buttons, "Decimals and Percents", 240, 27},
-                                  {4000, algebra_menu_buttons, "Algebra", 340, 30},
-                                  {5000, swamp_menu_buttons, "Vivade ruz Araru", 150, 30}};
+const TopicMenu kTopicMenus[5] = {{1000, whole_numbers_menu_buttons, {"Whole Numbers"}, 200, 27},
+                                  {2000, fractions_menu_buttons, {"Fractions"}, 200, 30},
+                                  {3000, decimals_menu_buttons, {"Decimals and Percents"}, 240, 27},
+                                  {4000, algebra_menu_buttons, {"Algebra"}, 340, 30},
+                                  // Quirk: The board game's menu has no mode switch
+                                  {5000, swamp_menu_buttons, {"Vivade ruz Araru", kBoardGameHeadings, false}, 150, 30}};
 
 // The keypad: digits, Enter, C, Quit/Esc, "." (or "/"), Space.
 void setup_keypad() {
@@ -107,8 +112,8 @@ void run_topic_menus() {
       if (exercise_code == m.code) {
         int n = 0;
         topic_items(m.code / 1000, &n);
-        show_menu(n, m.buttons, m.title);
-        get_menu_choice(n, m.buttons, 1);
+        show_menu(n, m.buttons, m.look);
+        get_menu_choice(n, m.buttons, 1, m.look.mode_switch);
         break;
       }
     if (exercise_code == 0) return;

@@ -25,17 +25,6 @@ using namespace frac;
 
 namespace lesson {
 
-namespace alg {
-
-Problem problem;
-int first_inverse_operation = 0;
-int line1_y = -80, line2_y = 50, line3_y = 80, equals_sign_x = -106;
-int beam1_y = -85, beam2_y = 45, beam3_y = 80;
-int rhs_end_x = -50;
-bool step_by_step_notes = false;
-
-}  // namespace alg
-
 namespace {
 
 using namespace alg;
@@ -136,15 +125,6 @@ void draw_bar_under(int x0, int x1, int y, long d) {
 
 const char* sign_text(int opn) { return opn == 1 ? "+" : "-"; }
 
-// The positions of a written left side that the undo marks need.
-struct Lhs {
-  int left = -300, right = -150;     // extent of the whole left side
-  int strike_x0 = 0, strike_x1 = 0;  // the term an undo step strikes through
-  int strike_y = 0;
-};
-Lhs top_lhs, middle_lhs;
-int marked_rhs_digits = 1;  // digits of the right side being marked
-int marked_rhs_fraction_width = 0;   // how far its fraction reaches right of rhs_end_x
 
 // X +- v ending at -150 (18 further right for a term of 3 digits); the
 // term left out when it is to be typed.
@@ -157,58 +137,61 @@ Lhs write_x_plus_minus(int y, int opn, long v, bool with_term = true) {
 }
 
 // The left side of the stage's equation, at pen line y, in the current colour.
-Lhs write_top_lhs(int y) {
-  const int o1 = problem.first_operation, o2 = problem.second_operation;
+Lhs write_top_lhs(const Working& work, int y) {
+  const int o1 = work.equation.first_operation, o2 = work.equation.second_operation;
   if (o1 <= 2 && o2 == 3) {  // b(X +- A)
-    label_at(-292, y, problem.b);
+    label_at(-292, y, work.equation.b);
     box_x(-250, y);
     label_at(-200, y, sign_text(o1));
-    label_at(-150, y, problem.a);
+    label_at(-150, y, work.equation.a);
     draw_parentheses(-285, -140, y);
-    return {-310, -135, -292 - 18 * count_digits(problem.b), -292, y + 8};
+    return {-310, -135, -292 - 18 * count_digits(work.equation.b), -292, y + 8};
   }
   if (o1 <= 2) {  // (X +- A)/B
-    Lhs l = write_x_plus_minus(y, o1, problem.a);
-    draw_bar_under(-285, -150, y, problem.b);
-    l.strike_x0 = -228 - 9 * count_digits(problem.b);
+    Lhs l = write_x_plus_minus(y, o1, work.equation.a);
+    draw_bar_under(-285, -150, y, work.equation.b);
+    l.strike_x0 = -228 - 9 * count_digits(work.equation.b);
     l.strike_x1 = -208;
     l.strike_y = y - 30;
     return l;
   }
   if (o1 == 3) {  // AX +- B
-    label_at(-275, y, problem.a);
-    Lhs l = write_x_plus_minus(y, o2, problem.b);
+    label_at(-275, y, work.equation.a);
+    Lhs l = write_x_plus_minus(y, o2, work.equation.b);
     l.left = -300;
     return l;
   }
   if (o2 <= 2) {  // X/A +- B
-    Lhs l = write_x_plus_minus(y, o2, problem.b);
-    draw_bar_under(-280, -245, y, problem.a);
+    Lhs l = write_x_plus_minus(y, o2, work.equation.b);
+    draw_bar_under(-280, -245, y, work.equation.a);
     return l;
   }
   // (B/A)X
   move_pen_to(-185, y + 4);
-  write_fraction(problem.b, problem.a);
+  write_fraction(work.equation.b, work.equation.a);
   box_x(-150, y);
-  return {-215, -150, -185 - 18 * count_digits(problem.b), -185, y + 14};
+  return {-215, -150, -185 - 18 * count_digits(work.equation.b), -185, y + 14};
 }
 
 // The form of the middle equation: what is left to undo.
 enum class Mid { kAddSubtract, kMultiply, kDivide };
-Mid middle_form(long* v, int* sign) {
-  *sign = problem.first_operation;
-  if (problem.second_operation == 33) return *v = problem.b, Mid::kMultiply;
-  if (problem.first_operation == 4 && first_inverse_operation == 44) return *sign = problem.second_operation, *v = long(problem.a) * problem.b, Mid::kAddSubtract;
-  if (problem.first_operation == 4 && first_inverse_operation == 3) return *v = problem.b, Mid::kMultiply;
-  *v = problem.a;
-  if (problem.first_operation <= 2) return Mid::kAddSubtract;
-  return problem.first_operation == 3 ? Mid::kMultiply : Mid::kDivide;
+Mid middle_form(const Working& work, long* v, int* sign) {
+  *sign = work.equation.first_operation;
+  if (work.equation.second_operation == 33) return *v = work.equation.b, Mid::kMultiply;
+  if (work.equation.first_operation == 4 && work.first_inverse_operation == 44)
+    return *sign = work.equation.second_operation, *v = long(work.equation.a) * work.equation.b,
+           Mid::kAddSubtract;
+  if (work.equation.first_operation == 4 && work.first_inverse_operation == 3)
+    return *v = work.equation.b, Mid::kMultiply;
+  *v = work.equation.a;
+  if (work.equation.first_operation <= 2) return Mid::kAddSubtract;
+  return work.equation.first_operation == 3 ? Mid::kMultiply : Mid::kDivide;
 }
 
-Lhs write_middle_lhs(int y, bool without_term) {
+Lhs write_middle_lhs(const Working& work, int y, bool without_term) {
   long v;
   int sign;
-  switch (middle_form(&v, &sign)) {
+  switch (middle_form(work, &v, &sign)) {
     case Mid::kAddSubtract:
       return write_x_plus_minus(y, sign, v, !without_term);
     case Mid::kMultiply:
@@ -226,7 +209,8 @@ Lhs write_middle_lhs(int y, bool without_term) {
 // ---- undo marks ------------------------------------------------------------------------
 
 void strike_through(const Lhs& l) {
-  draw_thick_line(screen_x(l.strike_x0) - 3, screen_y(l.strike_y - 6), screen_x(l.strike_x1) + 3, screen_y(l.strike_y + 6), kBrightMagenta);
+  draw_thick_line(screen_x(l.strike_x0) - 3, screen_y(l.strike_y - 6), screen_x(l.strike_x1) + 3,
+                  screen_y(l.strike_y + 6), kBrightMagenta);
 }
 
 // "-v" or "+v" under both sides of the line y, the term struck through, a
@@ -234,55 +218,48 @@ void strike_through(const Lhs& l) {
 // reaches down to where the mark goes under whole numbers, so then the mark
 // and its line go just below the denominator, still clear of the multiplier
 // the middle line raises above itself.
-void draw_add_subtract_mark(const Lhs& l, int y, const char* sign, long v) {
+void draw_add_subtract_mark(const Working& work, const Lhs& l, int y, const char* sign, long v) {
   const int c = getcolor();
   setcolor(kBrightMagenta);
   const std::string t = std::string(sign) + " " + int_text(v);
-  const int below = y - (marked_rhs_fraction_width > 0 ? 47 : 30);
+  const int below = y - (work.marked_rhs_fraction_width > 0 ? 47 : 30);
   label_at(l.right, below, t);
-  label_at(rhs_end_x, below, t);
-  draw_thin_line(screen_x(rhs_end_x - 60), screen_y(below - 6), screen_x(rhs_end_x + 4), screen_y(below - 6), kBrightMagenta);
+  label_at(work.rhs_end_x, below, t);
+  draw_thin_line(screen_x(work.rhs_end_x - 60), screen_y(below - 6), screen_x(work.rhs_end_x + 4),
+                 screen_y(below - 6), kBrightMagenta);
   strike_through(l);
   setcolor(c);
 }
 
 // Fraction bars under both sides with v under each; the term struck through.
-void draw_divide_mark(const Lhs& l, int y, long v) {
+void draw_divide_mark(const Working& work, const Lhs& l, int y, long v) {
   const int c = getcolor();
   setcolor(kBrightMagenta);
   draw_bar_under(l.left, l.right + 5, y - 6, v);
-  draw_bar_under(rhs_end_x - 60, rhs_end_x + 4, y - 6, v);
+  draw_bar_under(work.rhs_end_x - 60, work.rhs_end_x + 4, y - 6, v);
   strike_through(l);
   setcolor(c);
 }
 
 // v written before both sides with thick parentheses around each; the
 // divisor struck through.
-void draw_multiply_mark(const Lhs& l, int y, long v) {
+void draw_multiply_mark(const Working& work, const Lhs& l, int y, long v) {
   const int c = getcolor();
   setcolor(kBrightMagenta);
   label_at(l.left - 14, y, v);
   draw_parentheses(l.left - 10, l.right + 12, y);
   // On the right the multiplier goes before the parentheses, raised when
   // it would meet the "=".
-  const int open = rhs_end_x - 18 * marked_rhs_digits - 12;
-  const bool raise = open - 4 - 18 * count_digits(v) < equals_sign_x + 12;
+  const int open = work.rhs_end_x - 18 * work.marked_rhs_digits - 12;
+  const bool raise = open - 4 - 18 * count_digits(v) < work.equals_sign_x + 12;
   label_at(open - 2, raise ? y + 22 : y, v);
-  draw_parentheses(open, rhs_end_x + 10 + marked_rhs_fraction_width, y);
+  draw_parentheses(open, work.rhs_end_x + 10 + work.marked_rhs_fraction_width, y);
   strike_through(l);
   setcolor(c);
 }
 
 // ---- beams -----------------------------------------------------------------------------
 
-struct Beam {
-  int yc = 0;     // screen y of the beam
-  int xl = 0;     // screen x after the left-pan boxes
-  int side = 0;   // the right weight's side
-  int left_weight_side = 0;  // the left weight's side
-  int lx = 0;     // the left weight's left edge
-};
-Beam top_beam, middle_beam, bottom_beam;
 
 int left_pan_x() { return kBeamCenterX - 100; }
 int right_pan_x() { return kBeamCenterX + 100; }
@@ -290,7 +267,8 @@ int right_pan_x() { return kBeamCenterX + 100; }
 void draw_balance_beam(int yc) {
   const int c = getcolor();
   draw_thin_line(kBeamCenterX - 100, yc, kBeamCenterX + 100, yc, kWhite);
-  const int tri[8] = {kBeamCenterX, yc, kBeamCenterX - 10, yc + 12, kBeamCenterX + 10, yc + 12, kBeamCenterX, yc};
+  const int tri[8] = {kBeamCenterX,      yc,      kBeamCenterX - 10, yc + 12,
+                      kBeamCenterX + 10, yc + 12, kBeamCenterX,      yc};
   FillSettings fs;
   getfillsettings(&fs);
   setfillstyle(kSolidFill, kBrightGreen);
@@ -336,11 +314,12 @@ void draw_cut_box(int x, int y, int cut, int solid) {
   write_small_text(x + 15, y - 2, "x", kBlack);
 }
 
-void draw_cut_boxes(Beam& b, int count, int per_column, int solid_units = -1) {
-  const int cut = cut_from_top(problem.unknown, problem.a);
+void draw_cut_boxes(const Working& work, Beam& b, int count, int per_column, int solid_units = -1) {
+  const int cut = cut_from_top(work.equation.unknown, work.equation.a);
   const int solid = solid_units < 0 ? 30 - cut : solid_units;
   for (int i = 0; i < count; ++i)
-    draw_cut_box(left_pan_x() + (i / per_column) * 30, b.yc - 1 - (i % per_column) * vertical_pixels(30), cut, solid);
+    draw_cut_box(left_pan_x() + (i / per_column) * 30, b.yc - 1 - (i % per_column) * vertical_pixels(30), cut,
+                 solid);
   b.xl = left_pan_x() + ((count + per_column - 1) / per_column) * 30;
 }
 
@@ -364,8 +343,8 @@ void draw_right_pan_weight(Beam& b, const Fraction& f, int side) {
 
 // A left-pan weight for v beside the boxes; with a short leader line to its
 // number when it is small.
-void draw_left_pan_weight(Beam& b, int v) {
-  const int side = left_pan_weight_side(problem, v);
+void draw_left_pan_weight(const Working& work, Beam& b, int v) {
+  const int side = left_pan_weight_side(work.equation, v);
   b.left_weight_side = side;
   b.lx = b.xl + 4;
   const int top = b.yc - 1 - vertical_pixels(side);
@@ -379,25 +358,32 @@ void draw_left_pan_weight(Beam& b, int v) {
 }
 
 // The bottom beam: X alone, a box h x h and a weight h high and w wide.
-void draw_bottom_weights(int h, int w, bool hidden) {
-  draw_x_box(left_pan_x(), bottom_beam.yc - 1, h);
+void draw_bottom_weights(const Working& work, int h, int w, bool hidden) {
+  draw_x_box(left_pan_x(), work.bottom_beam.yc - 1, h);
   if (hidden) {
-    draw_rect(right_pan_x() - 20, bottom_beam.yc - 1 - vertical_pixels(20), right_pan_x(), bottom_beam.yc - 1, kBlack);
+    draw_rect(right_pan_x() - 20, work.bottom_beam.yc - 1 - vertical_pixels(20), right_pan_x(),
+              work.bottom_beam.yc - 1, kBlack);
   } else {
-    draw_rect(right_pan_x() - w, bottom_beam.yc - 1 - vertical_pixels(h), right_pan_x(), bottom_beam.yc - 1, kBrightMagenta);
-    write_small_text(right_pan_x() - w / 2, bottom_beam.yc - 1 - vertical_pixels(h) / 2 + 4, int_text(problem.unknown), kBlack);
+    draw_rect(right_pan_x() - w, work.bottom_beam.yc - 1 - vertical_pixels(h), right_pan_x(),
+              work.bottom_beam.yc - 1, kBrightMagenta);
+    write_small_text(right_pan_x() - w / 2, work.bottom_beam.yc - 1 - vertical_pixels(h) / 2 + 4,
+                     int_text(work.equation.unknown), kBlack);
   }
 }
 
 // Both bottom pans painted over.
-void clear_bottom_pans() {
-  draw_rect(left_pan_x(), bottom_beam.yc - 2 - vertical_pixels(50), left_pan_x() + 50, bottom_beam.yc - 2, background_color, -1);
-  draw_rect(right_pan_x() - 50, bottom_beam.yc - 2 - vertical_pixels(50), right_pan_x(), bottom_beam.yc - 2, background_color, -1);
+void clear_bottom_pans(const Working& work) {
+  draw_rect(left_pan_x(), work.bottom_beam.yc - 2 - vertical_pixels(50), left_pan_x() + 50,
+            work.bottom_beam.yc - 2, background_color, -1);
+  draw_rect(right_pan_x() - 50, work.bottom_beam.yc - 2 - vertical_pixels(50), right_pan_x(),
+            work.bottom_beam.yc - 2, background_color, -1);
 }
 
-int bottom_box_side() {
-  if (problem.first_operation == 4) return 40;
-  if (problem.first_operation == 2 || (problem.first_operation == 1 && problem.second_operation == 4)) return 30;
+int bottom_box_side(const Working& work) {
+  if (work.equation.first_operation == 4) return 40;
+  if (work.equation.first_operation == 2 ||
+      (work.equation.first_operation == 1 && work.equation.second_operation == 4))
+    return 30;
   return 20;
 }
 
@@ -411,63 +397,72 @@ void draw_division_box(Beam& b, int filled_units, double width_share = 1.0) {
   b.xl = x + 56;
 }
 
-void draw_top_beam() {
-  Beam& b = top_beam;
-  const bool lowered = (problem.first_operation <= 2 && problem.second_operation == 3) || problem.first_operation == 3;
-  b.yc = screen_y(beam3_y) + (lowered ? 40 : 0);
+void draw_top_beam(Working& work) {
+  Beam& b = work.top_beam;
+  const bool lowered = (work.equation.first_operation <= 2 && work.equation.second_operation == 3) ||
+                       work.equation.first_operation == 3;
+  b.yc = screen_y(work.beam3_y) + (lowered ? 40 : 0);
   draw_balance_beam(b.yc);
-  const int o1 = problem.first_operation, o2 = problem.second_operation;
+  const int o1 = work.equation.first_operation, o2 = work.equation.second_operation;
   if (o1 == 1 && o2 == 3) {
-    draw_x_boxes(b, problem.b, 5);
-    for (int i = 0; i < problem.b; ++i) {
+    draw_x_boxes(b, work.equation.b, 5);
+    for (int i = 0; i < work.equation.b; ++i) {
       const int y = b.yc - 1 - i * vertical_pixels(17);
       draw_rect(b.xl + 2, y - vertical_pixels(17), b.xl + 32, y, kBrightMagenta);
-      write_small_text(b.xl + 17, y - 1, int_text(problem.a), kBlack);
+      write_small_text(b.xl + 17, y - 1, int_text(work.equation.a), kBlack);
     }
     b.lx = b.xl + 2;
   } else if (o1 == 1) {
-    const int fill = std::max(1, 30 / problem.b);
+    const int fill = std::max(1, 30 / work.equation.b);
     draw_x_box(left_pan_x(), b.yc - 1, 30, fill);
     draw_x_box(left_pan_x() + 32, b.yc - 1, 30, fill, "");
-    write_small_text(left_pan_x() + 47, b.yc - 2, int_text(problem.a), kBlack);
+    write_small_text(left_pan_x() + 47, b.yc - 2, int_text(work.equation.a), kBlack);
     b.xl = left_pan_x() + 62;
   } else if (o1 == 2 && o2 == 3) {
-    draw_cut_boxes(b, problem.b, 3);
+    draw_cut_boxes(work, b, work.equation.b, 3);
   } else if (o1 == 2) {
-    draw_cut_boxes(b, 1, 1, std::max(1, (30 - cut_from_top(problem.unknown, problem.a)) / problem.b));
+    draw_cut_boxes(
+        work, b, 1, 1,
+        std::max(1, (30 - cut_from_top(work.equation.unknown, work.equation.a)) / work.equation.b));
   } else if (o1 == 3 && o2 == 1) {
-    draw_x_boxes(b, problem.a, 5);
-    draw_left_pan_weight(b, problem.b);
+    draw_x_boxes(b, work.equation.a, 5);
+    draw_left_pan_weight(work, b, work.equation.b);
   } else if (o1 == 3) {
     // A - B/X boxes: whole ones filled, one filled in part, the rest outlines.
-    const double boxes = std::round((problem.a - double(problem.b) / problem.unknown) * 100000) / 100000;
+    const double boxes =
+        std::round((work.equation.a - double(work.equation.b) / work.equation.unknown) * 100000) / 100000;
     const int whole = static_cast<int>(boxes);
     const double part = std::min(0.9, boxes - whole);
-    for (int i = 0; i < problem.a; ++i) {
+    for (int i = 0; i < work.equation.a; ++i) {
       const int x = left_pan_x() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * vertical_pixels(20);
       const int fill = i < whole ? 20 : i == whole ? static_cast<int>(20 * part) : 0;
       draw_x_box(x, y, 20, fill);
     }
-    b.xl = left_pan_x() + ((problem.a + 4) / 5) * 20;
+    b.xl = left_pan_x() + ((work.equation.a + 4) / 5) * 20;
   } else if (o2 == 1) {
-    draw_division_box(b, 40 / problem.a);
-    draw_left_pan_weight(b, problem.b);
+    draw_division_box(b, 40 / work.equation.a);
+    draw_left_pan_weight(work, b, work.equation.b);
   } else if (o2 == 2) {
-    draw_division_box(b, 40 / problem.a, filled_width_share(problem.unknown, problem.a, problem.b));
+    draw_division_box(b, 40 / work.equation.a,
+                      filled_width_share(work.equation.unknown, work.equation.a, work.equation.b));
   } else {
     // (B/A)X: A strips to a box, B strips filled over one box or two.
     const int x = left_pan_x(), y = b.yc - 1;
-    for (int k = 0; k < (problem.b > problem.a ? 2 : 1); ++k) {
-      const int strips = k == 0 ? std::min(problem.a, problem.b) : problem.b - problem.a;
+    for (int k = 0; k < (work.equation.b > work.equation.a ? 2 : 1); ++k) {
+      const int strips =
+          k == 0 ? std::min(work.equation.a, work.equation.b) : work.equation.b - work.equation.a;
       const int bx = x + 40 * k;
-      draw_rect(bx, y - vertical_pixels(40 * strips / problem.a), bx + 40, y, kBrightMagenta, -1);
-      for (int s = 1; s <= strips; ++s) draw_thin_line(bx, y - vertical_pixels(40 * s / problem.a), bx + 40, y - vertical_pixels(40 * s / problem.a), kWhite);
+      draw_rect(bx, y - vertical_pixels(40 * strips / work.equation.a), bx + 40, y, kBrightMagenta, -1);
+      for (int s = 1; s <= strips; ++s)
+        draw_thin_line(bx, y - vertical_pixels(40 * s / work.equation.a), bx + 40,
+                       y - vertical_pixels(40 * s / work.equation.a), kWhite);
       draw_rect(bx, y - vertical_pixels(40), bx + 40, y, -1, kWhite);
       write_small_text(bx + 20, y - vertical_pixels(40) - 2, "x", kWhite);
     }
-    b.xl = x + (problem.b > problem.a ? 80 : 40);
+    b.xl = x + (work.equation.b > work.equation.a ? 80 : 40);
   }
-  draw_right_pan_weight(b, problem.top_rhs, right_pan_weight_side(problem, problem.top_rhs, true));
+  draw_right_pan_weight(b, work.equation.top_rhs,
+                        right_pan_weight_side(work.equation, work.equation.top_rhs, true));
 }
 
 }  // namespace
@@ -476,7 +471,8 @@ namespace alg {
 
 // ---- sizes ----------------------------------------------------------------------------------
 
-int right_pan_weight_side(const Problem& p, const Fraction& f, bool top, bool after_44, bool after_div_a) {
+int right_pan_weight_side(const AlgebraProblem& p, const Fraction& f, bool top, bool after_44,
+                          bool after_div_a) {
   const double v = f.w + (f.d != 0 ? f.n / f.d : 0);
   double x = v / p.unknown, k = 400;
   if (p.first_operation == 1 && !after_44 && p.second_operation != 33) {
@@ -500,7 +496,7 @@ int right_pan_weight_side(const Problem& p, const Fraction& f, bool top, bool af
   return std::max(1, static_cast<int>(std::sqrt(k * x)));
 }
 
-int left_pan_weight_side(const Problem& p, int v) {
+int left_pan_weight_side(const AlgebraProblem& p, int v) {
   const bool div = p.first_operation == 4;
   const double share = double(v) / p.unknown;
   if ((!div && share > 9) || (div && share > 2.25)) return 60;
@@ -517,27 +513,30 @@ double filled_width_share(int unknown, int a, int b) {
 
 // ---- stages -----------------------------------------------------------------------------
 
-void lay_out_equations(bool two_step) {
+void lay_out_equations(Working& work, bool two_step) {
   use_equation_font();
   setcolor(kWhite);
   if (two_step) {
-    line3_y = 80, line2_y = -20, line1_y = -120, beam3_y = 80, beam1_y = -120;
-    beam2_y = problem.first_operation == 3 ? -60 : -35;
+    work.line3_y = 80, work.line2_y = -20, work.line1_y = -120, work.beam3_y = 80, work.beam1_y = -120;
+    work.beam2_y = work.equation.first_operation == 3 ? -60 : -35;
   } else {
-    line2_y = 50, line1_y = -80, beam2_y = 45, beam1_y = -85;
+    work.line2_y = 50, work.line1_y = -80, work.beam2_y = 45, work.beam1_y = -85;
   }
-  equals_sign_x = -106;
+  work.equals_sign_x = -106;
   // Every right side the problem may show, the middle one as each first
   // step leaves it.
-  long most = problem.middle_rhs.w;
+  long most = work.equation.middle_rhs.w;
   if (two_step) {
-    most = std::max<long>(most, problem.top_rhs.w);
-    if (problem.first_operation == 4 && problem.second_operation <= 2) most = std::max<long>(most, long(problem.top_rhs.w) * problem.a + problem.top_rhs.n);
+    most = std::max<long>(most, work.equation.top_rhs.w);
+    if (work.equation.first_operation == 4 && work.equation.second_operation <= 2)
+      most = std::max<long>(most, long(work.equation.top_rhs.w) * work.equation.a + work.equation.top_rhs.n);
     // B*X after eliminating the divisor of (B/A)X or multiplying b(X +- A) out.
-    if ((problem.first_operation == 4 && problem.second_operation == 3) || (problem.first_operation <= 2 && problem.second_operation == 3)) most = std::max<long>(most, long(problem.b) * problem.unknown);
+    if ((work.equation.first_operation == 4 && work.equation.second_operation == 3) ||
+        (work.equation.first_operation <= 2 && work.equation.second_operation == 3))
+      most = std::max<long>(most, long(work.equation.b) * work.equation.unknown);
   }
   const bool wide = most >= 100;
-  rhs_end_x = wide ? -32 : -50;
+  work.rhs_end_x = wide ? -32 : -50;
 }
 
 void write_mixed_number(const Fraction& f) {
@@ -550,194 +549,201 @@ void write_mixed_number(const Fraction& f) {
   move_pen_to(x, y);
 }
 
-void write_equals_and_rhs(int y, const Fraction& f) {
-  label_at(equals_sign_x, y, "=");
-  move_pen_to(rhs_end_x, y);
+void write_equals_and_rhs(const Working& work, int y, const Fraction& f) {
+  label_at(work.equals_sign_x, y, "=");
+  move_pen_to(work.rhs_end_x, y);
   write_mixed_number(f);
 }
 
-void show_top_equation_and_scale() {
+void show_top_equation_and_scale(Working& work) {
   hide_cursor();
-  top_lhs = write_top_lhs(line3_y);
-  write_equals_and_rhs(line3_y, problem.top_rhs);
-  draw_top_beam();
+  work.top_lhs = write_top_lhs(work, work.line3_y);
+  write_equals_and_rhs(work, work.line3_y, work.equation.top_rhs);
+  draw_top_beam(work);
   show_cursor();
 }
 
-void show_middle_lhs(bool without_term) { middle_lhs = write_middle_lhs(line2_y, without_term); }
+void show_middle_lhs(Working& work, bool without_term) {
+  work.middle_lhs = write_middle_lhs(work, work.line2_y, without_term);
+}
 
-void show_middle_equation_and_scale() {
+void show_middle_equation_and_scale(Working& work) {
   hide_cursor();
-  show_middle_lhs(false);
-  write_equals_and_rhs(line2_y, problem.middle_rhs);
+  show_middle_lhs(work, false);
+  write_equals_and_rhs(work, work.line2_y, work.equation.middle_rhs);
   // With X +- A or X/A on the line, what is left is a one-step problem: the
   // second operation and the first inverse step are set as for one, and
   // they choose the box sizes of this beam and the bottom one (X + A in
   // boxes of 20, X - A of 30) and the last step.
   long v;
   int sign;
-  const Mid form = middle_form(&v, &sign);
-  if (form == Mid::kAddSubtract && problem.first_operation <= 2) {
-    problem.second_operation = problem.first_operation == 1 ? 3 : 4;
+  const Mid form = middle_form(work, &v, &sign);
+  if (form == Mid::kAddSubtract && work.equation.first_operation <= 2) {
+    work.equation.second_operation = work.equation.first_operation == 1 ? 3 : 4;
   } else if (form == Mid::kDivide) {
-    problem.second_operation = 3, first_inverse_operation = 4, problem.b = 1;
+    work.equation.second_operation = 3, work.first_inverse_operation = 4, work.equation.b = 1;
   }
-  draw_middle_beam();
+  draw_middle_beam(work);
   show_cursor();
 }
 
-void draw_middle_beam() {
+void draw_middle_beam(Working& work) {
   hide_cursor();
-  Beam& b = middle_beam;
-  b.yc = screen_y(beam2_y);
+  Beam& b = work.middle_beam;
+  b.yc = screen_y(work.beam2_y);
   draw_balance_beam(b.yc);
   long v;
   int sign;
-  const Mid form = middle_form(&v, &sign);
+  const Mid form = middle_form(work, &v, &sign);
   bool after_44 = false, after_div_a = false;
-  if (form == Mid::kAddSubtract && first_inverse_operation == 44) {
+  if (form == Mid::kAddSubtract && work.first_inverse_operation == 44) {
     // X + AB: the full box and a weight; X - AB: the box short of AB.
     after_44 = true;
-    const int left = sign == 1 ? 40 : std::max(1L, 40 * (problem.unknown - v) / problem.unknown);
+    const int left = sign == 1 ? 40 : std::max(1L, 40 * (work.equation.unknown - v) / work.equation.unknown);
     draw_x_box(left_pan_x(), b.yc - 1, 40, left);
     b.xl = left_pan_x() + 40;
-    if (sign == 1) draw_left_pan_weight(b, static_cast<int>(v));
+    if (sign == 1) draw_left_pan_weight(work, b, static_cast<int>(v));
   } else if (form == Mid::kAddSubtract && sign == 1) {
-    const bool big = problem.second_operation == 4;
+    const bool big = work.equation.second_operation == 4;
     const int box = big ? 30 : 20;
     draw_x_box(left_pan_x(), b.yc - 1, box);
     const int w = v > 9 ? 30 : box, h = big ? 30 : 17;
-    draw_rect(left_pan_x() + box + 2, b.yc - 1 - vertical_pixels(h), left_pan_x() + box + 2 + w, b.yc - 1, kBrightMagenta);
+    draw_rect(left_pan_x() + box + 2, b.yc - 1 - vertical_pixels(h), left_pan_x() + box + 2 + w, b.yc - 1,
+              kBrightMagenta);
     write_small_text(left_pan_x() + box + 2 + w / 2, b.yc - 2, int_text(v), kBlack);
     b.xl = left_pan_x() + box + 2 + w;
   } else if (form == Mid::kAddSubtract) {
-    draw_cut_boxes(b, 1, 1);
+    draw_cut_boxes(work, b, 1, 1);
   } else if (form == Mid::kMultiply) {
     draw_x_boxes(b, static_cast<int>(v), 3);
-    after_div_a = problem.first_operation == 4;
+    after_div_a = work.equation.first_operation == 4;
   } else {
-    draw_division_box(b, 40 / problem.a);
+    draw_division_box(b, 40 / work.equation.a);
   }
-  draw_right_pan_weight(b, problem.middle_rhs, right_pan_weight_side(problem, problem.middle_rhs, false, after_44, after_div_a));
+  draw_right_pan_weight(
+      b, work.equation.middle_rhs,
+      right_pan_weight_side(work.equation, work.equation.middle_rhs, false, after_44, after_div_a));
   show_cursor();
-  if (after_div_a && problem.b > 1 && step_by_step_notes) {
+  if (after_div_a && work.equation.b > 1 && work.step_by_step_notes) {
     dialog_window.print_line("Note that the boxes have been scaled down so they could fit in.");
     wait_to_go_on();
   }
 }
 
-void show_bottom_equation_and_scale(bool hidden) {
+void show_bottom_equation_and_scale(Working& work, bool hidden) {
   hide_cursor();
-  box_x(-150, line1_y);
-  label_at(equals_sign_x, line1_y, "=");
-  label_at(rhs_end_x, line1_y, "?", kBrightMagenta);
-  bottom_beam.yc = screen_y(beam1_y);
-  draw_balance_beam(bottom_beam.yc);
-  draw_bottom_weights(20, 20, hidden);
+  box_x(-150, work.line1_y);
+  label_at(work.equals_sign_x, work.line1_y, "=");
+  label_at(work.rhs_end_x, work.line1_y, "?", kBrightMagenta);
+  work.bottom_beam.yc = screen_y(work.beam1_y);
+  draw_balance_beam(work.bottom_beam.yc);
+  draw_bottom_weights(work, 20, 20, hidden);
   show_cursor();
 }
 
-void reveal_x() {
+void reveal_x(const Working& work) {
   hide_cursor();
-  move_pen_to(rhs_end_x, line1_y);
+  move_pen_to(work.rhs_end_x, work.line1_y);
   erase_label("?");
-  label_at(rhs_end_x, line1_y, problem.unknown);
-  clear_bottom_pans();
-  draw_bottom_weights(20, problem.unknown > 9 ? 30 : 20, false);
+  label_at(work.rhs_end_x, work.line1_y, work.equation.unknown);
+  clear_bottom_pans(work);
+  draw_bottom_weights(work, 20, work.equation.unknown > 9 ? 30 : 20, false);
   show_cursor();
 }
 
-void redraw_bottom_weights() {
+void redraw_bottom_weights(const Working& work) {
   hide_cursor();
-  clear_bottom_pans();
-  const int h = bottom_box_side();
-  draw_bottom_weights(h, h < 30 && problem.unknown > 9 ? 30 : h, false);
+  clear_bottom_pans(work);
+  const int h = bottom_box_side(work);
+  draw_bottom_weights(work, h, h < 30 && work.equation.unknown > 9 ? 30 : h, false);
   show_cursor();
 }
 
-void show_answer_line() {
+void show_answer_line(const Working& work) {
   hide_cursor();
-  box_x(-150, line1_y);
-  label_at(equals_sign_x, line1_y, "=");
+  box_x(-150, work.line1_y);
+  label_at(work.equals_sign_x, work.line1_y, "=");
   show_cursor();
 }
 
-void draw_bottom_beam() {
+void draw_bottom_beam(Working& work) {
   hide_cursor();
-  bottom_beam.yc = screen_y(beam1_y);
-  draw_balance_beam(bottom_beam.yc);
-  clear_bottom_pans();
-  const int h = bottom_box_side();
-  draw_bottom_weights(h, h < 30 && problem.unknown > 9 ? 30 : h, false);
+  work.bottom_beam.yc = screen_y(work.beam1_y);
+  draw_balance_beam(work.bottom_beam.yc);
+  clear_bottom_pans(work);
+  const int h = bottom_box_side(work);
+  draw_bottom_weights(work, h, h < 30 && work.equation.unknown > 9 ? 30 : h, false);
   show_cursor();
 }
 
-void mark_first_step() {
+void mark_first_step(Working& work) {
   hide_cursor();
-  marked_rhs_digits = count_digits(problem.top_rhs.w) + (problem.top_rhs.n > 0 ? 1 : 0);
-  marked_rhs_fraction_width = problem.top_rhs.n > 0 ? 18 * count_digits(problem.top_rhs.d) + 8 : 0;
-  const int y = line3_y, o1 = problem.first_operation, o2 = problem.second_operation;
-  const Lhs& l = top_lhs;
+  work.marked_rhs_digits = count_digits(work.equation.top_rhs.w) + (work.equation.top_rhs.n > 0 ? 1 : 0);
+  work.marked_rhs_fraction_width =
+      work.equation.top_rhs.n > 0 ? 18 * count_digits(work.equation.top_rhs.d) + 8 : 0;
+  const int y = work.line3_y, o1 = work.equation.first_operation, o2 = work.equation.second_operation;
+  const Lhs& l = work.top_lhs;
   if (o1 <= 2 && o2 == 3) {
-    draw_divide_mark(l, y, problem.b);
+    draw_divide_mark(work, l, y, work.equation.b);
   } else if (o1 <= 2) {
-    draw_multiply_mark(l, y, problem.b);
-  } else if (o1 == 3 || (o2 <= 2 && first_inverse_operation != 44)) {
-    draw_add_subtract_mark(l, y, o2 == 1 ? "-" : "+", problem.b);
+    draw_multiply_mark(work, l, y, work.equation.b);
+  } else if (o1 == 3 || (o2 <= 2 && work.first_inverse_operation != 44)) {
+    draw_add_subtract_mark(work, l, y, o2 == 1 ? "-" : "+", work.equation.b);
   } else if (o2 <= 2) {
     Lhs d = l;  // the divisor under X struck through
     d.strike_x0 = -272, d.strike_x1 = -250, d.strike_y = y - 30;
-    draw_multiply_mark(d, y, problem.a);
-  } else if (first_inverse_operation == 4) {
-    draw_divide_mark(l, y, problem.b);
+    draw_multiply_mark(work, d, y, work.equation.a);
+  } else if (work.first_inverse_operation == 4) {
+    draw_divide_mark(work, l, y, work.equation.b);
   } else {
     Lhs d = l;
-    d.strike_x0 = -203 - 9 * count_digits(problem.a), d.strike_x1 = -185, d.strike_y = y - 20;
-    draw_multiply_mark(d, y, problem.a);
+    d.strike_x0 = -203 - 9 * count_digits(work.equation.a), d.strike_x1 = -185, d.strike_y = y - 20;
+    draw_multiply_mark(work, d, y, work.equation.a);
   }
   show_cursor();
 }
 
-void mark_last_step() {
+void mark_last_step(Working& work) {
   hide_cursor();
-  marked_rhs_digits = count_digits(problem.middle_rhs.w) + (problem.middle_rhs.n > 0 ? 1 : 0);
-  marked_rhs_fraction_width = problem.middle_rhs.n > 0 ? 18 * count_digits(problem.middle_rhs.d) + 8 : 0;
+  work.marked_rhs_digits = count_digits(work.equation.middle_rhs.w) + (work.equation.middle_rhs.n > 0 ? 1 : 0);
+  work.marked_rhs_fraction_width =
+      work.equation.middle_rhs.n > 0 ? 18 * count_digits(work.equation.middle_rhs.d) + 8 : 0;
   long v;
   int sign;
-  const Mid form = middle_form(&v, &sign);
+  const Mid form = middle_form(work, &v, &sign);
   if (form == Mid::kAddSubtract)
-    draw_add_subtract_mark(middle_lhs, line2_y, sign == 1 ? "-" : "+", v);
+    draw_add_subtract_mark(work, work.middle_lhs, work.line2_y, sign == 1 ? "-" : "+", v);
   else if (form == Mid::kMultiply)
-    draw_divide_mark(middle_lhs, line2_y, v);
+    draw_divide_mark(work, work.middle_lhs, work.line2_y, v);
   else
-    draw_multiply_mark(middle_lhs, line2_y, v);
+    draw_multiply_mark(work, work.middle_lhs, work.line2_y, v);
   show_cursor();
 }
 
 // b(X +- A) = T written out as BX +- BA = T between the top and the middle line.
-void write_multiplied_out(int part) {
-  const int y = multiplied_out_y();
+void write_multiplied_out(const Working& work, int part) {
+  const int y = multiplied_out_y(work);
   hide_cursor();
   if (part == 0) {
     box_x(-250, y);
-    label_at(-200, y, sign_text(problem.first_operation));
+    label_at(-200, y, sign_text(work.equation.first_operation));
   } else {
-    write_equals_and_rhs(y, problem.top_rhs);
+    write_equals_and_rhs(work, y, work.equation.top_rhs);
   }
   show_cursor();
 }
 
-void mark_multiplied_out() {
-  const int y = multiplied_out_y();
-  const long ba = long(problem.a) * problem.b;
+void mark_multiplied_out(const Working& work) {
+  const int y = multiplied_out_y(work);
+  const long ba = long(work.equation.a) * work.equation.b;
   const int end = ba >= 100 ? -132 : -150;
   Lhs l{-300, end, end - 18 * count_digits(ba), end, y + 8};
   hide_cursor();
   const int c = getcolor();
   setcolor(kBrightMagenta);
-  const std::string t = std::string(problem.first_operation == 1 ? "-" : "+") + " " + int_text(ba);
+  const std::string t = std::string(work.equation.first_operation == 1 ? "-" : "+") + " " + int_text(ba);
   label_at(l.right, y - 27, t);
-  label_at(rhs_end_x, y - 27, t);
+  label_at(work.rhs_end_x, y - 27, t);
   strike_through(l);
   setcolor(c);
   show_cursor();
@@ -745,32 +751,37 @@ void mark_multiplied_out() {
 
 // The weight taken away (+) or the boxes completed with light green (-) on
 // the top beam, the right weight changed to the middle right side.
-void change_top_beam() {
+void change_top_beam(Working& work) {
   hide_cursor();
-  Beam& b = top_beam;
-  const bool plus = (problem.second_operation == 33 ? problem.first_operation : problem.second_operation) == 1;
-  const long amount = problem.second_operation == 33 ? long(problem.a) * problem.b : problem.b;
+  Beam& b = work.top_beam;
+  const bool plus = (work.equation.second_operation == 33 ? work.equation.first_operation
+                                                          : work.equation.second_operation) == 1;
+  const long amount =
+      work.equation.second_operation == 33 ? long(work.equation.a) * work.equation.b : work.equation.b;
   if (plus) {
     // The added weights painted over.
-    if (problem.second_operation == 33)
-      draw_rect(b.lx - 1, b.yc - 2 - problem.b * vertical_pixels(17), b.lx + 31, b.yc - 2, background_color, -1);
+    if (work.equation.second_operation == 33)
+      draw_rect(b.lx - 1, b.yc - 2 - work.equation.b * vertical_pixels(17), b.lx + 31, b.yc - 2,
+                background_color, -1);
     else
-      draw_rect(b.lx - 1, b.yc - 2 - vertical_pixels(b.left_weight_side) - 30, b.lx + b.left_weight_side + 40, b.yc - 2, background_color, -1);
-  } else if (problem.second_operation == 33) {
+      draw_rect(b.lx - 1, b.yc - 2 - vertical_pixels(b.left_weight_side) - 30, b.lx + b.left_weight_side + 40,
+                b.yc - 2, background_color, -1);
+  } else if (work.equation.second_operation == 33) {
     // The cut-away tops of the boxes made whole in light green.
-    const int cut = cut_from_top(problem.unknown, problem.a);
-    for (int i = 0; i < problem.b; ++i) {
+    const int cut = cut_from_top(work.equation.unknown, work.equation.a);
+    for (int i = 0; i < work.equation.b; ++i) {
       const int x = left_pan_x() + (i / 3) * 30, y = b.yc - 1 - (i % 3) * vertical_pixels(30);
-      draw_rect(x, y - vertical_pixels(30), x + 30, y - vertical_pixels(30) + vertical_pixels(cut), kBrightGreen, kWhite);
+      draw_rect(x, y - vertical_pixels(30), x + 30, y - vertical_pixels(30) + vertical_pixels(cut),
+                kBrightGreen, kWhite);
     }
   } else {
-    for (int i = 0; i < problem.a; ++i) {
+    for (int i = 0; i < work.equation.a; ++i) {
       const int x = left_pan_x() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * vertical_pixels(20);
       draw_x_box(x, y, 20);
     }
-    const double boxes = problem.a - double(problem.b) / problem.unknown;
+    const double boxes = work.equation.a - double(work.equation.b) / work.equation.unknown;
     const int whole = static_cast<int>(boxes + 1e-9);
-    for (int i = whole; i < problem.a; ++i) {
+    for (int i = whole; i < work.equation.a; ++i) {
       const int x = left_pan_x() + (i / 5) * 20, y = b.yc - 1 - (i % 5) * vertical_pixels(20);
       const int fill = i == whole ? static_cast<int>(20 * std::min(0.9, boxes - whole)) : 0;
       draw_rect(x, y - vertical_pixels(20), x + 20, y - vertical_pixels(fill), kBrightGreen, kWhite);
@@ -778,22 +789,24 @@ void change_top_beam() {
   }
   // The right side: the old number crossed out, the new weight and value.
   const int old_side = b.side;
-  draw_rect(right_pan_x() - old_side - 1, b.yc - 2 - vertical_pixels(old_side), right_pan_x(), b.yc - 2, background_color, -1);
+  draw_rect(right_pan_x() - old_side - 1, b.yc - 2 - vertical_pixels(old_side), right_pan_x(), b.yc - 2,
+            background_color, -1);
   draw_rect(right_pan_x() - old_side - 1, b.yc + 2, right_pan_x() + 12, b.yc + 16, background_color, -1);
-  Problem mid = problem;
-  if (problem.second_operation == 33) mid.first_operation = 3, mid.a = problem.b;
-  const int side = right_pan_weight_side(mid, problem.middle_rhs, false);
+  AlgebraProblem mid = work.equation;
+  if (work.equation.second_operation == 33) mid.first_operation = 3, mid.a = work.equation.b;
+  const int side = right_pan_weight_side(mid, work.equation.middle_rhs, false);
   int top = b.yc - 1 - vertical_pixels(side);
   draw_rect(right_pan_x() - side, top, right_pan_x(), b.yc - 1, kBrightMagenta);
   if (!plus) {
     // The added amount in light green above the weight, kept in the picture.
-    const int g = std::max(4, std::min(side, static_cast<int>(std::sqrt(400.0 * amount / problem.unknown))));
+    const int g =
+        std::max(4, std::min(side, static_cast<int>(std::sqrt(400.0 * amount / work.equation.unknown))));
     const int gtop = std::max(screen_y(170), top - vertical_pixels(g));
     draw_rect(right_pan_x() - side, gtop, right_pan_x() - side + g, top, kBrightGreen, kWhite);
     write_small_text(right_pan_x() - side - 14, top - 2, "+" + int_text(amount), kWhite);
     top = gtop;
   }
-  const std::string old_text = fraction_to_text(problem.top_rhs);
+  const std::string old_text = fraction_to_text(work.equation.top_rhs);
   const int ox = right_pan_x() + 20, oy = top - 4;
   write_small_text(ox, oy, old_text, kWhite);
   const int n = static_cast<int>(old_text.size());
@@ -803,17 +816,18 @@ void change_top_beam() {
     draw_cross_mark(3);
   }
   setcolor(kWhite);
-  write_small_text(right_pan_x() - side / 2, b.yc + 14, fraction_to_text(problem.middle_rhs), kBrightMagenta);
+  write_small_text(right_pan_x() - side / 2, b.yc + 14, fraction_to_text(work.equation.middle_rhs),
+                   kBrightMagenta);
   show_cursor();
 }
 
-void hide_lower_levels() {
+void hide_lower_levels(const Working& work) {
   hide_cursor();
   const bool two = exercise_code == 4020;
   if (two) {
     // Below the top equation on the left, below the top beam on the right.
-    draw_rect(screen_x(-300), screen_y(line3_y - 48), screen_x(0), screen_y(-150), background_color, -1);
-    draw_rect(screen_x(0), top_beam.yc + 14, screen_x(300), screen_y(-150), background_color, -1);
+    draw_rect(screen_x(-300), screen_y(work.line3_y - 48), screen_x(0), screen_y(-150), background_color, -1);
+    draw_rect(screen_x(0), work.top_beam.yc + 14, screen_x(300), screen_y(-150), background_color, -1);
   } else {
     draw_rect(screen_x(-300), screen_y(0), screen_x(300), screen_y(-150), background_color, -1);
   }

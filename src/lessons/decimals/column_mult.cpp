@@ -26,7 +26,7 @@ namespace lesson {
 
 namespace {
 
-const int kColumnWidth = 20;
+constexpr int kColumnWidth = 20;
 
 // A digit of a partial product or of the sum, asked at (x, y).
 void ask_digit(bool first, int x, int y, long digit) {
@@ -94,6 +94,8 @@ MultFactor make_mult_factor() {
   }
   return f;
 }
+
+int factor_places(long denominator) { return denominator == 100 ? 2 : 1; }
 
 void write_factor(long w, long t, long h) {
   const int x = getx(), y = gety();

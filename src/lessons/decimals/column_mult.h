@@ -29,6 +29,8 @@ struct MultFactor {
   long t, h, numerator, denominator, a, b;
 };
 MultFactor make_mult_factor();
+// The decimal places of a factor over `denominator` (10 or 100): 1 or 2.
+int factor_places(long denominator);
 
 // A decimal written ending at the pen: h (when non-zero) and then, one
 // column left, t; 18 pixels further left the point and 6 further left w

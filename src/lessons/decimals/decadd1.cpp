@@ -16,30 +16,24 @@ namespace {
 
 // Rows of the column sum: carries 25, the numbers 0 and -30, the answer
 // -70; pictures at -20 and -110, carried pieces at 70.
-const DecimalSumLayout kDecadd1Layout = {2, 25, {0, -30, 0}, -70, {-20, -110, 0}, 70, -205, -214, 0.0f, 0.5f};
+constexpr DecimalSumLayout kDecadd1Layout = {2, 25, {0, -30, 0}, -70, {-20, -110, 0}, 70, -205, -214, 0.0f, 0.5f};
 
-DecimalSum problem;
+void decadd1() {
+  const DecaddProblem problem = make_decadd1_problem();
+  run_decimal_sum(problem, kDecadd1Layout);
+}
 
-void create_decadd1_decimals() {
+}  // namespace
+
+DecaddProblem make_decadd1_problem() {
+  DecaddProblem problem{};
   PlaceDigits* d = problem.d;
   d[0].whole = d[1].whole = 1;
   d[0].tenths = plat::random(10);
   d[0].hundredths = plat::random(10);
   d[1].tenths = plat::random(10);
   d[1].hundredths = plat::random(10);
-  d[2] = {0, 0, 0};
   problem.correct_answer = decimal_sum_answer(d, 2);
-}
-
-void decadd1() {
-  create_decadd1_decimals();
-  run_decimal_sum(problem, kDecadd1Layout);
-}
-
-}  // namespace
-
-DecimalSum decadd1_generate() {
-  create_decadd1_decimals();
   return problem;
 }
 

@@ -15,11 +15,17 @@ namespace {
 
 // Rows of the column sum: carries 55, the numbers 30, 0 and -30, the answer
 // -70; pictures at 0, -75 and -150, carried pieces at 75.
-const DecimalSumLayout kDecadd2Layout = {3, 55, {30, 0, -30}, -70, {0, -75, -150}, 75, -206, -212, 0.3f, 0.3f};
+constexpr DecimalSumLayout kDecadd2Layout = {3, 55, {30, 0, -30}, -70, {0, -75, -150}, 75, -206, -212, 0.3f, 0.3f};
 
-DecimalSum problem;
+void decadd2() {
+  const DecaddProblem problem = make_decadd2_problem();
+  run_decimal_sum(problem, kDecadd2Layout);
+}
 
-void create_decadd2_decimals() {
+}  // namespace
+
+DecaddProblem make_decadd2_problem() {
+  DecaddProblem problem{};
   PlaceDigits* d = problem.d;
   for (int i = 0; i < 3; ++i) d[i].whole = plat::random(2);
   for (int i = 0; i < 3; ++i) {
@@ -27,17 +33,6 @@ void create_decadd2_decimals() {
     d[i].hundredths = plat::random(10);
   }
   problem.correct_answer = decimal_sum_answer(d, 3);
-}
-
-void decadd2() {
-  create_decadd2_decimals();
-  run_decimal_sum(problem, kDecadd2Layout);
-}
-
-}  // namespace
-
-DecimalSum decadd2_generate() {
-  create_decadd2_decimals();
   return problem;
 }
 

@@ -39,24 +39,33 @@ namespace lesson {
 
 namespace {
 
-long a = 2;
-int a_decimal_places = 0, a_digit_count = 1;
-long Q = 1;
-int q_decimal_places = 0;
-long b = 2;
-int b_decimal_places = 0, b_digit_count = 1;
-int dividend_leading_zeros = 0, hidden_trailing_zeros = 0;
-int dividend_digits_left = 0;
-long rest_of_dividend = 0, current_dividend = 0;
-long quotient_digit = 0, step_remainder = 0;
-int quotient_started = 0, quotient_steps = 0, quotient_decimal_places = 0;
-int bracket_x = -30, bracket_y = 85;
-int column_width = 20;
-int dividend_end_x = 0, dividend_point_x = 0;
-int quotient_x = 0, quotient_y = 0;
-int subtraction_row_y = 0, subtraction_row_screen_y = 0;
-int left_fraction_equals_x = 0, divisor_leading_zeros = 0;
-double correct_answer = 0;
+constexpr int kColumnWidth = 20;
+
+// The long division as it goes on during one problem.
+struct Division {
+  // Placed as the problem is drawn: the bracket's corner (the divisor ends
+  // 15 left of it, the dividend starts right of it), the "=" of the fraction
+  // at the left, and the dividend's point, which moves right as the divisor
+  // is made whole.
+  int bracket_x = 0, bracket_y = 0;
+  int left_fraction_equals_x = 0;
+  int dividend_point_x = 0;
+  // Zeros between the dividend's point and its first digit, and trailing
+  // zeros of its decimals not shown (0-2).
+  int dividend_leading_zeros = 0, hidden_trailing_zeros = 0;
+  // The digits still to come down, what stands to be divided now, and the
+  // quotient digit of the current column.
+  int dividend_digits_left = 0;
+  long rest_of_dividend = 0, current_dividend = 0;
+  long quotient_digit = 0;
+  // Whether the quotient's first non-zero digit stands, the quotient digits
+  // since then, and where the quotient's point falls.
+  bool quotient_started = false;
+  int quotient_steps = 0, quotient_decimal_places = 0;
+  // The next quotient digit's place, and the screen row of the next product.
+  int quotient_x = 0, quotient_y = 0;
+  int subtraction_row_screen_y = 0;
+};
 
 void exercise_font() { set_font_right(3, 4, 5, 3, 5); }
 
@@ -64,12 +73,6 @@ int count_digits(long n) {
   int d = 0;
   for (; n > 0; n /= 10) ++d;
   return d;
-}
-
-long ten_to_the(int n) {
-  long p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
 }
 
 // The point for a pen standing just right of it at (x, y).
@@ -89,82 +92,60 @@ void green_digit(int x, int y, long d) {
   if (step_by_step_mode) wait_seconds(0.3f);
 }
 
-void create_decdiv2_numbers() {
-  a = plat::random(98) + 2;
-  a_decimal_places = plat::random(4);
-  if (a % 10 == 0 && a_decimal_places > 0) {
-    a /= 10;
-    a_decimal_places -= 1;
-  }
-  a_digit_count = count_digits(a);
-  Q = plat::random(999) + 1;
-  q_decimal_places = plat::random(5);
-  for (int k = 0; k < 2; ++k)
-    if (Q % 10 == 0 && q_decimal_places > 0) {
-      Q /= 10;
-      q_decimal_places -= 1;
-    }
-  if (plat::random(10) > 4)
-    b = a * Q + plat::random(static_cast<int>(a));
-  else
-    b = a * Q;
-  b_decimal_places = a_decimal_places + q_decimal_places;
-  b_digit_count = count_digits(b);
-}
-
-void display_decdiv2_problem() {
+// The problem at the pen: the bracket's corner is placed there.
+void display_decdiv2_problem(const Decdiv2Problem& p, Division& d) {
   hide_cursor();
-  bracket_x = pen_picture_x();
-  bracket_y = pen_picture_y();
-  b_digit_count = count_digits(b);
-  dividend_leading_zeros = b_decimal_places > b_digit_count ? b_decimal_places - b_digit_count : 0;
-  const int c = b_digit_count + dividend_leading_zeros;
+  d.bracket_x = pen_picture_x();
+  d.bracket_y = pen_picture_y();
+  d.dividend_leading_zeros = p.b_decimal_places > p.b_digit_count ? p.b_decimal_places - p.b_digit_count : 0;
+  const int c = p.b_digit_count + d.dividend_leading_zeros;
 
   // The problem as a fraction at the left.
   set_font_right(3, 3, 4, 3, 5);
   setcolor(kLightGreen);
   move_pen_to(-248 + 8 * c, 120);
-  write_decimal_in_columns(static_cast<double>(b), b_decimal_places, 18);
+  write_decimal_in_columns(static_cast<double>(p.b), p.b_decimal_places, 18);
   setcolor(kWhite);
   move_pen_to(-248 - 9 * c, 110);
   draw_line_by(18 * c, 0);
-  left_fraction_equals_x = -248 + 9 * c + 30;
-  move_pen_to(left_fraction_equals_x, 103);
+  d.left_fraction_equals_x = -248 + 9 * c + 30;
+  move_pen_to(d.left_fraction_equals_x, 103);
   label("=");
   setcolor(kLightGreen);
-  move_pen_to(-248 + 9 * (a_decimal_places > a_digit_count ? a_decimal_places : a_digit_count), 85);
-  write_decimal_in_columns(static_cast<double>(a), a_decimal_places, 18);
+  move_pen_to(-248 + 9 * (p.a_decimal_places > p.a_digit_count ? p.a_decimal_places : p.a_digit_count), 85);
+  write_decimal_in_columns(static_cast<double>(p.a), p.a_decimal_places, 18);
   setcolor(kWhite);
   exercise_font();
 
   // The dividend under the bracket, without trailing zeros after its point.
-  dividend_end_x = bracket_x + column_width * ((b_digit_count > b_decimal_places ? b_digit_count : b_decimal_places) + 1);
-  dividend_point_x = dividend_end_x - column_width * b_decimal_places;
-  move_pen_to(dividend_end_x, bracket_y);
-  write_decimal_in_columns(static_cast<double>(b), b_decimal_places, column_width);
-  hidden_trailing_zeros = 0;
-  if (b % 10 == 0 && b_decimal_places > 0) {
+  const int dividend_end_x =
+      d.bracket_x + kColumnWidth * ((p.b_digit_count > p.b_decimal_places ? p.b_digit_count : p.b_decimal_places) + 1);
+  d.dividend_point_x = dividend_end_x - kColumnWidth * p.b_decimal_places;
+  move_pen_to(dividend_end_x, d.bracket_y);
+  write_decimal_in_columns(static_cast<double>(p.b), p.b_decimal_places, kColumnWidth);
+  d.hidden_trailing_zeros = 0;
+  if (p.b % 10 == 0 && p.b_decimal_places > 0) {
     erase_label("0");
-    hidden_trailing_zeros = 1;
-    if (b % 100 == 0 && b_decimal_places > 1) {
-      move_pen_left(column_width);
+    d.hidden_trailing_zeros = 1;
+    if (p.b % 100 == 0 && p.b_decimal_places > 1) {
+      move_pen_left(kColumnWidth);
       erase_label("0");
-      hidden_trailing_zeros = 2;
+      d.hidden_trailing_zeros = 2;
     }
   }
-  move_pen_to(bracket_x, bracket_y);
+  move_pen_to(d.bracket_x, d.bracket_y);
   draw_line_by(0, -22);
-  draw_line_by(column_width * (c + 2), 0);
-  move_pen_to(bracket_x - 15, bracket_y);
-  write_decimal_in_columns(static_cast<double>(a), a_decimal_places, column_width);
+  draw_line_by(kColumnWidth * (c + 2), 0);
+  move_pen_to(d.bracket_x - 15, d.bracket_y);
+  write_decimal_in_columns(static_cast<double>(p.a), p.a_decimal_places, kColumnWidth);
   show_cursor();
 }
 
 // The factor beside the left fraction's divisor (y 86) or dividend (y 121).
-void times_beside(int y, long m) {
+void times_beside(const Division& d, int y, long m) {
   setcolor(kMarkColor);
   set_font_right(3, 3, 5, 45, 100);
-  move_pen_to(left_fraction_equals_x - 20, y);
+  move_pen_to(d.left_fraction_equals_x - 20, y);
   label("x");
   set_font_left(3, 3, 5, 45, 100);
   label(m);
@@ -172,32 +153,32 @@ void times_beside(int y, long m) {
   exercise_font();
 }
 
-void make_divisor_whole() {
-  const long m = ten_to_the(a_decimal_places);
+void make_divisor_whole(const Decdiv2Problem& p, Division& d) {
+  const long m = power_of_ten(p.a_decimal_places);
   if (step_by_step_mode) {
     static const char* const kMakeWholeChoices[] = {"How do you make the divisor a whole number?", "(1)  Multiply it by  10",
                                       "(2)  Multiply it by  100", "(3)  Multiply it by  1000"};
-    if (!ask_numbered_choice(kMakeWholeChoices, 4, a_decimal_places)) {
+    if (!ask_numbered_choice(kMakeWholeChoices, 4, p.a_decimal_places)) {
       dialog_window.type_text("To make it a whole number you need to multiply it by ");
       dialog_window.type_text(m);
       dialog_window.print_line(".");
       wait_to_go_on();
     }
   }
-  times_beside(86, m);
+  times_beside(d, 86, m);
   wait_seconds(0.5f);
-  move_pen_to(bracket_x - 15 - column_width * a_decimal_places, bracket_y);
-  move_point_right(a_decimal_places, column_width);
-  divisor_leading_zeros = a_decimal_places - a_digit_count;
+  move_pen_to(d.bracket_x - 15 - kColumnWidth * p.a_decimal_places, d.bracket_y);
+  move_point_right(p.a_decimal_places, kColumnWidth);
+  const int divisor_leading_zeros = p.a_decimal_places - p.a_digit_count;
   if (divisor_leading_zeros > 0) {
     // Zeros right after the old point are leading zeros now.
     wait_seconds(0.5f);
-    move_pen_left(column_width * (a_digit_count + divisor_leading_zeros));
+    move_pen_left(kColumnWidth * (p.a_digit_count + divisor_leading_zeros));
     move_pen_by(8, -8);
     setcolor(kMarkColor);
     draw_cross_mark(8);
     if (divisor_leading_zeros > 1) {
-      move_pen_right(column_width);
+      move_pen_right(kColumnWidth);
       draw_cross_mark(8);
     }
     setcolor(kWhite);
@@ -210,22 +191,22 @@ void make_divisor_whole() {
   } else {
     wait_seconds(0.5f);
   }
-  times_beside(121, m);
-  move_pen_to(dividend_point_x, bracket_y);
-  move_point_right(a_decimal_places, column_width);
+  times_beside(d, 121, m);
+  move_pen_to(d.dividend_point_x, d.bracket_y);
+  move_point_right(p.a_decimal_places, kColumnWidth);
   wait_seconds(0.5f);
-  point_at(dividend_point_x + column_width * a_decimal_places, bracket_y + 30);
-  dividend_point_x += column_width * a_decimal_places;
+  point_at(d.dividend_point_x + kColumnWidth * p.a_decimal_places, d.bracket_y + 30);
+  d.dividend_point_x += kColumnWidth * p.a_decimal_places;
   wait_seconds(0.5f);
   // Columns between the dividend's last shown digit and the new point.
-  const int z = a_decimal_places + hidden_trailing_zeros - b_decimal_places;
+  const int z = p.a_decimal_places + d.hidden_trailing_zeros - p.b_decimal_places;
   if (z >= 1) {
     wait_seconds(0.5f);
     setcolor(kLightGreen);
-    move_pen_to(dividend_point_x, bracket_y);
+    move_pen_to(d.dividend_point_x, d.bracket_y);
     for (int k = 0; k < z; ++k) {
       label("0");
-      move_pen_left(column_width);
+      move_pen_left(kColumnWidth);
       wait_seconds(0.25f);
     }
     setcolor(kWhite);
@@ -233,21 +214,21 @@ void make_divisor_whole() {
   }
 }
 
-void ask_quotient_digit() {
+void ask_quotient_digit(const Decdiv2Problem& p, Division& d) {
   if (step_by_step_mode) {
     dialog_window.type_text("How many times will it go into ");
-    dialog_window.type_text(current_dividend);
+    dialog_window.type_text(d.current_dividend);
     dialog_window.type_text(": ");
   }
-  move_pen_to(quotient_x - column_width + 2, quotient_y);
+  move_pen_to(d.quotient_x - kColumnWidth + 2, d.quotient_y);
   set_font_left(3, 4, 5, 3, 5);
-  quotient_digit = current_dividend / a;
+  d.quotient_digit = d.current_dividend / p.a;
   if (step_by_step_mode)
-    judge_number(static_cast<double>(quotient_digit));
+    judge_number(static_cast<double>(d.quotient_digit));
   else
-    label(quotient_digit);
+    label(d.quotient_digit);
   exercise_font();
-  move_pen_to_x(quotient_x);
+  move_pen_to_x(d.quotient_x);
 }
 
 // An amount of the working read out of sight in Step by Step (the program
@@ -256,159 +237,154 @@ void ask_invisibly(const char* question, long answer) {
   if (step_by_step_mode) ask_unseen(question, 400, 0, static_cast<double>(answer));
 }
 
-void ask_product_and_remainder() {
-  const long c = quotient_digit * a;
+void ask_product_and_remainder(const Decdiv2Problem& p, Division& d) {
+  const long c = d.quotient_digit * p.a;
   ask_invisibly("How much does that use up: ", c);
-  move_pen_to_screen_y(quotient_x, subtraction_row_screen_y);
-  write_whole_in_columns(static_cast<double>(c), column_width);
+  move_pen_to_screen_y(d.quotient_x, d.subtraction_row_screen_y);
+  write_whole_in_columns(static_cast<double>(c), kColumnWidth);
   // The subtraction line under the product's two columns, and the third
   // under a third digit.  The underscore's stroke lies below the text's
   // bottom, so the line is set a pixel above the product's bottom: the stroke
   // then falls in the gap between the product and the remainder under it.
   move_pen_by(0, -2);
   move_pen_right(2);
-  subtraction_line(2 * column_width, "__");
+  subtraction_line(2 * kColumnWidth, "__");
   if (c >= 100) {
-    move_pen_left(2 * column_width - 2);
-    subtraction_line(column_width + 2, "_");
+    move_pen_left(2 * kColumnWidth - 2);
+    subtraction_line(kColumnWidth + 2, "_");
   }
-  step_remainder = current_dividend - c;
+  const long step_remainder = d.current_dividend - c;
   ask_invisibly("How much is left: ", step_remainder);
-  move_pen_to_screen_y(quotient_x, subtraction_row_screen_y + (29 * 35) / 48);
-  write_whole_in_columns(static_cast<double>(step_remainder), column_width);
-  subtraction_row_screen_y += 37;
-  quotient_x += column_width;
-  move_pen_to(quotient_x, quotient_y);
-  current_dividend = step_remainder;
-  quotient_steps += 1;
+  move_pen_to_screen_y(d.quotient_x, d.subtraction_row_screen_y + (29 * 35) / 48);
+  write_whole_in_columns(static_cast<double>(step_remainder), kColumnWidth);
+  d.subtraction_row_screen_y += 37;
+  d.quotient_x += kColumnWidth;
+  move_pen_to(d.quotient_x, d.quotient_y);
+  d.current_dividend = step_remainder;
+  d.quotient_steps += 1;
 }
 
-void divide_one_column() {
-  const bool can = current_dividend >= a;
+void divide_one_column(const Decdiv2Problem& p, Division& d) {
+  const bool can = d.current_dividend >= p.a;
   if (step_by_step_mode) {
     dialog_window.type_text("Can you divide ");
-    dialog_window.type_text(a);
+    dialog_window.type_text(p.a);
     dialog_window.type_text(" into ");
-    dialog_window.type_text(current_dividend);
+    dialog_window.type_text(d.current_dividend);
     dialog_window.print_line("?");
     dialog_window.type_text("Type \"Y\" or \"N\": ");
     judge_yes_no(can, YesNoRule::kFirstLetter);
   }
   if (can) {
-    quotient_started = 1;
-    ask_quotient_digit();
-    ask_product_and_remainder();
+    d.quotient_started = true;
+    ask_quotient_digit(p, d);
+    ask_product_and_remainder(p, d);
     return;
   }
-  if (quotient_started == 1 || dividend_point_x < quotient_x) {
-    move_pen_to(quotient_x, quotient_y);
+  if (d.quotient_started || d.dividend_point_x < d.quotient_x) {
+    move_pen_to(d.quotient_x, d.quotient_y);
     label("0");
     if (step_by_step_mode) wait_seconds(0.5f);
   }
-  if (quotient_started == 1) quotient_steps += 1;
-  quotient_x += column_width;
-  move_pen_to(quotient_x, quotient_y);
+  if (d.quotient_started) d.quotient_steps += 1;
+  d.quotient_x += kColumnWidth;
+  move_pen_to(d.quotient_x, d.quotient_y);
 }
 
-void bring_down_digits() {
+void bring_down_digits(const Decdiv2Problem& p, Division& d) {
   for (;;) {
-    dividend_digits_left -= 1;
-    long a = 0;
-    if (dividend_digits_left < 0) {
-      if (quotient_steps > 2 || current_dividend == 0) return;
-      green_digit(quotient_x, bracket_y, 0);
+    d.dividend_digits_left -= 1;
+    long digit = 0;
+    if (d.dividend_digits_left < 0) {
+      if (d.quotient_steps > 2 || d.current_dividend == 0) return;
+      green_digit(d.quotient_x, d.bracket_y, 0);
     } else {
-      a = rest_of_dividend / ten_to_the(dividend_digits_left);
-      rest_of_dividend -= a * ten_to_the(dividend_digits_left);
+      digit = d.rest_of_dividend / power_of_ten(d.dividend_digits_left);
+      d.rest_of_dividend -= digit * power_of_ten(d.dividend_digits_left);
     }
-    current_dividend = 10 * current_dividend + a;
+    d.current_dividend = 10 * d.current_dividend + digit;
     // A trailing zero not shown in the dividend comes back as it is used.
-    if (dividend_digits_left >= 0 && dividend_digits_left < hidden_trailing_zeros) green_digit(quotient_x, bracket_y, 0);
-    if (quotient_started == 1) {
+    if (d.dividend_digits_left >= 0 && d.dividend_digits_left < d.hidden_trailing_zeros) green_digit(d.quotient_x, d.bracket_y, 0);
+    if (d.quotient_started) {
       // The digit comes down beside the last remainder.
       if (step_by_step_mode) wait_seconds(0.3f);
       setcolor(kLightGreen);
-      move_pen_to_screen_y(quotient_x, subtraction_row_screen_y - 16);
-      label(a);
+      move_pen_to_screen_y(d.quotient_x, d.subtraction_row_screen_y - 16);
+      label(digit);
       setcolor(kWhite);
       if (step_by_step_mode) wait_seconds(0.3f);
-      move_pen_to(quotient_x, quotient_y);
+      move_pen_to(d.quotient_x, d.quotient_y);
     }
-    if (current_dividend != 0 || dividend_digits_left < quotient_decimal_places || quotient_started == 1) {
-      divide_one_column();
+    if (d.current_dividend != 0 || d.dividend_digits_left < d.quotient_decimal_places || d.quotient_started) {
+      divide_one_column(p, d);
     } else {
       // No quotient digit (no leading zero) in this column.
-      quotient_x += column_width;
-      move_pen_to_x(quotient_x);
+      d.quotient_x += kColumnWidth;
+      move_pen_to_x(d.quotient_x);
     }
   }
 }
 
 // Where the typed final answer starts: at the quotient's point, a column
 // further left for each whole digit.
-int decdiv2_answer_x() {
-  int x = dividend_point_x + column_width * a_decimal_places;
+int decdiv2_answer_x(const Decdiv2Problem& p, const Division& d) {
+  int x = d.dividend_point_x + kColumnWidth * p.a_decimal_places;
   for (double limit : {1.0, 10.0, 100.0})
-    if (correct_answer >= limit) x -= column_width - 2;
+    if (p.correct_answer >= limit) x -= kColumnWidth - 2;
   return x;
 }
 
-void decdiv2_solution_start() {
-  if (a_decimal_places > 0)
-    make_divisor_whole();
+void decdiv2_solution_start(const Decdiv2Problem& p, Division& d) {
+  if (p.a_decimal_places > 0)
+    make_divisor_whole(p, d);
   else
-    point_at(dividend_point_x, bracket_y + 30);
+    point_at(d.dividend_point_x, d.bracket_y + 30);
 }
 
 void decdiv2() {
   begin_problem();
-  column_width = 20;
-  create_decdiv2_numbers();
-  record_problem(short_decimal(static_cast<double>(b) / ten_to_the(b_decimal_places), 12) + " ÷ " +
-               short_decimal(static_cast<double>(a) / ten_to_the(a_decimal_places), 12));
+  const Decdiv2Problem p = make_decdiv2_problem();
+  record_problem(short_decimal(static_cast<double>(p.b) / power_of_ten(p.b_decimal_places), 12) + " ÷ " +
+               short_decimal(static_cast<double>(p.a) / power_of_ten(p.a_decimal_places), 12));
   move_pen_to(-30, 85);
-  display_decdiv2_problem();
-  quotient_steps = 0;
-  current_dividend = 0;
-  rest_of_dividend = b;
-  dividend_digits_left = b_digit_count + dividend_leading_zeros;
-  quotient_started = 0;
-  quotient_decimal_places = b_decimal_places - a_decimal_places;
-  subtraction_row_y = bracket_y - 24;
-  subtraction_row_screen_y = screen_y(subtraction_row_y);
-  quotient_x = bracket_x + 2 * column_width;
-  quotient_y = bracket_y + 30;
-  correct_answer = decdiv2_answer(b, b_decimal_places, a, a_decimal_places);
+  Division d;
+  display_decdiv2_problem(p, d);
+  d.rest_of_dividend = p.b;
+  d.dividend_digits_left = p.b_digit_count + d.dividend_leading_zeros;
+  d.quotient_decimal_places = p.b_decimal_places - p.a_decimal_places;
+  d.subtraction_row_screen_y = screen_y(d.bracket_y - 24);
+  d.quotient_x = d.bracket_x + 2 * kColumnWidth;
+  d.quotient_y = d.bracket_y + 30;
   if (step_by_step_mode) {
     static const char* const kFirstStepChoices[] = {"What should you do first?", "(1)  Make the divisor a whole number.",
                                              "(2)  Make the dividend a whole number.", "(3)  Start dividing."};
-    const int right = a_decimal_places > 0 ? 1 : 3;
+    const int right = p.a_decimal_places > 0 ? 1 : 3;
     ask_numbered_choice(kFirstStepChoices, 4, right, kFirstStepChoices[right]);
-    decdiv2_solution_start();
-    if (a_decimal_places > 0) {
+    decdiv2_solution_start(p, d);
+    if (p.a_decimal_places > 0) {
       dialog_window.print_line("Now that the divisor is a whole number, you can start dividing.");
       prompt_and_read_key("PRESS ANY KEY TO GO ON: ");
     }
     wait_seconds(0.5f);
-    bring_down_digits();
+    bring_down_digits(p, d);
     wait_seconds(0.25f);
-    dialog_window.print_line(current_dividend == 0 ? "That is the final answer." : "Let's stop there.");
+    dialog_window.print_line(d.current_dividend == 0 ? "That is the final answer." : "Let's stop there.");
     wait_to_go_on();
   } else {
     ask_final_answer(
         large_prompt_window, {" Type answer to 3 significant", "    digits  (not 3 places)", "   e.g.,  10.3  or  .00708", "      and click ENTER"},
-        [] {
-          move_pen_to(decdiv2_answer_x(), quotient_y + 30);
+        [&] {
+          move_pen_to(decdiv2_answer_x(p, d), d.quotient_y + 30);
           setcolor(kLightGreen);
           set_font_left(3, 4, 5, 3, 5);
-          judge_number(correct_answer);
+          judge_number(p.correct_answer);
           setcolor(kWhite);
           exercise_font();
         },
-        [] {
+        [&] {
           hide_cursor();
-          decdiv2_solution_start();
-          bring_down_digits();
+          decdiv2_solution_start(p, d);
+          bring_down_digits(p, d);
           show_cursor();
         });
   }
@@ -418,7 +394,8 @@ void decdiv2() {
 }  // namespace
 
 double decdiv2_answer(long b, int dec_b, long a, int dec_a) {
-  double ans = round_to_places((b * static_cast<double>(ten_to_the(dec_a))) / (a * static_cast<double>(ten_to_the(dec_b))), 6);
+  double ans = round_to_places(
+      (b * static_cast<double>(power_of_ten(dec_a))) / (a * static_cast<double>(power_of_ten(dec_b))), 6);
   // Three significant digits: count the whole digits, then the decimals from
   // the first non-zero one on.  The small margins keep a value held just
   // below a digit boundary (0.1 as 0.0999...) on the right side of it.
@@ -433,9 +410,30 @@ double decdiv2_answer(long b, int dec_b, long a, int dec_a) {
   return round_to_places(std::floor(ans * s + 1e-7) / s, k);
 }
 
-Decdiv2Numbers decdiv2_generate() {
-  create_decdiv2_numbers();
-  return {a, a_decimal_places, a_digit_count, Q, q_decimal_places, b, b_decimal_places, b_digit_count};
+Decdiv2Problem make_decdiv2_problem() {
+  Decdiv2Problem p{};
+  p.a = plat::random(98) + 2;
+  p.a_decimal_places = plat::random(4);
+  if (p.a % 10 == 0 && p.a_decimal_places > 0) {
+    p.a /= 10;
+    p.a_decimal_places -= 1;
+  }
+  p.a_digit_count = count_digits(p.a);
+  p.q = plat::random(999) + 1;
+  p.q_decimal_places = plat::random(5);
+  for (int k = 0; k < 2; ++k)
+    if (p.q % 10 == 0 && p.q_decimal_places > 0) {
+      p.q /= 10;
+      p.q_decimal_places -= 1;
+    }
+  if (plat::random(10) > 4)
+    p.b = p.a * p.q + plat::random(static_cast<int>(p.a));
+  else
+    p.b = p.a * p.q;
+  p.b_decimal_places = p.a_decimal_places + p.q_decimal_places;
+  p.b_digit_count = count_digits(p.b);
+  p.correct_answer = decdiv2_answer(p.b, p.b_decimal_places, p.a, p.a_decimal_places);
+  return p;
 }
 
 void decdiv2_startup() { run_exercise(decdiv2); }

@@ -21,8 +21,8 @@ namespace lesson {
 
 namespace {
 
-const int kPieceColor = kLightMagenta, kTaken = 0;
-const float kTakePause = 0.1f;  // between two pieces taken away
+constexpr int kPieceColor = kLightMagenta, kTaken = kBlack;
+constexpr float kTakePause = 0.1f;  // between two pieces taken away
 
 int sum_of(const PlaceDigits* d, int n, int PlaceDigits::*digit) {
   int s = 0;
@@ -31,11 +31,11 @@ int sum_of(const PlaceDigits* d, int n, int PlaceDigits::*digit) {
 }
 
 struct SumState {
-  const DecimalSum& p;
+  const DecaddProblem& p;
   const DecimalSumLayout& l;
   int hundredths_sum, tenths_sum, wholes_sum;
   int hundredths_carry = 0, tenths_carry = 0;
-  SumState(const DecimalSum& problem, const DecimalSumLayout& layout)
+  SumState(const DecaddProblem& problem, const DecimalSumLayout& layout)
       : p(problem),
         l(layout),
         hundredths_sum(sum_of(problem.d, layout.n, &PlaceDigits::hundredths)),
@@ -162,7 +162,7 @@ double decimal_sum_answer(const PlaceDigits* d, int n) {
   return round_to_places(hundredths / 100.0, 5);
 }
 
-void run_decimal_sum(const DecimalSum& p, const DecimalSumLayout& layout) {
+void run_decimal_sum(const DecaddProblem& p, const DecimalSumLayout& layout) {
   SumState s(p, layout);
   begin_problem();
   std::string text = place_number_text(p.d[0]);

@@ -22,7 +22,7 @@ struct DecimalSumLayout {
 };
 
 // One problem: the numbers and the expected sum.
-struct DecimalSum {
+struct DecaddProblem {
   PlaceDigits d[3];
   double correct_answer;
 };
@@ -33,11 +33,11 @@ double decimal_sum_answer(const PlaceDigits* d, int n);
 // One problem on the screen of `layout`, both modes: the problem line, the
 // column sum with its pictures, the dialog or the final answer with the
 // regrouping shown afterwards, then end_problem.
-void run_decimal_sum(const DecimalSum& p, const DecimalSumLayout& layout);
+void run_decimal_sum(const DecaddProblem& p, const DecimalSumLayout& layout);
 
-// The adding modules' generators, for the tests: each runs once with the
-// shared random generator.
-DecimalSum decadd1_generate();
-DecimalSum decadd2_generate();
+// The adding modules' generators: each draws one problem with the shared
+// random generator.
+DecaddProblem make_decadd1_problem();
+DecaddProblem make_decadd2_problem();
 
 }  // namespace lesson

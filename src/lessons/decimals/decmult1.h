@@ -1,16 +1,18 @@
-// Multiplying Simple Decimals: a look at the generator, for the tests.
+// Multiplying Simple Decimals: the problem and its generator.
 #pragma once
+#include "lessons/decimals/column_mult.h"
 
 namespace lesson {
 
-// One generated problem: NUM1 / DENOM1 times NUM2 / DENOM2 (denominators
-// 10 or 100), with the tenths and hundredths digits of both factors.
-struct Decmult1Numbers {
-  long t1, h1, num1, denom1;
-  long t2, h2, num2, denom2;
+// One problem: the top factor times the bottom one, each below 1 with one
+// or two places (over 10 or 100), and the product as a fraction.
+struct Decmult1Problem {
+  MultFactor top, bottom;
+  long product_numerator, product_denominator;
+  double correct_answer;  // the Final Answer Only answer
 };
 
-// Runs the module's generator once (with the shared random generator).
-Decmult1Numbers decmult1_generate();
+// Draws one problem with the shared random generator.
+Decmult1Problem make_decmult1_problem();
 
 }  // namespace lesson

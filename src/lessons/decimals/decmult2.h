@@ -1,19 +1,31 @@
-// Multiplying Larger Decimals: a look at the generator, for the tests.
+// Multiplying Larger Decimals: the problem, its generator and the square of
+// its picture.
 #pragma once
+#include "lessons/decimals/column_mult.h"
 
 namespace lesson {
 
-// One generated problem: N1 / DENOM1 times N2 / DENOM2, each factor a
-// whole W (0-9) with tenths T and hundredths H (H 0 and DENOM 10 for a
-// tenths number); ILLUS when both are tenths numbers.
-struct Decmult2Numbers {
-  long whole1, t1, h1, denom1, n1;
-  long whole2, t2, h2, denom2, n2;
-  bool has_illustration;
+// A factor: a whole 0-9 and a decimal part below 1 (tenths T and
+// hundredths H over 10 or 100), and the number without its point (3.05:
+// 305).
+struct Decmult2Factor {
+  long whole;
+  MultFactor part;
+  long n;
 };
 
-// Runs the module's generator once (with the shared random generator).
-Decmult2Numbers decmult2_generate();
+// One problem: the top factor times the bottom one (never larger without
+// its point), whether it is illustrated (both are tenths numbers) and the
+// product as a fraction.
+struct Decmult2Problem {
+  Decmult2Factor top, bottom;
+  bool has_illustration;
+  long product_numerator, product_denominator;
+  double correct_answer;  // the Final Answer Only answer
+};
+
+// Draws one problem with the shared random generator.
+Decmult2Problem make_decmult2_problem();
 
 // One square of the tenths-by-tenths picture at pen (x, y), its bottom-left
 // corner: outlined and cut into tenths both ways, its left `cols` tenths and

@@ -15,13 +15,13 @@
 #include "fractions/fraction_pictures.h"
 #include "lessons/decimals/place_value.h"
 #include "lessons/lessons.h"
-#include "lessons/whole/subtraction.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "services/answer.h"
 #include "services/dialog.h"
 #include "services/flow.h"
+#include "services/give_away.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -36,16 +36,20 @@ namespace lesson {
 
 namespace {
 
-int t1 = 0, h1 = 0, t1_before_borrow = 0, h1_before_borrow = 0, t2 = 1, h2 = 0;
-int tenth_broken_for_hundredths = 0;  // the hundredths need a tenth broken
-int whole_broken_for_that_tenth = 0;    // a whole was broken to get that tenth (the double borrow)
-int whole_broken_for_tenths = 0;         // the tenths need a whole broken
-int borrowed_twice = 0;             // the double borrow happened
-double correct_answer = 0;
+// The lines of the column subtraction: the borrows written over the minuend,
+// the minuend, the subtrahend and the difference.
+constexpr int kBorrowLineY = 25, kMinuendLineY = 0, kSubtrahendLineY = -30, kAnswerLineY = -70;
+constexpr int kMinuendRow = -20, kSubtrahendRow = -110, kBrokenRow = 70;
+constexpr int kMinuendColor = kLightMagenta, kSubtrahendColor = kLightGreen, kGivenColor = kLightGreen;
 
-const int y_center = 25, line1_y = 0, line2_y = -30, answer_row_y = -70;
-const int kMinuendRow = -20, kSubtrahendRow = -110, kBrokenRow = 70;
-const int kMinuendColor = kLightMagenta, kSubtrahendColor = kLightGreen, kGivenColor = kLightGreen;
+// The minuend's tenths and hundredths as they stand after the borrows so
+// far, and which borrows were made.
+struct DecsubWorking {
+  int tenths, hundredths;
+  bool tenth_broken_for_hundredths = false;  // the hundredths need a tenth broken
+  bool double_borrow = false;                // no tenths: a whole was broken to get that tenth
+  bool whole_broken_for_tenths = false;      // the tenths need a whole broken
+};
 
 void exercise_font() { set_font_right(3, 4, 5, 3, 5); }
 
@@ -54,26 +58,15 @@ void picture_wait(float s) {
   if (step_by_step_mode) wait_seconds(s);
 }
 
-void create_decsub_decimals() {
-  t1 = plat::random(10);
-  h1 = plat::random(10);
-  t1_before_borrow = t1;
-  h1_before_borrow = h1;
-  // Quirk: Subtracting decimals
-  t2 = plat::random(9) + 1;
-  h2 = plat::random(10);
-  correct_answer = round_to_places((100 + 10 * t1 + h1 - 10 * t2 - h2) / 100.0, 5);
-}
-
-void display_decsub_screen() {
+void display_decsub_screen(const DecsubProblem& p) {
   hide_cursor();
   place_value_headings();
   setcolor(kWhite);
-  write_place_number({1, t1, h1}, line1_y, true);
-  show_place_row({1, t1, h1}, kMinuendRow, kMinuendColor);
-  write_place_number({0, t2, h2}, line2_y, true);
-  show_place_row({0, t2, h2}, kSubtrahendRow, kSubtrahendColor);
-  label_at(-240, line2_y, "-");
+  write_place_number({1, p.t1, p.h1}, kMinuendLineY, true);
+  show_place_row({1, p.t1, p.h1}, kMinuendRow, kMinuendColor);
+  write_place_number({0, p.t2, p.h2}, kSubtrahendLineY, true);
+  show_place_row({0, p.t2, p.h2}, kSubtrahendRow, kSubtrahendColor);
+  label_at(-240, kSubtrahendLineY, "-");
   move_pen_to(-235, -42);
   draw_line_by(70, 0);
   show_cursor();
@@ -83,23 +76,23 @@ void display_decsub_screen() {
 
 void write_small_one(int x) {
   set_font_right(3, 3, 5, 45, 100);
-  label_at(x, line1_y + 18, "1");
+  label_at(x, kMinuendLineY + 18, "1");
   exercise_font();
 }
 
 void cross_out(int x) {
   setcolor(kMarkColor);
-  move_pen_to(x, line1_y + 8);
+  move_pen_to(x, kMinuendLineY + 8);
   draw_cross_mark(8);
   setcolor(kWhite);
 }
 
 // A tenth broken for the hundredths: "1" before the hundredths digit (and
 // the hundredths "0" the minuend did not show), the tenths digit crossed out.
-void write_tenth_borrow() {
+void write_tenth_borrow(const DecsubProblem& p) {
   hide_cursor();
   write_small_one(-179);
-  if (h1_before_borrow == 0) label_at(kHundredthsColumnX, line1_y, "0");
+  if (p.h1 == 0) label_at(kHundredthsColumnX, kMinuendLineY, "0");
   cross_out(-200);
   show_cursor();
 }
@@ -107,14 +100,14 @@ void write_tenth_borrow() {
 // A whole broken into tenths: after an ordinary tenth borrow the tenths read
 // as the rewritten digit above, so a "1" goes before it; otherwise a small
 // "1" before the tenths digit, and the tenths "0" the minuend did not show.
-void write_whole_borrow() {
+void write_whole_borrow(const DecsubProblem& p, const DecsubWorking& w) {
   hide_cursor();
-  const bool written_decimals = t1_before_borrow != 0 || h1_before_borrow != 0;
-  if (tenth_broken_for_hundredths && written_decimals && !borrowed_twice)
-    label_at(-200, y_center, "1", kMarkColor);
+  const bool written_decimals = p.t1 != 0 || p.h1 != 0;
+  if (w.tenth_broken_for_hundredths && written_decimals && !w.double_borrow)
+    label_at(-200, kBorrowLineY, "1", kMarkColor);
   else
     write_small_one(-199);
-  if (!written_decimals) label_at(kTenthsColumnX, line1_y, "0");
+  if (!written_decimals) label_at(kTenthsColumnX, kMinuendLineY, "0");
   show_cursor();
 }
 
@@ -133,13 +126,13 @@ void break_whole_into_tenths() {
   show_cursor();
 }
 
-void break_tenth_into_hundredths() {
+void break_tenth_into_hundredths(const DecsubWorking& w) {
   hide_cursor();
   setcolor(kWhite);
-  if (borrowed_twice)
+  if (w.double_borrow)
     tenth_strip(kTenthsPictureDx, kBrokenRow, 9, kBlack);
   else
-    tenth_strip(kTenthsPictureDx, kMinuendRow, t1, kBlack);
+    tenth_strip(kTenthsPictureDx, kMinuendRow, w.tenths, kBlack);
   picture_wait(0.5f);
   tenth_strip(kHundredthsPictureDx, kBrokenRow, 0, kMinuendColor);
   picture_wait(0.5f);
@@ -159,62 +152,28 @@ void give_away(void (*piece)(int, int, int, int), int x, int given, int own, boo
   picture_wait(0.5f);
 }
 
-void give_away_hundredths() { give_away(hundredth_square, kHundredthsPictureDx, h2, h1 - 10, tenth_broken_for_hundredths != 0); }
+void give_away_hundredths(const DecsubProblem& p, const DecsubWorking& w) {
+  give_away(hundredth_square, kHundredthsPictureDx, p.h2, w.hundredths - 10, w.tenth_broken_for_hundredths);
+}
 
 // After the double borrow the minuend's own row has no tenths left.
-void give_away_tenths() {
-  give_away(tenth_strip, kTenthsPictureDx, t2, borrowed_twice ? 0 : t1 - 10, borrowed_twice || whole_broken_for_tenths);
+void give_away_tenths(const DecsubProblem& p, const DecsubWorking& w) {
+  give_away(tenth_strip, kTenthsPictureDx, p.t2, w.double_borrow ? 0 : w.tenths - 10,
+            w.double_borrow || w.whole_broken_for_tenths);
 }
 
 // ---- the dialog (Step by Step) --------------------------------------------------------
 
-// "Do you have enough ... to give away?" with its yes/no judge; a wrong
-// reply hears why.
-void ask_enough_to_give_away(const char* what, int have, int need) {
-  const std::string w = what;
-  dialog_window.print_line("Do you have enough " + w + " to give away?");
-  dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
-  dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  const bool enough = have >= need;
-  if (ask_yes_no(enough, YesNoRule::kFirstLetter)) {
-    show_correct();
-    return;
-  }
-  if (!enough) {
-    dialog_window.type_text("Sorry, you only have ");
-    dialog_window.type_text(have);
-    dialog_window.type_text(" " + w + " but you need to give ");
-    dialog_window.type_text(need);
-    dialog_window.print_line(" away.");
-  } else {
-    dialog_window.print_line("Sorry.");
-    dialog_window.print_line("You do have enough " + w + ".");
-  }
-  wait_to_go_on();
-}
-
-// "How many ... will you have left after you give n away: " at (x, YA).
-void ask_amount_left(const char* what, int given, int x, int answer) {
-  dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
-  dialog_window.type_text(" ");
-  dialog_window.type_text(given);
-  ask_number_at(" away: ", x, answer_row_y, answer);
-}
-
-void ask_whole_borrow() {
-  dialog_window.print_line("How do you get more tenths?");
-  dialog_window.print_line("(1)  Break a whole into tenths.");
-  print_subtract_option("(2)", t1, t2);
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(1, "(1)  Break a whole into tenths.");
-  t1 += 10;
-  ask_unseen("How many tenths will that give you in total: ", 400, 100, t1);
-  write_whole_borrow();
+void ask_whole_borrow(const DecsubProblem& p, DecsubWorking& w) {
+  ask_how_to_get_more("tenths", w.tenths, p.t2, 1, "Break a whole into tenths.");
+  w.tenths += 10;
+  ask_unseen("How many tenths will that give you in total: ", 400, 100, w.tenths);
+  write_whole_borrow(p, w);
   wait_seconds(0.3f);
   cross_out(-224);
   wait_seconds(0.3f);
   setcolor(kMarkColor);
-  ask_number_at("How many wholes will that leave you: ", kOnesColumnX, y_center, 0);
+  ask_number_at("How many wholes will that leave you: ", kOnesColumnX, kBorrowLineY, 0);
   setcolor(kWhite);
   dialog_window.print_line("Watch as a whole is broken into tenths.");
   wait_to_go_on();
@@ -222,123 +181,119 @@ void ask_whole_borrow() {
   wait_to_go_on();
 }
 
-void ask_double_borrow() {
-  borrowed_twice = 1;
+void ask_double_borrow(const DecsubProblem& p, DecsubWorking& w) {
+  w.double_borrow = true;
   dialog_window.print_line("But you have no tenths to break into hundredths.");
   wait_to_go_on();
-  whole_broken_for_that_tenth = 1;
-  ask_whole_borrow();
+  ask_whole_borrow(p, w);
   dialog_window.print_line("Now that you have some tenths, how many of those do you want to");
   dialog_window.print_line("break into hundredths?");
   ask_unseen("Type the number here: ", 400, 100, 1);
 }
 
-void ask_tenth_borrow() {
-  dialog_window.print_line("How do you get more hundredths?");
-  print_subtract_option("(1)", h1, h2);
-  dialog_window.print_line("(2)  Break a tenth into hundredths.");
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(2, "(2)  Break a tenth into hundredths.");
-  if (t1 == 0) ask_double_borrow();
-  h1 += 10;
-  ask_unseen("How many hundredths will that give you in total: ", 400, 100, h1);
-  write_tenth_borrow();
+void ask_tenth_borrow(const DecsubProblem& p, DecsubWorking& w) {
+  ask_how_to_get_more("hundredths", w.hundredths, p.h2, 2, "Break a tenth into hundredths.");
+  if (w.tenths == 0) ask_double_borrow(p, w);
+  w.hundredths += 10;
+  ask_unseen("How many hundredths will that give you in total: ", 400, 100, w.hundredths);
+  write_tenth_borrow(p);
   wait_seconds(0.3f);
-  t1 -= 1;
+  w.tenths -= 1;
   setcolor(kMarkColor);
-  ask_number_at("How many tenths will that leave you: ", kTenthsColumnX, y_center, t1);
+  ask_number_at("How many tenths will that leave you: ", kTenthsColumnX, kBorrowLineY, w.tenths);
   setcolor(kWhite);
   dialog_window.print_line("Watch as a tenth is broken into hundredths.");
   wait_to_go_on();
-  break_tenth_into_hundredths();
+  break_tenth_into_hundredths(w);
   wait_to_go_on();
 }
 
-void ask_hundredths_column() {
+void ask_hundredths_column(const DecsubProblem& p, DecsubWorking& w) {
   dialog_window.print_line("Let's start with the hundredths.");
-  tenth_broken_for_hundredths = h1 < h2;
-  ask_enough_to_give_away("hundredths", h1, h2);
-  if (tenth_broken_for_hundredths) ask_tenth_borrow();
-  ask_amount_left("hundredths", h2, kHundredthsColumnX, h1 - h2);
-  if (h2 > 0) watch_giving_away("hundredths", give_away_hundredths);
+  w.tenth_broken_for_hundredths = w.hundredths < p.h2;
+  ask_enough_to_give_away("hundredths", w.hundredths, p.h2, YesNoRule::kFirstLetter, YesNoLines::kCapitals);
+  if (w.tenth_broken_for_hundredths) ask_tenth_borrow(p, w);
+  ask_how_many_left("hundredths", p.h2, kHundredthsColumnX, kAnswerLineY, w.hundredths - p.h2);
+  if (p.h2 > 0) watch_giving_away("hundredths", [&] { give_away_hundredths(p, w); });
 }
 
-void decsub_steps() {
-  if (h1 > 0 || h2 > 0) ask_hundredths_column();
+void decsub_steps(const DecsubProblem& p) {
+  DecsubWorking w{p.t1, p.h1};
+  if (p.h1 > 0 || p.h2 > 0) ask_hundredths_column(p, w);
   dialog_window.print_line("Let's subtract the tenths now.");
-  whole_broken_for_tenths = t1 < t2;
-  ask_enough_to_give_away("tenths", t1, t2);
-  if (whole_broken_for_tenths) ask_whole_borrow();
-  ask_amount_left("tenths", t2, kTenthsColumnX, t1 - t2);
-  watch_giving_away("tenths", give_away_tenths);
-  label_at(kPointColumnX, answer_row_y, ".");
-  if (whole_broken_for_that_tenth || whole_broken_for_tenths) {
+  w.whole_broken_for_tenths = w.tenths < p.t2;
+  ask_enough_to_give_away("tenths", w.tenths, p.t2, YesNoRule::kFirstLetter, YesNoLines::kCapitals);
+  if (w.whole_broken_for_tenths) ask_whole_borrow(p, w);
+  ask_how_many_left("tenths", p.t2, kTenthsColumnX, kAnswerLineY, w.tenths - p.t2);
+  watch_giving_away("tenths", [&] { give_away_tenths(p, w); });
+  label_at(kPointColumnX, kAnswerLineY, ".");
+  if (w.double_borrow || w.whole_broken_for_tenths) {
     // No leading zero in the difference: the typed 0 goes again.
-    ask_number_at("How many wholes do you have left: ", kOnesColumnX, answer_row_y, 0);
+    ask_number_at("How many wholes do you have left: ", kOnesColumnX, kAnswerLineY, 0);
     wait_seconds(0.5f);
     hide_cursor();
     const int c = getcolor();
     setcolor(background_color);
-    move_pen_to(kOnesColumnX - 40, answer_row_y);
+    move_pen_to(kOnesColumnX - 40, kAnswerLineY);
     paint_box(22, 40);
     setcolor(c);
     show_cursor();
   } else {
-    ask_number_at("How many wholes do you have left: ", kOnesColumnX, answer_row_y, 1);
+    ask_number_at("How many wholes do you have left: ", kOnesColumnX, kAnswerLineY, 1);
   }
 }
 
 // ---- Final Answer Only: the same pictures without the questions -------------------
 
-void play_whole_borrow() {
-  t1 += 10;
-  write_whole_borrow();
+void play_whole_borrow(const DecsubProblem& p, DecsubWorking& w) {
+  w.tenths += 10;
+  write_whole_borrow(p, w);
   hide_cursor();
   cross_out(-224);
-  label_at(kOnesColumnX, y_center, "0", kMarkColor);
+  label_at(kOnesColumnX, kBorrowLineY, "0", kMarkColor);
   show_cursor();
   break_whole_into_tenths();
 }
 
-void play_final_answer_working() {
-  if (h1 > 0 || h2 > 0) {
-    tenth_broken_for_hundredths = h1 < h2;
-    if (tenth_broken_for_hundredths) {
-      if (t1 == 0) {
-        borrowed_twice = whole_broken_for_that_tenth = 1;
-        play_whole_borrow();
+void play_final_answer_working(const DecsubProblem& p) {
+  DecsubWorking w{p.t1, p.h1};
+  if (p.h1 > 0 || p.h2 > 0) {
+    w.tenth_broken_for_hundredths = w.hundredths < p.h2;
+    if (w.tenth_broken_for_hundredths) {
+      if (w.tenths == 0) {
+        w.double_borrow = true;
+        play_whole_borrow(p, w);
       }
-      h1 += 10;
-      write_tenth_borrow();
-      t1 -= 1;
-      label_at(kTenthsColumnX, y_center, int_text(t1), kMarkColor);
-      break_tenth_into_hundredths();
+      w.hundredths += 10;
+      write_tenth_borrow(p);
+      w.tenths -= 1;
+      label_at(kTenthsColumnX, kBorrowLineY, int_text(w.tenths), kMarkColor);
+      break_tenth_into_hundredths(w);
     }
-    if (h2 > 0) give_away_hundredths();
+    if (p.h2 > 0) give_away_hundredths(p, w);
   }
-  whole_broken_for_tenths = t1 < t2;
-  if (whole_broken_for_tenths) play_whole_borrow();
-  give_away_tenths();
+  w.whole_broken_for_tenths = w.tenths < p.t2;
+  if (w.whole_broken_for_tenths) play_whole_borrow(p, w);
+  give_away_tenths(p, w);
 }
 
 void decsub() {
-  tenth_broken_for_hundredths = whole_broken_for_that_tenth = whole_broken_for_tenths = borrowed_twice = 0;
   begin_problem();
-  create_decsub_decimals();
-  record_problem(place_number_text({1, t1, h1}) + " - " + place_number_text({0, t2, h2}));
-  display_decsub_screen();
+  const DecsubProblem p = make_decsub_problem();
+  record_problem(place_number_text({1, p.t1, p.h1}) + " - " + place_number_text({0, p.t2, p.h2}));
+  display_decsub_screen(p);
   if (step_by_step_mode) {
-    decsub_steps();
+    decsub_steps(p);
   } else {
     ask_final_answer(
         AnswerPrompt::kTypeInAnswer,
-        [] {
-          move_pen_to(kHundredthsColumnX, answer_row_y);
-          judge_number(correct_answer);
+        [&p] {
+          move_pen_to(kHundredthsColumnX, kAnswerLineY);
+          judge_number(p.correct_answer);
         },
-        [] {
+        [&p] {
           wait_seconds(0.5f);
-          play_final_answer_working();
+          play_final_answer_working(p);
         });
   }
   end_problem();
@@ -346,9 +301,15 @@ void decsub() {
 
 }  // namespace
 
-DecsubNumbers decsub_generate() {
-  create_decsub_decimals();
-  return {t1, h1, t2, h2, correct_answer};
+DecsubProblem make_decsub_problem() {
+  DecsubProblem p{};
+  p.t1 = plat::random(10);
+  p.h1 = plat::random(10);
+  // Quirk: Subtracting decimals
+  p.t2 = plat::random(9) + 1;
+  p.h2 = plat::random(10);
+  p.correct_answer = round_to_places((100 + 10 * p.t1 + p.h1 - 10 * p.t2 - p.h2) / 100.0, 5);
+  return p;
 }
 
 void decsub_startup() { run_exercise(decsub); }

@@ -1,14 +1,14 @@
-// Subtracting Decimals: a look at the generator, for the tests.
+// Subtracting Decimals: the problem and its generator.
 #pragma once
 
 namespace lesson {
 
-// One generated problem: 1.(T1)(H1) - .(T2)(H2) and the difference.
-struct DecsubNumbers {
+// One problem: 1.(t1)(h1) - .(t2)(h2) and the difference.
+struct DecsubProblem {
   int t1, h1, t2, h2;
   double correct_answer;
 };
-// Runs the module's generator once (with the shared random generator).
-DecsubNumbers decsub_generate();
+// Draws the next problem (four plat::random calls).
+DecsubProblem make_decsub_problem();
 
 }  // namespace lesson

@@ -36,11 +36,6 @@ namespace lesson {
 
 namespace {
 
-long N = 1;
-int decimal_places = 0;
-long ten_power = 10;
-int places_moved = 1;  // M = 10^K
-
 const int kZeroColor = kLightGreen;
 const int kColumnWidth = 20;  // one digit's column
 const int kRow = -100;
@@ -69,36 +64,25 @@ void review_md10() {
     wait_to_go_on();
   }
   label_at(-220, -60, ".4");
-  if (step_by_step_mode) {
-    say({"For example, if you have 4 tenths,"});
-    wait_to_go_on();
-  }
+  say_and_wait({"For example, if you have 4 tenths,"});
   setcolor(kMarkColor);
   label_at(-220, -90, "x10");
   label_at(-220, -95, "___");
   label_at(-225, -95, "__");
   setcolor(kWhite);
-  if (step_by_step_mode) {
-    say({"and that is multiplied by 10,"});
-    wait_to_go_on();
-  }
+  say_and_wait({"and that is multiplied by 10,"});
   label_at(-235, -122, "4.");
-  if (step_by_step_mode) {
-    say({"The result is 4 wholes."});
-    wait_to_go_on();
-    say({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
-         "Instead of moving the number, a shortcut is to move the decimal point."});
-  }
+  say_and_wait({"The result is 4 wholes."});
+  say({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
+       "Instead of moving the number, a shortcut is to move the decimal point."});
   wait_to_go_on();
   if (exercise_code == 0) return;
   label_at(-100, kRow, ".4");
   label_at(-68, kRow, "x");
   label_at(-14, kRow, "10");
   label_at(16, kRow, "=");
-  if (step_by_step_mode) {
-    say({"To make the number larger, the decimal point is moved to the right, one space for each multiple of 10."});
-    wait_to_go_on();
-  }
+  say_and_wait(
+      {"To make the number larger, the decimal point is moved to the right, one space for each multiple of 10."});
   label_at(56, kRow, "4");
   move_pen_to(36, kRow);
   decimal_point_dot();
@@ -112,20 +96,14 @@ void review_md10() {
   wait_to_go_on();
   if (exercise_code == 0) return;
   clear_screen_bottom();
-  if (step_by_step_mode) {
-    say({"Multiplying by 10's makes a number larger.", "Dividing by 10's makes a number smaller."});
-    wait_to_go_on();
-  }
+  say_and_wait({"Multiplying by 10's makes a number larger.", "Dividing by 10's makes a number smaller."});
   label_at(-135, kRow, ".4");
   move_pen_to(-95, kRow);
   draw_division_sign();
   label_at(-30, kRow, "100");
   label_at(9, kRow, "=");
-  if (step_by_step_mode) {
-    say({"For each 10 in the divisor, the number becomes a size smaller, i.e., 1/10 as large.",
-         "For example, dividing by 100 is like dividing by two 10's."});
-    wait_to_go_on();
-  }
+  say_and_wait({"For each 10 in the divisor, the number becomes a size smaller, i.e., 1/10 as large.",
+                "For example, dividing by 100 is like dividing by two 10's."});
   label_at(100, kRow, "4");
   move_pen_to(80, kRow);
   decimal_point_dot();
@@ -148,30 +126,14 @@ void review_md10() {
 
 // ---- the problems --------------------------------------------------------------------
 
-void create_md10_decimal() {
-  N = plat::random(99) + 1;
-  const int c = plat::random(3);
-  if (c == 1) N += plat::random(10) * 100;
-  if (c == 2) N += plat::random(100) * 100;
-  decimal_places = plat::random(5);
-  for (int i = 0; i < 4; ++i)
-    if (N % 10 == 0 && decimal_places > 0) {
-      N /= 10;
-      decimal_places -= 1;
-    }
-}
-
 // The problem line: the decimal, the sign and the factor; "=" at x 9.
-void show_md10_problem(bool times) {
+void show_md10_problem(const Muldiv10Problem& p) {
   clear_screen_bottom();
-  create_md10_decimal();
-  places_moved = plat::random(3) + 1;
-  ten_power = power_of_ten(places_moved);
-  const std::string problem_decimal_text = decimal_as_typed(N, decimal_places);
-  record_problem(problem_decimal_text + (times ? " x " : " \xC3\xB7 ") + std::to_string(ten_power));
-  label_at(-50, kRow, ten_power);
-  const int sign_x = -50 - (kColumnWidth * count_digits(ten_power) + 32);
-  if (times) {
+  const std::string problem_decimal_text = decimal_as_typed(p.n, p.decimal_places);
+  record_problem(problem_decimal_text + (p.times ? " x " : " \xC3\xB7 ") + std::to_string(p.ten_power));
+  label_at(-50, kRow, p.ten_power);
+  const int sign_x = -50 - (kColumnWidth * count_digits(p.ten_power) + 32);
+  if (p.times) {
     label_at(sign_x, kRow, "x");
   } else {
     move_pen_to(sign_x, kRow);
@@ -194,38 +156,38 @@ void md10_final_answer(double answer) {
 }
 
 // The working copy ending at r; returns its point.
-int write_working_copy(int r) {
+int write_working_copy(const Muldiv10Problem& p, int r) {
   move_pen_to(r, kRow);
-  write_decimal_in_columns(static_cast<double>(N), decimal_places, kColumnWidth);
-  return r - kColumnWidth * decimal_places;
+  write_decimal_in_columns(static_cast<double>(p.n), p.decimal_places, kColumnWidth);
+  return r - kColumnWidth * p.decimal_places;
 }
 
-void ask_point_direction(const char* verb, char right, const char* sorry) {
+void ask_point_direction(const Muldiv10Problem& p, const char* verb, char right, const char* sorry) {
   wait_seconds(0.25f);
   dialog_window.type_text(std::string("To ") + verb + " this decimal by ");
-  dialog_window.type_text(ten_power);
+  dialog_window.type_text(p.ten_power);
   dialog_window.print_line(", do you move the decimal point LEFT or RIGHT?");
   ask_left_or_right(right, {"Sorry.", sorry});
 }
 
-void multiply_by_tens() {
-  show_md10_problem(true);
+void multiply_by_tens(const Muldiv10Problem& p) {
+  show_md10_problem(p);
   if (!step_by_step_mode) {
-    md10_final_answer(md10_product(N, decimal_places, places_moved));
+    md10_final_answer(p.answer);
     return;
   }
   wait_seconds(0.5f);
   say({"Decimal parts, when multiplied by 10, become parts of the next larger size.",
        "A shortcut for doing this is to move the decimal point for each 10."});
   wait_to_go_on();
-  const int p = write_working_copy(50 + kColumnWidth * std::max(count_digits(N), decimal_places));
-  ask_point_direction("multiply", 'R', "To make the parts larger you move it to the RIGHT.");
-  ask_unseen("How many places to the right: ", 400, 150, places_moved);
+  const int point_x = write_working_copy(p, 50 + kColumnWidth * std::max(count_digits(p.n), p.decimal_places));
+  ask_point_direction(p, "multiply", 'R', "To make the parts larger you move it to the RIGHT.");
+  ask_unseen("How many places to the right: ", 400, 150, p.places_moved);
   if (exercise_code == 0) return;
-  move_pen_to(p, kRow);
-  move_point_right(places_moved, kColumnWidth);
+  move_pen_to(point_x, kRow);
+  move_point_right(p.places_moved, kColumnWidth);
   wait_seconds(0.5f);
-  const int z = places_moved - decimal_places;
+  const int z = p.places_moved - p.decimal_places;
   if (z > 0) {
     ask_unseen("How many 0's do you need to fill in empty sizes: ", 400, 150, z);
     if (exercise_code == 0) return;
@@ -236,11 +198,11 @@ void multiply_by_tens() {
     }
   }
   // The zeros now in front of the number are crossed out.
-  move_pen_to(p + 8, kRow + 8);
+  move_pen_to(point_x + 8, kRow + 8);
   setcolor(kMarkColor);
-  long v = N;
-  const long one = power_of_ten(decimal_places);
-  for (int i = 0; i < places_moved; ++i) {
+  long v = p.n;
+  const long one = power_of_ten(p.decimal_places);
+  for (int i = 0; i < p.places_moved; ++i) {
     v *= 10;
     if (v < one) {
       draw_cross_mark(8);
@@ -250,25 +212,25 @@ void multiply_by_tens() {
   setcolor(kWhite);
 }
 
-void divide_by_tens() {
-  show_md10_problem(false);
+void divide_by_tens(const Muldiv10Problem& p) {
+  show_md10_problem(p);
   if (!step_by_step_mode) {
-    md10_final_answer(md10_quotient(N, decimal_places, places_moved));
+    md10_final_answer(p.answer);
     return;
   }
   wait_seconds(0.5f);
   say({"Decimal parts, when divided by 10, become parts of the next smaller size.",
        "A shortcut for doing this is to move the decimal point for each 10."});
   wait_to_go_on();
-  const int shown = std::max(count_digits(N), decimal_places);
-  const int p = write_working_copy(50 + kColumnWidth * std::max(shown, decimal_places + places_moved));
-  ask_point_direction("divide", 'L', "To make the parts smaller you move it to the LEFT.");
-  ask_unseen("How many places to the left: ", 400, 100, places_moved);
+  const int shown = std::max(count_digits(p.n), p.decimal_places);
+  const int point_x = write_working_copy(p, 50 + kColumnWidth * std::max(shown, p.decimal_places + p.places_moved));
+  ask_point_direction(p, "divide", 'L', "To make the parts smaller you move it to the LEFT.");
+  ask_unseen("How many places to the left: ", 400, 100, p.places_moved);
   if (exercise_code == 0) return;
-  move_pen_to(p, kRow);
-  move_point_left(places_moved, kColumnWidth);
+  move_pen_to(point_x, kRow);
+  move_point_left(p.places_moved, kColumnWidth);
   wait_seconds(0.5f);
-  const int z = decimal_places + places_moved - shown;
+  const int z = p.decimal_places + p.places_moved - shown;
   if (z > 0) {
     ask_unseen("How many 0's do you need to fill in empty sizes: ", 400, 100, z);
     if (exercise_code == 0) return;
@@ -284,10 +246,11 @@ void md10() {
   setcolor(kWhite);  // the spiral leaves its own colour
   begin_problem();
   show_size_strip();
-  if (plat::random(100) % 2 == 1)
-    divide_by_tens();
+  const Muldiv10Problem p = make_muldiv10_problem();
+  if (p.times)
+    multiply_by_tens(p);
   else
-    multiply_by_tens();
+    divide_by_tens(p);
   end_problem();
 }
 
@@ -298,9 +261,24 @@ const SubMenuItem kItems[] = {
 
 }  // namespace
 
-Md10Numbers md10_generate() {
-  create_md10_decimal();
-  return {N, decimal_places};
+Muldiv10Problem make_muldiv10_problem() {
+  Muldiv10Problem p{};
+  p.times = plat::random(100) % 2 != 1;
+  p.n = plat::random(99) + 1;
+  const int c = plat::random(3);
+  if (c == 1) p.n += plat::random(10) * 100;
+  if (c == 2) p.n += plat::random(100) * 100;
+  p.decimal_places = plat::random(5);
+  for (int i = 0; i < 4; ++i)
+    if (p.n % 10 == 0 && p.decimal_places > 0) {
+      p.n /= 10;
+      p.decimal_places -= 1;
+    }
+  p.places_moved = plat::random(3) + 1;
+  p.ten_power = power_of_ten(p.places_moved);
+  p.answer = p.times ? md10_product(p.n, p.decimal_places, p.places_moved)
+                     : md10_quotient(p.n, p.decimal_places, p.places_moved);
+  return p;
 }
 
 double md10_product(long n, int places, int k) { return decimal_value(n, places - k); }

@@ -1,13 +1,21 @@
-// Mult and Div by 10s: the generator and the expected answers, for the tests.
+// Mult and Div by 10s: the problem as its generator makes it, and the
+// expected answers, for the exercise and its tests.
 #pragma once
 
 namespace lesson {
 
-struct Md10Numbers {
-  long N;
+// One problem: the decimal N with DECIMAL_PLACES places multiplied (`times`)
+// or divided by TEN_POWER = 10^PLACES_MOVED.
+struct Muldiv10Problem {
+  bool times;
+  long n;
   int decimal_places;
+  int places_moved;
+  long ten_power;
+  double answer;  // the result, as the Final Answer Only judges it
 };
-Md10Numbers md10_generate();
+// Draws one problem with the shared random generator.
+Muldiv10Problem make_muldiv10_problem();
 // N with `places` decimals multiplied (divided) by 10^k, as a pupil types it.
 double md10_product(long n, int places, int k);
 double md10_quotient(long n, int places, int k);

@@ -14,6 +14,7 @@
 #include "fractions/fraction.h"
 #include "fractions/fraction_pictures.h"
 #include "lessons/decimals/decimal_columns.h"
+#include "lessons/decimals/decimals.h"
 #include "lessons/lessons.h"
 #include "mouse/mouse.h"
 #include "platform/console.h"
@@ -36,10 +37,6 @@ using namespace frac;
 namespace lesson {
 
 namespace {
-
-long N = 1;
-int decimal_places = 2;
-double number_value = 0.01;
 
 const int kSignColor = kLightGreen;
 const int kColumnWidth = 20;
@@ -155,10 +152,7 @@ void fraction_row(int y, long n, long d, const char* decimal, int places) {
 void explain_percents() {
   setcolor(kWhite);  // the spiral leaves its own colour
   hundredths_grid();
-  if (step_by_step_mode) {
-    say({"Percents represent hundredths of a whole just like pennies represent hundredths of a dollar."});
-    wait_to_go_on();
-  }
+  say_and_wait({"Percents represent hundredths of a whole just like pennies represent hundredths of a dollar."});
   for (int k = 0; k < 5; ++k) {
     move_pen_to(-70, 14 * k);
     draw_filled_box(14, 14, kMarkColor);
@@ -168,54 +162,38 @@ void explain_percents() {
   percent_sign_at(30, -50);
   move_pen_to(10, -110);
   write_fraction(5, 100);
-  if (step_by_step_mode) {
-    say({"Just as 5 pennies are  .05  or 5/100 of a dollar,", "5% is  .05  or 5/100 of a whole."});
-    wait_to_go_on();
-    say({"When you see the % sign, e.g., 25%, it tells you these are not 25 wholes but are 2 decimal sizes smaller, "
-         "i.e., 25/100"});
-    wait_to_go_on();
-    say({"To convert a decimal to a percent or a percent to a decimal, you need to keep the value unchanged.",
-         "This means that if you make part of a number larger,", "you must make another part smaller and vice versa."});
-  }
+  say_and_wait({"Just as 5 pennies are  .05  or 5/100 of a dollar,", "5% is  .05  or 5/100 of a whole."});
+  say_and_wait({"When you see the % sign, e.g., 25%, it tells you these are not 25 wholes but are 2 decimal sizes "
+                "smaller, i.e., 25/100"});
+  say({"To convert a decimal to a percent or a percent to a decimal, you need to keep the value unchanged.",
+       "This means that if you make part of a number larger,", "you must make another part smaller and vice versa."});
   wait_to_go_on();
   if (exercise_code == 0) return;
   clear_picture();
 
   fraction_row(80, 5, 100, ".05", 2);
-  if (step_by_step_mode) {
-    say({"For example, going to a percent, if you just added a % sign, you would be making the number even "
-         "smaller."});
-    wait_to_go_on();
-  }
+  say_and_wait({"For example, going to a percent, if you just added a % sign, you would be making the number even "
+                "smaller."});
   move_pen_to(205, 73);
   setcolor(kSignColor);
   blink_label("%", background_color);
   setcolor(kWhite);
-  if (step_by_step_mode) {
-    say({"Instead of being 5 hundredths of a whole, you would be changing this to 5 hundredths of a hundredth.",
-         "Since the size of the measurement is smaller, the number of units relative to that size should increase."});
-    wait_to_go_on();
-  }
+  say_and_wait({"Instead of being 5 hundredths of a whole, you would be changing this to 5 hundredths of a hundredth.",
+                "Since the size of the measurement is smaller, the number of units relative to that size should "
+                "increase."});
   move_pen_to(140, 73);
   move_point_right(2, kColumnWidth);
   wait_seconds(0.5f);
   move_pen_by(-32, -8);
   cross_out(1, kColumnWidth);
-  if (step_by_step_mode) {
-    wait_seconds(0.5f);
-    say({"As with any system of measurement, if you go to a smaller unit of measure, the number of units "
-         "increases."});
-    wait_to_go_on();
-  }
+  say_and_wait({"As with any system of measurement, if you go to a smaller unit of measure, the number of units "
+                "increases."}, 0.5f);
 
   fraction_row(0, 8, 1000, ".008", 3);
   percent_sign_at(205, -7);
   wait_seconds(0.5f);
-  if (step_by_step_mode) {
-    say({"Adding the % sign makes the size of the measurement smaller,",
-         "so you move the decimal point to make the number of units larger."});
-    wait_to_go_on();
-  }
+  say_and_wait({"Adding the % sign makes the size of the measurement smaller,",
+                "so you move the decimal point to make the number of units larger."});
   move_pen_to(120, -7);
   move_point_right(2, kColumnWidth);
   wait_seconds(0.5f);
@@ -252,33 +230,18 @@ void explain_percents() {
   wait_seconds(0.5f);
   explain_percent_to_decimal();
   if (exercise_code == 0) return;
-  if (step_by_step_mode) {
-    say({"END OF COMMENTS"});
-    wait_to_go_on();
-  }
+  say_and_wait({"END OF COMMENTS"});
   clear_picture();
 }
 
 // ---- the conversions -----------------------------------------------------------------
 
-void create_percents_decimal() {
-  N = plat::random(10) < 5 ? plat::random(9) + 1 : plat::random(99) + 1;
-  if (plat::random(10) < 2) N += plat::random(10) * 100;
-  decimal_places = plat::random(10) < 4 ? 3 : 2;
-  for (int i = 0; i < 3; ++i)
-    if (N % 10 == 0 && decimal_places > 0) {
-      N /= 10;
-      decimal_places -= 1;
-    }
-  number_value = decimal_value(N, decimal_places);
-}
-
 // The decimal as tenths, hundredths and a sliver of thousandths on the
 // 10 x 10 whole (values below 1 only).
-void shade_decimal_on_grid() {
-  long t = N, h = 0, k = 0;
-  if (decimal_places == 2) t = N / 10, h = N % 10;
-  if (decimal_places == 3) t = N / 100, h = (N / 10) % 10, k = N % 10;
+void shade_decimal_on_grid(const PercentsProblem& p) {
+  long t = p.n, h = 0, k = 0;
+  if (p.decimal_places == 2) t = p.n / 10, h = p.n % 10;
+  if (p.decimal_places == 3) t = p.n / 100, h = (p.n / 10) % 10, k = p.n % 10;
   hide_cursor();
   setcolor(kMarkColor);
   move_pen_to(-70, 0);
@@ -292,34 +255,34 @@ void shade_decimal_on_grid() {
   show_cursor();
 }
 
-void start_conversion() {
-  create_percents_decimal();
-  if (number_value < 1) shade_decimal_on_grid();
+// Both conversions begin with a value below 1 shaded on the grid.
+void start_conversion(const PercentsProblem& p) {
+  if (p.number_value < 1) shade_decimal_on_grid(p);
 }
 
-void decimal_to_percent() {
-  start_conversion();
-  record_problem(decimal_as_typed(N, decimal_places));
-  move_pen_to(number_value < 1 ? -75 : -78, kRow);
-  write_decimal_in_columns(static_cast<double>(N), decimal_places, kColumnWidth);
+void decimal_to_percent(const PercentsProblem& p) {
+  start_conversion(p);
+  record_problem(decimal_as_typed(p.n, p.decimal_places));
+  move_pen_to(p.number_value < 1 ? -75 : -78, kRow);
+  write_decimal_in_columns(static_cast<double>(p.n), p.decimal_places, kColumnWidth);
   label_at(11, kRow, "=");
-  int d = 80 + kColumnWidth * std::max(count_digits(N), decimal_places);
-  const int p = d - kColumnWidth * decimal_places;
+  int d = 80 + kColumnWidth * std::max(count_digits(p.n), p.decimal_places);
+  const int point_x = d - kColumnWidth * p.decimal_places;
   if (!step_by_step_mode) {
     small_prompt_window.display();
     small_prompt_window.print_line("Type as a percent");
     small_prompt_window.print_line(" and click ENTER");
-    if (decimal_places == 2 && N < 10) d -= kColumnWidth;
-    if (decimal_places == 3 && N < 100) d -= kColumnWidth;
-    if (decimal_places == 3 && N < 10) d -= kColumnWidth;
+    if (p.decimal_places == 2 && p.n < 10) d -= kColumnWidth;
+    if (p.decimal_places == 3 && p.n < 100) d -= kColumnWidth;
+    if (p.decimal_places == 3 && p.n < 10) d -= kColumnWidth;
     percent_sign_at(d + 25, kRow);
     move_pen_to(d, kRow);
-    judge_number(percent_of_decimal(N, decimal_places));
+    judge_number(percent_of_decimal(p.n, p.decimal_places));
     small_prompt_window.paint_over(kLightBlue);
     return;
   }
   move_pen_to(d, kRow);
-  write_decimal_in_columns(static_cast<double>(N), decimal_places, kColumnWidth);
+  write_decimal_in_columns(static_cast<double>(p.n), p.decimal_places, kColumnWidth);
   say({"Let's convert this decimal to a percent.",
        "If you add a % sign without doing anything else, it would make the number 1/100 its original value."});
   wait_to_go_on();
@@ -331,14 +294,14 @@ void decimal_to_percent() {
                       "you increase the number of units by moving the decimal RIGHT."});
   ask_unseen("How many places to the RIGHT: ", 400, 100, 2);
   if (exercise_code == 0) return;
-  if (decimal_places == 1) {
+  if (p.decimal_places == 1) {
     erase_percent_sign_at(d + 25, kRow);
     percent_sign_at(d + 45, kRow);
   }
-  move_pen_to(p, kRow);
+  move_pen_to(point_x, kRow);
   move_point_right(2, kColumnWidth);
   wait_seconds(0.5f);
-  const int z = 2 - decimal_places;
+  const int z = 2 - p.decimal_places;
   if (z > 0) {
     ask_unseen("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
     if (exercise_code == 0) return;
@@ -350,40 +313,44 @@ void decimal_to_percent() {
     wait_seconds(0.5f);
   }
   // Zeros now in front of the number: 0.05 has one, 0.005 two.
-  move_pen_to(p + 8, kRow + 8);
+  move_pen_to(point_x + 8, kRow + 8);
   int lead = 0;
-  for (long v = N * 10; lead < 2 && v < power_of_ten(decimal_places); v *= 10) ++lead;
+  for (long v = p.n * 10; lead < 2 && v < power_of_ten(p.decimal_places); v *= 10) ++lead;
   cross_out(lead, kColumnWidth);
 }
 
-void percent_to_decimal() {
-  start_conversion();
-  const double percent = percent_of_decimal(N, decimal_places);
-  if (decimal_places == 1) {
-    N *= 10;
-    decimal_places = 2;
+void percent_to_decimal(const PercentsProblem& p) {
+  start_conversion(p);
+  const double percent = percent_of_decimal(p.n, p.decimal_places);
+  // The working digits: a decimal of one place counted in hundredths
+  // (0.5 as 50 hundredths), so that its percent is a whole number.
+  long n = p.n;
+  int places = p.decimal_places;
+  if (places == 1) {
+    n *= 10;
+    places = 2;
   }
-  record_problem(decimal_as_typed(N, decimal_places - 2) + "%");
+  record_problem(decimal_as_typed(n, places - 2) + "%");
   move_pen_to(-85, kRow);
-  if (decimal_places == 2)
+  if (places == 2)
     write_whole_in_columns(percent, kColumnWidth);
   else
-    write_decimal_in_columns(static_cast<double>(N), decimal_places - 2, kColumnWidth);
+    write_decimal_in_columns(static_cast<double>(n), places - 2, kColumnWidth);
   percent_sign_at(-60, kRow);
   label_at(11, kRow, "=");
-  const int d = 60 + kColumnWidth * std::max(count_digits(N), decimal_places);
-  const int p = d - kColumnWidth * (decimal_places - 2);
+  const int d = 60 + kColumnWidth * std::max(count_digits(n), places);
+  const int point_x = d - kColumnWidth * (places - 2);
   if (!step_by_step_mode) {
     small_prompt_window.display();
     small_prompt_window.print_line("Type as a decimal");
     small_prompt_window.print_line(" and click ENTER");
     move_pen_to(d, kRow);
-    judge_number(number_value);
+    judge_number(p.number_value);
     small_prompt_window.paint_over(kLightBlue);
     return;
   }
   move_pen_to(d, kRow);
-  write_decimal_in_columns(static_cast<double>(N), decimal_places - 2, kColumnWidth);
+  write_decimal_in_columns(static_cast<double>(n), places - 2, kColumnWidth);
   percent_sign_at(d + 25, kRow);
   wait_seconds(0.5f);
   dialog_window.print_line("Let's convert this percent to a decimal.");
@@ -398,22 +365,22 @@ void percent_to_decimal() {
                       "you reduce the number of units by moving the decimal LEFT."});
   ask_unseen("How many places to the LEFT: ", 400, 100, 2);
   if (exercise_code == 0) return;
-  move_pen_to(p, kRow);
+  move_pen_to(point_x, kRow);
   move_point_left(2, kColumnWidth);
   wait_seconds(0.5f);
-  const int z = decimal_places - count_digits(N);
+  const int z = places - count_digits(n);
   if (z > 0) {
     ask_unseen("How many 0s do you need to fill in empty sizes: ", 400, 100, z);
     if (exercise_code == 0) return;
     for (int i = 1; i <= z; ++i) {
-      label_at(p - 2 * kColumnWidth + i * kColumnWidth, kRow, "0");
+      label_at(point_x - 2 * kColumnWidth + i * kColumnWidth, kRow, "0");
       wait_seconds(0.25f);
     }
     wait_seconds(0.5f);
   }
   // A whole number of tens percent leaves a trailing 0 after the point.
-  if (percent >= 10 && decimal_places == 2 && N % 10 == 0) {
-    move_pen_to(p - 2 * kColumnWidth + 28, kRow + 8);
+  if (percent >= 10 && places == 2 && n % 10 == 0) {
+    move_pen_to(point_x - 2 * kColumnWidth + 28, kRow + 8);
     cross_out(1, kColumnWidth);
     wait_seconds(0.5f);
   }
@@ -422,10 +389,11 @@ void percent_to_decimal() {
 void convert_percent() {
   setcolor(kWhite);  // the spiral leaves its own colour
   begin_problem();
-  if (plat::random(100) % 2 == 1)
-    percent_to_decimal();
+  const PercentsProblem p = make_percents_problem();
+  if (p.to_decimal)
+    percent_to_decimal(p);
   else
-    decimal_to_percent();
+    decimal_to_percent(p);
   end_problem();
 }
 
@@ -436,9 +404,19 @@ const SubMenuItem kItems[] = {
 
 }  // namespace
 
-PercentNumbers percents_generate() {
-  create_percents_decimal();
-  return {N, decimal_places};
+PercentsProblem make_percents_problem() {
+  PercentsProblem p{};
+  p.to_decimal = plat::random(100) % 2 == 1;
+  p.n = plat::random(10) < 5 ? plat::random(9) + 1 : plat::random(99) + 1;
+  if (plat::random(10) < 2) p.n += plat::random(10) * 100;
+  p.decimal_places = plat::random(10) < 4 ? 3 : 2;
+  for (int i = 0; i < 3; ++i)
+    if (p.n % 10 == 0 && p.decimal_places > 0) {
+      p.n /= 10;
+      p.decimal_places -= 1;
+    }
+  p.number_value = decimal_value(p.n, p.decimal_places);
+  return p;
 }
 
 double percent_of_decimal(long n, int places) { return decimal_value(n, places - 2); }

@@ -1,13 +1,19 @@
-// Percents: the generator and the expected answers, for the tests.
+// Percents: the conversion's problem as its generator makes it, and the
+// expected answers, for the exercise and its tests.
 #pragma once
 
 namespace lesson {
 
-struct PercentNumbers {
-  long N;
+// One problem: the decimal N with DECIMAL_PLACES places, converted to a
+// percent or (`to_decimal`) written as a percent and converted back.
+struct PercentsProblem {
+  bool to_decimal;
+  long n;
   int decimal_places;
+  double number_value;  // the decimal's value
 };
-PercentNumbers percents_generate();
+// Draws one problem with the shared random generator.
+PercentsProblem make_percents_problem();
 // The decimal N with `places` decimals as a percent, as a pupil types it.
 double percent_of_decimal(long n, int places);
 

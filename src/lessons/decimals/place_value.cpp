@@ -15,7 +15,7 @@ namespace lesson {
 
 namespace {
 
-const int kHeadingColor = kYellow;
+constexpr int kHeadingColor = kYellow;
 
 // The pen at (x, y) moved up to the k-th square of a column: squares are
 // stacked at the pitch the pen's own moves give them, so that they meet.

@@ -38,39 +38,39 @@ namespace lesson {
 
 namespace {
 
-int story = 0;  // the mixed problem's story: 0 food shared among persons, 1 cloth cut into shirts
-long whole1 = 0, whole2 = 0;
-long n1 = 1, n2 = 1;
-long denominator1 = 2, denominator2 = 2;
-long improper_numerator1 = 1, improper_numerator2 = 1;
-long new_numerator1 = 1, new_denominator1 = 2, new_numerator2 = 2, new_denominator2 = 1;
-long answer_numerator = 1, answer_denominator = 1;
-double share_count = 1;  // the quotient as a real number: the number of shares
-bool mixed_numbers = false;
+// The working of one problem: the fractions multiplied once the divisor is
+// inverted (then perhaps cross-cancelled), the product, and the quotient as
+// a real number, the number of shares.
+struct QuotientWork {
+  long new_numerator1 = 0, new_denominator1 = 1, new_numerator2 = 0, new_denominator2 = 1;
+  long answer_numerator = 0, answer_denominator = 1;
+  double share_count = 0;
+};
 
 void exercise_font() { set_font_right(3, 4, 5, 3, 5); }
 void set_small_font() { set_font_left(1, 5, 8, 4, 8); }
 
-void create_simple_quotient() {
-  create_proper_fraction(n1, denominator1);
-  create_proper_fraction(n2, denominator2);
-  whole1 = whole2 = 0;
-  improper_numerator1 = n1;
-  improper_numerator2 = n2;
-}
+}  // namespace
 
-void create_mixed_quotient() {
+// The simple item draws its two proper fractions as the multiplication's does.
+DividefProblem make_dividef_simple_problem() { return {make_multf_simple_problem(), false, 0}; }
+
+DividefProblem make_dividef_mixed_problem() {
+  DividefProblem p{};
+  p.mixed_numbers = true;
+  p.story = plat::random(2);
   do {
     const int mix_draw1 = plat::random(10), mix_draw2 = plat::random(10), swap_draw = plat::random(10);
-    whole1 = plat::random(10);
-    whole2 = plat::random(10);
-    if (whole1 == 0 && whole2 == 0) whole2 = plat::random(8) + 2;
-    if (whole2 > whole1 && swap_draw < 4) std::swap(whole1, whole2);
-    create_fraction_parts(whole1, mix_draw1, n1, denominator1, whole2, mix_draw2, n2, denominator2);
-    improper_numerator1 = whole1 * denominator1 + n1;
-    improper_numerator2 = whole2 * denominator2 + n2;
-  } while (improper_numerator1 * improper_numerator2 > 300);
+    p.whole1 = plat::random(10);
+    p.whole2 = plat::random(10);
+    if (p.whole1 == 0 && p.whole2 == 0) p.whole2 = plat::random(8) + 2;
+    if (p.whole2 > p.whole1 && swap_draw < 4) std::swap(p.whole1, p.whole2);
+    create_fraction_parts(p, mix_draw1, mix_draw2);
+  } while (p.improper_numerator1 * p.improper_numerator2 > 300);
+  return p;
 }
+
+namespace {
 
 std::string amount_text(long w, long n, long d) { return fraction_to_text(Fraction(w, n, d)); }
 
@@ -94,34 +94,34 @@ void draw_total_square() {
   draw_filled_box(134, 134, kMarkColor);
 }
 
-void draw_simple_division_screen() {
+void draw_simple_division_screen(const DividefProblem& p) {
   static const char* const kTotalAmountWords[] = {"total", "amount", "to be", "shared"};
   for (int i = 0; i < 4; ++i) small_label(-305, 135 - 20 * i, kTotalAmountWords[i], kMarkColor);
   small_label(-135, 153, "amt per person", kYellow);
-  small_label(132, 153, amount_text(0, n1, denominator1) + " lb Total", kWhite);
-  fraction_at(-180, 100, n1, denominator1);
+  small_label(132, 153, amount_text(0, p.n1, p.denominator1) + " lb Total", kWhite);
+  fraction_at(-180, 100, p.n1, p.denominator1);
   draw_frame(-220, 68, 66, 58, kMarkColor);
   draw_total_square();
   move_pen_to(-113, 93);
   draw_division_sign();
-  fraction_at(-50, 100, n2, denominator2);
+  fraction_at(-50, 100, p.n2, p.denominator2);
   draw_frame(-90, 68, 66, 58, kYellow);
   label_at(0, 93, "=");
 }
 
-void draw_mixed_division_screen() {
-  const bool cloth = story == 1;
+void draw_mixed_division_screen(const DividefProblem& p) {
+  const bool cloth = p.story == 1;
   small_label(-300, 153, cloth ? "total sq. yds." : "total amount", kMarkColor);
   small_label(cloth ? -137 : -145, 153, cloth ? "amt per shirt" : "amt per person", kYellow);
-  small_label(cloth ? 120 : 118, 153, amount_text(whole1, n1, denominator1) + (cloth ? "  sq. yds." : " lbs Total"), kWhite);
-  if (whole1 != 0) label_at(-210, 93, whole1);
-  if (n1 != 0) fraction_at(-180, 100, n1, denominator1);
+  small_label(cloth ? 120 : 118, 153, amount_text(p.whole1, p.n1, p.denominator1) + (cloth ? "  sq. yds." : " lbs Total"), kWhite);
+  if (p.whole1 != 0) label_at(-210, 93, p.whole1);
+  if (p.n1 != 0) fraction_at(-180, 100, p.n1, p.denominator1);
   draw_frame(-240, 68, 66, 75, kMarkColor);
   draw_total_square();
   move_pen_to(-125, 93);
   draw_division_sign();
-  if (whole2 != 0) label_at(-80, 93, whole2);
-  if (n2 != 0) fraction_at(-50, 100, n2, denominator2);
+  if (p.whole2 != 0) label_at(-80, 93, p.whole2);
+  if (p.n2 != 0) fraction_at(-50, 100, p.n2, p.denominator2);
   draw_frame(-110, 68, 66, 75, kYellow);
   label_at(0, 93, "=");
 }
@@ -133,22 +133,24 @@ void draw_complex_fraction_bar() {
   draw_line_by(110, 0);
 }
 
-void draw_complex_fraction() {
-  fraction_at(-180, 0, improper_numerator1, denominator1);
+void draw_complex_fraction(const DividefProblem& p) {
+  fraction_at(-180, 0, p.improper_numerator1, p.denominator1);
   draw_complex_fraction_bar();
-  fraction_at(-180, -110, improper_numerator2, denominator2);
+  fraction_at(-180, -110, p.improper_numerator2, p.denominator2);
 }
 
-void multiply_by_inverse() {
-  new_numerator1 = improper_numerator1;
-  new_denominator1 = denominator1;
-  new_numerator2 = denominator2;
-  new_denominator2 = improper_numerator2;
+// Top and bottom multiplied by the divisor's inverse: the working's two
+// fractions are the dividend and the inverse.
+void multiply_by_inverse(const DividefProblem& p, QuotientWork& work) {
+  work.new_numerator1 = p.improper_numerator1;
+  work.new_denominator1 = p.denominator1;
+  work.new_numerator2 = p.denominator2;
+  work.new_denominator2 = p.improper_numerator2;
   setcolor(kLightGreen);
   label_at(-116, -6, "x");
-  fraction_at(-50, 0, new_numerator2, new_denominator2);
+  fraction_at(-50, 0, work.new_numerator2, work.new_denominator2);
   label_at(-116, -116, "x");
-  fraction_at(-50, -110, new_numerator2, new_denominator2);
+  fraction_at(-50, -110, work.new_numerator2, work.new_denominator2);
   setcolor(kWhite);
   wait_seconds(0.5f);
 }
@@ -186,7 +188,7 @@ void slash_to_one(int x, int y, int c, int one_dx, int colour) {
 }
 
 // The bottom row shaded with light-green dots inside a light-green frame.
-void shade_bottom() {
+void shade_bottom(const QuotientWork& work) {
   hide_cursor();
   setcolor(kLightGreen);
   for (int row = 0; row < 18; ++row)
@@ -198,21 +200,21 @@ void shade_bottom() {
   draw_box(72, 186);
   show_cursor();
   set_font_left(1, 1, 1, 3, 4);
-  label_at(new_denominator2 > 9 ? -255 : -250, -118, "1");
+  label_at(work.new_denominator2 > 9 ? -255 : -250, -118, "1");
   setcolor(kWhite);
   exercise_font();
 }
 
-void convert_bottom_to_one() {
-  const int c = new_denominator2 > 9 ? 18 : 12;
-  const int left = -45 - ((new_numerator2 > 9 || new_denominator2 > 9) ? 9 : 0);
+void convert_bottom_to_one(const QuotientWork& work) {
+  const int c = work.new_denominator2 > 9 ? 18 : 12;
+  const int left = -45 - ((work.new_numerator2 > 9 || work.new_denominator2 > 9) ? 9 : 0);
   slash_to_one(-180, -93, c, 20, kMarkColor);
   slash_to_one(-50, -126, c, left, kMarkColor);
   explain_pause();
   slash_to_one(-180, -126, c, 20, kYellow);
   slash_to_one(-50, -93, c, left, kYellow);
   explain_pause();
-  shade_bottom();
+  shade_bottom(work);
 }
 
 void comment_on_multiplication() {
@@ -224,10 +226,10 @@ void comment_on_multiplication() {
 }
 
 // Steps of the inversion after the complex fraction stands.
-void invert_and_convert() {
-  multiply_by_inverse();
+void invert_and_convert(const DividefProblem& p, QuotientWork& work) {
+  multiply_by_inverse(p, work);
   explain_inverse();
-  convert_bottom_to_one();
+  convert_bottom_to_one(work);
   comment_on_multiplication();
 }
 
@@ -244,22 +246,22 @@ void cut_box_into_shares(int height, int width, double parts) {
   move_pen_to(x0, y0);
 }
 
-void cut_square_into_shares() {
+void cut_square_into_shares(double share_count) {
   move_pen_to(125, 0);
   cut_box_into_shares(134, 134, share_count);
 }
 
-void tell_how_many_shares() {
-  const long wholes = answer_numerator / answer_denominator;
-  const bool rest = answer_numerator % answer_denominator != 0;
-  const bool cloth = mixed_numbers && story == 1;
-  if (share_count > 1) {
+void tell_how_many_shares(const DividefProblem& p, const QuotientWork& work) {
+  const long wholes = work.answer_numerator / work.answer_denominator;
+  const bool rest = work.answer_numerator % work.answer_denominator != 0;
+  const bool cloth = p.mixed_numbers && p.story == 1;
+  if (work.share_count > 1) {
     dialog_window.print_line("Watch as the total amount is divided.");
     wait_to_go_on();
-    cut_square_into_shares();
+    cut_square_into_shares(work.share_count);
     wait_seconds(0.5f);
   }
-  if (share_count < 1) {
+  if (work.share_count < 1) {
     dialog_window.print_line(cloth ? "There is not enough cloth for even one shirt." : "There is not enough to feed even one person.");
   } else {
     dialog_window.type_text(cloth ? "There is enough cloth for " : "There is enough to feed ");
@@ -272,53 +274,69 @@ void tell_how_many_shares() {
 
 // ---- Step by Step --------------------------------------------------------------------------
 
-void offer_cross_cancel() {
-  if (greatest_common_factor(new_numerator1, new_denominator2) > 1 || greatest_common_factor(new_numerator2, new_denominator1) > 1) {
+void offer_cross_cancel(QuotientWork& work) {
+  if (greatest_common_factor(work.new_numerator1, work.new_denominator2) > 1 ||
+      greatest_common_factor(work.new_numerator2, work.new_denominator1) > 1) {
     move_pen_to(0, 0);
-    ask_to_cross_cancel(&new_numerator1, &new_denominator1, &new_numerator2, &new_denominator2);
+    ask_to_cross_cancel(&work.new_numerator1, &work.new_denominator1, &work.new_numerator2, &work.new_denominator2);
   }
 }
 
-void product_and_shares() {
-  answer_numerator = new_numerator1 * new_numerator2;
-  answer_denominator = new_denominator1 * new_denominator2;
-  share_count = static_cast<double>(answer_numerator) / static_cast<double>(answer_denominator);
-  ask_for_product(answer_numerator, answer_denominator, 60 + (mixed_numbers && (answer_numerator > 99 || answer_denominator > 99) ? 18 : 0), 0.5f);
-  tell_how_many_shares();
+// The product of the working's fractions, then the shares.
+void set_product(QuotientWork& work, long n, long d) {
+  work.answer_numerator = n;
+  work.answer_denominator = d;
+  work.share_count = static_cast<double>(n) / static_cast<double>(d);
 }
 
-void divide_simple_steps() {
-  draw_complex_fraction();
+void product_and_shares(const DividefProblem& p, QuotientWork& work) {
+  set_product(work, work.new_numerator1 * work.new_numerator2, work.new_denominator1 * work.new_denominator2);
+  const long n = work.answer_numerator, d = work.answer_denominator;
+  ask_for_product(n, d, 60 + (p.mixed_numbers && (n > 99 || d > 99) ? 18 : 0), 0.5f);
+  tell_how_many_shares(p, work);
+}
+
+void divide_simple_steps(const DividefProblem& p) {
+  QuotientWork work;
+  draw_complex_fraction(p);
   static const char* const kFirstStepChoices[] = {"What should be done first?", "(1)  Multiply denominators.",
                                            "(2)  Invert dividend and multiply.", "(3)  Invert divisor and multiply."};
   ask_numbered_choice(kFirstStepChoices, 4, 3, kFirstStepChoices[3]);
-  invert_and_convert();
+  invert_and_convert(p, work);
   wait_seconds(0.5f);
-  offer_cross_cancel();
-  product_and_shares();
+  offer_cross_cancel(work);
+  product_and_shares(p, work);
 }
 
-void divide_mixed_first_step() {
+void divide_mixed_first_step(const DividefProblem& p) {
   static const char* const kFirstStepChoices[] = {"What should be done first?", "(1)  Find a common denominator.",
                                            "(2)  Make the fractions improper.", "(3)  Invert divisor and multiply."};
   ask_numbered_choice(kFirstStepChoices, 4, 2, kFirstStepChoices[2]);
   move_pen_to(-180, 0);
-  draw_fraction_bar(improper_numerator1, denominator1);
+  draw_fraction_bar(p.improper_numerator1, p.denominator1);
   move_pen_to(-180, -110);
-  draw_fraction_bar(improper_numerator2, denominator2);
+  draw_fraction_bar(p.improper_numerator2, p.denominator2);
   draw_complex_fraction_bar();
-  ask_number_at("Type in the denominator of the top fraction: ", -180, -25, static_cast<double>(denominator1));
-  ask_number_at("Type in the numerator: ", -180, 10, static_cast<double>(improper_numerator1));
-  ask_number_at("Type in the denominator of the divisor: ", -180, -135, static_cast<double>(denominator2));
-  ask_number_at("Type in the numerator: ", -180, -100, static_cast<double>(improper_numerator2));
+  ask_number_at("Type in the denominator of the top fraction: ", -180, -25, static_cast<double>(p.denominator1));
+  ask_number_at("Type in the numerator: ", -180, 10, static_cast<double>(p.improper_numerator1));
+  ask_number_at("Type in the denominator of the divisor: ", -180, -135, static_cast<double>(p.denominator2));
+  ask_number_at("Type in the numerator: ", -180, -100, static_cast<double>(p.improper_numerator2));
 }
 
-void divide_mixed_next_step() {
+void divide_mixed_next_step(const DividefProblem& p, QuotientWork& work) {
   static const char* const kNextStepChoices[] = {"What should be done next?", "(1)  Find a common denominator.",
                                           "(2)  Multiply numerators and denominators.",
                                           "(3)  Invert divisor and multiply."};
   ask_numbered_choice(kNextStepChoices, 4, 3, kNextStepChoices[3]);
-  invert_and_convert();
+  invert_and_convert(p, work);
+}
+
+void divide_mixed_steps(const DividefProblem& p) {
+  QuotientWork work;
+  divide_mixed_first_step(p);
+  divide_mixed_next_step(p, work);
+  offer_cross_cancel(work);
+  product_and_shares(p, work);
 }
 
 // ---- Final Answer Only -------------------------------------------------------------------
@@ -340,25 +358,27 @@ void show_cancel(long cf, int x_top, int x_bottom, long top, long bottom, int co
   draw_cancel_mark_at(0, mark_bottom, cf);
 }
 
-void draw_division_working() {
+void draw_division_working(const DividefProblem& p, QuotientWork& work) {
   hide_cursor();
-  if (share_count > 1) cut_square_into_shares();
-  draw_complex_fraction();
-  invert_and_convert();
-  const long cf1 = greatest_common_factor(new_numerator1, new_denominator2), cf2 = greatest_common_factor(new_numerator2, new_denominator1);
-  if (cf1 > 1) show_cancel(cf1, -180, -50, new_numerator1, new_denominator2, kYellow, 12, -20);
-  if (cf2 > 1) show_cancel(cf2, -50, -180, new_numerator2, new_denominator1, kLightGreen, 30, -38);
-  const long g = greatest_common_factor(answer_numerator, answer_denominator);
-  fraction_at(65 + (mixed_numbers && answer_numerator / g > 99 ? 18 : 0), 0, answer_numerator / g, answer_denominator / g);
+  if (work.share_count > 1) cut_square_into_shares(work.share_count);
+  draw_complex_fraction(p);
+  invert_and_convert(p, work);
+  const long cf1 = greatest_common_factor(work.new_numerator1, work.new_denominator2);
+  const long cf2 = greatest_common_factor(work.new_numerator2, work.new_denominator1);
+  if (cf1 > 1) show_cancel(cf1, -180, -50, work.new_numerator1, work.new_denominator2, kYellow, 12, -20);
+  if (cf2 > 1) show_cancel(cf2, -50, -180, work.new_numerator2, work.new_denominator1, kLightGreen, 30, -38);
+  const long g = greatest_common_factor(work.answer_numerator, work.answer_denominator);
+  fraction_at(65 + (p.mixed_numbers && work.answer_numerator / g > 99 ? 18 : 0), 0, work.answer_numerator / g,
+              work.answer_denominator / g);
   show_cursor();
 }
 
-void division_final_answer() {
-  answer_numerator = improper_numerator1 * denominator2;
-  answer_denominator = denominator1 * improper_numerator2;
-  share_count = static_cast<double>(answer_numerator) / static_cast<double>(answer_denominator);
-  const long rest = answer_numerator % answer_denominator, g = greatest_common_factor(rest, answer_denominator);
-  const Fraction answer(answer_numerator / answer_denominator, rest / g, answer_denominator / g);
+void division_final_answer(const DividefProblem& p) {
+  QuotientWork work;
+  set_product(work, p.improper_numerator1 * p.denominator2, p.denominator1 * p.improper_numerator2);
+  const long n = work.answer_numerator, d = work.answer_denominator;
+  const long rest = n % d, g = greatest_common_factor(rest, d);
+  const Fraction answer(n / d, rest / g, d / g);
   ask_final_answer(
       AnswerPrompt::kTypeReducedAnswer,
       [&answer] {
@@ -369,47 +389,40 @@ void division_final_answer() {
         setcolor(kWhite);
         exercise_font();
       },
-      draw_division_working);
+      [&p, &work] { draw_division_working(p, work); });
 }
 
-std::string problem_text() { return amount_text(whole1, n1, denominator1) + " \xC3\xB7 " + amount_text(whole2, n2, denominator2); }
+std::string problem_text(const DividefProblem& p) {
+  return amount_text(p.whole1, p.n1, p.denominator1) + " \xC3\xB7 " + amount_text(p.whole2, p.n2, p.denominator2);
+}
 
 void divide_simple_fractions() {
   begin_problem();
-  mixed_numbers = false;
-  create_simple_quotient();
-  record_problem(problem_text());
+  const DividefProblem p = make_dividef_simple_problem();
+  record_problem(problem_text(p));
   setcolor(kWhite);
   exercise_font();
-  draw_simple_division_screen();
+  draw_simple_division_screen(p);
   if (step_by_step_mode)
-    divide_simple_steps();
+    divide_simple_steps(p);
   else
-    division_final_answer();
+    division_final_answer(p);
   end_problem();
 }
 
 void divide_mixed_numbers() {
   begin_problem();
-  mixed_numbers = true;
-  story = plat::random(2);
-  create_mixed_quotient();
-  record_problem(problem_text());
+  const DividefProblem p = make_dividef_mixed_problem();
+  record_problem(problem_text(p));
   setcolor(kWhite);
   exercise_font();
-  draw_mixed_division_screen();
-  if (step_by_step_mode) {
-    divide_mixed_first_step();
-    divide_mixed_next_step();
-    offer_cross_cancel();
-    product_and_shares();
-  } else {
-    division_final_answer();
-  }
+  draw_mixed_division_screen(p);
+  if (step_by_step_mode)
+    divide_mixed_steps(p);
+  else
+    division_final_answer(p);
   end_problem();
 }
-
-DividefNumbers current_numbers() { return {whole1, n1, denominator1, improper_numerator1, whole2, n2, denominator2, improper_numerator2}; }
 
 const SubMenuItem kItems[] = {
     {"Dividing Simple Fractions", 130, divide_simple_fractions, true, false},
@@ -436,16 +449,6 @@ std::vector<int> share_cuts(int width, double parts) {
   if (group > 1 && whole > last && (whole - last) * share >= kMinCutGap)
     cuts.push_back(static_cast<int>(width * whole / parts));
   return cuts;
-}
-
-DividefNumbers dividef_simple_generate() {
-  create_simple_quotient();
-  return current_numbers();
-}
-
-DividefNumbers dividef_mixed_generate() {
-  create_mixed_quotient();
-  return current_numbers();
 }
 
 void dividef_startup() { run_submenu_exercise("Dividing Fractions", kItems, 2); }

@@ -1,5 +1,5 @@
-// Dividing Fractions: the cuts of the shared square and a look at the
-// generators, for the tests.
+// Dividing Fractions: the problem and its generators, and the cuts of the
+// shared square.
 #pragma once
 #include <vector>
 
@@ -7,14 +7,18 @@
 
 namespace lesson {
 
-// Dividend (W1 N1/D1) and divisor (W2 N2/D2) of one generated problem, with
-// the improper numerators.
-using DividefNumbers = MultfNumbers;
+// One problem: dividend (W1 N1/D1) and divisor (W2 N2/D2) with the improper
+// numerators, whether it is the mixed item's, and the mixed item's story.
+struct DividefProblem : MultfProblem {
+  bool mixed_numbers = false;
+  int story = 0;  // 0 food shared among persons, 1 cloth cut into shirts
+};
 
-// Runs a generator once with the shared random generator: two proper
-// fractions (create_simple_quotient) or two mixed numbers (create_mixed_quotient).
-DividefNumbers dividef_simple_generate();
-DividefNumbers dividef_mixed_generate();
+// Draws a problem with the shared random generator: two proper fractions
+// (the simple item) or the story and two mixed numbers (the mixed item,
+// redrawn until the improper numerators' product is at most 300).
+DividefProblem make_dividef_simple_problem();
+DividefProblem make_dividef_mixed_problem();
 
 // The closest two cuts of the square may stand, in pixels.
 constexpr int kMinCutGap = 4;

@@ -35,10 +35,6 @@ namespace lesson {
 
 namespace {
 
-long N = 1, d = 2;   // the proper fraction, reduced
-long scaling_factor = 2;     // the scaling factor of "Finding"
-long pupil_factor = 1;       // the pupil's factor in "Creating"
-
 const int kFactorColor = kLightMagenta;
 
 // Dotted vertical cuts of a bar `width` wide: `count` lines `height` pen
@@ -57,12 +53,6 @@ void blink_fraction_number(int x, int y, int dy, long n) {
   move_pen_to(x, y);
   move_pen_by(0, dy);
   blink_label(n, background_color);
-}
-
-void create_equivalent_problem() {
-  d = plat::random(8) + 2;
-  N = plat::random(static_cast<int>(d) - 1) + 1;
-  reduce_to_lowest_terms(N, d);
 }
 
 // ---- the explanation --------------------------------------------------------------
@@ -127,13 +117,13 @@ void explain_equivalent_fractions() {
 // ---- the problems -----------------------------------------------------------------
 
 // The fraction twice with its box, and the "=" of the lower row.
-void draw_equivalent_layout() {
-  fraction_at(-150, 80, N, d);
+void draw_equivalent_layout(const EquivfProblem& p) {
+  fraction_at(-150, 80, p.N, p.d);
   move_pen_to(50, 20);
-  draw_layered_bar_fraction(120, 120, N, d, kFactorColor);
-  fraction_at(-150, -80, N, d);
+  draw_layered_bar_fraction(120, 120, p.N, p.d, kFactorColor);
+  fraction_at(-150, -80, p.N, p.d);
   move_pen_to(50, -140);
-  draw_layered_bar_fraction(120, 120, N, d, kFactorColor);
+  draw_layered_bar_fraction(120, 120, p.N, p.d, kFactorColor);
   label_at(-95, -87, "=");
 }
 
@@ -196,14 +186,14 @@ void offer_next_problem() {
 // Quirk: Explanations count nothing
 void creating_equivalent_fractions() {
   begin_problem();
-  create_equivalent_problem();
-  record_problem(fraction_text(N, d));
-  draw_equivalent_layout();
+  const EquivfProblem p = make_equivf_problem();
+  record_problem(fraction_text(p.N, p.d));
+  draw_equivalent_layout(p);
   move_pen_to(-27, -80);
   draw_line_by(-32, 0);
-  pupil_factor = ask_for_partitions();
+  const long pupil_factor = ask_for_partitions();
   if (exercise_code == 0) return;
-  const long n_new = pupil_factor * N, d_new = pupil_factor * d;
+  const long n_new = pupil_factor * p.N, d_new = pupil_factor * p.d;
   if (step_by_step_mode) {
     dialog_window.print_line("Now each piece becomes " + int_text(pupil_factor) + " pieces.");
     wait_to_go_on();
@@ -222,7 +212,7 @@ void creating_equivalent_fractions() {
     offer_next_problem();
     return;
   }
-  dialog_window.print_line("Instead of " + int_text(N) + " piece(s) out of " + int_text(d) + " you now have " + int_text(n_new) +
+  dialog_window.print_line("Instead of " + int_text(p.N) + " piece(s) out of " + int_text(p.d) + " you now have " + int_text(n_new) +
          " pieces out of " + int_text(d_new) + ".");
   dialog_window.print_line("The quantity is still the same.");
   wait_to_go_on();
@@ -231,7 +221,7 @@ void creating_equivalent_fractions() {
   ask_for_another(kTryAgainLines);
 }
 
-void ask_for_scaling_factor() {
+void ask_for_scaling_factor(long scaling_factor) {
   if (step_by_step_mode) {
     draw_factor_marks("x?", kFactorColor);
     dialog_window.print_line("What is the scaling factor?");
@@ -249,11 +239,11 @@ void ask_for_scaling_factor() {
 
 void finding_equivalent_fractions() {
   begin_problem();
-  create_equivalent_problem();
-  scaling_factor = plat::random(9) + 2;
-  const long n_new = N * scaling_factor, d_new = d * scaling_factor;
-  record_problem(fraction_text(N, d) + " = ?/" + int_text(d_new));
-  draw_equivalent_layout();
+  const EquivfProblem p = make_equivf_finding_problem();
+  const long scaling_factor = p.scaling_factor;
+  const long n_new = p.N * scaling_factor, d_new = p.d * scaling_factor;
+  record_problem(fraction_text(p.N, p.d) + " = ?/" + int_text(d_new));
+  draw_equivalent_layout(p);
   move_pen_to(-25, -80);
   draw_line_by(d_new > 9 ? -48 : -37, 0);
   label_at(-30, -105, d_new);
@@ -271,12 +261,12 @@ void finding_equivalent_fractions() {
     large_prompt_window.paint_over(kLightBlue);
   }
   if (exercise_code != 0) {
-    ask_for_scaling_factor();
+    ask_for_scaling_factor(scaling_factor);
     move_pen_to(50, -140);
     draw_dotted_vertical_cuts(120, 120, static_cast<int>(scaling_factor));
   }
   if (step_by_step_mode) {
-    dialog_window.print_line("The " + int_text(N) + " piece(s) out of " + int_text(d) + (N == 1 ? " is" : " are") + " now " +
+    dialog_window.print_line("The " + int_text(p.N) + " piece(s) out of " + int_text(p.d) + (p.N == 1 ? " is" : " are") + " now " +
            int_text(n_new) + " pieces out of " + int_text(d_new) + ".");
     dialog_window.print_line("Each piece has become " + int_text(scaling_factor) + " pieces.");
     wait_to_go_on();
@@ -292,9 +282,18 @@ const SubMenuItem kItems[] = {
 
 }  // namespace
 
-EquivfProblem equivf_generate() {
-  create_equivalent_problem();
-  return {N, d};
+EquivfProblem make_equivf_problem() {
+  EquivfProblem p{0, 0, 1};
+  p.d = plat::random(8) + 2;
+  p.N = plat::random(static_cast<int>(p.d) - 1) + 1;
+  reduce_to_lowest_terms(p.N, p.d);
+  return p;
+}
+
+EquivfProblem make_equivf_finding_problem() {
+  EquivfProblem p = make_equivf_problem();
+  p.scaling_factor = plat::random(9) + 2;
+  return p;
 }
 
 // Quirk: Explanations count nothing

@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "services/dialog.h"
 #include "services/flow.h"
+#include "services/give_away.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -52,16 +53,10 @@ void end_explanation() {
 
 // Quirk: Like fractions with borrowing
 void ask_enough_pieces(bool enough) {
-  dialog_window.print_line("Do you have enough of those size pieces to give away?");
-  dialog_window.print_line("Type \"Y\" if you do,");
-  dialog_window.type_text("Type \"N\" if you do not: ");
-  if (ask_yes_no(enough, YesNoRule::kWholeWord)) {
-    show_correct();
-  } else {
+  ask_enough_to_give_away("of those size pieces", enough, YesNoRule::kWholeWord, YesNoLines::kSentenceCase, [enough] {
     dialog_window.print_line("Sorry.");
     dialog_window.print_line(enough ? "You do have enough." : "You do not have enough.");
-    wait_to_go_on();
-  }
+  });
 }
 
 void fraction_entry_at(int x, int y, const Fraction& f) {

@@ -33,53 +33,56 @@ namespace lesson {
 
 namespace {
 
-const int top_row_y = 120;   // the top row
-const int answer_row_y = -120;  // the answer row
-int problem_pie_x = 120;         // the pies (75 with borrowing)
-const int kWholesX = -200;  // the wholes
-int borrow = 0;       // 1 once a whole was borrowed
-long d = 2;           // the common denominator
-long n1 = 1, n2 = 1;  // the numerators
-long whole1 = 0, whole2 = 0;  // the wholes of the borrowing problem
-long new_numerator1 = 1;      // the first numerator after borrowing
-long answer_numerator = 0;       // the numerator of the answer
+constexpr int kTopRowY = 120;      // the top row
+constexpr int kAnswerRowY = -120;  // the answer row
+constexpr int kPieX = 120;         // the pies
+constexpr int kBorrowingPieX = 75;  // the pies with borrowing
+constexpr int kWholesX = -200;     // the wholes
 
 const int kHaveColor = kLightMagenta, kGivenColor = kLightGreen;
 
-void create_like_sum() {
+}  // namespace
+
+LikefProblem make_likef_add_problem() {
+  LikefProblem p{};
   do {
-    d = plat::random(19) + 2;
-    n1 = plat::random(static_cast<int>(d) - 1) + 1;
-    reduce_to_lowest_terms(n1, d);
-    n2 = plat::random(static_cast<int>(d) - 1) + 1;
-  } while (greatest_common_factor(n2, d) != 1);
-  whole1 = whole2 = 0;
+    p.d = plat::random(19) + 2;
+    p.n1 = plat::random(static_cast<int>(p.d) - 1) + 1;
+    reduce_to_lowest_terms(p.n1, p.d);
+    p.n2 = plat::random(static_cast<int>(p.d) - 1) + 1;
+  } while (greatest_common_factor(p.n2, p.d) != 1);
+  return p;
 }
 
 // 1 <= N2 < N1 < D.  A first numerator that reduces to 1 leaves no room for
 // a smaller second one: that draw is made again.
-void create_like_difference() {
+LikefProblem make_likef_sub_problem() {
+  LikefProblem p{};
   for (;;) {
-    d = plat::random(18) + 3;
-    n1 = plat::random(static_cast<int>(d) - 2) + 2;
-    reduce_to_lowest_terms(n1, d);
-    if (n1 <= 1) continue;
-    n2 = plat::random(static_cast<int>(n1) - 1) + 1;
-    if (greatest_common_factor(n2, d) == 1) break;
+    p.d = plat::random(18) + 3;
+    p.n1 = plat::random(static_cast<int>(p.d) - 2) + 2;
+    reduce_to_lowest_terms(p.n1, p.d);
+    if (p.n1 <= 1) continue;
+    p.n2 = plat::random(static_cast<int>(p.n1) - 1) + 1;
+    if (greatest_common_factor(p.n2, p.d) == 1) break;
   }
-  whole1 = whole2 = 0;
+  return p;
 }
 
-void create_like_borrowing() {
+LikefProblem make_likef_borrow_problem() {
+  LikefProblem p{};
   do {
-    whole1 = plat::random(9) + 1;
-    whole2 = plat::random(static_cast<int>(whole1));
-    d = plat::random(19) + 2;
-    n1 = plat::random(static_cast<int>(d));
-    reduce_to_lowest_terms(n1, d);  // no change when N1 is 0
-    n2 = plat::random(static_cast<int>(d) - 1) + 1;
-  } while (greatest_common_factor(n2, d) != 1);
+    p.whole1 = plat::random(9) + 1;
+    p.whole2 = plat::random(static_cast<int>(p.whole1));
+    p.d = plat::random(19) + 2;
+    p.n1 = plat::random(static_cast<int>(p.d));
+    reduce_to_lowest_terms(p.n1, p.d);  // no change when N1 is 0
+    p.n2 = plat::random(static_cast<int>(p.d) - 1) + 1;
+  } while (greatest_common_factor(p.n2, p.d) != 1);
+  return p;
 }
+
+namespace {
 
 // The reduced answer w and n/d (a whole alone when n is 0).
 Fraction reduced_answer(long w, long n, long d) {
@@ -88,8 +91,8 @@ Fraction reduced_answer(long w, long n, long d) {
   return Fraction(w, n, d);
 }
 
-std::string problem_text(const char* sign) {
-  return fraction_to_text(Fraction(whole1, n1, d)) + sign + fraction_to_text(Fraction(whole2, n2, d));
+std::string problem_text(const LikefProblem& p, const char* sign) {
+  return fraction_to_text(Fraction(p.whole1, p.n1, p.d)) + sign + fraction_to_text(Fraction(p.whole2, p.n2, p.d));
 }
 
 void row_labels(int y, const char* second) {
@@ -102,111 +105,112 @@ void row_labels(int y, const char* second) {
   setcolor(old);
 }
 
-void draw_like_problem(bool subtract, bool borrowing) {
-  if (!borrowing || n1 > 0) fraction_at(-160, top_row_y, n1, d);
-  pie_at(problem_pie_x, top_row_y, n1, d, kHaveColor);
-  fraction_at(-160, 0, n2, d);
-  pie_at(problem_pie_x, 0, n2, d, subtract ? kGivenColor : kHaveColor);
+void draw_like_problem(const LikefProblem& p, bool subtract, bool borrowing) {
+  const int pie_x = borrowing ? kBorrowingPieX : kPieX;
+  if (!borrowing || p.n1 > 0) fraction_at(-160, kTopRowY, p.n1, p.d);
+  pie_at(pie_x, kTopRowY, p.n1, p.d, kHaveColor);
+  fraction_at(-160, 0, p.n2, p.d);
+  pie_at(pie_x, 0, p.n2, p.d, subtract ? kGivenColor : kHaveColor);
   if (subtract) {
-    row_labels(top_row_y + 5, "start with");
+    row_labels(kTopRowY + 5, "start with");
     row_labels(5, "give away");
   }
   if (borrowing) {
-    label_at(kWholesX, top_row_y - 7, whole1);
-    if (whole2 != 0) label_at(kWholesX, -7, whole2);
+    label_at(kWholesX, kTopRowY - 7, p.whole1);
+    if (p.whole2 != 0) label_at(kWholesX, -7, p.whole2);
     label_at(-280, -25, "-");
     line_at(-270, -60, 170, kWhite);
     line_at(0, -60, 275, kHaveColor);
   } else {
     label_at(-250, -25, subtract ? "-" : "+");
-    line_at(d > 9 ? -248 : -240, -60, 140, kWhite);
+    line_at(p.d > 9 ? -248 : -240, -60, 140, kWhite);
     line_at(0, -60, 240, kHaveColor);
   }
 }
 
 // Final Answer Only: the prompt, the entry under the line, counted.
-void likef_final_entry(const Fraction& f) {
-  ask_final_answer(AnswerPrompt::kTypeReducedAnswer, [&f] { fraction_entry_at(d > 9 ? -178 : -170, -95, f); }, nullptr);
+void likef_final_entry(long d, const Fraction& f) {
+  ask_final_answer(AnswerPrompt::kTypeReducedAnswer, [d, &f] { fraction_entry_at(d > 9 ? -178 : -170, -95, f); }, nullptr);
 }
 
 // Step by Step: the answer's bar, the denominator under it and an empty pie
-// cut into that many pieces.
-void ask_answer_denominator(const char* question, long numerator) {
-  move_pen_to(-160, answer_row_y);
+// at pie_x cut into that many pieces.
+void ask_answer_denominator(int pie_x, long d, const char* question, long numerator) {
+  move_pen_to(-160, kAnswerRowY);
   draw_fraction_bar(numerator, d);
   dialog_window.print_line(question);
-  ask_number_at("I.e., what is the denominator of the answer: ", -160, answer_row_y - 25, static_cast<double>(d));
-  empty_pie_at(problem_pie_x, answer_row_y, d);
+  ask_number_at("I.e., what is the denominator of the answer: ", -160, kAnswerRowY - 25, static_cast<double>(d));
+  empty_pie_at(pie_x, kAnswerRowY, d);
   wait_seconds(0.5f);
 }
 
 // The closing lines over the pies of what is left.
-void show_whats_left(int x_full) {
-  pie_at(x_full, answer_row_y, n2, d, kGivenColor);
+void show_whats_left(const LikefProblem& p, int x_full) {
+  pie_at(x_full, kAnswerRowY, p.n2, p.d, kGivenColor);
   explain("You gave some away,");
   explain("and this shows what's left.");
   explain_pause();
 }
 
-void draw_answer_pies_without_borrow() {
-  pie_at(problem_pie_x, answer_row_y, n1, d, kHaveColor);
+void draw_answer_pies_without_borrow(const LikefProblem& p, int pie_x) {
+  pie_at(pie_x, kAnswerRowY, p.n1, p.d, kHaveColor);
   explain("This is what you started with.");
   explain_pause();
-  show_whats_left(problem_pie_x);
+  show_whats_left(p, pie_x);
 }
 
-void draw_answer_pies_after_borrow() {
-  int x_full = problem_pie_x;
-  if (n1 > 0) {
-    pie_at(problem_pie_x, answer_row_y, n1, d, kHaveColor);
-    x_full = problem_pie_x + 125;
+void draw_answer_pies_after_borrow(const LikefProblem& p) {
+  int x_full = kBorrowingPieX;
+  if (p.n1 > 0) {
+    pie_at(kBorrowingPieX, kAnswerRowY, p.n1, p.d, kHaveColor);
+    x_full = kBorrowingPieX + 125;
   }
-  whole_pie_at(x_full, answer_row_y, d);
+  whole_pie_at(x_full, kAnswerRowY, p.d);
   explain("This is what you started with.");
   explain_pause();
-  show_whats_left(x_full);
+  show_whats_left(p, x_full);
 }
 
-void ask_to_reduce_answer() {
+void ask_to_reduce_answer(long answer_numerator, long d) {
   if (answer_numerator > 0 && greatest_common_factor(answer_numerator, d) > 1) {
-    move_pen_to(-160, answer_row_y);
+    move_pen_to(-160, kAnswerRowY);
     ask_for_reduced_fraction(answer_numerator, d);
   }
 }
 
 // ---- adding -----------------------------------------------------------------------
 
-void draw_like_sum_pies(long sum) {
+void draw_like_sum_pies(long sum, long d) {
   if (sum <= d) {
-    pie_at(problem_pie_x, answer_row_y, sum, d, kHaveColor);
+    pie_at(kPieX, kAnswerRowY, sum, d, kHaveColor);
   } else {
-    whole_pie_at(problem_pie_x, answer_row_y, d);
-    pie_at(problem_pie_x + 125, answer_row_y, sum - d, d, kHaveColor);
+    whole_pie_at(kPieX, kAnswerRowY, d);
+    pie_at(kPieX + 125, kAnswerRowY, sum - d, d, kHaveColor);
   }
 }
 
 void add_like_fractions() {
   begin_problem();
-  problem_pie_x = 120;
-  create_like_sum();
-  record_problem(problem_text(" + "));
-  draw_like_problem(false, false);
-  const long sum = n1 + n2, remainder = sum % d;
+  const LikefProblem p = make_likef_add_problem();
+  const long d = p.d;
+  record_problem(problem_text(p, " + "));
+  draw_like_problem(p, false, false);
+  const long sum = p.n1 + p.n2, remainder = sum % d;
   if (step_by_step_mode) {
-    ask_answer_denominator("What size pieces are you adding?", sum);
+    ask_answer_denominator(kPieX, d, "What size pieces are you adding?", sum);
     dialog_window.print_line("How many pieces of that size do you have?");
-    ask_number_at("Type in the number: ", -160, answer_row_y + 10, static_cast<double>(sum));
-    move_pen_to(-160, answer_row_y);
+    ask_number_at("Type in the number: ", -160, kAnswerRowY + 10, static_cast<double>(sum));
+    move_pen_to(-160, kAnswerRowY);
     if (sum >= d) ask_for_proper_fraction(sum, d);
     const int x = pen_picture_x(), y = pen_picture_y();
-    if (exercise_code != 0) draw_like_sum_pies(sum);
+    if (exercise_code != 0) draw_like_sum_pies(sum, d);
     if (remainder != 0 && greatest_common_factor(remainder, d) > 1) {
       move_pen_to(x, y);
       ask_for_reduced_fraction(remainder, d);
     }
   } else {
-    likef_final_entry(reduced_answer(sum / d, remainder, d));
-    if (exercise_code != 0) draw_like_sum_pies(sum);
+    likef_final_entry(d, reduced_answer(sum / d, remainder, d));
+    if (exercise_code != 0) draw_like_sum_pies(sum, d);
   }
   end_problem();
 }
@@ -214,7 +218,7 @@ void add_like_fractions() {
 // ---- subtracting ------------------------------------------------------------------
 
 // "How many pieces ... give" N2 " away" and the end of the question.
-void ask_how_many_left(const char* start, const char* end, bool end_line) {
+void ask_how_many_left(long n2, const char* start, const char* end, bool end_line) {
   dialog_window.type_text(start);
   dialog_window.type_text(" ");
   dialog_window.type_text(n2);
@@ -226,25 +230,30 @@ void ask_how_many_left(const char* start, const char* end, bool end_line) {
 
 void subtract_like_fractions() {
   begin_problem();
-  problem_pie_x = 120;
-  create_like_difference();
-  record_problem(problem_text(" - "));
-  draw_like_problem(true, false);
-  answer_numerator = n1 - n2;
+  const LikefProblem p = make_likef_sub_problem();
+  record_problem(problem_text(p, " - "));
+  draw_like_problem(p, true, false);
+  const long answer_numerator = p.n1 - p.n2;
   if (step_by_step_mode) {
-    ask_answer_denominator("What size pieces are you giving away?", answer_numerator);
-    ask_how_many_left("How many pieces of that size will you have left after you give", " away?", true);
-    ask_number_at("Type in the number: ", -160, answer_row_y + 10, static_cast<double>(answer_numerator));
-    draw_answer_pies_without_borrow();
-    ask_to_reduce_answer();
+    ask_answer_denominator(kPieX, p.d, "What size pieces are you giving away?", answer_numerator);
+    ask_how_many_left(p.n2, "How many pieces of that size will you have left after you give", " away?", true);
+    ask_number_at("Type in the number: ", -160, kAnswerRowY + 10, static_cast<double>(answer_numerator));
+    draw_answer_pies_without_borrow(p, kPieX);
+    ask_to_reduce_answer(answer_numerator, p.d);
   } else {
-    likef_final_entry(reduced_answer(0, answer_numerator, d));
-    if (exercise_code != 0) draw_answer_pies_without_borrow();
+    likef_final_entry(p.d, reduced_answer(0, answer_numerator, p.d));
+    if (exercise_code != 0) draw_answer_pies_without_borrow(p, kPieX);
   }
   end_problem();
 }
 
 // ---- subtracting with borrowing ---------------------------------------------------
+
+// The working of one borrowing problem: the top whole and numerator, one
+// whole less and d pieces more after a borrow.
+struct BorrowWork {
+  long top_whole, new_numerator1;
+};
 
 void cross_out(int x, int y, int r) {
   const int old = getcolor();
@@ -254,111 +263,107 @@ void cross_out(int x, int y, int r) {
   setcolor(old);
 }
 
-void draw_borrowed_whole_pie() { whole_pie_at(n1 > 0 ? problem_pie_x + 125 : problem_pie_x, top_row_y, d); }
+void draw_borrowed_whole_pie(const LikefProblem& p) {
+  whole_pie_at(p.n1 > 0 ? kBorrowingPieX + 125 : kBorrowingPieX, kTopRowY, p.d);
+}
 
-void ask_like_borrowing() {
-  borrow = 1;
-  ask_unseen("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(whole1));
-  cross_out(kWholesX - 12, top_row_y, 9);
+void ask_like_borrowing(const LikefProblem& p, BorrowWork& work) {
+  const long n1 = p.n1, d = p.d;
+  ask_unseen("What number do you want to borrow from to get more: ", 400, -150, static_cast<double>(work.top_whole));
+  cross_out(kWholesX - 12, kTopRowY, 9);
   dialog_window.type_text("How many wholes does that leave intact: ");
-  move_pen_to(-230, top_row_y - 7);
+  move_pen_to(-230, kTopRowY - 7);
   setcolor(kGivenColor);
-  judge_number(static_cast<double>(whole1 - 1));
+  judge_number(static_cast<double>(work.top_whole - 1));
   setcolor(kWhite);
-  whole1 -= 1;
+  work.top_whole -= 1;
   dialog_window.print_line("What do you do with the whole that you borrowed?");
-  move_pen_to(-160, top_row_y);
+  move_pen_to(-160, kTopRowY);
   draw_fraction_bar(n1 + d, d);
   ask_unseen("What size pieces do you break it into: ", 400, -150, static_cast<double>(d));
   if (n1 == 0) {
-    move_pen_to(-160, top_row_y);
+    move_pen_to(-160, kTopRowY);
     move_pen_by(0, 25);
     label(d);
   }
   dialog_window.type_text("How many pieces of that size does that give you in total: ");
   if (n1 > 0) {
-    move_pen_to(-160, top_row_y + 36);
+    move_pen_to(-160, kTopRowY + 36);
     setcolor(kGivenColor);
   } else {
-    move_pen_to(-160, top_row_y + 10);
+    move_pen_to(-160, kTopRowY + 10);
   }
   judge_number(static_cast<double>(n1 + d));
   setcolor(kWhite);
-  new_numerator1 = n1 + d;
-  if (n1 > 0) cross_out(-172, top_row_y + 17, 10);
-  draw_borrowed_whole_pie();
+  work.new_numerator1 = n1 + d;
+  if (n1 > 0) cross_out(-172, kTopRowY + 17, 10);
+  draw_borrowed_whole_pie(p);
 }
 
-void subtract_like_borrowing_steps() {
-  ask_answer_denominator("What size pieces are you giving away?", d + n1);
-  ask_enough_pieces(n1 >= n2);
-  borrow = 0;
-  new_numerator1 = n1;
-  if (n1 < n2) ask_like_borrowing();
-  answer_numerator = new_numerator1 - n2;
-  ask_how_many_left("How many pieces will you have left after you give", " away: ", false);
-  move_pen_to(-160, answer_row_y + 10);
+void subtract_like_borrowing_steps(const LikefProblem& p) {
+  ask_answer_denominator(kBorrowingPieX, p.d, "What size pieces are you giving away?", p.d + p.n1);
+  ask_enough_pieces(p.n1 >= p.n2);
+  BorrowWork work{p.whole1, p.n1};
+  const bool borrowing = p.n1 < p.n2;
+  if (borrowing) ask_like_borrowing(p, work);
+  const long answer_numerator = work.new_numerator1 - p.n2;
+  ask_how_many_left(p.n2, "How many pieces will you have left after you give", " away: ", false);
+  move_pen_to(-160, kAnswerRowY + 10);
   judge_number(static_cast<double>(answer_numerator));
-  if (borrow)
-    draw_answer_pies_after_borrow();
+  if (borrowing)
+    draw_answer_pies_after_borrow(p);
   else
-    draw_answer_pies_without_borrow();
+    draw_answer_pies_without_borrow(p, kBorrowingPieX);
   if (answer_numerator == 0) {
     cross_out(-172, -103, 10);
     cross_out(-172, -138, 10);
     wait_seconds(0.5f);
   }
-  const long wholes = whole1 - whole2;
+  const long wholes = work.top_whole - p.whole2;
   ask_number_at("Now type in the number of wholes you have left after you give away the required amount: ", kWholesX,
-                answer_row_y - 7, static_cast<double>(wholes));
+                kAnswerRowY - 7, static_cast<double>(wholes));
   if (wholes == 0) {
     wait_seconds(0.5f);
-    move_pen_to(kWholesX, answer_row_y - 7);
+    move_pen_to(kWholesX, kAnswerRowY - 7);
     erase_label("0");
   }
-  ask_to_reduce_answer();
+  ask_to_reduce_answer(answer_numerator, p.d);
 }
 
-void subtract_like_borrowing_final_answer() {
-  const bool borrowing = n1 < n2;
-  if (borrowing) {
-    whole1 -= 1;
-    new_numerator1 = d + n1;
-  } else {
-    new_numerator1 = n1;
-  }
-  answer_numerator = new_numerator1 - n2;
-  likef_final_entry(reduced_answer(whole1 - whole2, answer_numerator, d));
+void subtract_like_borrowing_final_answer(const LikefProblem& p) {
+  const bool borrowing = p.n1 < p.n2;
+  const BorrowWork work = borrowing ? BorrowWork{p.whole1 - 1, p.d + p.n1} : BorrowWork{p.whole1, p.n1};
+  const long answer_numerator = work.new_numerator1 - p.n2;
+  likef_final_entry(p.d, reduced_answer(work.top_whole - p.whole2, answer_numerator, p.d));
   if (exercise_code == 0) return;
   if (!borrowing) {
-    draw_answer_pies_without_borrow();
+    draw_answer_pies_without_borrow(p, kBorrowingPieX);
     return;
   }
-  cross_out(kWholesX - 12, top_row_y, 9);
-  label_at(-230, top_row_y - 7, int_text(whole1), kGivenColor);
+  cross_out(kWholesX - 12, kTopRowY, 9);
+  label_at(-230, kTopRowY - 7, int_text(work.top_whole), kGivenColor);
   const int old = getcolor();
   setcolor(kGivenColor);
-  if (n1 == 0) {
-    fraction_at(-160, top_row_y, d, d);
+  if (p.n1 == 0) {
+    fraction_at(-160, kTopRowY, p.d, p.d);
   } else {
-    cross_out(-172, top_row_y + 17, 10);
-    label_at(-160, top_row_y + 36, new_numerator1);
+    cross_out(-172, kTopRowY + 17, 10);
+    label_at(-160, kTopRowY + 36, work.new_numerator1);
   }
   setcolor(old);
-  draw_borrowed_whole_pie();
-  draw_answer_pies_after_borrow();
+  draw_borrowed_whole_pie(p);
+  draw_answer_pies_after_borrow(p);
 }
 
 void subtract_like_with_borrowing() {
   begin_problem();
-  problem_pie_x = 75;
-  create_like_borrowing();
-  record_problem(problem_text(" - "));
-  draw_like_problem(true, true);
+  const LikefProblem p = make_likef_borrow_problem();
+  record_problem(problem_text(p, " - "));
+  draw_like_problem(p, true, true);
   if (step_by_step_mode)
-    subtract_like_borrowing_steps();
+    subtract_like_borrowing_steps(p);
   else
-    subtract_like_borrowing_final_answer();
+    subtract_like_borrowing_final_answer(p);
   end_problem();
 }
 
@@ -368,24 +373,7 @@ const SubMenuItem kItems[] = {
     {"Subtraction With Borrowing", 210, subtract_like_with_borrowing, true, false},
 };
 
-LikefProblem current_problem() { return {whole1, n1, whole2, n2, d}; }
-
 }  // namespace
-
-LikefProblem likef_add_generate() {
-  create_like_sum();
-  return current_problem();
-}
-
-LikefProblem likef_sub_generate() {
-  create_like_difference();
-  return current_problem();
-}
-
-LikefProblem likef_borrow_generate() {
-  create_like_borrowing();
-  return current_problem();
-}
 
 void likef_startup() { run_submenu_exercise("Like Fractions", kItems, 3); }
 

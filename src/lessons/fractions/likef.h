@@ -1,4 +1,4 @@
-// Like Fractions: a look at its three generators.
+// Like Fractions: the problem and the generators of the three items.
 #pragma once
 
 namespace lesson {
@@ -8,9 +8,10 @@ struct LikefProblem {
   long whole2, n2;  // the second
   long d;       // the common denominator
 };
-// Each runs its generator once (with the shared random generator).
-LikefProblem likef_add_generate();
-LikefProblem likef_sub_generate();
-LikefProblem likef_borrow_generate();
+// Each draws its item's problem with the shared random generator, redrawing
+// what the item rejects: a sum, a difference, a difference of mixed numbers.
+LikefProblem make_likef_add_problem();
+LikefProblem make_likef_sub_problem();
+LikefProblem make_likef_borrow_problem();
 
 }  // namespace lesson

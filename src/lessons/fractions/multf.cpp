@@ -36,36 +36,14 @@ namespace lesson {
 
 namespace {
 
-long whole1 = 0, whole2 = 0;
-long n1 = 1, n2 = 1;
-long denominator1 = 2, denominator2 = 2;
-long improper_numerator1 = 1, improper_numerator2 = 1;
-long new_numerator1 = 1, new_numerator2 = 1;
-long new_denominator1 = 2, new_denominator2 = 2;
-long answer_numerator = 1, answer_denominator = 4;
+// The working of one product: the fractions as they are multiplied
+// (improper, then perhaps cross-cancelled) and their product.
+struct ProductWork {
+  long new_numerator1, new_denominator1, new_numerator2, new_denominator2;
+  long answer_numerator, answer_denominator;
+};
 
 void exercise_font() { set_font_right(3, 4, 5, 3, 5); }
-
-void create_simple_product() {
-  create_proper_fraction(n1, denominator1);
-  create_proper_fraction(n2, denominator2);
-  whole1 = whole2 = 0;
-  improper_numerator1 = n1;
-  improper_numerator2 = n2;
-}
-
-void create_mixed_product() {
-  do {
-    const int mix_draw1 = plat::random(10), mix_draw2 = plat::random(10);
-    whole1 = plat::random(10);
-    if (whole1 > 5) whole1 = plat::random(5) + 1;
-    whole2 = plat::random(10);
-    if (whole1 == 0 && whole2 == 0) whole2 = plat::random(8) + 2;
-    create_fraction_parts(whole1, mix_draw1, n1, denominator1, whole2, mix_draw2, n2, denominator2);
-    improper_numerator1 = whole1 * denominator1 + n1;
-    improper_numerator2 = whole2 * denominator2 + n2;
-  } while (improper_numerator1 * improper_numerator2 > 300);
-}
 
 std::string factor_text(long w, long n, long d) { return fraction_to_text(Fraction(w, n, d)); }
 
@@ -78,48 +56,51 @@ void ask_choice_lines(const char* const* lines, int n, int right) {
 
 // ---- the cross-cancelling dialog ------------------------------------------------------
 
-int dialog_x = 0, dialog_y = 0;  // where the dialog started: the places below are offsets from it
+// Where the dialog started: the places below are offsets from it.
+struct DialogOrigin {
+  int x, y;
+};
 
 // The number at the offset (x, y) crossed out in colour 13.
-void cross_out(int x, int y, long n) {
+void cross_out(const DialogOrigin& at, int x, int y, long n) {
   setcolor(kMarkColor);
-  move_pen_to(dialog_x + x - (n > 9 ? 18 : 12), dialog_y + y);
+  move_pen_to(at.x + x - (n > 9 ? 18 : 12), at.y + y);
   draw_cross_mark(10);
   setcolor(kWhite);
 }
 
 // The new number typed in `color` at the offset (x, y).
-void ask_new_number(const char* question, int x, int y, long n, int color) {
+void ask_new_number(const DialogOrigin& at, const char* question, int x, int y, long n, int color) {
   setcolor(color);
-  ask_number_at(question, dialog_x + x, dialog_y + y, static_cast<double>(n));
+  ask_number_at(question, at.x + x, at.y + y, static_cast<double>(n));
   setcolor(kWhite);
 }
 
-void draw_cancel_mark(int y, long c) { draw_cancel_mark_at(dialog_x, dialog_y + y, c); }
+void draw_cancel_mark(const DialogOrigin& at, int y, long c) { draw_cancel_mark_at(at.x, at.y + y, c); }
 
-void cancel_numerator1_denominator2(long* n1, long* d2) {
+void cancel_numerator1_denominator2(const DialogOrigin& at, long* n1, long* d2) {
   const long c = greatest_common_factor(*n1, *d2);
-  cross_out(-180, 19, *n1);
+  cross_out(at, -180, 19, *n1);
   *n1 /= c;
-  ask_new_number("Type in the new numerator: ", -180, 39, *n1, kYellow);
-  cross_out(-50, -16, *d2);
+  ask_new_number(at, "Type in the new numerator: ", -180, 39, *n1, kYellow);
+  cross_out(at, -50, -16, *d2);
   *d2 /= c;
-  ask_new_number("Type in the new denominator: ", -50, -50, *d2, kYellow);
-  draw_cancel_mark(15, c);
-  draw_cancel_mark(-17, c);
+  ask_new_number(at, "Type in the new denominator: ", -50, -50, *d2, kYellow);
+  draw_cancel_mark(at, 15, c);
+  draw_cancel_mark(at, -17, c);
   wait_seconds(0.5f);
 }
 
-void cancel_numerator2_denominator1(long* n2, long* d1) {
+void cancel_numerator2_denominator1(const DialogOrigin& at, long* n2, long* d1) {
   const long c = greatest_common_factor(*n2, *d1);
-  cross_out(-180, -16, *d1);
+  cross_out(at, -180, -16, *d1);
   *d1 /= c;
-  ask_new_number("Type in the new denominator: ", -180, -50, *d1, kLightGreen);
-  cross_out(-50, 19, *n2);
+  ask_new_number(at, "Type in the new denominator: ", -180, -50, *d1, kLightGreen);
+  cross_out(at, -50, 19, *n2);
   *n2 /= c;
-  ask_new_number("Type in the new numerator: ", -50, 39, *n2, kLightGreen);
-  draw_cancel_mark(33, c);
-  draw_cancel_mark(-35, c);
+  ask_new_number(at, "Type in the new numerator: ", -50, 39, *n2, kLightGreen);
+  draw_cancel_mark(at, 33, c);
+  draw_cancel_mark(at, -35, c);
   wait_seconds(0.5f);
 }
 
@@ -140,27 +121,27 @@ void say_no_common_factor() {
 // Choice 1 (first numerator, second denominator) or 2 (the other pair):
 // cancelled when the pair has a common factor, else "Sorry."; then the other
 // pair is offered when it has one.
-void cancel_chosen_pair(int choice, long* n1, long* d1, long* n2, long* d2) {
+void cancel_chosen_pair(const DialogOrigin& at, int choice, long* n1, long* d1, long* n2, long* d2) {
   const long cf1 = greatest_common_factor(*n1, *d2), cf2 = greatest_common_factor(*n2, *d1);
   const bool first = choice == 1;
   if ((first ? cf1 : cf2) >= 2) {
     show_correct();
     if (first)
-      cancel_numerator1_denominator2(n1, d2);
+      cancel_numerator1_denominator2(at, n1, d2);
     else
-      cancel_numerator2_denominator1(n2, d1);
+      cancel_numerator2_denominator1(at, n2, d1);
   } else {
     say_no_common_factor();
   }
   if ((first ? cf2 : cf1) >= 2 && wants_other_cancel()) {
     if (first)
-      cancel_numerator2_denominator1(n2, d1);
+      cancel_numerator2_denominator1(at, n2, d1);
     else
-      cancel_numerator1_denominator2(n1, d2);
+      cancel_numerator1_denominator2(at, n1, d2);
   }
 }
 
-void cross_cancel(long* n1, long* d1, long* n2, long* d2) {
+void cross_cancel(const DialogOrigin& at, long* n1, long* d1, long* n2, long* d2) {
   dialog_window.print_line("Instead of waiting until the end to reduce an answer, you can reduce it");
   dialog_window.print_line("early if you find a common factor.");
   wait_to_go_on();
@@ -168,7 +149,7 @@ void cross_cancel(long* n1, long* d1, long* n2, long* d2) {
   dialog_window.print_line("(1)  1st numerator and 2d denominator.");
   dialog_window.print_line("(2)  1st denominator and 2d numerator.");
   const long choice = read_choice_number(greatest_common_factor(*n1, *d2) >= 2 ? 1 : 2);
-  if (choice == 1 || choice == 2) cancel_chosen_pair(static_cast<int>(choice), n1, d1, n2, d2);
+  if (choice == 1 || choice == 2) cancel_chosen_pair(at, static_cast<int>(choice), n1, d1, n2, d2);
 }
 
 // ---- the explanation ---------------------------------------------------------------------
@@ -242,29 +223,48 @@ void explain_multiplying_fractions() {
 
 // ---- simple fractions --------------------------------------------------------------------
 
-// The horizontal cuts of the first denominator and the hatched overlap.
-void cut_by_first_denominator() {
-  move_pen_to(100, 0);
-  cut_bar_into_layers(140, 140, static_cast<int>(denominator1));
+// A proper fraction with a denominator from 2 to 9, in lowest terms.
+void create_proper_fraction(long& n, long& d) {
+  d = plat::random(8) + 2;
+  n = plat::random(static_cast<int>(d) - 1) + 1;
+  reduce_to_lowest_terms(n, d);
 }
 
-void hatch_product_overlap() {
+}  // namespace
+
+MultfProblem make_multf_simple_problem() {
+  MultfProblem p{};
+  create_proper_fraction(p.n1, p.denominator1);
+  create_proper_fraction(p.n2, p.denominator2);
+  p.improper_numerator1 = p.n1;
+  p.improper_numerator2 = p.n2;
+  return p;
+}
+
+namespace {
+
+// The horizontal cuts of the first denominator and the hatched overlap.
+void cut_by_first_denominator(const MultfProblem& p) {
   move_pen_to(100, 0);
-  hatch_bar(static_cast<int>(n1 * 140 / denominator1), static_cast<int>(n2 * 140 / denominator2));
+  cut_bar_into_layers(140, 140, static_cast<int>(p.denominator1));
+}
+
+void hatch_product_overlap(const MultfProblem& p) {
+  move_pen_to(100, 0);
+  hatch_bar(static_cast<int>(p.n1 * 140 / p.denominator1), static_cast<int>(p.n2 * 140 / p.denominator2));
 }
 
 void multiply_simple_fractions() {
   begin_problem();
-  create_simple_product();
-  answer_numerator = n1 * n2;
-  answer_denominator = denominator1 * denominator2;
-  record_problem(factor_text(0, n1, denominator1) + " x " + factor_text(0, n2, denominator2));
+  const MultfProblem p = make_multf_simple_problem();
+  const long answer_numerator = p.n1 * p.n2, answer_denominator = p.denominator1 * p.denominator2;
+  record_problem(factor_text(0, p.n1, p.denominator1) + " x " + factor_text(0, p.n2, p.denominator2));
   setcolor(kWhite);
   exercise_font();
-  fraction_at(-100, 70, n2, denominator2);
+  fraction_at(-100, 70, p.n2, p.denominator2);
   move_pen_to(100, 0);
-  draw_column_bar_fraction(140, 140, n2, denominator2, kMarkColor);
-  fraction_at(-200, 70, n1, denominator1);
+  draw_column_bar_fraction(140, 140, p.n2, p.denominator2, kMarkColor);
+  fraction_at(-200, 70, p.n1, p.denominator1);
   label_at(-152, 64, "x");
   label_at(-145, 84, "of", kMarkColor);
   label_at(answer_denominator > 9 ? -47 : -40, 63, "=");
@@ -272,26 +272,26 @@ void multiply_simple_fractions() {
     move_pen_to(20, 70);
     draw_fraction_bar(answer_numerator, answer_denominator);
     ask_number_at("Type in the denominator of the answer: ", 20, 45, static_cast<double>(answer_denominator));
-    cut_by_first_denominator();
+    cut_by_first_denominator(p);
     wait_seconds(0.5f);
     dialog_window.type_text("The whole has been cut ");
-    dialog_window.type_text(denominator2);
+    dialog_window.type_text(p.denominator2);
     dialog_window.type_text(" ways, then ");
-    dialog_window.type_text(denominator1);
+    dialog_window.type_text(p.denominator1);
     dialog_window.type_text(" ways, resulting in a whole of ");
     dialog_window.type_text(answer_denominator);
     dialog_window.print_line(" pieces.");
     wait_to_go_on();
     ask_number_at("Type in the numerator of the answer: ", 20, 79, static_cast<double>(answer_numerator));
-    hatch_product_overlap();
+    hatch_product_overlap(p);
     wait_seconds(0.5f);
     dialog_window.type_text("You get ");
-    dialog_window.type_text(n1);
+    dialog_window.type_text(p.n1);
     dialog_window.type_text(" row(s) out of ");
-    dialog_window.type_text(denominator1);
+    dialog_window.type_text(p.denominator1);
     dialog_window.print_line(".");
     dialog_window.type_text("With ");
-    dialog_window.type_text(n2);
+    dialog_window.type_text(p.n2);
     dialog_window.type_text(" in a row, that means you get ");
     dialog_window.type_text(answer_numerator);
     dialog_window.print_line(" piece(s) total.");
@@ -304,7 +304,7 @@ void multiply_simple_fractions() {
     const long g = greatest_common_factor(answer_numerator, answer_denominator);
     ask_final_answer(
         AnswerPrompt::kTypeReducedAnswer,
-        [g] {
+        [=] {
           move_pen_to(24, -70);
           set_font_centered(3, 4, 5, 3, 5);
           setcolor(kLightGreen);
@@ -312,10 +312,10 @@ void multiply_simple_fractions() {
           setcolor(kWhite);
           exercise_font();
         },
-        [] {
+        [&p, answer_numerator, answer_denominator] {
           hide_cursor();
-          cut_by_first_denominator();
-          hatch_product_overlap();
+          cut_by_first_denominator(p);
+          hatch_product_overlap(p);
           setcolor(kLightGreen);
           fraction_at(answer_denominator > 9 ? 42 : 34, 70, answer_numerator, answer_denominator);
           setcolor(kWhite);
@@ -327,47 +327,64 @@ void multiply_simple_fractions() {
 
 // ---- mixed numbers -----------------------------------------------------------------------
 
-int row_y() {
-  if (step_by_step_mode || whole1 <= 2) return 110;
-  return whole1 == 3 ? 125 : (whole1 == 4 ? 135 : 150);
+}  // namespace
+
+MultfProblem make_multf_mixed_problem() {
+  MultfProblem p{};
+  do {
+    const int mix_draw1 = plat::random(10), mix_draw2 = plat::random(10);
+    p.whole1 = plat::random(10);
+    if (p.whole1 > 5) p.whole1 = plat::random(5) + 1;
+    p.whole2 = plat::random(10);
+    if (p.whole1 == 0 && p.whole2 == 0) p.whole2 = plat::random(8) + 2;
+    create_fraction_parts(p, mix_draw1, mix_draw2);
+  } while (p.improper_numerator1 * p.improper_numerator2 > 300);
+  return p;
 }
 
-void show_factors(int y) {
-  if (whole1 > 0) label_at(n1 == 0 ? -190 : -210, y - 7, whole1);
-  if (n1 > 0) fraction_at(-180, y, n1, denominator1);
+namespace {
+
+int row_y(const MultfProblem& p) {
+  if (step_by_step_mode || p.whole1 <= 2) return 110;
+  return p.whole1 == 3 ? 125 : (p.whole1 == 4 ? 135 : 150);
+}
+
+void show_factors(const MultfProblem& p, int y) {
+  if (p.whole1 > 0) label_at(p.n1 == 0 ? -190 : -210, y - 7, p.whole1);
+  if (p.n1 > 0) fraction_at(-180, y, p.n1, p.denominator1);
   label_at(-120, y - 6, "x");
-  if (whole2 > 0) label_at(n2 == 0 ? -60 : -80, y - 7, whole2);
-  if (n2 > 0) fraction_at(-50, y, n2, denominator2);
+  if (p.whole2 > 0) label_at(p.n2 == 0 ? -60 : -80, y - 7, p.whole2);
+  if (p.n2 > 0) fraction_at(-50, y, p.n2, p.denominator2);
   label_at(step_by_step_mode ? 0 : 10, y - 7, "=");
 }
 
 // A 40 x 40 box at the pen cut by both denominators.
-void cut_box_by_both_denominators() {
-  cut_bar_into_columns(40, 40, static_cast<int>(denominator2));
-  cut_bar_into_layers(40, 40, static_cast<int>(denominator1));
+void cut_box_by_both_denominators(const MultfProblem& p) {
+  cut_bar_into_columns(40, 40, static_cast<int>(p.denominator2));
+  cut_bar_into_layers(40, 40, static_cast<int>(p.denominator1));
 }
 
 // The second factor once: W2 full boxes 50 apart, then its fraction part.
-void draw_whole_row(int x, int y) {
-  for (long j = 0; j < whole2; ++j) {
+void draw_whole_row(const MultfProblem& p, int x, int y) {
+  for (long j = 0; j < p.whole2; ++j) {
     move_pen_to(x + 50 * static_cast<int>(j), y);
     draw_filled_box(40, 40, kMarkColor);
-    cut_box_by_both_denominators();
+    cut_box_by_both_denominators(p);
   }
-  if (n2 > 0) {
-    move_pen_to(x + 50 * static_cast<int>(whole2), y);
+  if (p.n2 > 0) {
+    move_pen_to(x + 50 * static_cast<int>(p.whole2), y);
     setcolor(kMarkColor);
-    paint_box(40, static_cast<int>(n2 * 40 / denominator2));
+    paint_box(40, static_cast<int>(p.n2 * 40 / p.denominator2));
     setcolor(kWhite);
     draw_box(40, 40);
-    cut_box_by_both_denominators();
+    cut_box_by_both_denominators(p);
   }
 }
 
 // The first factor's fraction part of that row: the top N1 of D1 layers of
 // every box coloured.
-void draw_fraction_part_row(int x, int y) {
-  const int h = static_cast<int>(n1 * 40 / denominator1), raise = 40 - h;
+void draw_fraction_part_row(const MultfProblem& p, int x, int y) {
+  const int h = static_cast<int>(p.n1 * 40 / p.denominator1), raise = 40 - h;
   auto column = [&](int cx, int w) {
     move_pen_to(cx, y + raise);
     setcolor(kMarkColor);
@@ -375,83 +392,85 @@ void draw_fraction_part_row(int x, int y) {
     setcolor(kWhite);
     move_pen_to(cx, y);
     draw_box(40, 40);
-    cut_box_by_both_denominators();
+    cut_box_by_both_denominators(p);
   };
-  for (long j = 0; j < whole2; ++j) column(x + 50 * static_cast<int>(j), 40);
-  if (n2 > 0) column(x + 50 * static_cast<int>(whole2), static_cast<int>(n2 * 40 / denominator2));
+  for (long j = 0; j < p.whole2; ++j) column(x + 50 * static_cast<int>(j), 40);
+  if (p.n2 > 0) column(x + 50 * static_cast<int>(p.whole2), static_cast<int>(p.n2 * 40 / p.denominator2));
 }
 
-void draw_product_rows(int x, int y) {
+void draw_product_rows(const MultfProblem& p, int x, int y) {
   hide_cursor();
   setcolor(kWhite);
-  for (long i = 0; i < whole1; ++i) draw_whole_row(x, y - 50 * static_cast<int>(i));
-  if (n1 > 0) draw_fraction_part_row(x, y - 50 * static_cast<int>(whole1));
+  for (long i = 0; i < p.whole1; ++i) draw_whole_row(p, x, y - 50 * static_cast<int>(i));
+  if (p.n1 > 0) draw_fraction_part_row(p, x, y - 50 * static_cast<int>(p.whole1));
   show_cursor();
 }
 
-void illustrate_mixed_product() {
+void illustrate_mixed_product(const MultfProblem& p) {
   prompt_and_read_key("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
   clear_picture();
   wait_seconds(0.5f);
-  draw_product_rows(-(static_cast<int>(whole2) * 50 + 40) / 2, (static_cast<int>(whole1) * 50 + 40) / 2 - 40);
-  const Fraction product = Fraction(whole1, n1, denominator1) * Fraction(whole2, n2, denominator2);
-  dialog_window.print_line("With " + factor_text(whole2, n2, denominator2) + " in a row (" + improper_text(improper_numerator2, denominator2) + ") and that row repeated " +
-         factor_text(whole1, n1, denominator1) + " times (" + improper_text(improper_numerator1, denominator1) + "),");
-  dialog_window.print_line("you have a total of " + fraction_to_text(Fraction(0, improper_numerator1 * improper_numerator2, denominator1 * denominator2)) + "ths or " + fraction_to_text(product) +
-         ".");
+  draw_product_rows(p, -(static_cast<int>(p.whole2) * 50 + 40) / 2, (static_cast<int>(p.whole1) * 50 + 40) / 2 - 40);
+  const Fraction product = Fraction(p.whole1, p.n1, p.denominator1) * Fraction(p.whole2, p.n2, p.denominator2);
+  dialog_window.print_line("With " + factor_text(p.whole2, p.n2, p.denominator2) + " in a row (" +
+                           improper_text(p.improper_numerator2, p.denominator2) + ") and that row repeated " +
+                           factor_text(p.whole1, p.n1, p.denominator1) + " times (" +
+                           improper_text(p.improper_numerator1, p.denominator1) + "),");
+  dialog_window.print_line("you have a total of " +
+                           fraction_to_text(Fraction(0, p.improper_numerator1 * p.improper_numerator2, p.denominator1 * p.denominator2)) +
+                           "ths or " + fraction_to_text(product) + ".");
   wait_to_go_on();
 }
 
-void multiply_mixed_steps() {
+void multiply_mixed_steps(const MultfProblem& p, ProductWork& work) {
   static const char* const kFirstStepChoices[] = {"What should be done first?", "(1)  Find a common denominator.",
                                            "(2)  Multiply denominators.", "(3)  Make the fractions improper."};
   ask_choice_lines(kFirstStepChoices, 4, 3);
   move_pen_to(-180, 0);
-  draw_fraction_bar(new_numerator1, new_denominator1);
+  draw_fraction_bar(work.new_numerator1, work.new_denominator1);
   move_pen_to(-50, 0);
-  draw_fraction_bar(new_numerator2, new_denominator2);
-  label_at(-120 + (new_numerator1 < 10 ? 2 : 0) + (new_numerator2 < 10 ? 2 : 0), -6, "x");
+  draw_fraction_bar(work.new_numerator2, work.new_denominator2);
+  label_at(-120 + (work.new_numerator1 < 10 ? 2 : 0) + (work.new_numerator2 < 10 ? 2 : 0), -6, "x");
   label_at(0, -7, "=");
   wait_seconds(0.5f);
-  ask_number_at("Type in the denominator of the first fraction: ", -180, -25, static_cast<double>(new_denominator1));
-  ask_number_at("Type in the numerator: ", -180, 9, static_cast<double>(new_numerator1));
-  ask_number_at("Type in the denominator of the second fraction: ", -50, -25, static_cast<double>(new_denominator2));
-  ask_number_at("Type in the numerator: ", -50, 10, static_cast<double>(new_numerator2));
-  if (greatest_common_factor(new_numerator1, denominator2) > 1 || greatest_common_factor(new_numerator2, denominator1) > 1) {
+  ask_number_at("Type in the denominator of the first fraction: ", -180, -25, static_cast<double>(work.new_denominator1));
+  ask_number_at("Type in the numerator: ", -180, 9, static_cast<double>(work.new_numerator1));
+  ask_number_at("Type in the denominator of the second fraction: ", -50, -25, static_cast<double>(work.new_denominator2));
+  ask_number_at("Type in the numerator: ", -50, 10, static_cast<double>(work.new_numerator2));
+  if (greatest_common_factor(work.new_numerator1, p.denominator2) > 1 ||
+      greatest_common_factor(work.new_numerator2, p.denominator1) > 1) {
     move_pen_to(0, 0);
-    ask_to_cross_cancel(&new_numerator1, &new_denominator1, &new_numerator2, &new_denominator2);
+    ask_to_cross_cancel(&work.new_numerator1, &work.new_denominator1, &work.new_numerator2, &work.new_denominator2);
     wait_to_go_on();
   }
-  answer_numerator = new_numerator1 * new_numerator2;
-  answer_denominator = new_denominator1 * new_denominator2;
-  ask_for_product(answer_numerator, answer_denominator, 65 + (answer_numerator > 9 || answer_denominator > 9 ? 3 : 0) + (answer_numerator > 99 ? 18 : 0), 0);
-  illustrate_mixed_product();
+  work.answer_numerator = work.new_numerator1 * work.new_numerator2;
+  work.answer_denominator = work.new_denominator1 * work.new_denominator2;
+  const long n = work.answer_numerator, d = work.answer_denominator;
+  ask_for_product(n, d, 65 + (n > 9 || d > 9 ? 3 : 0) + (n > 99 ? 18 : 0), 0);
+  illustrate_mixed_product(p);
 }
 
 void multiply_mixed_numbers() {
   begin_problem();
-  create_mixed_product();
-  new_denominator1 = denominator1;
-  new_denominator2 = denominator2;
-  new_numerator1 = improper_numerator1;
-  new_numerator2 = improper_numerator2;
-  answer_numerator = new_numerator1 * new_numerator2;
-  answer_denominator = new_denominator1 * new_denominator2;
-  record_problem(factor_text(whole1, n1, denominator1) + " x " + factor_text(whole2, n2, denominator2));
+  const MultfProblem p = make_multf_mixed_problem();
+  ProductWork work{p.improper_numerator1, p.denominator1, p.improper_numerator2, p.denominator2,
+                   p.improper_numerator1 * p.improper_numerator2, p.denominator1 * p.denominator2};
+  record_problem(factor_text(p.whole1, p.n1, p.denominator1) + " x " + factor_text(p.whole2, p.n2, p.denominator2));
   setcolor(kWhite);
   exercise_font();
   if (step_by_step_mode) {
-    show_factors(row_y());
+    show_factors(p, row_y(p));
     wait_seconds(0.5f);
-    multiply_mixed_steps();
+    multiply_mixed_steps(p, work);
   } else {
-    const long rest = answer_numerator % answer_denominator, g = greatest_common_factor(rest, answer_denominator);
-    const Fraction answer(answer_numerator / answer_denominator, rest / g, answer_denominator / g);
+    const long n = work.answer_numerator, d = work.answer_denominator;
+    const long rest = n % d, g = greatest_common_factor(rest, d);
+    const Fraction answer(n / d, rest / g, d / g);
     ask_final_answer(
         AnswerPrompt::kTypeReducedAnswer,
-        [&answer] {
-          const int y = row_y();
-          show_factors(y);
+        [&p, &answer] {
+          const int y = row_y(p);
+          show_factors(p, y);
           move_pen_to(95, y - 7);
           set_font_centered(3, 4, 5, 3, 5);
           setcolor(kLightGreen);
@@ -459,28 +478,16 @@ void multiply_mixed_numbers() {
           setcolor(kWhite);
           exercise_font();
         },
-        [] { draw_product_rows(-(static_cast<int>(whole2) * 50 / 2 + 20), static_cast<int>(whole1) * 50 / 2 - 50); });
+        [&p] { draw_product_rows(p, -(static_cast<int>(p.whole2) * 50 / 2 + 20), static_cast<int>(p.whole1) * 50 / 2 - 50); });
   }
   end_problem();
 }
-
-MultfNumbers current_numbers() { return {whole1, n1, denominator1, improper_numerator1, whole2, n2, denominator2, improper_numerator2}; }
 
 const SubMenuItem kItems[] = {
     {"An Explanation of Multiplying Fractions", 110, explain_multiplying_fractions, true, true},
     {"Multiplying Simple Fractions", 160, multiply_simple_fractions, true, false},
     {"Multiplying Mixed Numbers", 210, multiply_mixed_numbers, true, false},
 };
-
-}  // namespace
-
-void create_proper_fraction(long& n, long& d) {
-  d = plat::random(8) + 2;
-  n = plat::random(static_cast<int>(d) - 1) + 1;
-  reduce_to_lowest_terms(n, d);
-}
-
-namespace {
 
 // The fraction part of a mixed number: a whole part of 2 or more may stand
 // alone (numerator 0) unless `mix` is below 6.
@@ -494,14 +501,16 @@ void create_fraction_part(long w, int mix, long& n, long& d) {
 
 }  // namespace
 
-void create_fraction_parts(long w1, int mix1, long& n1, long& d1, long w2, int mix2, long& n2, long& d2) {
-  create_fraction_part(w1, mix1, n1, d1);
-  create_fraction_part(w2, mix2, n2, d2);
-  if (n1 == 0 && n2 == 0) n2 = plat::random(static_cast<int>(d2) - 1) + 1;
-  if (n1 == 0) d1 = 1;
-  if (n2 == 0) d2 = 1;
-  if (n1 != 0) reduce_to_lowest_terms(n1, d1);
-  if (n2 != 0) reduce_to_lowest_terms(n2, d2);
+void create_fraction_parts(MultfProblem& p, int mix1, int mix2) {
+  create_fraction_part(p.whole1, mix1, p.n1, p.denominator1);
+  create_fraction_part(p.whole2, mix2, p.n2, p.denominator2);
+  if (p.n1 == 0 && p.n2 == 0) p.n2 = plat::random(static_cast<int>(p.denominator2) - 1) + 1;
+  if (p.n1 == 0) p.denominator1 = 1;
+  if (p.n2 == 0) p.denominator2 = 1;
+  if (p.n1 != 0) reduce_to_lowest_terms(p.n1, p.denominator1);
+  if (p.n2 != 0) reduce_to_lowest_terms(p.n2, p.denominator2);
+  p.improper_numerator1 = p.whole1 * p.denominator1 + p.n1;
+  p.improper_numerator2 = p.whole2 * p.denominator2 + p.n2;
 }
 
 void draw_cancel_mark_at(int x, int y, long c) {
@@ -531,20 +540,9 @@ void ask_for_product(long n, long d, int x, float settle_s) {
 }
 
 void ask_to_cross_cancel(long* n1, long* denominator1, long* n2, long* denominator2) {
-  dialog_x = pen_picture_x();
-  dialog_y = pen_picture_y();
-  if (pupil_says_yes("Do you want to do any cross-cancellation?")) cross_cancel(n1, denominator1, n2, denominator2);
-  move_pen_to(dialog_x, dialog_y);
-}
-
-MultfNumbers multf_simple_generate() {
-  create_simple_product();
-  return current_numbers();
-}
-
-MultfNumbers multf_mixed_generate() {
-  create_mixed_product();
-  return current_numbers();
+  const DialogOrigin at{pen_picture_x(), pen_picture_y()};
+  if (pupil_says_yes("Do you want to do any cross-cancellation?")) cross_cancel(at, n1, denominator1, n2, denominator2);
+  move_pen_to(at.x, at.y);
 }
 
 void multf_startup() { run_submenu_exercise("Multiplying Fractions", kItems, 3); }

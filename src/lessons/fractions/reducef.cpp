@@ -163,7 +163,9 @@ void explain_improper_fractions() {
 
 // ---- the problems -----------------------------------------------------------------
 
-ReducefProblem create_reducing_problem() {
+}  // namespace
+
+ReducefProblem make_reducef_problem() {
   const long denom = plat::random(9) + 2;
   ReducefProblem p{};
   p.lowest_denominator = denom;
@@ -177,9 +179,11 @@ ReducefProblem create_reducing_problem() {
   return p;
 }
 
+namespace {
+
 void reducing_fractions() {
   begin_problem();
-  const ReducefProblem p = create_reducing_problem();
+  const ReducefProblem p = make_reducef_problem();
   const Fraction f_ans(0, p.lowest_numerator, p.lowest_denominator);
   record_problem(fraction_text(p.scaled_numerator, p.scaled_denominator));
   fraction_at(-150, 75, p.scaled_numerator, p.scaled_denominator);
@@ -213,7 +217,9 @@ void reducing_fractions() {
   end_problem();
 }
 
-ImproperProblem create_improper_problem() {
+}  // namespace
+
+ImproperProblem make_improper_problem() {
   ImproperProblem p{};
   p.d = plat::random(29) + 2;
   p.N = plat::random(static_cast<int>(p.d));
@@ -221,6 +227,8 @@ ImproperProblem create_improper_problem() {
   p.improper_numerator = p.w * p.d + p.N;
   return p;
 }
+
+namespace {
 
 // W and n/d as a mixed number, the whole at (x, y - 7), the fraction 32 to
 // its right (44 with a two-digit denominator).
@@ -231,7 +239,7 @@ void mixed_at(int x, int y, long w, long n, long d) {
 
 void improper_and_reduced() {
   begin_problem();
-  const ImproperProblem p = create_improper_problem();
+  const ImproperProblem p = make_improper_problem();
   const long g = greatest_common_factor(p.N, p.d);
   const long n_low = p.N / g, d_low = p.d / g;
   const Fraction f_ans = p.N > 0 ? Fraction(p.w, n_low, d_low) : Fraction(p.w, 0, 1);
@@ -277,10 +285,6 @@ const SubMenuItem kItems[] = {
 };
 
 }  // namespace
-
-ReducefProblem reducef_generate() { return create_reducing_problem(); }
-
-ImproperProblem improper_generate() { return create_improper_problem(); }
 
 void reducef_startup() { run_submenu_exercise("Reducing Fractions", kItems, 4); }
 

@@ -1,4 +1,4 @@
-// Reducing Fractions: a look at its two generators.
+// Reducing Fractions: the problems of its two items and their generators.
 #pragma once
 
 namespace lesson {
@@ -12,8 +12,9 @@ struct ImproperProblem {
   long improper_numerator, d;  // the improper fraction
   long w, N;   // its wholes and the pieces left over
 };
-// Each runs its generator once (with the shared random generator).
-ReducefProblem reducef_generate();
-ImproperProblem improper_generate();
+// Each draws its item's problem with the shared random generator: a scaled
+// proper fraction to reduce, an improper fraction to make a mixed number.
+ReducefProblem make_reducef_problem();
+ImproperProblem make_improper_problem();
 
 }  // namespace lesson

@@ -39,28 +39,33 @@ long ask_for_common_denominator(long d1, long d2, long d3) {
   const long lcd = least_common_denominator(d1, d2, d3);
   dialog_window.print_line("What should be the answer's denominator?");
   dialog_window.type_text("Type in the number: ");
-  for (int attempt = 1; attempt <= 2; ++attempt) {
-    plat::wait_answer(int_text(lcd), plat::AnswerVia::kKeys);
-    const long guess = read_denominator_guess();
+  long guess = lcd;
+  TwoTries question;
+  question.right_text = int_text(lcd);
+  question.try_once = [&] {
+    guess = read_denominator_guess();
     if (common_denominator_accepted(guess, lcd)) {
       show_correct();
-      return guess;
+      return true;
     }
     dialog_window.print_line("Sorry.");
-    if (attempt == 1) {
-      dialog_window.print_line("Remember that fractions cannot be added or subtracted unless their pieces are the same size.");
-      wait_to_go_on();
-      dialog_window.print_line("Can you scale these fractions to a common size?");
-      dialog_window.print_line("Is there a number that is a multiple of all denominators?");
-      dialog_window.type_text("Try again: ");
-    }
-  }
-  dialog_window.type_text("The least common denominator is ");
-  dialog_window.type_text(lcd);
-  dialog_window.print_line(".");
-  dialog_window.print_line("A multiple of it will also work.");
-  wait_to_go_on();
-  return lcd;
+    return false;
+  };
+  question.between_tries = [] {
+    dialog_window.print_line("Remember that fractions cannot be added or subtracted unless their pieces are the same size.");
+    wait_to_go_on();
+    dialog_window.print_line("Can you scale these fractions to a common size?");
+    dialog_window.print_line("Is there a number that is a multiple of all denominators?");
+    dialog_window.type_text("Try again: ");
+  };
+  question.after_misses = [lcd] {
+    dialog_window.type_text("The least common denominator is ");
+    dialog_window.type_text(lcd);
+    dialog_window.print_line(".");
+    dialog_window.print_line("A multiple of it will also work.");
+    wait_to_go_on();
+  };
+  return two_tries(question) ? guess : lcd;
 }
 
 void write_common_denominator_row(const ConvertLayout& l, int y, long cd) {

@@ -27,7 +27,9 @@ class Cloud {
   bool is_selected = false;
 
   Cloud() : fraction(0, 0, 1) {}
-  Cloud(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy) { init(xc, yc, xrad, yrad, c, rc, fx, fy); }
+  Cloud(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy) {
+    init(xc, yc, xrad, yrad, c, rc, fx, fy);
+  }
   void init(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int fy);
   int contains_point(int x, int y) const;
   void display(int selected);
@@ -50,7 +52,6 @@ class HexCell {
 
 extern Cloud nodes[14];
 extern HexCell board_cells[37];
-extern int cell_side, board_center_y;
 extern int game_variant, number_type, operation;
 extern int num_players;
 extern Player computer_side, side_to_move;
@@ -59,10 +60,25 @@ extern ui::Textwin swamp_comment_window;
 
 // Board (set-up, numbers, drawing, rules).
 void setup_swamp_game();
-void choose_node_numbers();
-double unique_node_decimal(int j, int l, int u, int pl);
-frac::Fraction unique_node_fraction(int j, int l, int u, int pl);
-void place_cell_values();
+// The numbers of one game as the computer draws them: each node's number
+// (0 the operation circle, 1..9 the clouds, 10..13 the divisor boxes; the
+// decimal or the fraction as the game shows) and, for each cell 1..36, the
+// two nodes it joins and its value.
+struct SwampProblem {
+  double node_decimals[14] = {};
+  frac::Fraction node_fractions[14];
+  struct Cell {
+    int parent1 = 0, parent2 = 0;
+    double d = 0;
+    frac::Fraction fraction;
+  };
+  Cell cells[37];
+};
+// The numbers of a game of variant 1..13 (its item on the topic menu), drawn
+// with the shared random generator.
+SwampProblem make_swamp_problem(int game_variant);
+// A game's numbers put on the board: the nodes in play and every cell.
+void set_board_numbers(const SwampProblem& problem);
 void draw_swamp_board();
 void draw_cell(int j, int bordercolor, int fillcolor);
 void write_cloud_fraction(const frac::Fraction& f);
@@ -77,9 +93,13 @@ void show_swamp_rules();
 // returns 0 or 1; announces button `right` as the answer when `announce`.
 int button_choice(const char* keys, int right, bool announce = true);
 
-// The value a cell gets from nodes j and k in the current game type.
-double cell_value_decimal(double dj, double dk);
-frac::Fraction cell_value_fraction(const frac::Fraction& fj, const frac::Fraction& fk);
+// A game variant's kind of number (1 whole, 2 fraction, 3 decimal) and
+// operation (1 add, 2 subtract, 3 multiply, 4 divide).
+int number_type_of(int game_variant);
+int operation_of(int game_variant);
+// The value a cell gets from nodes j and k in a game of the variant.
+double cell_value_decimal(int game_variant, double dj, double dk);
+frac::Fraction cell_value_fraction(int game_variant, const frac::Fraction& fj, const frac::Fraction& fk);
 // The text a cell shows for its value (fraction games draw a stacked fraction
 // instead and get fraction_to_text here).
 std::string cell_text(int t);

@@ -28,16 +28,29 @@ namespace lesson {
 
 namespace swamp {
 
+// The board: its numbers, the cells taken and the selection last the whole
+// game, over the many calls that take one selection or one move each.
 Cloud nodes[14];
 HexCell board_cells[37];
-int cell_side = 26, board_center_y = -130;
+// The game chosen on the menu, set when the exercise starts and kept for
+// every game played until the pupil leaves.
 int game_variant = 1, number_type = 1, operation = 1;
+// The players, asked once when the exercise starts, play every game of it.
 int num_players = 2;
-Player computer_side = kNobody, side_to_move = kRedTeam;
-bool game_won = false, comment_visible = false;
+Player computer_side = kNobody;
+// Whose turn it is and whether someone has won: the state of the game
+// between one move and the next.
+Player side_to_move = kRedTeam;
+bool game_won = false;
+// The comment window and whether it stands on the board, from the message
+// of one move until the next one paints it over.
+bool comment_visible = false;
 Textwin swamp_comment_window(0, 286, 215, 349, 15, 0, 5, 10);
 
 namespace {
+
+// The side of a board cell and the pen y of the board's centre.
+constexpr int kCellSide = 26, kBoardCenterY = -130;
 
 // The caller's colour, fill and text settings, put back when a drawing ends;
 // the mouse cursor is hidden meanwhile.
@@ -102,18 +115,52 @@ void write_mixed(const Fraction& f, const MixedLayout& m, bool wide) {
   moveto(x, y);
 }
 
+// A decimal for node j, l .. u over 10 to the `pl`, unlike the nodes before it.
+double unique_node_decimal(const SwampProblem& p, int j, int l, int u, int pl) {
+  double scale = 1;
+  for (int i = 0; i < pl; ++i) scale *= 10;
+  for (;;) {
+    const double value = (plat::random(u - l + 1) + l) / scale;
+    bool unique = true;
+    for (int i = 1; i < j && unique; ++i) unique = p.node_decimals[i] != value;
+    if (unique) return value;
+  }
+}
+
+// A fraction for node j, whole part l .. u, in halves, quarters or eighths
+// (`pl` 0, 1, 2), unlike the nodes before it (21 draws at most).
+Fraction unique_node_fraction(const SwampProblem& p, int j, int l, int u, int pl) {
+  Fraction f;
+  for (int draw = 0; draw < 21; ++draw) {
+    const long whole = l + plat::random(u - l + 1);
+    const long den = 2L << pl;
+    const long num = plat::random(static_cast<int>(den) - 1) + 1;
+    const long g = greatest_common_factor(num, den);
+    f = Fraction(whole, num / g, den / g);
+    bool unique = true;
+    for (int i = 1; i < j && unique; ++i)
+      unique = !(p.node_fractions[i].w == f.w && p.node_fractions[i].n == f.n && p.node_fractions[i].d == f.d);
+    if (unique) break;
+  }
+  return f;
+}
+
 // The numbers of nodes first..last: whole numbers l..u, each divided by a
 // power of ten drawn for that node alone (0 .. place_choices - 1 places), so
 // that a decimal board mixes wholes, tenths and hundredths as a fraction
 // board mixes halves, quarters and eighths.
-void set_node_decimals(int first, int last, int l, int u, int place_choices) {
+void set_node_decimals(SwampProblem& p, int first, int last, int l, int u, int place_choices) {
   for (int j = first; j <= last; ++j) {
     const int places = place_choices > 1 ? plat::random(place_choices) : 0;
-    nodes[j].d = unique_node_decimal(j, l, u, places);
+    p.node_decimals[j] = unique_node_decimal(p, j, l, u, places);
   }
 }
-void set_cloud_decimals(int l, int u, int place_choices = 1) { set_node_decimals(1, 9, l, u, place_choices); }
-void set_divisor_decimals(int l, int u, int place_choices = 1) { set_node_decimals(10, 13, l, u, place_choices); }
+void set_cloud_decimals(SwampProblem& p, int l, int u, int place_choices = 1) {
+  set_node_decimals(p, 1, 9, l, u, place_choices);
+}
+void set_divisor_decimals(SwampProblem& p, int l, int u, int place_choices = 1) {
+  set_node_decimals(p, 10, 13, l, u, place_choices);
+}
 
 // A decimal of the board (at most three places) in thousandths, exactly.
 long long to_thousandths(double d) { return std::llround(d * 1000); }
@@ -141,7 +188,9 @@ void Cloud::init(int xc, int yc, int xrad, int yrad, int c, int rc, int fx, int 
   is_selected = false;
 }
 
-int Cloud::contains_point(int x, int y) const { return x >= left_edge && x <= right_edge && y >= top_edge && y <= bottom_edge ? 1 : 0; }
+int Cloud::contains_point(int x, int y) const {
+  return x >= left_edge && x <= right_edge && y >= top_edge && y <= bottom_edge ? 1 : 0;
+}
 
 void Cloud::display(int selected) {
   const DrawingGuard keep;
@@ -216,6 +265,17 @@ void Cloud::toggle_division_box() {
 
 // ---- set-up and numbers ------------------------------------------------------------
 
+int number_type_of(int game_variant) { return game_variant <= 5 ? 1 : game_variant > 9 ? 3 : 2; }
+
+int operation_of(int game_variant) {
+  switch (game_variant) {
+    case 1: case 6: case 10: return 1;
+    case 2: case 7: case 11: return 2;
+    case 3: case 8: case 12: return 3;
+    default: return 4;
+  }
+}
+
 int divisor_count() { return operation == 4 ? 4 : 0; }
 
 void setup_swamp_game() {
@@ -235,9 +295,7 @@ void setup_swamp_game() {
     box.top_edge = screen_y(kDivisorBoxY[j] + 20);
     box.bottom_edge = screen_y(kDivisorBoxY[j] - 20);
   }
-  board_center_y = -130;
-  cell_side = 26;
-  int x = screen_x(-195), y = screen_y(board_center_y);
+  int x = screen_x(-195), y = screen_y(kBoardCenterY);
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) {
       HexCell& h = board_cells[6 * r + c + 1];
@@ -245,76 +303,12 @@ void setup_swamp_game() {
       h.y_center = y + 17 * r - 17 * c;
     }
   game_variant = exercise_code % 1000 / 10;
-  number_type = game_variant <= 5 ? 1 : game_variant > 9 ? 3 : 2;
-  switch (game_variant) {
-    case 1: case 6: case 10: operation = 1; break;
-    case 2: case 7: case 11: operation = 2; break;
-    case 3: case 8: case 12: operation = 3; break;
-    default: operation = 4; break;
-  }
+  number_type = number_type_of(game_variant);
+  operation = operation_of(game_variant);
 }
 
-double unique_node_decimal(int j, int l, int u, int pl) {
-  double scale = 1;
-  for (int i = 0; i < pl; ++i) scale *= 10;
-  for (;;) {
-    const double value = (plat::random(u - l + 1) + l) / scale;
-    bool unique = true;
-    for (int i = 1; i < j && unique; ++i) unique = nodes[i].d != value;
-    if (unique) return value;
-  }
-}
-
-Fraction unique_node_fraction(int j, int l, int u, int pl) {
-  Fraction f;
-  for (int draw = 0; draw < 21; ++draw) {
-    const long whole = l + plat::random(u - l + 1);
-    const long den = 2L << pl;
-    const long num = plat::random(static_cast<int>(den) - 1) + 1;
-    const long g = greatest_common_factor(num, den);
-    f = Fraction(whole, num / g, den / g);
-    bool unique = true;
-    for (int i = 1; i < j && unique; ++i)
-      unique = !(nodes[i].fraction.w == f.w && nodes[i].fraction.n == f.n && nodes[i].fraction.d == f.d);
-    if (unique) break;
-  }
-  return f;
-}
-
-void choose_node_numbers() {
-  nodes[0].d = -100;
-  switch (game_variant) {
-    case 1: case 2: case 3: set_cloud_decimals(10, 99); break;
-    case 4:
-      set_cloud_decimals(10, 999);
-      set_divisor_decimals(2, 9);
-      break;
-    case 5:
-      set_cloud_decimals(100, 9999);
-      set_divisor_decimals(10, 99);
-      break;
-    case 6: case 7: case 8:
-      for (int j = 1; j <= 9; ++j) nodes[j].fraction = unique_node_fraction(j, 0, 9, plat::random(3));
-      break;
-    case 9: {
-      for (int j = 1; j <= 9; ++j) nodes[j].fraction = unique_node_fraction(j, 2, 9, plat::random(2));
-      nodes[10].fraction = unique_node_fraction(10, 2, 9, plat::random(2));
-      nodes[11].fraction = nodes[10].fraction * (nodes[10].fraction.w > 4 ? Fraction(0, 1, 2) : Fraction(2, 0, 1));
-      nodes[12].fraction = nodes[10].fraction * Fraction(0, 1, 4);
-      for (int j = 1; j <= 9; ++j) nodes[j].fraction = nodes[j].fraction * nodes[10].fraction;
-      nodes[13].fraction = unique_node_fraction(13, 2, 3, plat::random(2));
-      break;
-    }
-    case 10: case 11: case 12: set_cloud_decimals(3, 98, 3); break;
-    default:
-      set_divisor_decimals(2, 98, 2);
-      set_cloud_decimals(2, 998, 3);
-      break;
-  }
-}
-
-double cell_value_decimal(double dj, double dk) {
-  switch (operation) {
+double cell_value_decimal(int game_variant, double dj, double dk) {
+  switch (operation_of(game_variant)) {
     case 1: return dj + dk;
     case 2: return std::fabs(dj - dk);
     case 3: return dj * dk;
@@ -324,15 +318,15 @@ double cell_value_decimal(double dj, double dk) {
       // below it (429 / 2.2 is 195, not 194.99999999999997 floored).
       const long long a = to_thousandths(dj), b = to_thousandths(dk);
       if (b <= 0 || a < 0) return std::floor(dj / dk);
-      if (number_type == 1 || a >= 100 * b) return static_cast<double>(a / b);
+      if (number_type_of(game_variant) == 1 || a >= 100 * b) return static_cast<double>(a / b);
       if (a >= 10 * b) return static_cast<double>(10 * a / b) / 10;   // tenths cut
       return round_to_places(static_cast<double>(a) / static_cast<double>(b), 2);
     }
   }
 }
 
-Fraction cell_value_fraction(const Fraction& fj, const Fraction& fk) {
-  switch (operation) {
+Fraction cell_value_fraction(int game_variant, const Fraction& fj, const Fraction& fk) {
+  switch (operation_of(game_variant)) {
     case 1: return fj + fk;
     case 2: return fraction_as_double(fj) >= fraction_as_double(fk) ? fj - fk : fk - fj;
     case 3: return fj * fk;
@@ -340,7 +334,44 @@ Fraction cell_value_fraction(const Fraction& fj, const Fraction& fk) {
   }
 }
 
-void place_cell_values() {
+namespace {
+// The numbers of the clouds and the divisor boxes.
+void choose_node_numbers(SwampProblem& p, int game_variant) {
+  p.node_decimals[0] = -100;
+  switch (game_variant) {
+    case 1: case 2: case 3: set_cloud_decimals(p, 10, 99); break;
+    case 4:
+      set_cloud_decimals(p, 10, 999);
+      set_divisor_decimals(p, 2, 9);
+      break;
+    case 5:
+      set_cloud_decimals(p, 100, 9999);
+      set_divisor_decimals(p, 10, 99);
+      break;
+    case 6: case 7: case 8:
+      for (int j = 1; j <= 9; ++j) p.node_fractions[j] = unique_node_fraction(p, j, 0, 9, plat::random(3));
+      break;
+    case 9: {
+      for (int j = 1; j <= 9; ++j) p.node_fractions[j] = unique_node_fraction(p, j, 2, 9, plat::random(2));
+      p.node_fractions[10] = unique_node_fraction(p, 10, 2, 9, plat::random(2));
+      p.node_fractions[11] =
+          p.node_fractions[10] * (p.node_fractions[10].w > 4 ? Fraction(0, 1, 2) : Fraction(2, 0, 1));
+      p.node_fractions[12] = p.node_fractions[10] * Fraction(0, 1, 4);
+      for (int j = 1; j <= 9; ++j) p.node_fractions[j] = p.node_fractions[j] * p.node_fractions[10];
+      p.node_fractions[13] = unique_node_fraction(p, 13, 2, 3, plat::random(2));
+      break;
+    }
+    case 10: case 11: case 12: set_cloud_decimals(p, 3, 98, 3); break;
+    default:
+      set_divisor_decimals(p, 2, 98, 2);
+      set_cloud_decimals(p, 2, 998, 3);
+      break;
+  }
+}
+
+// Each pair of nodes on a cell drawn among the free ones, with its value.
+void place_cell_values(SwampProblem& p, int game_variant) {
+  const bool division = operation_of(game_variant) == 4;
   // Free cells, row by row: the rows still holding free cells, and each
   // row's free columns.
   int rows[6], free_columns[7][6], tally[7];
@@ -350,9 +381,9 @@ void place_cell_values() {
     for (int c = 0; c < 6; ++c) free_columns[r + 1][c] = c + 1;
   }
   int rows_left = 6;
-  const int last = divisor_count() ? 9 : 8;
+  const int last = division ? 9 : 8;
   for (int j = 1; j <= last; ++j)
-    for (int k = divisor_count() ? 10 : j + 1; k <= (divisor_count() ? 13 : 9); ++k) {
+    for (int k = division ? 10 : j + 1; k <= (division ? 13 : 9); ++k) {
       const int ri = plat::random(rows_left);
       const int row = rows[ri];
       const int ci = plat::random(tally[row]);
@@ -362,14 +393,42 @@ void place_cell_values() {
         for (int r = ri; r + 1 < rows_left; ++r) rows[r] = rows[r + 1];
         --rows_left;
       }
-      HexCell& h = board_cells[6 * row + col - 6];
+      SwampProblem::Cell& h = p.cells[6 * row + col - 6];
       h.parent1 = j;
       h.parent2 = k;
-      if (number_type == 2)
-        h.fraction = cell_value_fraction(nodes[j].fraction, nodes[k].fraction);
+      if (number_type_of(game_variant) == 2)
+        h.fraction = cell_value_fraction(game_variant, p.node_fractions[j], p.node_fractions[k]);
       else
-        h.d = cell_value_decimal(nodes[j].d, nodes[k].d);
+        h.d = cell_value_decimal(game_variant, p.node_decimals[j], p.node_decimals[k]);
     }
+}
+
+}  // namespace
+
+SwampProblem make_swamp_problem(int game_variant) {
+  SwampProblem p;
+  choose_node_numbers(p, game_variant);
+  place_cell_values(p, game_variant);
+  return p;
+}
+
+void set_board_numbers(const SwampProblem& problem) {
+  // Only the nodes in play and the kind of number the game shows change.
+  nodes[0].d = problem.node_decimals[0];
+  for (int j = 1; j <= 9 + divisor_count(); ++j)
+    if (number_type == 2)
+      nodes[j].fraction = problem.node_fractions[j];
+    else
+      nodes[j].d = problem.node_decimals[j];
+  for (int t = 1; t <= 36; ++t) {
+    HexCell& h = board_cells[t];
+    h.parent1 = problem.cells[t].parent1;
+    h.parent2 = problem.cells[t].parent2;
+    if (number_type == 2)
+      h.fraction = problem.cells[t].fraction;
+    else
+      h.d = problem.cells[t].d;
+  }
 }
 
 // ---- texts ------------------------------------------------------------------------
@@ -442,7 +501,7 @@ void draw_cell(int j, int bordercolor, int fillcolor) {
 
 void draw_left_diamond(int colour) {
   const DrawingGuard keep;
-  const int ax = screen_x(-27), ay = screen_y(board_center_y + cell_side * 9 / 2 + 1);
+  const int ax = screen_x(-27), ay = screen_y(kBoardCenterY + kCellSide * 9 / 2 + 1);
   const int shape[10] = {ax - 24, ay, ax, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax - 24, ay};
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
@@ -454,7 +513,7 @@ void draw_left_diamond(int colour) {
 
 void draw_right_diamond(int colour) {
   const DrawingGuard keep;
-  const int ax = screen_x(27), ay = screen_y(board_center_y + cell_side * 9 / 2 + 1);
+  const int ax = screen_x(27), ay = screen_y(kBoardCenterY + kCellSide * 9 / 2 + 1);
   const int shape[10] = {ax, ay, ax + 24, ay, ax + 12, ay - 16, ax - 12, ay - 16, ax, ay};
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
@@ -472,8 +531,8 @@ void show_turn_diamonds() {
 namespace {
 // A flag: pole at pen x `px`, pennant to the side `side` (-1 left, 1 right).
 void draw_flag(int px, int side, int colour) {
-  const int x = screen_x(px), bottom = screen_y(static_cast<int>(board_center_y + cell_side * 2.7 + 1));
-  const int top = screen_y(static_cast<int>(board_center_y + cell_side * 2.7 + 1) + 66);
+  const int x = screen_x(px), bottom = screen_y(static_cast<int>(kBoardCenterY + kCellSide * 2.7 + 1));
+  const int top = screen_y(static_cast<int>(kBoardCenterY + kCellSide * 2.7 + 1) + 66);
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
   line(x, bottom, x, top);
@@ -494,11 +553,11 @@ void draw_swamp_board() {
   move_pen_to(0, -290);
   paint_box(160, 320);
   setcolor(kBlack);
-  move_pen_to(-320, static_cast<int>(board_center_y - cell_side * 0.9));
-  paint_box(static_cast<int>(cell_side * 1.8), 640);
+  move_pen_to(-320, static_cast<int>(kBoardCenterY - kCellSide * 0.9));
+  paint_box(static_cast<int>(kCellSide * 1.8), 640);
   for (int t = 1; t <= 36; ++t) draw_cell(t, 15, 0);
-  draw_flag(static_cast<int>(-4.5 * cell_side), -1, kLightRed);
-  draw_flag(static_cast<int>(4.5 * cell_side), 1, kLightGreen);
+  draw_flag(static_cast<int>(-4.5 * kCellSide), -1, kLightRed);
+  draw_flag(static_cast<int>(4.5 * kCellSide), 1, kLightGreen);
 }
 
 // ---- rules screen --------------------------------------------------------------------
@@ -569,13 +628,16 @@ void show_swamp_rules() {
 
   const bool division = divisor_count() != 0;
   rules_window.display();
-  rules_window.print_line("The object of this game is to get from the side with your flag to your home on the diagonally "
-            "opposite side of the Black Swamp by building a bridge.");
+  rules_window.print_line(
+      "The object of this game is to get from the side with your flag to your home on the diagonally "
+      "opposite side of the Black Swamp by building a bridge.");
   rules_window.print_line("The first player to get home wins.");
   rules_window.type_text("You add pieces to your bridge by selecting ");
-  rules_window.type_text(division ? "a dividend from the clouds at top and a divisor from the four boxes on the right, "
-                     : "two numbers from the clouds at top, ");
-  rules_window.print_line(mouse_mode ? "then clicking the operation in the yellow circle." : "then pressing ENTER.");
+  rules_window.type_text(
+      division ? "a dividend from the clouds at top and a divisor from the four boxes on the right, "
+               : "two numbers from the clouds at top, ");
+  rules_window.print_line(mouse_mode ? "then clicking the operation in the yellow circle."
+                                     : "then pressing ENTER.");
   if (!mouse_mode) {
     rules_window.print_line("Use keys 1 - 9 to select or deselect a cloud.");
     if (division) rules_window.print_line("Use keys a - d to select or deselect a divisor.");

@@ -27,6 +27,8 @@ namespace lesson {
 
 namespace swamp {
 
+// The computer's proposal stands from its turn until the pupil confirms it,
+// over the calls that take the pupil's input.
 int computer_cell = 0;
 
 namespace {
@@ -105,7 +107,8 @@ unsigned selection_mask() {
   return m;
 }
 
-// Confirmations refused in a row with the same selection.  A script that
+// Confirmations refused in a row with the same selection, counted over the
+// turns of a game.  A script that
 // answers the announced move wrongly over and over (the same refused
 // selection twice) is not offered the move again until the selection changes,
 // so that a scripted run cannot refuse for ever.
@@ -233,8 +236,7 @@ void new_swamp_game() {
     board_cells[t].draw_color = kBlack;
     board_cells[t].is_free = true;
   }
-  choose_node_numbers();
-  place_cell_values();
+  set_board_numbers(make_swamp_problem(game_variant));
   draw_swamp_board();
   quit_button.display(5, 10, 1, 15, 8);
   side_to_move = plat::random(10) % 2 == 1 ? kGreenTeam : kRedTeam;

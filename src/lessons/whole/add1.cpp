@@ -20,29 +20,21 @@ using namespace kit;
 
 namespace lesson {
 
-namespace {
-int a, b;           // the addends, A >= B
-int correct_answer, ones_digit;
-int pos_x, pos_y;           // pen position of the first ones block of A
-int tens_carried;         // 1 once ten ones became a ten
-
-void create_add1_numbers() {
-  a = plat::random(9) + 1;
-  b = plat::random(9) + 1;
+Add1Problem make_add1_problem() {
+  int a = plat::random(9) + 1;
+  int b = plat::random(9) + 1;
   if (a < b) {
     const int t = a;
     a = b;
     b = t;
   }
-}
-}  // namespace
-
-AddProblem add1_problem() {
-  create_add1_numbers();
-  return {2, {a, b, 0}, a + b};
+  return {a, b, a + b, (a + b) % 10};
 }
 
 namespace {
+// Pen position of the first ones block of A; B's row is 35 units lower.
+constexpr int kFirstBlockX = -5, kFirstBlockY = 60;
+
 void draw_ones_blocks(int n) {
   setcolor(kYellow);
   for (int i = 0; i < n; ++i) {
@@ -58,15 +50,17 @@ void blank_ones_block() {
   move_pen_right(35);
 }
 
-void remove_ten_ones() {
-  move_pen_to(pos_x, pos_y);
-  for (int i = 0; i < a; ++i) blank_ones_block();
-  move_pen_to(pos_x, pos_y - 35);
-  for (int i = 0; i < 10 - a; ++i) blank_ones_block();
+void remove_ten_ones(const Add1Problem& p) {
+  move_pen_to(kFirstBlockX, kFirstBlockY);
+  for (int i = 0; i < p.a; ++i) blank_ones_block();
+  move_pen_to(kFirstBlockX, kFirstBlockY - 35);
+  for (int i = 0; i < 10 - p.a; ++i) blank_ones_block();
 }
 
+// The ten made of ones appears as a bar in the "groups of ten" column, and
+// the tens digit of the sum (the one ten carried) blinks.
 void show_new_ten_bar() {
-  move_pen_to(pos_x - 25, pos_y + 30);
+  move_pen_to(kFirstBlockX - 25, kFirstBlockY + 30);
   setcolor(kLightMagenta);
   curl_arrow_left(8);
   setcolor(kYellow);
@@ -76,36 +70,34 @@ void show_new_ten_bar() {
   move_pen_to(-120, 140);
   label("OF TEN");
   set_font_right(3, 4, 5, 3, 5);
-  move_pen_to(pos_x - 75, pos_y);
+  move_pen_to(kFirstBlockX - 75, kFirstBlockY);
   paint_box(60, 8);
   wait_seconds(1.2f);
   setcolor(kWhite);
   move_pen_to(-8, -125);
-  blink_label(tens_carried, background_color);
+  blink_label(1, background_color);
   wait_seconds(0.5f);
 }
 
-void count_ones_and_regroup() {
+void count_ones_and_regroup(const Add1Problem& p) {
   setcolor(kLightMagenta);
-  tens_carried = 0;
   wait_seconds(0.5f);
   int count = 0;
-  move_pen_to(pos_x + 15, pos_y + 30);
-  for (int i = 0; i < a; ++i) {
+  move_pen_to(kFirstBlockX + 15, kFirstBlockY + 30);
+  for (int i = 0; i < p.a; ++i) {
     label(++count);
     move_pen_right(35);
     wait_seconds(0.35f);
   }
   // The second row goes on counting from where the first row stopped.
-  move_pen_to(pos_x + 16, pos_y - 70);
-  for (int i = 0; i < b; ++i) {
+  move_pen_to(kFirstBlockX + 16, kFirstBlockY - 70);
+  for (int i = 0; i < p.b; ++i) {
     if (count + 1 == 10) move_pen_right(8);
     label(++count);
     if (count == 10) {
       const int px = getx(), py = gety();
-      tens_carried = 1;
       wait_seconds(0.5f);
-      remove_ten_ones();
+      remove_ten_ones(p);
       wait_seconds(0.5f);
       show_new_ten_bar();
       moveto(px - 7, py);
@@ -116,15 +108,15 @@ void count_ones_and_regroup() {
     wait_seconds(0.35f);
   }
   setcolor(kWhite);
-  move_pen_to(correct_answer > 9 ? 9 : 10, -125);
-  blink_label(ones_digit, background_color);
+  move_pen_to(p.sum > 9 ? 9 : 10, -125);
+  blink_label(p.ones_digit, background_color);
   wait_seconds(0.5f);
 }
 
 void add1() {
   begin_problem();
-  create_add1_numbers();
-  record_problem(std::to_string(a) + " + " + std::to_string(b));
+  const Add1Problem p = make_add1_problem();
+  record_problem(std::to_string(p.a) + " + " + std::to_string(p.b));
   hide_cursor();
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
@@ -134,32 +126,28 @@ void add1() {
   set_font_right(3, 4, 5, 3, 5);
 
   move_pen_to(10, -60);
-  label(a);
-  pos_x = -5;
-  pos_y = 60;
-  move_pen_to(pos_x, pos_y);
-  draw_ones_blocks(a);
+  label(p.a);
+  move_pen_to(kFirstBlockX, kFirstBlockY);
+  draw_ones_blocks(p.a);
   move_pen_to(10, -90);
-  label(b);
-  move_pen_to(pos_x, pos_y - 35);
-  draw_ones_blocks(b);
-  correct_answer = a + b;
+  label(p.b);
+  move_pen_to(kFirstBlockX, kFirstBlockY - 35);
+  draw_ones_blocks(p.b);
   move_pen_to(-25, -90);
   label("+");
-  move_pen_to(correct_answer > 9 ? -27 : -22, -100);
+  move_pen_to(p.sum > 9 ? -27 : -22, -100);
   draw_line_by(40, 0);
-  ones_digit = correct_answer % 10;
 
   show_cursor();
   if (step_by_step_mode) {
-    ask_number_at("Type in the sum: ", 10, -125, correct_answer);
+    ask_number_at("Type in the sum: ", 10, -125, p.sum);
   } else {
-    ask_whole_answer(10, -125, correct_answer);
+    ask_whole_answer(10, -125, p.sum);
   }
   if (exercise_code != 0) {
     hide_cursor();
-    move_pen_to(pos_x, pos_y);
-    count_ones_and_regroup();
+    move_pen_to(kFirstBlockX, kFirstBlockY);
+    count_ones_and_regroup(p);
     show_cursor();
   }
   end_problem();

@@ -22,54 +22,45 @@ using namespace kit;
 
 namespace lesson {
 
-namespace {
-int a, b, correct_answer;
-int a_ones, a_tens, b_ones, b_tens;
-int ones_digit, tens_digit, hundreds_digit;
-int pos_x, pos_y;            // pen position of the first ones block of A
-int piece_spacing = 25;         // horizontal step between blocks (pixels)
-int row_spacing = 60;         // vertical distance between the two rows (pen units)
-int tens_x, tens_base_y, top_tens_x;     // tens count origin; XXT shifted for a carried ten
-int tally;
-int tens_carried, hundreds_carried;  // tens carried, hundreds carried
-int taken_from_second_row;            // blocks of the second row used to complete ten
-
-void create_add2_numbers() {
-  a = plat::random(90) + 10;
-  b = plat::random(90) + 10;
-  a_ones = a % 10;
-  a_tens = a / 10;
-  b_ones = b % 10;
-  b_tens = b / 10;
-  correct_answer = a + b;
-  ones_digit = correct_answer % 10;
-  tens_digit = correct_answer / 10 % 10;
-  hundreds_digit = correct_answer / 100;
-}
-}  // namespace
-
-AddProblem add2_problem() {
-  create_add2_numbers();
-  return {2, {a, b, 0}, correct_answer};
+Add2Problem make_add2_problem() {
+  Add2Problem p;
+  p.a = plat::random(90) + 10;
+  p.b = plat::random(90) + 10;
+  p.a_ones = p.a % 10;
+  p.a_tens = p.a / 10;
+  p.b_ones = p.b % 10;
+  p.b_tens = p.b / 10;
+  p.sum = p.a + p.b;
+  p.ones_digit = p.sum % 10;
+  p.tens_digit = p.sum / 10 % 10;
+  p.hundreds_digit = p.sum / 100;
+  p.tens_carried = (p.a_ones + p.b_ones) / 10;
+  p.hundreds_carried = p.sum / 100;
+  return p;
 }
 
 namespace {
+// Pen position of the first ones block of A.
+constexpr int kFirstBlockX = 50, kFirstBlockY = 60;
+constexpr int kPieceSpacing = 25;  // horizontal step between blocks (pixels)
+constexpr int kRowSpacing = 60;    // vertical distance between the two rows (pen units)
+
 void draw_bars_and_blocks(int n) {
   setcolor(kYellow);
   const int px = getx(), py = gety();
   for (int i = 0; i < n % 10; ++i) {
     paint_box(8, 8);
-    move_pen_right(piece_spacing);
+    move_pen_right(kPieceSpacing);
   }
   moveto(px - 70, py);
   for (int i = 0; i < n / 10; ++i) {
     paint_box(50, 8);
-    move_pen_left(piece_spacing);
+    move_pen_left(kPieceSpacing);
   }
   setcolor(kWhite);
 }
 
-void show_add2_problem() {
+void show_add2_problem(const Add2Problem& p) {
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
   move_pen_to(48, 160);
@@ -81,15 +72,13 @@ void show_add2_problem() {
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
   move_pen_to(20, -87);
-  label(a);
-  pos_x = 50;
-  pos_y = 60;
-  move_pen_to(pos_x, pos_y);
-  draw_bars_and_blocks(a);
+  label(p.a);
+  move_pen_to(kFirstBlockX, kFirstBlockY);
+  draw_bars_and_blocks(p.a);
   move_pen_to(20, -113);
-  label(b);
-  move_pen_to(pos_x, pos_y - row_spacing);
-  draw_bars_and_blocks(b);
+  label(p.b);
+  move_pen_to(kFirstBlockX, kFirstBlockY - kRowSpacing);
+  draw_bars_and_blocks(p.b);
   move_pen_to(-25, -113);
   label("+");
   move_pen_to(-27, -123);
@@ -98,44 +87,47 @@ void show_add2_problem() {
 
 void blank_add2_ones_block() {
   blank_block(8, 8, 8, 11, kNormalWidth);
-  move_pen_right(piece_spacing);
+  move_pen_right(kPieceSpacing);
 }
 
 void blank_add2_tens_bar() {
   blank_block(52, 8, 50, 11, kThickWidth);
-  move_pen_left(piece_spacing);
+  move_pen_left(kPieceSpacing);
 }
 
-void remove_add2_ten_ones() {
-  move_pen_to(pos_x, pos_y);
-  for (int i = 0; i < a_ones; ++i) blank_add2_ones_block();
-  taken_from_second_row = 10 - a_ones;
-  move_pen_to(pos_x, pos_y - row_spacing);
-  for (int i = 0; i < taken_from_second_row; ++i) blank_add2_ones_block();
+// The ten is made of all ones of the top row and the first blocks of the
+// second row.
+int ones_taken_from_second_row(const Add2Problem& p) { return 10 - p.a_ones; }
+
+void remove_add2_ten_ones(const Add2Problem& p) {
+  move_pen_to(kFirstBlockX, kFirstBlockY);
+  for (int i = 0; i < p.a_ones; ++i) blank_add2_ones_block();
+  move_pen_to(kFirstBlockX, kFirstBlockY - kRowSpacing);
+  for (int i = 0; i < ones_taken_from_second_row(p); ++i) blank_add2_ones_block();
 }
 
-void show_ones_carry() {
+void show_ones_carry(const Add2Problem& p) {
   setcolor(kLightMagenta);
-  move_pen_to(pos_x - 9, pos_y + 30);
+  move_pen_to(kFirstBlockX - 9, kFirstBlockY + 30);
   curl_arrow_left(8);
   wait_seconds(0.5f);
   // The new ten joins the top row, right of its tens.
-  move_pen_to(pos_x + piece_spacing - 70, pos_y);
+  move_pen_to(kFirstBlockX + kPieceSpacing - 70, kFirstBlockY);
   paint_box(50, 8);
   wait_seconds(0.7f);
   move_pen_to(2, -64);
-  blink_label(tens_carried, background_color);
+  blink_label(p.tens_carried, background_color);
   wait_seconds(0.5f);
   setcolor(background_color);
-  move_pen_to(pos_x - 5, pos_y + 20);
-  paint_box(20, piece_spacing * (a_ones + 1));
-  move_pen_to(pos_x - 10, pos_y - row_spacing - 30);
-  paint_box(20, piece_spacing * (taken_from_second_row + 2));
+  move_pen_to(kFirstBlockX - 5, kFirstBlockY + 20);
+  paint_box(20, kPieceSpacing * (p.a_ones + 1));
+  move_pen_to(kFirstBlockX - 10, kFirstBlockY - kRowSpacing - 30);
+  paint_box(20, kPieceSpacing * (ones_taken_from_second_row(p) + 2));
   setcolor(kWhite);
 }
 
-// Counts n pieces of a row on from COUNT, a label each, `step` pixels apart.
-void count_row(int n, int step) {
+// Counts n pieces of a row on from `tally`, a label each, `step` pixels apart.
+void count_row(int& tally, int n, int step) {
   for (int i = 0; i < n; ++i) {
     wait_seconds(0.3f);
     label(++tally);
@@ -143,15 +135,14 @@ void count_row(int n, int step) {
   }
 }
 
-void count_add2_ones_blocks() {
-  tally = 0;
-  tens_carried = 0;
+void count_add2_ones_blocks(const Add2Problem& p) {
+  int tally = 0;
   setcolor(kLightCyan);
-  move_pen_to(pos_x + 15, pos_y + 20);
-  count_row(a_ones, piece_spacing);
-  if (b_ones > 0) {
-    move_pen_to(pos_x + 15, pos_y - row_spacing - 30);
-    for (int i = 0; i < b_ones; ++i) {
+  move_pen_to(kFirstBlockX + 15, kFirstBlockY + 20);
+  count_row(tally, p.a_ones, kPieceSpacing);
+  if (p.b_ones > 0) {
+    move_pen_to(kFirstBlockX + 15, kFirstBlockY - kRowSpacing - 30);
+    for (int i = 0; i < p.b_ones; ++i) {
       wait_seconds(0.3f);
       if (tally + 1 == 10) move_pen_right(10);
       ++tally;
@@ -160,16 +151,15 @@ void count_add2_ones_blocks() {
       if (tally == 10) {
         move_pen_left(10);
         const int px = getx(), py = gety();
-        tens_carried = 1;
         wait_seconds(0.5f);
-        remove_add2_ten_ones();
+        remove_add2_ten_ones(p);
         wait_seconds(0.5f);
-        show_ones_carry();
+        show_ones_carry(p);
         tally = 0;
         wait_seconds(0.5f);
         moveto(px, py);
       }
-      move_pen_right(piece_spacing);
+      move_pen_right(kPieceSpacing);
     }
   }
   if (tally > 0) {
@@ -177,18 +167,27 @@ void count_add2_ones_blocks() {
     // The ones digit of the sum blinks in the colour of the count that made
     // it.  Over the typed answer: one pixel further left under a whole sum.
     move_pen_to(step_by_step_mode ? 20 : 19, -148);
-    blink_label(ones_digit, background_color);
+    blink_label(p.ones_digit, background_color);
   }
   setcolor(kWhite);
 }
 
-void show_tens_carry() {
+// Where the tens are counted: the pen x of the first tens bar of A, the
+// blocks' base line, the pen x of the top row's first bar (one step right
+// when a ten was carried into it) and how many bars that row holds.
+struct TensCount {
+  int tens_x, base_y;
+  int top_tens_x, top_row_tens;
+  int tally;
+};
+
+void show_tens_carry(const TensCount& t) {
   setcolor(kLightMagenta);
-  move_pen_to(-225, tens_base_y + 50);
+  move_pen_to(-225, t.base_y + 50);
   curl_arrow_left(11);
   wait_seconds(0.5f);
   setcolor(kYellow);
-  move_pen_to(-310, tens_base_y);
+  move_pen_to(-310, t.base_y);
   paint_box(50, 50);
   setcolor(kWhite);
   wait_seconds(1);
@@ -197,112 +196,104 @@ void show_tens_carry() {
 }
 
 // Ten tens were completed in the second row: the top row's bars and the
-// first REST bars of the second row go, and a hundreds square appears.
-void remove_ten_tens_bars() {
+// first bars of the second row that complete ten go, and a hundreds square
+// appears.
+void remove_ten_tens_bars(TensCount& t) {
   const int px = getx(), py = gety();
   wait_seconds(0.5f);
-  move_pen_to(top_tens_x, tens_base_y);
-  for (int i = 0; i < a_tens; ++i) blank_add2_tens_bar();
-  taken_from_second_row = 10 - a_tens;
-  move_pen_to(tens_x, tens_base_y - row_spacing);
+  move_pen_to(t.top_tens_x, t.base_y);
+  for (int i = 0; i < t.top_row_tens; ++i) blank_add2_tens_bar();
+  const int taken_from_second_row = 10 - t.top_row_tens;
+  move_pen_to(t.tens_x, t.base_y - kRowSpacing);
   for (int i = 0; i < taken_from_second_row; ++i) blank_add2_tens_bar();
-  hundreds_carried = 1;
-  tally = 0;
+  t.tally = 0;
   wait_seconds(0.8f);
-  show_tens_carry();
+  show_tens_carry(t);
   wait_seconds(0.5f);
   setcolor(background_color);
-  move_pen_to(top_tens_x + 20 - a_tens * piece_spacing, tens_base_y + 62);
-  paint_box(20, a_tens * piece_spacing);
-  move_pen_to(tens_x - taken_from_second_row * piece_spacing, tens_base_y - row_spacing - 30);
-  paint_box(20, taken_from_second_row * piece_spacing + 20);
+  move_pen_to(t.top_tens_x + 20 - t.top_row_tens * kPieceSpacing, t.base_y + 62);
+  paint_box(20, t.top_row_tens * kPieceSpacing);
+  move_pen_to(t.tens_x - taken_from_second_row * kPieceSpacing, t.base_y - kRowSpacing - 30);
+  paint_box(20, taken_from_second_row * kPieceSpacing + 20);
   setcolor(kWhite);
   wait_seconds(0.5f);
   moveto(px, py);
 }
 
 // The pen stands at the first tens bar of A, on the blocks' base line.
-// YY is that base line itself: the pen's y read back with pen_picture_y() lies three
-// units lower, and bars blanked from there would keep their top pixel row.
-void count_tens_bars() {
-  tens_x = pen_picture_x();
-  tens_base_y = pos_y;
-  a_tens = a / 10;
-  b_tens = b / 10;
-  tally = 0;
-  hundreds_carried = 0;
-  top_tens_x = tens_x;
-  if (tens_carried == 1) {
+// The base line is taken as it was drawn: the pen's y read back with
+// pen_picture_y() lies three units lower, and bars blanked from there would
+// keep their top pixel row.
+void count_tens_bars(const Add2Problem& p) {
+  TensCount t{pen_picture_x(), kFirstBlockY, 0, p.a_tens, 0};
+  t.top_tens_x = t.tens_x;
+  if (p.tens_carried == 1) {
     // The carried ten stands right of the top row and is counted first.
-    top_tens_x = tens_x + piece_spacing;
-    a_tens += 1;
+    t.top_tens_x = t.tens_x + kPieceSpacing;
+    t.top_row_tens += 1;
   }
   setcolor(kLightCyan);
-  move_pen_to(top_tens_x + 15, tens_base_y + 62);
-  count_row(a_tens, -piece_spacing);
-  if (tally == 10) {
+  move_pen_to(t.top_tens_x + 15, t.base_y + 62);
+  count_row(t.tally, t.top_row_tens, -kPieceSpacing);
+  if (t.tally == 10) {
     // Nine tens and the carried one: the hundred is made in the top row.
     wait_seconds(0.5f);
-    move_pen_to(top_tens_x, tens_base_y);
+    move_pen_to(t.top_tens_x, t.base_y);
     for (int i = 0; i < 10; ++i) blank_add2_tens_bar();
     setcolor(kWhite);
-    hundreds_carried = 1;
-    tally = 0;
+    t.tally = 0;
     wait_seconds(0.8f);
-    show_tens_carry();
+    show_tens_carry(t);
     wait_seconds(0.5f);
     setcolor(background_color);
-    move_pen_to(top_tens_x + 15 - (piece_spacing * 10 + 10), tens_base_y + 62);
-    paint_box(20, 11 * piece_spacing);
+    move_pen_to(t.top_tens_x + 15 - (kPieceSpacing * 10 + 10), t.base_y + 62);
+    paint_box(20, 11 * kPieceSpacing);
     setcolor(kWhite);
     wait_seconds(0.5f);
   }
-  move_pen_to(tens_x + 15, tens_base_y - row_spacing - 30);
-  for (int i = 0; i < b_tens; ++i) {
+  move_pen_to(t.tens_x + 15, t.base_y - kRowSpacing - 30);
+  for (int i = 0; i < p.b_tens; ++i) {
     wait_seconds(0.3f);
-    ++tally;
+    ++t.tally;
     setcolor(kLightCyan);
-    label(tally);
-    if (tally == 10) remove_ten_tens_bars();
-    move_pen_left(piece_spacing);
+    label(t.tally);
+    if (t.tally == 10) remove_ten_tens_bars(t);
+    move_pen_left(kPieceSpacing);
   }
   // The tens digit blinks in the colour of the count, like the ones digit.
   wait_seconds(0.5f);
   move_pen_to(2, -148);
-  blink_label(tens_digit, background_color);
+  blink_label(p.tens_digit, background_color);
   setcolor(kWhite);
 }
 
 void add2() {
   begin_problem();
-  piece_spacing = 25;
-  row_spacing = 60;
-  create_add2_numbers();
-  record_problem(std::to_string(a) + " + " + std::to_string(b));
-  show_add2_problem();
+  const Add2Problem p = make_add2_problem();
+  record_problem(std::to_string(p.a) + " + " + std::to_string(p.b));
+  show_add2_problem(p);
   if (step_by_step_mode) {
-    ask_digit("Type in the ones digit: ", ones_digit, 20, -148, kWhite);
-    tens_carried = (a % 10 + b % 10) / 10;
+    ask_digit("Type in the ones digit: ", p.ones_digit, 20, -148, kWhite);
     // A carry of 0 is typed in the background colour and stays invisible.
-    ask_digit("Type in the number of tens carried forward: ", tens_carried, 2, -64, tens_carried == 1 ? 13 : background_color);
-    move_pen_to(pos_x, pos_y);
-    count_add2_ones_blocks();
+    ask_digit("Type in the number of tens carried forward: ", p.tens_carried, 2, -64,
+              p.tens_carried == 1 ? 13 : background_color);
+    move_pen_to(kFirstBlockX, kFirstBlockY);
+    count_add2_ones_blocks(p);
     wait_seconds(0.3f);
-    ask_digit("Type in the tens digit: ", tens_digit, 2, -148, kWhite);
-    hundreds_carried = (a + b) / 100;
-    ask_digit("Type in the number of hundreds carried forward: ", hundreds_carried, -16, -64,
-              hundreds_carried == 1 ? 13 : background_color);
-    if (hundreds_carried > 0) ask_digit("Type in the hundreds digit: ", hundreds_digit, -16, -148, kWhite);
-    move_pen_to(pos_x - 70, pos_y);
-    count_tens_bars();
+    ask_digit("Type in the tens digit: ", p.tens_digit, 2, -148, kWhite);
+    ask_digit("Type in the number of hundreds carried forward: ", p.hundreds_carried, -16, -64,
+              p.hundreds_carried == 1 ? 13 : background_color);
+    if (p.hundreds_carried > 0) ask_digit("Type in the hundreds digit: ", p.hundreds_digit, -16, -148, kWhite);
+    move_pen_to(kFirstBlockX - 70, kFirstBlockY);
+    count_tens_bars(p);
   } else {
-    ask_whole_answer(20, -148, correct_answer);
+    ask_whole_answer(20, -148, p.sum);
     if (exercise_code != 0) {
       hide_cursor();
-      move_pen_to(pos_x, pos_y);
-      count_add2_ones_blocks();
-      move_pen_to(pos_x - 70, pos_y);
-      count_tens_bars();
+      move_pen_to(kFirstBlockX, kFirstBlockY);
+      count_add2_ones_blocks(p);
+      move_pen_to(kFirstBlockX - 70, kFirstBlockY);
+      count_tens_bars(p);
       show_cursor();
     }
   }

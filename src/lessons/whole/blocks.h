@@ -1,5 +1,5 @@
 // Addition with blocks: what the 1-, 2- and 3-digit addition modules share,
-// and a look at their generators.
+// and the problems they pose.
 #pragma once
 
 namespace lesson {
@@ -19,16 +19,36 @@ void ask_digit(const char* prompt, int answer, int x, int y, int color);
 // answer prompt shown in CW1 meanwhile.
 void ask_whole_answer(int x, int y, int sum);
 
-// One generated problem: the addends, top row first, and their sum.
-struct AddProblem {
-  int count;       // number of addends (2 or 3)
+// 1-Digit Addition: two addends of 1 to 9, the larger one on top.
+struct Add1Problem {
+  int a, b;  // the addends, A >= B
+  int sum;
+  int ones_digit;  // of the sum
+};
+
+// 2-Digit Addition: two addends of 10 to 99.
+struct Add2Problem {
+  int a, b;  // the addends, top row first
+  int a_ones, a_tens, b_ones, b_tens;
+  int sum;
+  int ones_digit, tens_digit, hundreds_digit;  // of the sum
+  int tens_carried;      // 1 when the ones make a ten, else 0
+  int hundreds_carried;  // 1 when the sum reaches a hundred, else 0
+};
+
+// 3-Digit Addition: three addends of 10 to 199, each given by its digits.
+struct Add3Problem {
+  int hundreds[3], tens[3], ones[3];  // the digits of the addends, top row first
   int addend[3];
   int sum;
+  int ones_sum, ones_carry;  // the ones column and what it carries (0-2)
+  int tens_sum, tens_carry;  // the tens column with the ones' carry, and what it carries
+  int hundreds_answer;       // the hundreds column with the tens' carry
 };
-// Each runs its module's generator once (with the shared random generator)
-// and reports the problem it made.
-AddProblem add1_problem();
-AddProblem add2_problem();
-AddProblem add3_problem();
+
+// Each draws one problem of its exercise with the shared random generator.
+Add1Problem make_add1_problem();
+Add2Problem make_add2_problem();
+Add3Problem make_add3_problem();
 
 }  // namespace lesson

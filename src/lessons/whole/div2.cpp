@@ -31,30 +31,6 @@ namespace lesson {
 
 namespace {
 
-long a = 2, b = 2, Q = 1;
-int a_digit_count = 1, b_digit_count = 1;
-// Digits of the dividend not yet brought down, and what they are worth.
-int dividend_digits_left = 0;
-long rest_of_dividend = 0;
-// The number now being shared.
-long current_dividend = 0;
-long next_digit = 0, quotient_digit = 0;
-// A non-zero quotient digit has been written (no leading zeros before it).
-bool quotient_started = false;
-// Corner of the division bracket.
-const int bracket_x = -60, bracket_y = 60;
-// Just right of the dividend's ones digit.
-int dividend_end_x = 0;
-// Right edge of the current quotient column, and the quotient row.
-int quotient_x = 0, quotient_y = 0;
-// The next product row and the remainder row under it.
-int subtraction_row_y = 0, remainder_y = 0;
-std::string place_name, next_place_name;
-
-// Width of one digit cell of the written division (the sans-serif digits
-// of the exercise font are 18 pixels wide, so typed numbers fill the cells).
-const int kCell = 18;
-
 // Number of decimal digits of n (0 for n <= 0, at most 10).
 int count_whole_digits(long n) {
   int size = 0;
@@ -64,6 +40,48 @@ int count_whole_digits(long n) {
   }
   return size;
 }
+
+}  // namespace
+
+Div2Problem make_div2_problem() {
+  Div2Problem p;
+  p.a = plat::random(98) + 2;
+  p.quotient = plat::random(999) + 1;
+  const int m = plat::random(10);
+  if (m < 5)
+    p.b = p.a * p.quotient;
+  else
+    p.b = p.a * p.quotient + plat::random(static_cast<int>(p.a));
+  p.a_digit_count = count_whole_digits(p.a);
+  p.b_digit_count = count_whole_digits(p.b);
+  return p;
+}
+
+namespace {
+
+// Corner of the division bracket.
+const int kBracketX = -60, kBracketY = 60;
+
+// Width of one digit cell of the written division (the sans-serif digits
+// of the exercise font are 18 pixels wide, so typed numbers fill the cells).
+const int kCell = 18;
+
+// Where the written division of one problem has got to.
+struct LongDivision {
+  // Digits of the dividend not yet brought down, and what they are worth.
+  int digits_left = 0;
+  long rest_of_dividend = 0;
+  // The number now being shared.
+  long current_dividend = 0;
+  // A non-zero quotient digit has been written (no leading zeros before it).
+  bool quotient_started = false;
+  // Right edge of the current quotient column, and the quotient row.
+  int quotient_x = kBracketX + 35, quotient_y = kBracketY + 28;
+  // The next product row and the remainder row under it.
+  int subtraction_row_y = kBracketY - 25, remainder_y = kBracketY - 25;
+  // The place of the digit being shared and of the next smaller one.
+  std::string place_name, next_place_name;
+};
 
 long ten_to_the(int n) {
   long p = 1;
@@ -83,52 +101,40 @@ const char* name_of_place(int size) {
   }
 }
 
-void create_div2_numbers() {
-  a = plat::random(98) + 2;
-  Q = plat::random(999) + 1;
-  const int m = plat::random(10);
-  if (m < 5)
-    b = a * Q;
-  else
-    b = a * Q + plat::random(static_cast<int>(a));
-  a_digit_count = count_whole_digits(a);
-  b_digit_count = count_whole_digits(b);
-}
-
+// Just right of the dividend's ones digit.
+int dividend_end_x(const Div2Problem& p) { return kBracketX + 17 + kCell * p.b_digit_count; }
 
 // The thousands mark of the dividend: in the gap between the thousands and
 // the hundreds digit, a little below the digits, a pixel clear of the
 // thousands digit (a wide 0 or 8 reaches the end of its cell).
-void div2_thousands_comma() {
-  move_pen_to(dividend_end_x - 3 * kCell + 1, bracket_y - 3);
+void div2_thousands_comma(const Div2Problem& p) {
+  move_pen_to(dividend_end_x(p) - 3 * kCell + 1, kBracketY - 3);
   label(",");
 }
 
-void display_div2_problem() {
-  b_digit_count = count_whole_digits(b);
+void display_div2_problem(const Div2Problem& p) {
   set_font_left(3, 5, 8, 4, 8);
   label_at(-267, 140, "Amount", kLightMagenta);
   label_at(-293, 120, "to be shared", kLightMagenta);
   set_font_right(3, 4, 5, 3, 5);
   setcolor(kLightGreen);
-  label_at(b < 10000 ? -196 : -187, 90, b);
+  label_at(p.b < 10000 ? -196 : -187, 90, p.b);
   setcolor(kWhite);
 
   // The dividend under the bracket, one digit per cell.
-  dividend_end_x = bracket_x + 17 + kCell * b_digit_count;
   set_font_left(3, 4, 5, 3, 5);
-  long rest = b;
-  for (int k = 0; k < b_digit_count; ++k) {
-    label_at(dividend_end_x - kCell - kCell * k, bracket_y, rest % 10);
+  long rest = p.b;
+  for (int k = 0; k < p.b_digit_count; ++k) {
+    label_at(dividend_end_x(p) - kCell - kCell * k, kBracketY, rest % 10);
     rest /= 10;
   }
   set_font_right(3, 4, 5, 3, 5);
-  if (b >= 1000) div2_thousands_comma();
+  if (p.b >= 1000) div2_thousands_comma(p);
 
   // The bracket, longer over five digits.
-  move_pen_to(bracket_x, bracket_y);
+  move_pen_to(kBracketX, kBracketY);
   draw_line_by(0, -22);
-  draw_line_by(b > 9999 ? 113 : 93, 0);
+  draw_line_by(p.b > 9999 ? 113 : 93, 0);
 
   // The amount over the sharers, at the left.
   move_pen_to(-190, 83);
@@ -136,13 +142,12 @@ void display_div2_problem() {
   move_pen_to(-155, 76);
   label("=");
   setcolor(kLightGreen);
-  label_at(a < 10 ? -224 : -215, 60, a);
+  label_at(p.a < 10 ? -224 : -215, 60, p.a);
   set_font_left(3, 5, 8, 4, 8);
   label_at(-271, 35, "Sharers", kLightMagenta);
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
-  label_at(bracket_x - 12, bracket_y, a);
-  a_digit_count = count_whole_digits(a);
+  label_at(kBracketX - 12, kBracketY, p.a);
 }
 
 // A numeric question answered at the pen point (x, y): right-aligned, or
@@ -166,134 +171,138 @@ void div2_underline_product(int x, int y, long product, int down) {
   }
 }
 
-void div2_break_into_smaller_pieces() {
+void div2_break_into_smaller_pieces(const LongDivision& d) {
   dialog_window.type_text("Let's break those ");
-  dialog_window.type_text(current_dividend);
+  dialog_window.type_text(d.current_dividend);
   dialog_window.type_text(" ");
-  dialog_window.type_text(place_name);
+  dialog_window.type_text(d.place_name);
   dialog_window.type_text(" into ");
-  dialog_window.type_text(10 * current_dividend);
+  dialog_window.type_text(10 * d.current_dividend);
   dialog_window.type_text(" ");
-  dialog_window.type_text(next_place_name);
+  dialog_window.type_text(d.next_place_name);
   dialog_window.print_line(" so they can be shared further.");
   wait_to_go_on();
   // A "0" beside the remainder stands for the broken pieces until the next
   // digit comes down in its place.
   setcolor(kWhite);
-  move_pen_to(quotient_x + 17, remainder_y);
+  move_pen_to(d.quotient_x + 17, d.remainder_y);
   blink_label("0", background_color);
   wait_seconds(0.5f);
-  const long d = rest_of_dividend / ten_to_the(dividend_digits_left - 1);
-  if (d == 0) {
+  const long next = d.rest_of_dividend / ten_to_the(d.digits_left - 1);
+  if (next == 0) {
     dialog_window.type_text("There are no other ");
   } else {
     dialog_window.type_text("Plus you have ");
-    dialog_window.type_text(d);
+    dialog_window.type_text(next);
     dialog_window.type_text(" more ");
   }
-  dialog_window.type_text(next_place_name);
+  dialog_window.type_text(d.next_place_name);
   dialog_window.print_line(".");
   wait_to_go_on();
-  move_pen_to(quotient_x + 17, remainder_y);
+  move_pen_to(d.quotient_x + 17, d.remainder_y);
   erase_label("0");
 }
 
-void div2_ask_quotient_digit() {
+// Asks how many of the place each sharer gets, and returns it.
+long div2_ask_quotient_digit(const Div2Problem& p, const LongDivision& d) {
   dialog_window.type_text("How many ");
-  dialog_window.type_text(place_name);
+  dialog_window.type_text(d.place_name);
   dialog_window.type_text(" will each get: ");
-  quotient_digit = current_dividend / a;
-  ask_at(quotient_x - kCell, quotient_y, quotient_digit, true);
+  const long quotient_digit = d.current_dividend / p.a;
+  ask_at(d.quotient_x - kCell, d.quotient_y, quotient_digit, true);
+  return quotient_digit;
 }
 
-void div2_ask_used_and_left() {
-  const long product = quotient_digit * a;
+void div2_ask_used_and_left(const Div2Problem& p, LongDivision& d, long quotient_digit) {
+  const long product = quotient_digit * p.a;
   dialog_window.type_text("How many ");
-  dialog_window.type_text(place_name);
+  dialog_window.type_text(d.place_name);
   dialog_window.type_text(" does that use up: ");
-  ask_at(quotient_x, subtraction_row_y, product);
-  div2_underline_product(quotient_x, subtraction_row_y, product, 5);
-  remainder_y = subtraction_row_y - 25;
+  ask_at(d.quotient_x, d.subtraction_row_y, product);
+  div2_underline_product(d.quotient_x, d.subtraction_row_y, product, 5);
+  d.remainder_y = d.subtraction_row_y - 25;
   dialog_window.type_text("How many ");
-  dialog_window.type_text(place_name);
+  dialog_window.type_text(d.place_name);
   dialog_window.type_text(" are left over: ");
-  current_dividend -= product;
-  ask_at(quotient_x, remainder_y, current_dividend);
-  if (dividend_digits_left > 0 && current_dividend != 0) div2_break_into_smaller_pieces();
-  subtraction_row_y = remainder_y - 25;
-  quotient_x += kCell;
-  move_pen_to(quotient_x, quotient_y);
+  d.current_dividend -= product;
+  ask_at(d.quotient_x, d.remainder_y, d.current_dividend);
+  if (d.digits_left > 0 && d.current_dividend != 0) div2_break_into_smaller_pieces(d);
+  d.subtraction_row_y = d.remainder_y - 25;
+  d.quotient_x += kCell;
+  move_pen_to(d.quotient_x, d.quotient_y);
 }
 
-// Takes the next digit of the dividend into the number being shared.
-void div2_take_next_digit() {
-  place_name = name_of_place(dividend_digits_left);
-  next_place_name = name_of_place(dividend_digits_left - 1);
-  dividend_digits_left -= 1;
-  next_digit = rest_of_dividend / ten_to_the(dividend_digits_left);
-  rest_of_dividend -= next_digit * ten_to_the(dividend_digits_left);
-  current_dividend = 10 * current_dividend + next_digit;
+// Takes the next digit of the dividend into the number being shared, and
+// returns the digit.
+long div2_take_next_digit(LongDivision& d) {
+  d.place_name = name_of_place(d.digits_left);
+  d.next_place_name = name_of_place(d.digits_left - 1);
+  d.digits_left -= 1;
+  const long next_digit = d.rest_of_dividend / ten_to_the(d.digits_left);
+  d.rest_of_dividend -= next_digit * ten_to_the(d.digits_left);
+  d.current_dividend = 10 * d.current_dividend + next_digit;
+  return next_digit;
 }
 
-void div2_share_next_place() {
-  div2_take_next_digit();
-  if (quotient_started) {
+void div2_share_next_place(const Div2Problem& p, LongDivision& d) {
+  const long next_digit = div2_take_next_digit(d);
+  if (d.quotient_started) {
     // Bring the digit down beside what is left.
     wait_seconds(0.5f);
     setcolor(kYellow);
-    label_at(quotient_x - 1, subtraction_row_y + 25, next_digit);
+    label_at(d.quotient_x - 1, d.subtraction_row_y + 25, next_digit);
     setcolor(kWhite);
     wait_seconds(0.5f);
   }
   dialog_window.type_text("Can ");
-  dialog_window.type_text(a);
+  dialog_window.type_text(p.a);
   dialog_window.type_text(" people share ");
-  dialog_window.type_text(current_dividend);
+  dialog_window.type_text(d.current_dividend);
   dialog_window.type_text(" ");
-  dialog_window.type_text(place_name);
+  dialog_window.type_text(d.place_name);
   dialog_window.print_line("?");
   dialog_window.type_text("Type \"Y\" or \"N\": ");
-  const bool can_share = current_dividend / a >= 1;
+  const bool can_share = d.current_dividend / p.a >= 1;
   judge_yes_no(can_share, YesNoRule::kWholeWord);
   if (can_share) {
-    quotient_started = true;
-    div2_ask_quotient_digit();
-    div2_ask_used_and_left();
+    d.quotient_started = true;
+    const long quotient_digit = div2_ask_quotient_digit(p, d);
+    div2_ask_used_and_left(p, d, quotient_digit);
     return;
   }
-  if (quotient_started) {
+  if (d.quotient_started) {
     wait_seconds(0.8f);
-    label_at(quotient_x, quotient_y, "0", kWhite);
+    label_at(d.quotient_x, d.quotient_y, "0", kWhite);
     wait_seconds(0.8f);
-    if (dividend_digits_left > 0 && current_dividend != 0) div2_break_into_smaller_pieces();
+    if (d.digits_left > 0 && d.current_dividend != 0) div2_break_into_smaller_pieces(d);
   }
-  quotient_x += kCell;
+  d.quotient_x += kCell;
 }
 
 // Final Answer Only: the written division under the typed quotient.
-void div2_write_whole_division() {
+void div2_write_whole_division(const Div2Problem& p, LongDivision& d) {
   setcolor(kWhite);
-  while (dividend_digits_left > 0) {
-    div2_take_next_digit();
-    if (quotient_started) {
+  while (d.digits_left > 0) {
+    const long next_digit = div2_take_next_digit(d);
+    if (d.quotient_started) {
       setcolor(kYellow);
-      label_at(quotient_x, subtraction_row_y + 25, next_digit);
+      label_at(d.quotient_x, d.subtraction_row_y + 25, next_digit);
       setcolor(kWhite);
     }
-    if (current_dividend / a == 0) {
-      quotient_x += kCell;
+    if (d.current_dividend / p.a == 0) {
+      d.quotient_x += kCell;
       continue;
     }
-    quotient_started = true;
-    const long product = current_dividend / a * a;
-    label_at(quotient_x, subtraction_row_y, product);
-    div2_underline_product(quotient_x, subtraction_row_y, product, 4);
-    current_dividend -= product;
-    label_at(quotient_x, subtraction_row_y - 25, current_dividend);
-    subtraction_row_y -= 50;
-    quotient_x += kCell;
+    d.quotient_started = true;
+    const long product = d.current_dividend / p.a * p.a;
+    label_at(d.quotient_x, d.subtraction_row_y, product);
+    div2_underline_product(d.quotient_x, d.subtraction_row_y, product, 4);
+    d.current_dividend -= product;
+    label_at(d.quotient_x, d.subtraction_row_y - 25, d.current_dividend);
+    d.subtraction_row_y -= 50;
+    d.quotient_x += kCell;
   }
-  if (current_dividend > 0) {
+  if (d.current_dividend > 0) {
     // 40 pixels right of the last number written, on its row.
     move_pen_right(40);
     setcolor(kLightMagenta);
@@ -304,27 +313,22 @@ void div2_write_whole_division() {
 
 void div2() {
   begin_problem();
-  create_div2_numbers();
-  record_problem(std::to_string(b) + " ÷ " + std::to_string(a));
-  display_div2_problem();
-  current_dividend = 0;
-  rest_of_dividend = b;
-  dividend_digits_left = b_digit_count;
-  quotient_started = false;
-  subtraction_row_y = bracket_y - 25;
-  remainder_y = subtraction_row_y;
-  quotient_x = bracket_x + 35;
-  quotient_y = bracket_y + 28;
-  place_name = name_of_place(dividend_digits_left);
+  const Div2Problem p = make_div2_problem();
+  record_problem(std::to_string(p.b) + " ÷ " + std::to_string(p.a));
+  display_div2_problem(p);
+  LongDivision d;
+  d.digits_left = p.b_digit_count;
+  d.rest_of_dividend = p.b;
+  d.place_name = name_of_place(d.digits_left);
   if (step_by_step_mode) {
     dialog_window.type_text("Let's start by sharing the ");
-    dialog_window.type_text(place_name);
+    dialog_window.type_text(d.place_name);
     dialog_window.print_line(".");
     wait_to_go_on();
-    while (dividend_digits_left > 0) div2_share_next_place();
-    if (current_dividend > 0) {
+    while (d.digits_left > 0) div2_share_next_place(p, d);
+    if (d.current_dividend > 0) {
       // Beyond the next quotient column, on the last remainder row.
-      label_at(quotient_x + 20, subtraction_row_y + 25, "R", kLightMagenta);
+      label_at(d.quotient_x + 20, d.subtraction_row_y + 25, "R", kLightMagenta);
       wait_seconds(0.8f);
       dialog_window.print_line("Those ones remain unshared.");
     }
@@ -332,10 +336,10 @@ void div2() {
     wait_to_go_on();
   } else {
     ask_final_answer(
-        AnswerPrompt::kTypeInAnswer, [] { ask_at(dividend_end_x, quotient_y, Q); },
-        [] {
+        AnswerPrompt::kTypeInAnswer, [&] { ask_at(dividend_end_x(p), d.quotient_y, p.quotient); },
+        [&] {
           hide_cursor();
-          div2_write_whole_division();
+          div2_write_whole_division(p, d);
           show_cursor();
         });
   }
@@ -343,11 +347,6 @@ void div2() {
 }
 
 }  // namespace
-
-Div2Numbers div2_generate() {
-  create_div2_numbers();
-  return {a, b, Q, a_digit_count, b_digit_count};
-}
 
 void div2_startup() { run_exercise(div2); }
 

@@ -1,16 +1,15 @@
-// 2-Digit Division: a look at the generator, for the tests.
+// 2-Digit Division: the problem it poses.
 #pragma once
 
 namespace lesson {
 
-// One generated problem.
-struct Div2Numbers {
-  long a, b, Q;        // divisor (sharers), dividend (amount), quotient
+// One problem.
+struct Div2Problem {
+  long a, b, quotient;               // divisor (sharers), dividend (amount), quotient
   int a_digit_count, b_digit_count;  // digits of the divisor and of the dividend
 };
 
-// Runs the module's generator once (with the shared random generator) and
-// reports the problem it made.
-Div2Numbers div2_generate();
+// Draws one problem with the shared random generator.
+Div2Problem make_div2_problem();
 
 }  // namespace lesson

@@ -21,16 +21,15 @@ using namespace kit;
 
 namespace lesson {
 
+Mult1Problem make_mult1_problem() {
+  const int a = plat::random(8) + 2;
+  const int b = plat::random(8) + 2;
+  return {a, b, a * b};
+}
+
 namespace {
 
-int a = 2, b = 2;  // columns and rows
-int piece_spacing = 20;       // step between counters, pixels across and pen units down
-
-void create_mult1_numbers() {
-  a = plat::random(8) + 2;
-  b = plat::random(8) + 2;
-  piece_spacing = 20;
-}
+constexpr int kPieceSpacing = 20;  // step between counters, pixels across and pen units down
 
 // `rows` rows of `cols` counters from the pen, one shape and colour for the
 // whole array.
@@ -43,53 +42,48 @@ void mult1_draw_array(int rows, int cols) {
   if (shape == 1) move_pen_by(-1, 0);
   if (shape == 2) move_pen_by(-2, 2);
   for (int r = 0; r < rows; ++r) {
-    draw_mult_counters(shape, cols, piece_spacing);
-    move_pen_by(-cols * piece_spacing, piece_spacing);
+    draw_mult_counters(shape, cols, kPieceSpacing);
+    move_pen_by(-cols * kPieceSpacing, kPieceSpacing);
   }
   setcolor(kWhite);
 }
 
 void mult1() {
   begin_problem();
-  create_mult1_numbers();
-  record_problem(std::to_string(a) + " x " + std::to_string(b));
+  const Mult1Problem p = make_mult1_problem();
+  record_problem(std::to_string(p.a) + " x " + std::to_string(p.b));
   setcolor(kWhite);
   move_pen_to(12, -70);
-  label(a);
+  label(p.a);
   move_pen_to(12, -100);
-  label(b);
+  label(p.b);
   move_pen_to(-23, -100);
   label("x");
   move_pen_to(-25, -110);
   draw_line_by(40, 0);
 
-  const int left = (piece_spacing * (a - 1)) / -2;
-  const int top = (piece_spacing * (b - 1)) / 2;
+  const int left = (kPieceSpacing * (p.a - 1)) / -2;
+  const int top = (kPieceSpacing * (p.b - 1)) / 2;
   move_pen_to(left - 5, top + 50);
-  mult1_draw_array(b, a);
+  mult1_draw_array(p.b, p.a);
 
   setcolor(kYellow);
-  move_pen_to(12, top + 80 + (b < 9 ? 10 : 0));
-  label(a);
+  move_pen_to(12, top + 80 + (p.b < 9 ? 10 : 0));
+  label(p.a);
   move_pen_to(left - 30, 48);
-  label(b);
+  label(p.b);
   setcolor(kWhite);
 
   if (step_by_step_mode) {
     wait_seconds(0.5f);
-    ask_digit("Type in the answer: ", a * b, 12, -135, kWhite);
+    ask_digit("Type in the answer: ", p.product, 12, -135, kWhite);
   } else {
-    ask_whole_answer(12, -135, a * b);
+    ask_whole_answer(12, -135, p.product);
   }
   end_problem();
 }
 
 }  // namespace
-
-Mult1Numbers mult1_generate() {
-  create_mult1_numbers();
-  return {a, b};
-}
 
 void mult1_startup() { run_exercise(mult1); }
 

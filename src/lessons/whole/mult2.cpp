@@ -27,11 +27,22 @@ using namespace kit;
 
 namespace lesson {
 
+Mult2Problem make_mult2_problem() {
+  Mult2Problem p;
+  p.a = plat::random(90) + 10;
+  p.b = plat::random(36) + 10;
+  if (p.a < p.b) std::swap(p.a, p.b);
+  p.a_ones = p.a % 10;
+  p.a_tens = p.a / 10;
+  p.b_ones = p.b % 10;
+  p.b_tens = p.b / 10;
+  p.product = p.a * p.b;
+  return p;
+}
+
 namespace {
 
-int a = 10, b = 10;  // multiplicand, multiplier
-int a_ones = 0, a_tens = 1, b_ones = 0, b_tens = 1;
-int picture_top_y = 162;         // pen y of the top of the picture
+const int kPictureTopY = 162;  // pen y of the top of the picture
 const int kRowStartX = -190;  // pen x where every row of the picture starts
 
 // Columns of the written problem (pen x of the right edge of a digit) and
@@ -40,36 +51,26 @@ const int kOnesX = 15, kTensX = 0, kHundredsX = -15, kThousandsX = -30;
 const int kMultiplicandY = -50, kMultiplierY = -73, kCarryY = -30;
 const int kFirstPartialY = -100, kSecondPartialY = -122, kProductY = -150;
 
-void create_mult2_numbers() {
-  a = plat::random(90) + 10;
-  b = plat::random(36) + 10;
-  if (a < b) std::swap(a, b);
-  a_ones = a % 10;
-  a_tens = a / 10;
-  b_ones = b % 10;
-  b_tens = b / 10;
-}
-
 // The picture's origin: the base line of the lowest band of ten rows when
 // there are no single rows, else 40 pen units below it.
-void move_to_picture_origin() {
-  move_pen_to(kRowStartX, picture_top_y - 30);
-  move_pen_by(0, b_tens * 40);
-  if (b_ones == 0) move_pen_by(0, -40);
+void move_to_picture_origin(const Mult2Problem& p) {
+  move_pen_to(kRowStartX, kPictureTopY - 30);
+  move_pen_by(0, p.b_tens * 40);
+  if (p.b_ones == 0) move_pen_by(0, -40);
 }
 
 // `rows` rows of the multiplicand, the first 30 pen units above the pen and
 // each next one 3 lower: the tens as 30-pixel strokes in the current colour,
 // the ones as dots in `color`.  The pen ends at the origin again.
-void mult2_draw_single_rows(int rows, int color) {
+void mult2_draw_single_rows(const Mult2Problem& p, int rows, int color) {
   hide_cursor();
   move_pen_by(0, -30);
   for (int r = 0; r < rows; ++r) {
-    for (int t = 0; t < a_tens; ++t) {
+    for (int t = 0; t < p.a_tens; ++t) {
       draw_line_by(30, 0);
       move_pen_by(10, 0);
     }
-    for (int o = 0; o < a_ones; ++o) {
+    for (int o = 0; o < p.a_ones; ++o) {
       putpixel(getx(), gety(), color);
       move_pen_by(3, 0);
     }
@@ -82,15 +83,15 @@ void mult2_draw_single_rows(int rows, int color) {
 
 // `rows` bands of ten rows stacked upward from the pen: the tens of ten rows
 // as hundreds squares, then ten rows of the ones as dots.
-void mult2_draw_tens_bands(int rows) {
+void mult2_draw_tens_bands(const Mult2Problem& p, int rows) {
   hide_cursor();
   for (int band = 0; band < rows; ++band) {
-    for (int t = 0; t < a_tens; ++t) {
+    for (int t = 0; t < p.a_tens; ++t) {
       draw_filled_box(30, 30, kLightMagenta);
       move_pen_by(40, 0);
     }
     for (int r = 0; r < 10; ++r) {
-      for (int o = 0; o < a_ones; ++o) putpixel(getx() + 3 * o, gety(), kWhite);
+      for (int o = 0; o < p.a_ones; ++o) putpixel(getx() + 3 * o, gety(), kWhite);
       move_pen_by(0, -3);
     }
     move_pen_to_x(kRowStartX);
@@ -132,35 +133,35 @@ struct CircledGroup {
 };
 
 // The outlines of the bands of ten rows are a little shorter for four bands.
-int band_outline_cut() { return b_tens == 4 ? 8 : 7; }
-int single_rows_top_y() { return picture_top_y - 40 * b_tens + 4; }
-int tens_rows_top_y() { return picture_top_y - 2 * b_tens + 6; }
+int band_outline_cut(const Mult2Problem& p) { return p.b_tens == 4 ? 8 : 7; }
+int single_rows_top_y(const Mult2Problem& p) { return kPictureTopY - 40 * p.b_tens + 4; }
+int tens_rows_top_y(const Mult2Problem& p) { return kPictureTopY - 2 * p.b_tens + 6; }
 
-CircledGroup single_rows_of_ones() {
-  return {40 * a_tens + kRowStartX, single_rows_top_y(), 3 * b_ones + 1, 3 * a_ones - 2,
-          b_ones, " row(s) of ", a_ones, " each.", nullptr,
-          b_ones, kOnesX, a_ones, kOnesX};
+CircledGroup single_rows_of_ones(const Mult2Problem& p) {
+  return {40 * p.a_tens + kRowStartX, single_rows_top_y(p), 3 * p.b_ones + 1, 3 * p.a_ones - 2,
+          p.b_ones, " row(s) of ", p.a_ones, " each.", nullptr,
+          p.b_ones, kOnesX, p.a_ones, kOnesX};
 }
 
-CircledGroup single_rows_of_tens() {
-  return {kRowStartX, single_rows_top_y(), 3 * b_ones + 1, 40 * a_tens - 10,
-          b_ones, " row(s) of ", 10 * a_tens, " each, plus any tens carried from before.",
+CircledGroup single_rows_of_tens(const Mult2Problem& p) {
+  return {kRowStartX, single_rows_top_y(p), 3 * p.b_ones + 1, 40 * p.a_tens - 10,
+          p.b_ones, " row(s) of ", 10 * p.a_tens, " each, plus any tens carried from before.",
           "Since these are groups of ten, the answer goes in the tens position.",
-          b_ones, kOnesX, a_tens, kTensX};
+          p.b_ones, kOnesX, p.a_tens, kTensX};
 }
 
-CircledGroup tens_rows_of_ones() {
-  return {40 * a_tens + kRowStartX, tens_rows_top_y(), 39 * b_tens - band_outline_cut(), 3 * a_ones - 2,
-          10 * b_tens, " rows of ", a_ones, " each.",
+CircledGroup tens_rows_of_ones(const Mult2Problem& p) {
+  return {40 * p.a_tens + kRowStartX, tens_rows_top_y(p), 39 * p.b_tens - band_outline_cut(p), 3 * p.a_ones - 2,
+          10 * p.b_tens, " rows of ", p.a_ones, " each.",
           "Since these are in groups of ten, the answer goes in the tens position.",
-          b_tens, kTensX, a_ones, kOnesX};
+          p.b_tens, kTensX, p.a_ones, kOnesX};
 }
 
-CircledGroup tens_rows_of_tens() {
-  return {kRowStartX, tens_rows_top_y(), 39 * b_tens - band_outline_cut(), 40 * a_tens - 10,
-          10 * b_tens, " rows of ", 10 * a_tens, " each, plus any hundreds carried from before.",
+CircledGroup tens_rows_of_tens(const Mult2Problem& p) {
+  return {kRowStartX, tens_rows_top_y(p), 39 * p.b_tens - band_outline_cut(p), 40 * p.a_tens - 10,
+          10 * p.b_tens, " rows of ", 10 * p.a_tens, " each, plus any hundreds carried from before.",
           "Each ten 10s is a group of a hundred (in red) so the answer goes in the hundreds position.",
-          b_tens, kTensX, a_tens, kTensX};
+          p.b_tens, kTensX, p.a_tens, kTensX};
 }
 
 void draw_group(const CircledGroup& g) {
@@ -193,17 +194,12 @@ void explain_group(const CircledGroup& g) {
   }
 }
 
-void explain_single_rows_of_ones() { explain_group(single_rows_of_ones()); }
-void explain_single_rows_of_tens() { explain_group(single_rows_of_tens()); }
-void explain_tens_rows_of_ones() { explain_group(tens_rows_of_ones()); }
-void explain_tens_rows_of_tens() { explain_group(tens_rows_of_tens()); }
-
 // Final Answer Only: the same groups, outlined without words.
-void outline_all_groups() {
-  if (a_ones > 0 && b_ones > 0) draw_group(single_rows_of_ones());
-  if (b_ones > 0) draw_group(single_rows_of_tens());
-  if (a_ones > 0) draw_group(tens_rows_of_ones());
-  draw_group(tens_rows_of_tens());
+void outline_all_groups(const Mult2Problem& p) {
+  if (p.a_ones > 0 && p.b_ones > 0) draw_group(single_rows_of_ones(p));
+  if (p.b_ones > 0) draw_group(single_rows_of_tens(p));
+  if (p.a_ones > 0) draw_group(tens_rows_of_ones(p));
+  draw_group(tens_rows_of_tens(p));
 }
 
 // A word of the problem in light magenta, in its smaller left-aligned font.
@@ -217,21 +213,21 @@ void caption(int y, const char* text) {
 }
 
 
-void display_mult2_screen() {
+void display_mult2_screen(const Mult2Problem& p) {
   setcolor(kWhite);
-  label_at(kOnesX, kMultiplicandY, a_ones);
-  label_at(kTensX, kMultiplicandY, a_tens);
+  label_at(kOnesX, kMultiplicandY, p.a_ones);
+  label_at(kTensX, kMultiplicandY, p.a_tens);
   caption(kMultiplicandY, "in each row");
-  move_to_picture_origin();
-  mult2_draw_single_rows(1, kWhite);
+  move_to_picture_origin(p);
+  mult2_draw_single_rows(p, 1, kWhite);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     dialog_window.type_text("The multiplicand is the number of items to be counted repeatedly,");
     dialog_window.print_line("shown here by the number of items in each row.");
     wait_to_go_on();
   }
-  label_at(kOnesX, kMultiplierY, b_ones);
-  label_at(kTensX, kMultiplierY, b_tens);
+  label_at(kOnesX, kMultiplierY, p.b_ones);
+  label_at(kTensX, kMultiplierY, p.b_tens);
   caption(kMultiplierY, "rows");
   move_pen_to(-35, kMultiplierY);
   label("x");
@@ -243,22 +239,22 @@ void display_mult2_screen() {
     dialog_window.print_line("to be shown here by the number of rows.");
     wait_to_go_on();
   }
-  move_to_picture_origin();
-  if (b_ones == 0) {
+  move_to_picture_origin(p);
+  if (p.b_ones == 0) {
     // The sample row lies on the top edge of the lowest hundreds; only its
     // dots stand out, and they go.
-    mult2_draw_single_rows(1, background_color);
+    mult2_draw_single_rows(p, 1, background_color);
   } else {
-    mult2_draw_single_rows(b_ones, kWhite);
+    mult2_draw_single_rows(p, p.b_ones, kWhite);
     move_pen_by(0, -40);
   }
-  mult2_draw_tens_bands(b_tens);
+  mult2_draw_tens_bands(p, p.b_tens);
   if (step_by_step_mode) {
     wait_seconds(0.5f);
     dialog_window.type_text("This gives you a total of ");
-    dialog_window.type_text(b);
+    dialog_window.type_text(p.b);
     dialog_window.type_text(" rows of ");
-    dialog_window.type_text(a);
+    dialog_window.type_text(p.a);
     dialog_window.print_line(" each.");
     wait_to_go_on();
   }
@@ -271,30 +267,30 @@ void erase_carry(int carry) {
   wait_seconds(0.5f);
 }
 
-void mult2_ask_first_partial() {
-  const int product = b_ones * a, carry = a_ones * b_ones / 10;
+void mult2_ask_first_partial(const Mult2Problem& p) {
+  const int product = p.b_ones * p.a, carry = p.a_ones * p.b_ones / 10;
   dialog_window.print_line("Let's start with the single rows.");
   dialog_window.print_line("Type in the numbers for the ones multiplication, going right to left.");
   ask_digit("Type in the right-most digit: ", product % 10, kOnesX, kFirstPartialY, kWhite);
   ask_digit("Type in the carry forward: ", carry, kTensX, kCarryY, kLightMagenta);
-  if (a_ones > 0 && b_ones > 0) explain_single_rows_of_ones();
+  if (p.a_ones > 0 && p.b_ones > 0) explain_group(single_rows_of_ones(p));
   ask_digit("Type in the next digit: ", product / 10 % 10, kTensX, kFirstPartialY, kWhite);
   if (product / 100 % 10 != 0)
     ask_digit("Type in the next digit: ", product / 100 % 10, kHundredsX, kFirstPartialY, kWhite);
-  if (b_ones > 0) explain_single_rows_of_tens();
+  if (p.b_ones > 0) explain_group(single_rows_of_tens(p));
   erase_carry(carry);
 }
 
-void mult2_ask_second_partial() {
-  const int product = b_tens * a, carry = b_tens * a_ones / 10;
+void mult2_ask_second_partial(const Mult2Problem& p) {
+  const int product = p.b_tens * p.a, carry = p.b_tens * p.a_ones / 10;
   dialog_window.print_line("Now for the tens multiplication, which counts the tens rows.");
   ask_digit("Type in the right-most digit: ", product % 10, kTensX, kSecondPartialY, kWhite);
   ask_digit("Type in the carry forward: ", carry, kTensX, kCarryY, kLightMagenta);
-  if (a_ones > 0) explain_tens_rows_of_ones();
+  if (p.a_ones > 0) explain_group(tens_rows_of_ones(p));
   ask_digit("Type in the next digit: ", product / 10 % 10, kHundredsX, kSecondPartialY, kWhite);
   if (product / 100 % 10 != 0)
     ask_digit("Type in the next digit: ", product / 100 % 10, kThousandsX, kSecondPartialY, kWhite);
-  explain_tens_rows_of_tens();
+  explain_group(tens_rows_of_tens(p));
   erase_carry(carry);
 }
 
@@ -303,8 +299,8 @@ void sum_line() {
   draw_line_by(72, 0);
 }
 
-void mult2_ask_final_product() {
-  const int product = a * b;
+void mult2_ask_final_product(const Mult2Problem& p) {
+  const int product = p.product;
   sum_line();
   wait_seconds(0.5f);
   dialog_window.print_line("Now it is time to combine like sizes for the final answer.");
@@ -317,26 +313,25 @@ void mult2_ask_final_product() {
 
 void mult2() {
   begin_problem();
-  picture_top_y = 162;
-  create_mult2_numbers();
-  record_problem(std::to_string(a) + " x " + std::to_string(b));
-  display_mult2_screen();
+  const Mult2Problem p = make_mult2_problem();
+  record_problem(std::to_string(p.a) + " x " + std::to_string(p.b));
+  display_mult2_screen(p);
   if (step_by_step_mode) {
-    mult2_ask_first_partial();
-    mult2_ask_second_partial();
-    mult2_ask_final_product();
+    mult2_ask_first_partial(p);
+    mult2_ask_second_partial(p);
+    mult2_ask_final_product(p);
   } else {
     sum_line();
-    ask_whole_answer(kOnesX, -149, a * b);
+    ask_whole_answer(kOnesX, -149, p.product);
     if (exercise_code != 0) {
       hide_cursor();
       setcolor(kLightMagenta);
       move_pen_to(kOnesX, kFirstPartialY);
-      label(b_ones * a);
+      label(p.b_ones * p.a);
       move_pen_to(kTensX, kSecondPartialY);
-      label(b_tens * a);
+      label(p.b_tens * p.a);
       setcolor(kWhite);
-      outline_all_groups();
+      outline_all_groups(p);
       show_cursor();
     }
   }
@@ -344,11 +339,6 @@ void mult2() {
 }
 
 }  // namespace
-
-Mult2Numbers mult2_generate() {
-  create_mult2_numbers();
-  return {a, b, a_ones, a_tens, b_ones, b_tens};
-}
 
 void mult2_startup() {
   set_font_right(3, 3, 4, 9, 16);

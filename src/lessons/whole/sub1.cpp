@@ -26,55 +26,42 @@ namespace lesson {
 
 namespace {
 
-int subtrahend = 0, correct_answer = 0;
-int minuend = 0, minuend_ones = 0, minuend_tens = 0;
-int pos_x = 0, pos_y = 0, piece_spacing = 18;
-
-void create_sub1_numbers() {
-  subtrahend = plat::random(9) + 1;
-  correct_answer = plat::random(9) + 1;
-  minuend = subtrahend + correct_answer;
-  minuend_ones = minuend % 10;
-  minuend_tens = minuend / 10;
-}
-
-// n blocks in the current colour rightward from the pen, HD apart.
+// n blocks in the current colour rightward from the pen, kPieceSpacing apart.
 void draw_sub1_ones_blocks(int n) {
   for (int i = 0; i < n; ++i) {
     paint_box(8, 8);
-    move_pen_right(piece_spacing);
+    move_pen_right(kPieceSpacing);
   }
 }
 
 // The ten bar dissolves (a dotted trace stays where it stood) and ten new
 // ones appear after the existing ones of the top row.
-void convert_ten_to_ones() {
+void convert_ten_to_ones(const Sub1Problem& p) {
   const int old_color = getcolor();
   hide_cursor();
   move_pen_to(-80, 60);
   blank_block(60, 8, 60, 11, kThickWidth);
-  show_broken_ten_ones(pos_x - 60, pos_y + 30, pos_x + minuend_ones * piece_spacing, pos_y, 0.5);
+  show_broken_ten_ones(kRowX - 60, kRowY + 30, kRowX + p.minuend_ones * kPieceSpacing, kRowY, 0.5);
   setcolor(old_color);
   show_cursor();
 }
 
 // One stroke per given-away one, through a block of the top row and the
 // subtrahend's block under it.
-void cross_out_ones() {
-  move_pen_to(pos_x + 2, pos_y - 65);
-  strike_through_blocks(subtrahend, 103, piece_spacing);
+void cross_out_ones(const Sub1Problem& p) {
+  move_pen_to(kRowX + 2, kRowY - 65);
+  strike_through_blocks(p.subtrahend, 103, kPieceSpacing);
 }
 
 void sub1() {
   begin_problem();
-  create_sub1_numbers();
-  record_problem(std::to_string(minuend) + " - " + std::to_string(subtrahend));
-  piece_spacing = 18;
+  const Sub1Problem p = make_sub1_problem();
+  record_problem(std::to_string(p.minuend) + " - " + std::to_string(p.subtrahend));
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
   move_pen_to(-7, 140);
   label("ONES");
-  if (minuend > 9) {
+  if (p.minuend > 9) {
     move_pen_to(-120, 165);
     label("GROUPS");
     move_pen_to(-120, 140);
@@ -84,54 +71,52 @@ void sub1() {
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
   move_pen_to(10, -60);
-  label(minuend_ones);
-  if (minuend_tens > 0) {
+  label(p.minuend_ones);
+  if (p.minuend_tens > 0) {
     move_pen_to_x(-8);
-    label(minuend_tens);
+    label(p.minuend_tens);
   }
-  if (minuend > 9) {
+  if (p.minuend > 9) {
     setcolor(kYellow);
     move_pen_to(-80, 60);
     paint_box(60, 8);
   }
-  pos_x = -5;
-  pos_y = 60;
   setcolor(kYellow);
-  move_pen_to(pos_x, pos_y);
-  draw_sub1_ones_blocks(minuend_ones);
+  move_pen_to(kRowX, kRowY);
+  draw_sub1_ones_blocks(p.minuend_ones);
   setcolor(kWhite);
   move_pen_to(10, -90);
-  label(subtrahend);
+  label(p.subtrahend);
   move_pen_to(-25, -90);
   label("-");
-  move_pen_to(minuend > 9 ? -27 : -22, -100);
+  move_pen_to(p.minuend > 9 ? -27 : -22, -100);
   draw_line_by(40, 0);
   setcolor(kLightCyan);
-  move_pen_to(pos_x, pos_y - 35);
-  draw_sub1_ones_blocks(subtrahend);
+  move_pen_to(kRowX, kRowY - 35);
+  draw_sub1_ones_blocks(p.subtrahend);
   sub_captions();
 
   if (step_by_step_mode) {
-    if (minuend > 9) {
+    if (p.minuend > 9) {
       dialog_window.print_line("Let's first convert the group of ten to singles.");
       wait_to_go_on();
-      convert_ten_to_ones();
+      convert_ten_to_ones(p);
       wait_seconds(0.5);
     }
-    ask_number_at("Type in the answer: ", 10, -125, correct_answer);
+    ask_number_at("Type in the answer: ", 10, -125, p.correct_answer);
     dialog_window.print_line("Watch as the ones are given away.");
     wait_to_go_on();
-    cross_out_ones();
+    cross_out_ones(p);
     wait_seconds(0.5);
   } else {
-    ask_whole_answer(10, -125, correct_answer);
+    ask_whole_answer(10, -125, p.correct_answer);
     if (exercise_code != 0) {
       wait_seconds(0.5);
-      if (minuend > 9) {
-        convert_ten_to_ones();
+      if (p.minuend > 9) {
+        convert_ten_to_ones(p);
         wait_seconds(0.5);
       }
-      cross_out_ones();
+      cross_out_ones(p);
       wait_seconds(0.5);
     }
   }
@@ -199,9 +184,14 @@ void strike_through_blocks(int n, int h, int step) {
   show_cursor();
 }
 
-Sub1Numbers sub1_generate() {
-  create_sub1_numbers();
-  return {subtrahend, correct_answer, minuend, minuend_ones, minuend_tens};
+Sub1Problem make_sub1_problem() {
+  Sub1Problem p{};
+  p.subtrahend = plat::random(9) + 1;
+  p.correct_answer = plat::random(9) + 1;
+  p.minuend = p.subtrahend + p.correct_answer;
+  p.minuend_ones = p.minuend % 10;
+  p.minuend_tens = p.minuend / 10;
+  return p;
 }
 
 void sub1_startup() { run_exercise(sub1); }

@@ -14,6 +14,7 @@
 #include "services/answer.h"
 #include "services/dialog.h"
 #include "services/flow.h"
+#include "services/give_away.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -27,71 +28,43 @@ namespace lesson {
 
 namespace {
 
-int a = 0, b = 0, correct_answer = 0;
-int a_ones = 0, a_tens = 0, b_ones = 0, b_tens = 0;
-int borrow = 0;
-int pos_x = 0, pos_y = 0, piece_spacing = 18;
-// Whether the pupil's yes/no reply was the right one.
-bool reply_right = false;
-
-void create_sub2_numbers() {
-  const int r = plat::random(89);
-  a = r + 11;
-  b = plat::random(r + 1) + 10;
-  correct_answer = a - b;
-  a_ones = a % 10;
-  a_tens = a / 10;
-  b_ones = b % 10;
-  b_tens = b / 10;
-  borrow = a_ones < b_ones;
-}
+// The minuend's ones and tens as they stand during the Step by Step dialog:
+// after a borrow ten more ones and one ten less.
+struct Sub2Minuend {
+  int ones, tens;
+};
 
 // n mod 10 ones blocks rightward from the pen, then n / 10 tens bars leftward
-// from X - 70 on the same line, all in the current colour.
+// from kRowX - 70 on the same line, all in the current colour.
 void draw_sub2_bars_and_blocks(int n) {
-  piece_spacing = 18;
   const int row = pen_screen_y();
   for (int i = 0; i < n % 10; ++i) {
     paint_box(8, 8);
-    move_pen_right(piece_spacing);
+    move_pen_right(kPieceSpacing);
   }
-  move_pen_to_screen_y(pos_x - 70, row);
+  move_pen_to_screen_y(kRowX - 70, row);
   for (int i = 0; i < n / 10; ++i) {
     paint_box(50, 8);
-    move_pen_left(piece_spacing);
+    move_pen_left(kPieceSpacing);
   }
 }
 
-void sub2_ask_enough_ones() {
+// Whether the ones suffice; a wrong reply hears why.
+void sub2_ask_enough_ones(const Sub2Problem& p) {
   dialog_window.print_line("Let's start with the ones.");
-  dialog_window.print_line("Do you have enough ones to give away?");
-  dialog_window.print_line("TYPE \"Y\" IF YOU DO,");
-  dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  reply_right = ask_yes_no(!borrow, YesNoRule::kWholeWord);
-}
-
-void sub2_judge_borrow_reply() {
-  if (reply_right) {
-    show_correct();
-    return;
-  }
-  dialog_window.print_line("Sorry, you do not have enough ones.");
-  dialog_window.type_text("You only have ");
-  dialog_window.type_text(a_ones);
-  dialog_window.type_text(" but you need to give ");
-  dialog_window.type_text(b_ones);
-  dialog_window.print_line(" away.");
-  wait_to_go_on();
-}
-
-void sub2_judge_no_borrow_reply() {
-  if (reply_right) {
-    show_correct();
-    return;
-  }
-  dialog_window.print_line("Sorry.");
-  dialog_window.print_line("You do have enough ones to give away.");
-  wait_to_go_on();
+  ask_enough_to_give_away("ones", !p.borrow, YesNoRule::kWholeWord, YesNoLines::kCapitals, [&p] {
+    if (p.borrow) {
+      dialog_window.print_line("Sorry, you do not have enough ones.");
+      dialog_window.type_text("You only have ");
+      dialog_window.type_text(p.a_ones);
+      dialog_window.type_text(" but you need to give ");
+      dialog_window.type_text(p.b_ones);
+      dialog_window.print_line(" away.");
+    } else {
+      dialog_window.print_line("Sorry.");
+      dialog_window.print_line("You do have enough ones to give away.");
+    }
+  });
 }
 
 // The small raised "1" before the ones digit of the minuend and the cross
@@ -108,77 +81,69 @@ void sub2_write_borrow() {
   setcolor(old_color);
 }
 
-void sub2_get_more_ones() {
-  dialog_window.print_line("How do you get more ones?");
-  dialog_window.type_text("(1)  Subtract ");
-  dialog_window.type_text(a_ones);
-  dialog_window.type_text(" from ");
-  dialog_window.type_text(b_ones);
-  dialog_window.print_line(".");
-  dialog_window.print_line("(2)  Borrow from your tens.");
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(2, "(2)  Borrow from your tens.");
+void sub2_get_more_ones(const Sub2Problem& p, Sub2Minuend& top) {
+  ask_how_to_get_more("ones", top.ones, p.b_ones, 2, "Borrow from your tens.");
 
   const int old_color = getcolor();
   dialog_window.type_text("How many ones will that give you in total: ");
-  a_ones += 10;
+  top.ones += 10;
   move_pen_to(300, 0);
   setcolor(background_color);
-  judge_number(a_ones);
+  judge_number(top.ones);
   setcolor(old_color);
   sub2_write_borrow();
   wait_seconds(0.5);
 
   dialog_window.type_text("How many tens will that leave you: ");
-  a_tens -= 1;
+  top.tens -= 1;
   move_pen_to(1, -38);
   setcolor(kLightMagenta);
-  judge_number(a_tens);
+  judge_number(top.tens);
   setcolor(old_color);
 }
 
 // The minuend's first ten bar breaks into ten ones, which join its ones.
-void sub2_show_borrow() {
+void sub2_show_borrow(const Sub2Problem& p) {
   const int old_color = getcolor();
   hide_cursor();
   setcolor(background_color);
-  move_pen_to(pos_x - 70, pos_y);
+  move_pen_to(kRowX - 70, kRowY);
   paint_box(50, 8);
   setcolor(kLightCyan);
-  move_pen_to(pos_x - 66, pos_y);
+  move_pen_to(kRowX - 66, kRowY);
   setlinestyle(kDottedLine, 0, kThickWidth);
   draw_line_by(0, -50);
   setlinestyle(kSolidLine, 0, kNormalWidth);
-  show_broken_ten_ones(pos_x - 50, pos_y + 30, pos_x + piece_spacing * (a_ones - 10), pos_y, 0);
+  show_broken_ten_ones(kRowX - 50, kRowY + 30, kRowX + kPieceSpacing * p.a_ones, kRowY, 0);
   setcolor(old_color);
   show_cursor();
 }
 
-void sub2_cross_out_ones() {
-  move_pen_to(pos_x + 2, pos_y - 75);
-  strike_through_blocks(b_ones, 98, piece_spacing);
+void sub2_cross_out_ones(const Sub2Problem& p) {
+  move_pen_to(kRowX + 2, kRowY - 75);
+  strike_through_blocks(p.b_ones, 98, kPieceSpacing);
 }
 
 // Without a borrow each subtrahend bar is struck with the minuend bar above
 // it; after a borrow the minuend's bars start one place further left, so each
 // stroke slants from under a subtrahend bar up to the minuend bar left of it.
-void sub2_cross_out_tens() {
-  move_pen_to(pos_x - 68, pos_y - 5);
-  if (!borrow) {
+void sub2_cross_out_tens(const Sub2Problem& p) {
+  move_pen_to(kRowX - 68, kRowY - 5);
+  if (!p.borrow) {
     move_pen_by(0, 75);
-    strike_through_blocks(b_tens, 150, -piece_spacing);
+    strike_through_blocks(p.b_tens, 150, -kPieceSpacing);
   } else {
     const int old_color = getcolor();
     hide_cursor();
     setcolor(kLightCyan);
     setlinestyle(kSolidLine, 0, kThickWidth);
-    move_pen_by(-piece_spacing / 2 - 2, 0);
+    move_pen_by(-kPieceSpacing / 2 - 2, 0);
     move_pen_by(23, 69);
-    for (int i = 0; i < b_tens; ++i) {
+    for (int i = 0; i < p.b_tens; ++i) {
       draw_line_by(-40, -138);
       move_pen_by(2, 0);
       draw_line_by(40, 138);
-      move_pen_by(-piece_spacing - 2, 0);
+      move_pen_by(-kPieceSpacing - 2, 0);
     }
     setlinestyle(kSolidLine, 0, kNormalWidth);
     setcolor(old_color);
@@ -188,9 +153,8 @@ void sub2_cross_out_tens() {
 
 void sub2() {
   begin_problem();
-  create_sub2_numbers();
-  record_problem(std::to_string(a) + " - " + std::to_string(b));
-  piece_spacing = 18;
+  const Sub2Problem p = make_sub2_problem();
+  record_problem(std::to_string(p.a) + " - " + std::to_string(p.b));
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
   move_pen_to(-7, 140);
@@ -201,78 +165,64 @@ void sub2() {
   setcolor(kWhite);
   set_font_right(3, 4, 5, 3, 5);
   move_pen_to(20, -60);
-  label(a);
-  pos_x = -5;
-  pos_y = 60;
+  label(p.a);
   setcolor(kYellow);
-  move_pen_to(pos_x, pos_y);
-  draw_sub2_bars_and_blocks(a);
+  move_pen_to(kRowX, kRowY);
+  draw_sub2_bars_and_blocks(p.a);
   setcolor(kWhite);
   move_pen_to(20, -90);
-  label(b);
+  label(p.b);
   move_pen_to(-25, -90);
   label("-");
   move_pen_to(-27, -100);
   draw_line_by(50, 0);
   setcolor(kLightCyan);
-  move_pen_to(pos_x, pos_y - 60);
-  draw_sub2_bars_and_blocks(b);
+  move_pen_to(kRowX, kRowY - 60);
+  draw_sub2_bars_and_blocks(p.b);
   sub_captions();
-  borrow = a_ones < b_ones;
 
   if (step_by_step_mode) {
-    sub2_ask_enough_ones();
-    if (a_ones < b_ones)
-      sub2_judge_borrow_reply();
-    else
-      sub2_judge_no_borrow_reply();
-    if (borrow) {
-      sub2_get_more_ones();
+    Sub2Minuend top = {p.a_ones, p.a_tens};
+    sub2_ask_enough_ones(p);
+    if (p.borrow) {
+      sub2_get_more_ones(p, top);
       dialog_window.print_line("Watch as a ten is converted to ones.");
       wait_to_go_on();
-      sub2_show_borrow();
+      sub2_show_borrow(p);
       wait_seconds(0.5);
     }
-    dialog_window.type_text("How many ones will you have left after you give");
-    dialog_window.type_text(" ");
-    dialog_window.type_text(b_ones);
-    ask_number_at(" away: ", 20, -125, a_ones - b_ones);
-    if (b_ones > 0) {
+    ask_how_many_left("ones", p.b_ones, 20, -125, top.ones - p.b_ones);
+    if (p.b_ones > 0) {
       dialog_window.print_line("Watch as your ones are given away.");
       wait_to_go_on();
-      sub2_cross_out_ones();
+      sub2_cross_out_ones(p);
       wait_seconds(0.5);
     }
-    dialog_window.type_text("How many tens will you have left after you give");
-    dialog_window.type_text(" ");
-    dialog_window.type_text(b_tens);
-    ask_number_at(" away: ", 2, -125, a_tens - b_tens);
-    if (a_tens - b_tens == 0) {
+    ask_how_many_left("tens", p.b_tens, 2, -125, top.tens - p.b_tens);
+    if (top.tens - p.b_tens == 0) {
       move_pen_to(2, -125);
       erase_label("0");
       wait_seconds(0.5);
     }
     dialog_window.print_line("Watch as your tens are given away.");
     wait_to_go_on();
-    sub2_cross_out_tens();
+    sub2_cross_out_tens(p);
   } else {
-    ask_whole_answer(20, -125, correct_answer);
+    ask_whole_answer(20, -125, p.correct_answer);
     if (exercise_code != 0) {
       wait_seconds(0.5);
-      if (borrow) {
-        a_tens -= 1;
-        a_ones += 10;
+      if (p.borrow) {
         sub2_write_borrow();
         setcolor(kLightMagenta);
         move_pen_to(1, -38);
-        label(a_tens);
+        label(p.a_tens - 1);
         setcolor(kWhite);
         wait_seconds(0.5);
-        sub2_show_borrow();
+        sub2_show_borrow(p);
         wait_seconds(0.5);
       }
-      sub2_cross_out_ones();
-      sub2_cross_out_tens();
+      sub2_cross_out_ones(p);
+      sub2_cross_out_tens(p);
       wait_seconds(0.5);
     }
   }
@@ -282,9 +232,18 @@ void sub2() {
 
 }  // namespace
 
-Sub2Numbers sub2_generate() {
-  create_sub2_numbers();
-  return {a, b, correct_answer, a_ones, a_tens, b_ones, b_tens, borrow};
+Sub2Problem make_sub2_problem() {
+  Sub2Problem p{};
+  const int r = plat::random(89);
+  p.a = r + 11;
+  p.b = plat::random(r + 1) + 10;
+  p.correct_answer = p.a - p.b;
+  p.a_ones = p.a % 10;
+  p.a_tens = p.a / 10;
+  p.b_ones = p.b % 10;
+  p.b_tens = p.b / 10;
+  p.borrow = p.a_ones < p.b_ones;
+  return p;
 }
 
 void sub2_startup() { run_exercise(sub2); }

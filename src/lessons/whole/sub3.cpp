@@ -18,6 +18,7 @@
 #include "services/answer.h"
 #include "services/dialog.h"
 #include "services/flow.h"
+#include "services/give_away.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -31,23 +32,16 @@ namespace lesson {
 
 namespace {
 
-int n1 = 0, n2 = 0, correct_answer = 0;
-int h1 = 0, tens1 = 0, ones1 = 0, tens2 = 0, ones2 = 0;
-int ones_borrowed_ten = 0;  // the ones borrowed a ten
-int ones_borrowed_via_hundred = 0;     // the tens were 0: a hundred was broken to lend the ones a ten
-int borrowed_twice = 0;           // that double borrow happened
-int tens_borrowed_hundred = 0;          // the tens borrowed a hundred
-
-void create_sub3_numbers() {
-  tens1 = plat::random(10);
-  ones1 = plat::random(10);
-  tens2 = plat::random(9) + 1;
-  ones2 = plat::random(10);
-  h1 = 1;
-  n1 = 100 + 10 * tens1 + ones1;
-  n2 = 10 * tens2 + ones2;
-  correct_answer = n1 - n2;
-}
+// The minuend's tens and ones as they stand after the borrows so far, and
+// which borrows were made.
+struct Sub3Working {
+  int tens, ones;
+  bool ones_borrowed_ten = false;      // the ones borrowed a ten
+  bool double_borrow = false;          // the tens were 0: a hundred was broken to lend the ones a ten
+  bool tens_borrowed_hundred = false;  // the tens borrowed a hundred
+  // Whether the hundred was broken, for the ones or for the tens.
+  bool hundred_broken() const { return double_borrow || tens_borrowed_hundred; }
+};
 
 // t tens bars filled in c, side by side rightward from the pen, outlined in
 // the current colour.
@@ -66,7 +60,7 @@ void sub3_draw_ones_stack(int ones, int c) {
   }
 }
 
-void display_sub3_screen() {
+void display_sub3_screen(const Sub3Problem& p) {
   setcolor(kYellow);
   set_font_left(1, 4, 5, 3, 5);
   move_pen_to(-155, 155);
@@ -81,21 +75,21 @@ void display_sub3_screen() {
   move_pen_to(-140, 0);
   draw_filled_box(60, 60, kLightMagenta);
   move_pen_to(-10, 0);
-  sub3_draw_tens_bars(tens1, 13);
+  sub3_draw_tens_bars(p.tens1, 13);
   move_pen_to(110, 0);
-  sub3_draw_ones_stack(ones1, 13);
+  sub3_draw_ones_stack(p.ones1, 13);
   move_pen_to(-210, 0);
-  label(n1);
+  label(p.n1);
   move_pen_to(-210, -30);
-  label(n2);
+  label(p.n2);
   move_pen_to(-275, -30);
   label("-");
   move_pen_to(-275, -42);
   draw_line_by(70, 0);
   move_pen_to(-10, -75);
-  sub3_draw_tens_bars(tens2, 10);
+  sub3_draw_tens_bars(p.tens2, 10);
   move_pen_to(110, -75);
-  sub3_draw_ones_stack(ones2, 10);
+  sub3_draw_ones_stack(p.ones2, 10);
 }
 
 // ---- the written borrows over the minuend (right-aligned at (-210, 0)) ------------
@@ -130,10 +124,10 @@ void sub3_write_tens_borrow() {
 // already read as the reduced digit at (-229, 22), so a "1" in front of it
 // makes it ten more; otherwise a small "1" goes before the tens digit.  The
 // hundreds digit is crossed out; the caller writes the "0" above it.
-void sub3_write_hundreds_borrow() {
+void sub3_write_hundreds_borrow(const Sub3Working& w) {
   const int c = getcolor();
   hide_cursor();
-  if (ones_borrowed_ten && !borrowed_twice) {
+  if (w.ones_borrowed_ten && !w.double_borrow) {
     setcolor(kLightMagenta);
     move_pen_to(-241, 22);
     label("1");
@@ -180,14 +174,14 @@ void sub3_break_hundred_into_tens() {
 // A ten bar empties (the last bar of the broken hundred after the double
 // borrow, else the minuend's last bar) and reappears above the ones column,
 // divided into ten ones.
-void sub3_break_ten_into_ones() {
+void sub3_break_ten_into_ones(const Sub3Working& w) {
   const int c = getcolor();
   hide_cursor();
   setcolor(kWhite);
-  if (ones_borrowed_via_hundred)
+  if (w.double_borrow)
     move_pen_to(44, 75);
   else
-    move_pen_to(6 * tens1 - 10, 0);
+    move_pen_to(6 * w.tens - 10, 0);
   draw_filled_box(60, 6, kBlack);
   wait_seconds(0.5f);
   move_pen_to(110, 75);
@@ -225,81 +219,23 @@ void give_away(void (*show)(int, int), int own_x, int given, int own, bool borro
   show_cursor();
 }
 
-void sub3_give_away_ones() {
-  give_away(sub3_draw_ones_stack, 110, ones2, ones1 - 10, ones_borrowed_ten);
+void sub3_give_away_ones(const Sub3Problem& p, const Sub3Working& w) {
+  give_away(sub3_draw_ones_stack, 110, p.ones2, w.ones - 10, w.ones_borrowed_ten);
 }
 
 // After the double borrow the minuend's own row holds no tens at all.
-void sub3_give_away_tens() {
-  const bool broken = ones_borrowed_via_hundred || tens_borrowed_hundred;
-  give_away(sub3_draw_tens_bars, -10, tens2, borrowed_twice ? 0 : tens1 - 10, broken);
+void sub3_give_away_tens(const Sub3Problem& p, const Sub3Working& w) {
+  give_away(sub3_draw_tens_bars, -10, p.tens2, w.double_borrow ? 0 : w.tens - 10, w.hundred_broken());
 }
 
 // ---- the dialog (Step by Step) -----------------------------------------------------
 
-// "Do you have enough ...?": whether the yes/no reply (its first word) was
-// the right one.
-bool reply_right = false;
-void ask_enough_to_give_away(const char* question, bool enough) {
-  dialog_window.print_line(question);
-  dialog_window.print_line("TYPE \"Y\" IF YOU DO");
-  dialog_window.type_text("TYPE \"N\" IF YOU DO NOT: ");
-  reply_right = ask_yes_no(enough, YesNoRule::kWholeWord);
-}
+void sub3_borrow_from_hundreds(const Sub3Problem& p, Sub3Working& w) {
+  ask_how_to_get_more("tens", w.tens, p.tens2, 1, "Break a hundred into tens.");
 
-// The verdict on the reply; a wrong answer hears why.
-void judge_enough(char right, int have, const char* what, int need) {
-  if (reply_right) {
-    show_correct();
-    return;
-  }
-  if (right == 'n') {
-    dialog_window.type_text("Sorry, you only have ");
-    dialog_window.type_text(have);
-    dialog_window.type_text(std::string(what) + " but you need to give ");
-    dialog_window.type_text(need);
-    dialog_window.print_line(" away.");
-  } else {
-    dialog_window.print_line("Sorry.");
-    dialog_window.print_line(std::string("You do have enough") + what + ".");
-  }
-  wait_to_go_on();
-}
-
-void sub3_ask_enough_ones() {
-  ask_enough_to_give_away("Do you have enough ones to give away?", ones1 >= ones2);
-}
-
-void sub3_judge_ones_borrow() {
-  ones_borrowed_ten = 1;
-  judge_enough('n', ones1, " ones", ones2);
-}
-
-void sub3_judge_no_ones_borrow() { judge_enough('y', ones1, " ones", ones2); }
-
-void sub3_ask_enough_tens() {
-  dialog_window.print_line("Let's subtract the tens now.");
-  ask_enough_to_give_away("Do you have enough tens to give away?", tens1 >= tens2);
-}
-
-void sub3_judge_tens_borrow() {
-  tens_borrowed_hundred = 1;
-  judge_enough('n', tens1, " tens", tens2);
-}
-
-void sub3_judge_no_tens_borrow() { judge_enough('y', tens1, " tens", tens2); }
-
-void sub3_borrow_from_hundreds() {
-  dialog_window.print_line("How do you get more tens?");
-  dialog_window.print_line("(1)  Break a hundred into tens.");
-  print_subtract_option("(2)", tens1, tens2);
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(1, "(1)  Break a hundred into tens.");
-
-  tens1 += 10;
-  h1 -= 1;
-  ask_digit("How many tens will that give you in total: ", tens1, 300, 0, background_color);
-  sub3_write_hundreds_borrow();
+  w.tens += 10;
+  ask_digit("How many tens will that give you in total: ", w.tens, 300, 0, background_color);
+  sub3_write_hundreds_borrow(w);
   wait_seconds(0.5f);
   ask_digit("How many hundreds will that leave you: ", 0, -255, 22, kLightMagenta);
   wait_seconds(0.5f);
@@ -309,115 +245,103 @@ void sub3_borrow_from_hundreds() {
   wait_to_go_on();
 }
 
-void sub3_get_more_ones() {
-  dialog_window.print_line("How do you get more ones?");
-  print_subtract_option("(1)", ones1, ones2);
-  dialog_window.print_line("(2)  Break a ten into ones.");
-  dialog_window.print_line("(3)  It can't be done.");
-  ask_numbered_choice(2, "(2)  Break a ten into ones.");
+void sub3_get_more_ones(const Sub3Problem& p, Sub3Working& w) {
+  ask_how_to_get_more("ones", w.ones, p.ones2, 2, "Break a ten into ones.");
 
-  if (tens1 == 0) {
-    borrowed_twice = 1;
+  if (w.tens == 0) {
+    w.double_borrow = true;
     dialog_window.print_line("But you have no tens to break into ones.");
     wait_to_go_on();
-    ones_borrowed_via_hundred = 1;
-    sub3_borrow_from_hundreds();
+    sub3_borrow_from_hundreds(p, w);
     dialog_window.print_line("How many of these tens do you want to break into ones?");
     ask_digit("Type the number here: ", 1, 300, 0, background_color);
   }
-  ones1 += 10;
-  ask_digit("How many ones will that give you in total: ", ones1, 300, 0, background_color);
+  w.ones += 10;
+  ask_digit("How many ones will that give you in total: ", w.ones, 300, 0, background_color);
   sub3_write_tens_borrow();
   wait_seconds(0.5f);
-  tens1 -= 1;
-  ask_digit("How many tens will that leave you: ", tens1, -229, 22, kLightMagenta);
+  w.tens -= 1;
+  ask_digit("How many tens will that leave you: ", w.tens, -229, 22, kLightMagenta);
   dialog_window.print_line("Watch as a ten is broken into ones.");
   wait_to_go_on();
-  sub3_break_ten_into_ones();
+  sub3_break_ten_into_ones(w);
   wait_to_go_on();
 }
 
-// "How many ... will you have left after you give n away: "
+// "How many ... will you have left after you give n away: " answered in
+// `color` at (x, -70); colour 15 afterwards.
 void ask_amount_left(const char* what, int given, int answer, int x, int color) {
-  dialog_window.type_text(std::string("How many ") + what + " will you have left after you give");
-  dialog_window.type_text(" ");
-  dialog_window.type_text(given);
-  ask_digit(" away: ", answer, x, -70, color);
+  setcolor(color);
+  ask_how_many_left(what, given, x, -70, answer);
+  setcolor(kWhite);
 }
 
-void sub3_step_by_step() {
-  sub3_ask_enough_ones();
-  if (ones1 < ones2)
-    sub3_judge_ones_borrow();
-  else
-    sub3_judge_no_ones_borrow();
-  if (ones_borrowed_ten) sub3_get_more_ones();
-  ask_amount_left("ones", ones2, ones1 - ones2, -210, kWhite);
-  if (ones2 > 0) watch_giving_away("ones", sub3_give_away_ones);
+void sub3_step_by_step(const Sub3Problem& p) {
+  Sub3Working w{p.tens1, p.ones1};
+  w.ones_borrowed_ten = p.ones1 < p.ones2;
+  ask_enough_to_give_away("ones", w.ones, p.ones2, YesNoRule::kWholeWord, YesNoLines::kCapitalsWithoutComma);
+  if (w.ones_borrowed_ten) sub3_get_more_ones(p, w);
+  ask_amount_left("ones", p.ones2, w.ones - p.ones2, -210, kWhite);
+  if (p.ones2 > 0) watch_giving_away("ones", [&] { sub3_give_away_ones(p, w); });
 
-  sub3_ask_enough_tens();
-  if (tens1 < tens2)
-    sub3_judge_tens_borrow();
-  else
-    sub3_judge_no_tens_borrow();
-  if (tens_borrowed_hundred) sub3_borrow_from_hundreds();
+  w.tens_borrowed_hundred = w.tens < p.tens2;
+  dialog_window.print_line("Let's subtract the tens now.");
+  ask_enough_to_give_away("tens", w.tens, p.tens2, YesNoRule::kWholeWord, YesNoLines::kCapitalsWithoutComma);
+  if (w.tens_borrowed_hundred) sub3_borrow_from_hundreds(p, w);
   // A tens answer of 0 that leads the difference shows in light magenta.
-  ask_amount_left("tens", tens2, tens1 - tens2, -228, n1 - n2 < 10 ? 13 : 15);
-  watch_giving_away("tens", sub3_give_away_tens);
+  ask_amount_left("tens", p.tens2, w.tens - p.tens2, -228, p.n1 - p.n2 < 10 ? 13 : 15);
+  watch_giving_away("tens", [&] { sub3_give_away_tens(p, w); });
 
   // With the hundred broken, the answer 0 is typed in the background colour.
-  const bool broken = ones_borrowed_via_hundred || tens_borrowed_hundred;
+  const bool broken = w.hundred_broken();
   ask_digit("How many hundreds do you have left: ", broken ? 0 : 1, -246, -70, broken ? background_color : 15);
 }
 
 // Final Answer Only: after the difference, the borrows and the giving away
 // play one after the other and the borrows are written over the minuend.
-void sub3_show_solution() {
-  if (ones1 < ones2) {
-    ones_borrowed_ten = 1;
-    if (tens1 == 0) {
-      borrowed_twice = 1;
-      ones_borrowed_via_hundred = 1;
-      h1 -= 1;
-      tens1 = 10;
+void sub3_show_solution(const Sub3Problem& p) {
+  Sub3Working w{p.tens1, p.ones1};
+  if (w.ones < p.ones2) {
+    w.ones_borrowed_ten = true;
+    if (w.tens == 0) {
+      w.double_borrow = true;
+      w.tens = 10;
       sub3_break_hundred_into_tens();
     }
-    tens1 -= 1;
-    ones1 += 10;
-    sub3_break_ten_into_ones();
+    w.tens -= 1;
+    w.ones += 10;
+    sub3_break_ten_into_ones(w);
   }
-  sub3_give_away_ones();
-  if (tens1 < tens2) {
-    tens_borrowed_hundred = 1;
-    h1 -= 1;
-    tens1 += 10;
+  sub3_give_away_ones(p, w);
+  if (w.tens < p.tens2) {
+    w.tens_borrowed_hundred = true;
+    w.tens += 10;
     sub3_break_hundred_into_tens();
   }
-  sub3_give_away_tens();
-  if (ones_borrowed_via_hundred || tens_borrowed_hundred) {
-    sub3_write_hundreds_borrow();
+  sub3_give_away_tens(p, w);
+  if (w.hundred_broken()) {
+    sub3_write_hundreds_borrow(w);
     write_borrowed(0, -255);
   }
-  if (ones_borrowed_ten) {
+  if (w.ones_borrowed_ten) {
     sub3_write_tens_borrow();
-    write_borrowed(tens1 % 10, -229);
+    write_borrowed(w.tens % 10, -229);
   }
 }
 
 void sub3() {
-  ones_borrowed_ten = ones_borrowed_via_hundred = borrowed_twice = tens_borrowed_hundred = 0;
   begin_problem();
-  create_sub3_numbers();
-  record_problem(std::to_string(n1) + " - " + std::to_string(n2));
-  display_sub3_screen();
+  const Sub3Problem p = make_sub3_problem();
+  record_problem(std::to_string(p.n1) + " - " + std::to_string(p.n2));
+  display_sub3_screen(p);
 
   if (step_by_step_mode) {
-    sub3_step_by_step();
+    sub3_step_by_step(p);
   } else {
-    ask_whole_answer(-210, -70, correct_answer);
+    ask_whole_answer(-210, -70, p.correct_answer);
     if (exercise_code != 0) {
       wait_seconds(0.3f);
-      sub3_show_solution();
+      sub3_show_solution(p);
     }
   }
 
@@ -426,25 +350,17 @@ void sub3() {
 
 }  // namespace
 
-void print_subtract_option(const char* number, int a, int b) {
-  dialog_window.type_text(std::string(number) + "  Subtract ");
-  dialog_window.type_text(a);
-  dialog_window.type_text(" from ");
-  dialog_window.type_text(b);
-  dialog_window.print_line(".");
-}
-
-void watch_giving_away(const char* what, void (*animation)()) {
-  dialog_window.print_line(std::string("Watch as your ") + what + " are given away.");
-  wait_to_go_on();
-  animation();
-  dialog_window.print_line(std::string("The ") + what + " you have left are in red.");
-  wait_to_go_on();
-}
-
-Sub3Numbers sub3_generate() {
-  create_sub3_numbers();
-  return {n1, n2, correct_answer, h1, tens1, ones1, tens2, ones2};
+Sub3Problem make_sub3_problem() {
+  Sub3Problem p{};
+  p.tens1 = plat::random(10);
+  p.ones1 = plat::random(10);
+  p.tens2 = plat::random(9) + 1;
+  p.ones2 = plat::random(10);
+  p.h1 = 1;
+  p.n1 = 100 + 10 * p.tens1 + p.ones1;
+  p.n2 = 10 * p.tens2 + p.ones2;
+  p.correct_answer = p.n1 - p.n2;
+  return p;
 }
 
 void sub3_startup() { run_exercise(sub3); }

@@ -1,11 +1,16 @@
 // Shared pieces of the subtraction modules ("giving blocks away"): the arrow
-// that shows a ten breaking into ones, the captions under the problem, two
-// dialog lines that subtracting decimals uses too, and read-only views of the
-// generators for the tests.  The pieces common with the addition modules come
-// from blocks.h.
+// that shows a ten breaking into ones, the captions under the problem, and
+// each module's problem and its generator.  The pieces common with
+// the addition modules come from blocks.h, the dialog of giving away (shared
+// with the decimals and fractions) from services/give_away.h.
 #pragma once
 
 namespace lesson {
+
+// The blocks of the 1- and 2-digit subtractions stand kPieceSpacing pixels
+// apart in their rows; the minuend's row starts at (kRowX, kRowY).
+constexpr int kPieceSpacing = 18;
+constexpr int kRowX = -5, kRowY = 60;
 
 // Curling arrow from the pen position up and over to the right (defined in
 // sub1.cpp, also used by sub2.cpp).
@@ -18,36 +23,33 @@ void show_broken_ten_ones(int ax, int ay, int ox, int oy, float pause);
 // high in light cyan, the first at the pen, each next `step` pixels further
 // (leftward when negative).
 void strike_through_blocks(int n, int h, int step);
-// The Step by Step lines that subtracting with three digits and subtracting
-// decimals share (defined in sub3.cpp): "(n)  Subtract a from b." as one
-// option line, and "Watch as your WHAT are given away.", the animation, then
-// where the rest is.
-void print_subtract_option(const char* number, int a, int b);
-void watch_giving_away(const char* what, void (*animation)());
 // "you start with:", "you give away:", "What's left?" in light magenta; the
 // problem text style (colour 15, right-aligned numbers) is selected after it.
 void sub_captions();
 
-// The numbers of one 1-digit subtraction problem.
-struct Sub1Numbers {
+// One 1-digit subtraction problem: minuend - subtrahend = correct_answer,
+// and the minuend's digits.
+struct Sub1Problem {
   int subtrahend, correct_answer, minuend, minuend_ones, minuend_tens;
 };
-// Runs create_sub1_numbers and returns what it set.
-Sub1Numbers sub1_generate();
+// Draws the next problem (two plat::random calls).
+Sub1Problem make_sub1_problem();
 
-// The numbers of one 2-digit subtraction problem.
-struct Sub2Numbers {
-  int a, b, correct_answer, a_ones, a_tens, b_ones, b_tens, borrow;
+// One 2-digit subtraction problem: a - b = correct_answer, the digits of a
+// and b, and whether the ones must borrow a ten.
+struct Sub2Problem {
+  int a, b, correct_answer, a_ones, a_tens, b_ones, b_tens;
+  bool borrow;
 };
-// Runs create_sub2_numbers and returns what it set.
-Sub2Numbers sub2_generate();
+// Draws the next problem (two plat::random calls).
+Sub2Problem make_sub2_problem();
 
-// The numbers of one 3-digit subtraction problem (a minuend of 100 to 199
-// less a two-digit subtrahend).
-struct Sub3Numbers {
+// One 3-digit subtraction problem: n1 - n2 = correct_answer, a minuend of
+// 100 to 199 (h1 hundred, tens1 tens, ones1 ones) less a two-digit subtrahend.
+struct Sub3Problem {
   int n1, n2, correct_answer, h1, tens1, ones1, tens2, ones2;
 };
-// Runs create_sub3_numbers and returns what it set.
-Sub3Numbers sub3_generate();
+// Draws the next problem (four plat::random calls).
+Sub3Problem make_sub3_problem();
 
 }  // namespace lesson

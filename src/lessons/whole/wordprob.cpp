@@ -33,27 +33,15 @@ namespace lesson {
 
 namespace wordprob {
 
-int number_type = 1;
-int problem_operation = 1;
+// The players, asked once when the exercise starts, make and solve every
+// problem of it.
 int player_count = 1;
 std::string player1_name, player2_name;
-long whole1 = 0, whole2 = 0, whole3 = 0;
-long n1 = 0, n2 = 0, numerator3 = 0, denominator1 = 1, denominator2 = 1, denominator3 = 1;
-Fraction fraction1, fraction2, fraction3;
-double decimal1 = 0, decimal2 = 0, decimal3 = 0;
-std::string amount1_text, amount2_text, amount3_text;
-double amount1_value = 0, amount2_value = 0, amount3_value = 0;
-std::string Q, question_text;
 
 namespace {
 
-long whole_answer = 0;
-Fraction fraction_answer;
-double decimal_answer = 0;
-// The template of the problem being made, and whether it is about money.
-int template_number = 1;
-bool about_money = false;
-// The kind of problem offered to a scripted player 1 next (they take turns).
+// The kind of problem offered to a scripted player 1 next: they take turns
+// from one problem to the next.
 int suggested_operation = 0;
 
 // Amounts typed by player 1 are taken at most this large, so that every
@@ -63,17 +51,9 @@ constexpr double kPlayerAmountMax = 1000000000.0;
 const char* const kNoteTwoPlaces = "For this problem, only 2 decimal places will be used.";
 const char* const kNoteFirstTwoPlaces = "For this problem, the first number will have only 2 decimal places.";
 
-// Step by Step explains a change to the amounts before the problem is shown.
-void explain_amount_change(const char* text) {
-  if (!step_by_step_mode) return;
-  dialog_window.print_line(text);
-  wait_to_go_on();
-}
-
-long* whole_parts[3] = {&whole1, &whole2, &whole3};
-long* numerators[3] = {&n1, &n2, &numerator3};
-long* denominators[3] = {&denominator1, &denominator2, &denominator3};
-double* decimal_amounts[3] = {&decimal1, &decimal2, &decimal3};
+// A change to the amounts, which Step by Step explains before the problem is
+// shown.
+void explain_amount_change(WordProblem& wp, const char* text) { wp.notes.push_back(text); }
 
 void cap_at(long& v, long hi) {
   if (v > hi) v = hi;
@@ -93,18 +73,18 @@ void floor_at(double& v, double lo) {
 
 // The fraction limits: whole part at most `whole_max`, numerator mod 100,
 // denominator at most 100.
-void limit_fraction(int i, long whole_max) {
-  cap_at(*whole_parts[i], whole_max);
-  *numerators[i] %= 100;
-  cap_at(*denominators[i], 100);
+void limit_fraction(WordProblem& wp, int i, long whole_max) {
+  cap_at(wp.w[i], whole_max);
+  wp.numerators[i] %= 100;
+  cap_at(wp.denominators[i], 100);
 }
 
 // The smallest decimal amount for `p` places.
-void floor_decimals(int p, int count) {
+void floor_decimals(WordProblem& wp, int p, int count) {
   for (int i = 0; i < count; ++i) {
-    if (p == 2) floor_at(*decimal_amounts[i], 0.01);
-    if (p == 3) floor_at(*decimal_amounts[i], 0.001);
-    if (p > 3) floor_at(*decimal_amounts[i], 0.0001);
+    if (p == 2) floor_at(wp.decimals[i], 0.01);
+    if (p == 3) floor_at(wp.decimals[i], 0.001);
+    if (p > 3) floor_at(wp.decimals[i], 0.0001);
   }
 }
 
@@ -131,235 +111,255 @@ double containers_needed(double q) {
 
 // Money with decimals: the first `count` amounts cut to two places (the note
 // shown in Step by Step when one was), at least 0.01, texts with two places.
-void fit_money_amounts(int count, const char* note) {
+void fit_money_amounts(WordProblem& wp, int count, const char* note) {
   bool cut = false;
   for (int i = 0; i < count; ++i) {
-    if (has_more_than_2_places(*decimal_amounts[i])) {
-      *decimal_amounts[i] = cut_to_2_places(*decimal_amounts[i]);
+    if (has_more_than_2_places(wp.decimals[i])) {
+      wp.decimals[i] = cut_to_2_places(wp.decimals[i]);
       cut = true;
     }
-    floor_at(*decimal_amounts[i], 0.01);
+    floor_at(wp.decimals[i], 0.01);
   }
-  amounts_to_text();
-  std::string* texts[3] = {&amount1_text, &amount2_text, &amount3_text};
-  for (int i = 0; i < count; ++i) pad_money_text(*texts[i]);
-  if (cut) explain_amount_change(note);
+  amounts_to_text(wp);
+  for (int i = 0; i < count; ++i) pad_money_text(wp.amount_texts[i]);
+  if (cut) explain_amount_change(wp, note);
 }
 
 // ---- the four operations ---------------------------------------------------------
 
-void make_addition_problem() {
-  template_number = number_type == 1 ? plat::random(6) + 1 : number_type == 2 ? plat::random(3) + 1 : plat::random(4) + 1;
-  about_money = template_number == 4;
-  if (number_type == 1) {
-    for (long* w : whole_parts) cap_at(*w, 1000000);
-  } else if (number_type == 2) {
-    for (int i = 0; i < 3; ++i) limit_fraction(i, 1000);
+void make_addition_problem(WordProblem& wp) {
+  wp.template_number = wp.number_type == 1   ? plat::random(6) + 1
+                       : wp.number_type == 2 ? plat::random(3) + 1
+                                             : plat::random(4) + 1;
+  wp.about_money = wp.template_number == 4;
+  if (wp.number_type == 1) {
+    for (long& whole : wp.w) cap_at(whole, 1000000);
+  } else if (wp.number_type == 2) {
+    for (int i = 0; i < 3; ++i) limit_fraction(wp, i, 1000);
   } else {
     int p = 5;
-    for (double* d : decimal_amounts)
-      if (*d >= 100000) {
-        *d = 100000;
+    for (double& d : wp.decimals)
+      if (d >= 100000) {
+        d = 100000;
         p = 3;
       }
-    const double sum = decimal1 + decimal2 + decimal3;
+    const double sum = wp.decimals[0] + wp.decimals[1] + wp.decimals[2];
     if (sum >= 10000 && p > 4) p = 4;
     if (sum >= 100000) p = 3;
-    for (double* d : decimal_amounts) *d = round_to_places(*d, p);
-    floor_decimals(p, 3);
+    for (double& d : wp.decimals) d = round_to_places(d, p);
+    floor_decimals(wp, p, 3);
   }
-  amounts_to_text();
-  switch (template_number) {
-    case 1: hours_worked_problem(); break;
-    case 2: materials_needed_problem(); break;
-    case 3: travel_problem(); break;
-    case 4: money_problem(); break;
-    case 5: things_in_parts_problem(); break;
-    default: things_made_problem(); break;
+  amounts_to_text(wp);
+  switch (wp.template_number) {
+    case 1: hours_worked_problem(wp); break;
+    case 2: materials_needed_problem(wp); break;
+    case 3: travel_problem(wp); break;
+    case 4: money_problem(wp); break;
+    case 5: things_in_parts_problem(wp); break;
+    default: things_made_problem(wp); break;
   }
-  whole_answer = whole1 + whole2 + whole3;
-  fraction_answer = fraction1 + fraction2 + fraction3;
-  decimal_answer = round_to_places(decimal1 + decimal2 + decimal3, about_money ? 2 : 3);
+  wp.whole_answer = wp.w[0] + wp.w[1] + wp.w[2];
+  wp.fraction_answer = wp.fraction[0] + wp.fraction[1] + wp.fraction[2];
+  wp.decimal_answer = round_to_places(wp.decimals[0] + wp.decimals[1] + wp.decimals[2], wp.about_money ? 2 : 3);
 }
 
-void make_subtraction_problem() {
-  template_number = number_type == 1 ? plat::random(10) + 1 : number_type == 2 ? plat::random(4) + 1 : plat::random(9) + 1;
-  about_money = template_number >= 5 && template_number <= 8;
+void make_subtraction_problem(WordProblem& wp) {
+  wp.template_number = wp.number_type == 1   ? plat::random(10) + 1
+                       : wp.number_type == 2 ? plat::random(4) + 1
+                                             : plat::random(9) + 1;
+  wp.about_money = wp.template_number >= 5 && wp.template_number <= 8;
   bool cut = false;
-  if (number_type == 1) {
-    cap_both_at(whole1, whole2, 1000000L);
-  } else if (number_type == 2) {
-    limit_fraction(0, 1000);
-    limit_fraction(1, 1000);
+  if (wp.number_type == 1) {
+    cap_both_at(wp.w[0], wp.w[1], 1000000L);
+  } else if (wp.number_type == 2) {
+    limit_fraction(wp, 0, 1000);
+    limit_fraction(wp, 1, 1000);
   } else {
     int p = 5;
-    if (decimal1 >= 100000 || decimal2 >= 100000) p = 4;
+    if (wp.decimals[0] >= 100000 || wp.decimals[1] >= 100000) p = 4;
     for (int i = 0; i < 2; ++i)
-      if (*decimal_amounts[i] >= 1000000) {
-        *decimal_amounts[i] = 1000000;
+      if (wp.decimals[i] >= 1000000) {
+        wp.decimals[i] = 1000000;
         p = 3;
       }
-    if (about_money) {
+    if (wp.about_money) {
       p = 2;
       for (int i = 0; i < 2; ++i)
-        if (has_more_than_2_places(*decimal_amounts[i])) {
-          *decimal_amounts[i] = cut_to_2_places(*decimal_amounts[i]);
+        if (has_more_than_2_places(wp.decimals[i])) {
+          wp.decimals[i] = cut_to_2_places(wp.decimals[i]);
           cut = true;
         }
     }
-    decimal1 = round_to_places(decimal1, p);
-    decimal2 = round_to_places(decimal2, p);
-    floor_decimals(p, 2);
+    wp.decimals[0] = round_to_places(wp.decimals[0], p);
+    wp.decimals[1] = round_to_places(wp.decimals[1], p);
+    floor_decimals(wp, p, 2);
   }
-  amounts_to_text();
-  if (number_type == 3 && about_money) {
-    pad_money_text(amount1_text);
-    pad_money_text(amount2_text);
-    if (cut) explain_amount_change(kNoteTwoPlaces);
+  amounts_to_text(wp);
+  if (wp.number_type == 3 && wp.about_money) {
+    pad_money_text(wp.amount_texts[0]);
+    pad_money_text(wp.amount_texts[1]);
+    if (cut) explain_amount_change(wp, kNoteTwoPlaces);
   }
-  static void (*const kTemplates[])() = {weight_difference_problem, length_difference_problem, height_difference_problem, distance_difference_problem, wage_difference_problem,
-                                        spending_difference_problem, spent_on_other_problem, profit_problem, area_difference_problem, stock_change_problem};
-  kTemplates[template_number - 1]();
-  whole_answer = whole1 > whole2 ? whole1 - whole2 : whole2 - whole1;
-  fraction_answer = amount1_value >= amount2_value ? fraction1 - fraction2 : fraction2 - fraction1;
-  decimal_answer = round_to_places(std::fabs(decimal1 - decimal2), about_money ? 2 : 3);
+  static void (*const kTemplates[])(WordProblem&) = {weight_difference_problem, length_difference_problem,
+                                                     height_difference_problem, distance_difference_problem,
+                                                     wage_difference_problem,   spending_difference_problem,
+                                                     spent_on_other_problem,    profit_problem,
+                                                     area_difference_problem,   stock_change_problem};
+  kTemplates[wp.template_number - 1](wp);
+  wp.whole_answer = wp.w[0] > wp.w[1] ? wp.w[0] - wp.w[1] : wp.w[1] - wp.w[0];
+  wp.fraction_answer = wp.amount_values[0] >= wp.amount_values[1] ? wp.fraction[0] - wp.fraction[1]
+                                                                  : wp.fraction[1] - wp.fraction[0];
+  wp.decimal_answer = round_to_places(std::fabs(wp.decimals[0] - wp.decimals[1]), wp.about_money ? 2 : 3);
 }
 
 // The second amount counts things: only its whole part is used.
-bool second_has_fraction() {
-  return (number_type == 2 && n2 > 0 && denominator2 > 0) || (number_type == 3 && decimal2 != std::floor(decimal2));
+bool second_has_fraction(const WordProblem& wp) {
+  return (wp.number_type == 2 && wp.numerators[1] > 0 && wp.denominators[1] > 0) ||
+         (wp.number_type == 3 && wp.decimals[1] != std::floor(wp.decimals[1]));
 }
 
-void make_multiplication_problem() {
-  template_number = number_type == 1 ? plat::random(9) + 1 : number_type == 2 ? plat::random(4) + 1 : plat::random(8) + 1;
-  about_money = template_number >= 5 && template_number <= 8;
-  if (number_type == 1) {
-    if (whole1 > 1000000) whole1 = 100000;
-    if (whole2 > 1000000) whole2 = 100000;
-    if (static_cast<long long>(whole1) * whole2 > 1000000) {
-      cap_both_at(whole1, whole2, 1000L);
+void make_multiplication_problem(WordProblem& wp) {
+  wp.template_number = wp.number_type == 1   ? plat::random(9) + 1
+                       : wp.number_type == 2 ? plat::random(4) + 1
+                                             : plat::random(8) + 1;
+  wp.about_money = wp.template_number >= 5 && wp.template_number <= 8;
+  if (wp.number_type == 1) {
+    if (wp.w[0] > 1000000) wp.w[0] = 100000;
+    if (wp.w[1] > 1000000) wp.w[1] = 100000;
+    if (static_cast<long long>(wp.w[0]) * wp.w[1] > 1000000) {
+      cap_both_at(wp.w[0], wp.w[1], 1000L);
     }
-  } else if (number_type == 2) {
-    limit_fraction(0, 100);
-    limit_fraction(1, 10);
+  } else if (wp.number_type == 2) {
+    limit_fraction(wp, 0, 100);
+    limit_fraction(wp, 1, 10);
   } else {
-    cap_both_at(decimal1, decimal2, 100000.0);
-    if (decimal1 * decimal2 > 1000000) {
-      cap_both_at(decimal1, decimal2, 1000.0);
+    cap_both_at(wp.decimals[0], wp.decimals[1], 100000.0);
+    if (wp.decimals[0] * wp.decimals[1] > 1000000) {
+      cap_both_at(wp.decimals[0], wp.decimals[1], 1000.0);
     }
-    floor_decimals(4, 2);
-    if (decimal1 * decimal2 < 0.000001) floor_decimals(3, 2);
+    floor_decimals(wp, 4, 2);
+    if (wp.decimals[0] * wp.decimals[1] < 0.000001) floor_decimals(wp, 3, 2);
   }
-  if (template_number == 2 || template_number == 4 || template_number == 5 || template_number == 6) {
-    if (player_count == 2 && second_has_fraction())
-      explain_amount_change("For this problem we will only use the WHOLE part of the second number.");
-    if (number_type == 2) {
-      n2 = 0;
-      denominator2 = 1;
-      if (whole2 == 0) whole2 = plat::random(8) + 2;
-    } else if (number_type == 3) {
-      decimal2 = std::floor(decimal2);
+  if (wp.template_number == 2 || wp.template_number == 4 || wp.template_number == 5 ||
+      wp.template_number == 6) {
+    if (!wp.by_computer && second_has_fraction(wp))
+      explain_amount_change(wp, "For this problem we will only use the WHOLE part of the second number.");
+    if (wp.number_type == 2) {
+      wp.numerators[1] = 0;
+      wp.denominators[1] = 1;
+      if (wp.w[1] == 0) wp.w[1] = plat::random(8) + 2;
+    } else if (wp.number_type == 3) {
+      wp.decimals[1] = std::floor(wp.decimals[1]);
     }
   }
-  amounts_to_text();
-  if (number_type == 3 && about_money) fit_money_amounts(1, kNoteFirstTwoPlaces);
-  static void (*const kTemplates[])() = {container_weight_problem, lengths_needed_problem, boxes_space_problem, cans_weight_problem, goods_cost_problem, monthly_spending_problem, material_cost_problem, hourly_earnings_problem, items_in_cartons_problem};
-  kTemplates[template_number - 1]();
-  whole_answer = whole1 * whole2;
-  fraction_answer = fraction1 * fraction2;
-  decimal_answer = round_to_places(decimal1 * decimal2, about_money ? 2 : 3);
+  amounts_to_text(wp);
+  if (wp.number_type == 3 && wp.about_money) fit_money_amounts(wp, 1, kNoteFirstTwoPlaces);
+  static void (*const kTemplates[])(WordProblem&) = {
+      container_weight_problem, lengths_needed_problem,  boxes_space_problem,
+      cans_weight_problem,      goods_cost_problem,      monthly_spending_problem,
+      material_cost_problem,    hourly_earnings_problem, items_in_cartons_problem};
+  kTemplates[wp.template_number - 1](wp);
+  wp.whole_answer = wp.w[0] * wp.w[1];
+  wp.fraction_answer = wp.fraction[0] * wp.fraction[1];
+  wp.decimal_answer = round_to_places(wp.decimals[0] * wp.decimals[1], wp.about_money ? 2 : 3);
 }
 
-void swap_first_two_amounts() {
-  std::swap(whole1, whole2);
-  std::swap(n1, n2);
-  std::swap(denominator1, denominator2);
-  std::swap(decimal1, decimal2);
-  amounts_to_text();
+void swap_first_two_amounts(WordProblem& wp) {
+  std::swap(wp.w[0], wp.w[1]);
+  std::swap(wp.numerators[0], wp.numerators[1]);
+  std::swap(wp.denominators[0], wp.denominators[1]);
+  std::swap(wp.decimals[0], wp.decimals[1]);
+  amounts_to_text(wp);
 }
 
-void make_division_problem() {
-  template_number = number_type == 1 ? plat::random(14) + 1 : number_type == 2 ? plat::random(5) + 1 : plat::random(8) + 1;
-  about_money = template_number >= 6 && template_number <= 8;
-  if (number_type == 1) {
-    cap_both_at(whole1, whole2, 1000000L);
-  } else if (number_type == 2) {
-    limit_fraction(0, 100);
-    limit_fraction(1, 100);
+void make_division_problem(WordProblem& wp) {
+  wp.template_number = wp.number_type == 1   ? plat::random(14) + 1
+                       : wp.number_type == 2 ? plat::random(5) + 1
+                                             : plat::random(8) + 1;
+  wp.about_money = wp.template_number >= 6 && wp.template_number <= 8;
+  if (wp.number_type == 1) {
+    cap_both_at(wp.w[0], wp.w[1], 1000000L);
+  } else if (wp.number_type == 2) {
+    limit_fraction(wp, 0, 100);
+    limit_fraction(wp, 1, 100);
   } else {
     // A total above a million would make answers too long to type.
-    cap_both_at(decimal1, decimal2, 1000000.0);
-    floor_decimals(4, 2);
-    const double q = decimal1 / decimal2;
-    if (q > 1000000 || q < 0.0001) decimal2 = 1;
+    cap_both_at(wp.decimals[0], wp.decimals[1], 1000000.0);
+    floor_decimals(wp, 4, 2);
+    const double q = wp.decimals[0] / wp.decimals[1];
+    if (q > 1000000 || q < 0.0001) wp.decimals[1] = 1;
   }
-  amounts_to_text();
-  const int t = template_number;
-  if ((t == 1 || t == 2 || t == 4 || t >= 9) && t <= 12 && amount2_value > amount1_value) swap_first_two_amounts();
+  amounts_to_text(wp);
+  const int t = wp.template_number;
+  if ((t == 1 || t == 2 || t == 4 || t >= 9) && t <= 12 && wp.amount_values[1] > wp.amount_values[0])
+    swap_first_two_amounts(wp);
   if (t == 5) {
-    if (player_count == 2 && second_has_fraction())
-      explain_amount_change("For this problem, we will only use the WHOLE part of the second number.");
-    if (number_type == 1) {
-      if (whole2 < 2) whole2 = plat::random(8) + 2;
-    } else if (number_type == 2) {
-      n2 = 0;
-      denominator2 = 1;
-      if (whole2 < 2) whole2 = 3;
+    if (!wp.by_computer && second_has_fraction(wp))
+      explain_amount_change(wp, "For this problem, we will only use the WHOLE part of the second number.");
+    if (wp.number_type == 1) {
+      if (wp.w[1] < 2) wp.w[1] = plat::random(8) + 2;
+    } else if (wp.number_type == 2) {
+      wp.numerators[1] = 0;
+      wp.denominators[1] = 1;
+      if (wp.w[1] < 2) wp.w[1] = 3;
     } else {
-      decimal2 = std::floor(decimal2);
-      if (decimal2 == 0) decimal2 = plat::random(8) + 2;
+      wp.decimals[1] = std::floor(wp.decimals[1]);
+      if (wp.decimals[1] == 0) wp.decimals[1] = plat::random(8) + 2;
     }
   }
   // No division by zero.
-  if (number_type == 1 && whole2 == 0) whole2 = 1;
-  if (number_type == 2 && whole2 == 0 && n2 == 0) whole2 = 1;
-  if (number_type == 3 && decimal2 == 0) decimal2 = 1;
+  if (wp.number_type == 1 && wp.w[1] == 0) wp.w[1] = 1;
+  if (wp.number_type == 2 && wp.w[1] == 0 && wp.numerators[1] == 0) wp.w[1] = 1;
+  if (wp.number_type == 3 && wp.decimals[1] == 0) wp.decimals[1] = 1;
   const bool containers = t == 2 || t == 9 || t == 10 || t == 11;
-  if (player_count == 1 && number_type == 1 && containers) whole1 += plat::random(static_cast<int>(whole2));
-  amounts_to_text();
-  if (number_type == 3 && about_money) fit_money_amounts(1, kNoteFirstTwoPlaces);
-  static void (*const kTemplates[])() = {cloth_garments_problem, bucket_loads_problem,  miles_per_gallon_problem,  lengths_cut_problem,  equal_pieces_problem,    price_per_pound_problem,   carpet_cost_problem,
-                                        pay_per_hour_problem, paint_cans_problem, wire_spools_problem, cartons_needed_problem, log_cabins_problem, share_per_owner_problem, share_per_owner_problem};
-  kTemplates[t - 1]();
-  if (number_type == 1) {
-    whole_answer = whole1 / whole2;
-    if (containers && whole1 % whole2 != 0) whole_answer += 1;
-  } else if (number_type == 2) {
-    fraction_answer = fraction1 / fraction2;
-    if (t == 2 && fraction_answer.n > 0) fraction_answer = Fraction(fraction_answer.w + 1, 0, 1);
-    if (t == 1 || t == 4) fraction_answer = Fraction(fraction_answer.w, 0, 1);
+  if (wp.by_computer && wp.number_type == 1 && containers) wp.w[0] += plat::random(static_cast<int>(wp.w[1]));
+  amounts_to_text(wp);
+  if (wp.number_type == 3 && wp.about_money) fit_money_amounts(wp, 1, kNoteFirstTwoPlaces);
+  static void (*const kTemplates[])(WordProblem&) = {
+      cloth_garments_problem,  bucket_loads_problem,    miles_per_gallon_problem, lengths_cut_problem,
+      equal_pieces_problem,    price_per_pound_problem, carpet_cost_problem,      pay_per_hour_problem,
+      paint_cans_problem,      wire_spools_problem,     cartons_needed_problem,   log_cabins_problem,
+      share_per_owner_problem, share_per_owner_problem};
+  kTemplates[t - 1](wp);
+  if (wp.number_type == 1) {
+    wp.whole_answer = wp.w[0] / wp.w[1];
+    if (containers && wp.w[0] % wp.w[1] != 0) wp.whole_answer += 1;
+  } else if (wp.number_type == 2) {
+    wp.fraction_answer = wp.fraction[0] / wp.fraction[1];
+    if (t == 2 && wp.fraction_answer.n > 0) wp.fraction_answer = Fraction(wp.fraction_answer.w + 1, 0, 1);
+    if (t == 1 || t == 4) wp.fraction_answer = Fraction(wp.fraction_answer.w, 0, 1);
   } else {
-    double q = decimal1 / decimal2;
+    double q = wp.decimals[0] / wp.decimals[1];
     if (t == 2) q = containers_needed(q);
     if (t == 1 || t == 4) q = whole_things(q);
-    decimal_answer = round_to_places(q, about_money ? 2 : 3);
+    wp.decimal_answer = round_to_places(q, wp.about_money ? 2 : 3);
   }
 }
 
-void make_problem() {
-  switch (problem_operation) {
-    case 1: make_addition_problem(); break;
-    case 2: make_subtraction_problem(); break;
-    case 3: make_multiplication_problem(); break;
-    default: make_division_problem(); break;
+void make_problem(WordProblem& wp) {
+  switch (wp.problem_operation) {
+    case 1: make_addition_problem(wp); break;
+    case 2: make_subtraction_problem(wp); break;
+    case 3: make_multiplication_problem(wp); break;
+    default: make_division_problem(wp); break;
   }
 }
 
 // ---- computer-made problems ---------------------------------------------------------
 
-void computer_makes_amounts() {
-  problem_operation = plat::random(4) + 1;
+void computer_makes_amounts(WordProblem& wp) {
+  wp.problem_operation = plat::random(4) + 1;
   int hi = 99;
-  if (number_type == 1 && problem_operation == 4) hi = 50;
-  if (number_type == 2 && problem_operation >= 3) hi = 10;
-  if (number_type == 3 && problem_operation >= 3) hi = 9;
-  random_amounts(2, hi);
+  if (wp.number_type == 1 && wp.problem_operation == 4) hi = 50;
+  if (wp.number_type == 2 && wp.problem_operation >= 3) hi = 10;
+  if (wp.number_type == 3 && wp.problem_operation >= 3) hi = 9;
+  random_amounts(wp, 2, hi);
 }
 
 // ---- player-made problems --------------------------------------------------------------
 
 // What a scripted player 1 types: amounts that suit every operation.
-const char* suggested_amount(int i) {
+const char* suggested_amount(int number_type, int i) {
   static const char* const kWholes[] = {"48", "6", "15"};
   static const char* const kFractions[] = {"3 1/2", "1 1/4", "2 3/4"};
   static const char* const kDecimals[] = {"12.5", "2.25", "3.75"};
@@ -368,30 +368,30 @@ const char* suggested_amount(int i) {
 
 // One amount as player 1 typed it: whole numbers and decimals read as
 // numbers (whole numbers cut toward zero), fractions as mixed numbers.
-void set_amount(int i, const std::string& text) {
-  if (number_type == 2) {
+void set_amount(WordProblem& wp, int i, const std::string& text) {
+  if (wp.number_type == 2) {
     const Fraction f = parse_fraction(text);
-    *whole_parts[i] = f.w;
-    *numerators[i] = f.n;
-    *denominators[i] = f.d;
+    wp.w[i] = f.w;
+    wp.numerators[i] = f.n;
+    wp.denominators[i] = f.d;
     return;
   }
   double v = answer_value(text);
   if (!std::isfinite(v)) v = 0;
   if (v > kPlayerAmountMax) v = kPlayerAmountMax;
   if (v < -kPlayerAmountMax) v = -kPlayerAmountMax;
-  if (number_type == 1)
-    *whole_parts[i] = static_cast<long>(std::trunc(v));
+  if (wp.number_type == 1)
+    wp.w[i] = static_cast<long>(std::trunc(v));
   else
-    *decimal_amounts[i] = v;
+    wp.decimals[i] = v;
 }
 
 // Reads amount i: in the comment window in Step by Step, else on the keypad
 // or the keyboard, echoed in light red on the window's white face.
-void read_amount(int i) {
+std::string read_amount(int number_type, int i) {
   std::string text;
   if (step_by_step_mode) {
-    plat::wait_answer(suggested_amount(i), plat::AnswerVia::kKeys);
+    plat::wait_answer(suggested_amount(number_type, i), plat::AnswerVia::kKeys);
     text = comment_window.read_answer();
   } else {
     const int color = getcolor();
@@ -402,35 +402,36 @@ void read_amount(int i) {
     const int bg = background_color;
     background_color = kWhite;
     move_pen_to(3, 15);
-    plat::wait_answer(suggested_amount(i), mouse_mode ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
+    plat::wait_answer(suggested_amount(number_type, i),
+                      mouse_mode ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
     text = mouse_mode ? read_keypad_answer(keypad_key_count) : read_keyboard_answer(keypad_key_count);
     background_color = bg;
     settextjustify(ts.horiz, ts.vert);
     setcolor(color);
   }
-  set_amount(i, text);
+  return text;
 }
 
 // Player 1's amounts repaired: nothing negative, no denominator below 1.
-void repair_amounts() {
+void repair_amounts(WordProblem& wp) {
   for (int i = 0; i < 3; ++i) {
-    if (*whole_parts[i] < 0) *whole_parts[i] = 0;
-    if (*numerators[i] < 0) *numerators[i] = 0;
-    if (*denominators[i] <= 0) *denominators[i] = 1;
-    if (*decimal_amounts[i] < 0) *decimal_amounts[i] = 0;
+    if (wp.w[i] < 0) wp.w[i] = 0;
+    if (wp.numerators[i] < 0) wp.numerators[i] = 0;
+    if (wp.denominators[i] <= 0) wp.denominators[i] = 1;
+    if (wp.decimals[i] < 0) wp.decimals[i] = 0;
   }
 }
 
-void clear_amounts() {
-  for (int i = 0; i < 3; ++i) {
-    *whole_parts[i] = 0;
-    *numerators[i] = 0;
-    *denominators[i] = 1;
-    *decimal_amounts[i] = 0;
-  }
-}
+// What player 1 chose: the operation and the amounts as typed; not complete
+// when player 1 left on the way.
+struct PlayerChoice {
+  int operation = 1;
+  std::string amounts[3];
+  bool complete = false;
+};
 
-void player1_makes_problem() {
+PlayerChoice player1_chooses_problem(int number_type) {
+  PlayerChoice choice;
   for (int i = 0; i < 4; ++i) choice_buttons[i] = keypad_buttons[i + 1];
   move_pen_to(3, 15);
   comment_window.display();
@@ -442,50 +443,47 @@ void player1_makes_problem() {
   comment_window.print_line("");
   suggested_operation = suggested_operation % 4 + 1;
   if (step_by_step_mode) {
-    comment_window.type_text("TYPE THE NUMBER OF YOUR CHOICE: ");
-    plat::wait_answer(std::to_string(suggested_operation), plat::AnswerVia::kKeys);
-    const long choice = choice_value(comment_window.read_answer());
+    const long typed = read_choice_number(suggested_operation, comment_window);
     // Quirk: Word problems, player 1's choice of problem
-    problem_operation = choice >= 1 && choice <= 4 ? static_cast<int>(choice) : plat::random(4) + 1;
+    choice.operation = typed >= 1 && typed <= 4 ? static_cast<int>(typed) : plat::random(4) + 1;
   } else {
-    comment_window.type_text(mouse_mode ? "CLICK THE NUMBER OF YOUR CHOICE." : "PRESS THE NUMBER OF YOUR CHOICE.");
+    comment_window.type_text(mouse_mode ? "CLICK THE NUMBER OF YOUR CHOICE."
+                                        : "PRESS THE NUMBER OF YOUR CHOICE.");
     const Button& b = choice_buttons[suggested_operation - 1];
     if (mouse_mode) plat::wait_continue(b.center_x(), b.center_y());
-    problem_operation = 1 + wait_for_button_choice(4, "1234");
+    choice.operation = 1 + wait_for_button_choice(4, "1234");
+    comment_window.clear();
+    wait_seconds(0.5f);
   }
-  comment_window.clear();
-  wait_seconds(0.5f);
-  clear_amounts();
-  if (problem_operation == 1 || problem_operation == 2)
+  const int operation = choice.operation;
+  if (operation == 1 || operation == 2)
     comment_window.type_text("Type in the first amount: ");
-  else if (problem_operation == 3)
+  else if (operation == 3)
     comment_window.print_line("Type in the value for one item: ");
   else
     comment_window.type_text("Type in the total amount to be split, cut or shared: ");
-  read_amount(0);
+  choice.amounts[0] = read_amount(number_type, 0);
   if (exercise_code != 0) {
     comment_window.clear();
-    if (problem_operation == 1)
+    if (operation == 1)
       comment_window.type_text("Type in the second amount: ");
-    else if (problem_operation == 2)
+    else if (operation == 2)
       comment_window.print_line("Type in the amount to be taken away: ");
-    else if (problem_operation == 3)
+    else if (operation == 3)
       comment_window.print_line("Type in the number of items: ");
     else
       comment_window.type_text("Type in the number of parts or the size of each part: ");
-    read_amount(1);
+    choice.amounts[1] = read_amount(number_type, 1);
   }
-  if (exercise_code != 0 && problem_operation == 1) {
+  if (exercise_code != 0 && operation == 1) {
     comment_window.clear();
     comment_window.type_text("Type in the third amount: ");
-    read_amount(2);
+    choice.amounts[2] = read_amount(number_type, 2);
   }
-  if (exercise_code != 0) {
-    repair_amounts();
-    amounts_to_text();
-  }
+  choice.complete = exercise_code != 0;
   comment_window.clear();
   comment_window.paint_over(kLightBlue);
+  return choice;
 }
 
 // ---- the players ---------------------------------------------------------------------------
@@ -500,14 +498,16 @@ void wait_key_in_comment_window() {
 }
 
 void ask_players() {
-  static const char* const kIntroLines[] = {"This is a game for 2 players.", "The 1st player chooses a word problem",
-                                      "and the 2nd player tries to solve it.", ""};
+  static const char* const kIntroLines[] = {"This is a game for 2 players.",
+                                            "The 1st player chooses a word problem",
+                                            "and the 2nd player tries to solve it.", ""};
   player_count = players_dialog(kIntroLines, 4, "create the problems,", 225, player1_name, player2_name);
 
   if (exercise_code / 1000 == 2) {
     comment_window.type_text("Remember to type fractions in the form:  2  3/4 ");
     comment_window.print_line("with a space between the whole number and fraction.");
-    if (player_count == 2) comment_window.print_line("Numerators and denominators should be no greater than 99.");
+    if (player_count == 2)
+      comment_window.print_line("Numerators and denominators should be no greater than 99.");
     wait_key_in_comment_window();
   } else if (exercise_code / 1000 == 3) {
     comment_window.type_text("In decimal answers, dollars and cents should be rounded to 2 places,");
@@ -519,14 +519,15 @@ void ask_players() {
 
 // ---- one problem ----------------------------------------------------------------------------
 
-void ask_answer() {
+void ask_answer(const WordProblem& wp) {
   if (step_by_step_mode) {
-    if (number_type == 3) dialog_window.print_line("Remember to round money to 2 places, all other answers to 3 places.");
+    if (wp.number_type == 3)
+      dialog_window.print_line("Remember to round money to 2 places, all other answers to 3 places.");
     dialog_window.type_text("Type in the answer: ");
   } else {
     rounding_prompt_window.display();
     rounding_prompt_window.print_line("");
-    if (number_type == 3) {
+    if (wp.number_type == 3) {
       rounding_prompt_window.print_line("Round money to 2 places");
       rounding_prompt_window.print_line("other answers to 3 places");
     } else {
@@ -538,29 +539,44 @@ void ask_answer() {
   gettextsettings(&ts);
   settextjustify(kCenterText, ts.vert);
   move_pen_to(3, -120);
-  if (number_type == 1)
-    judge_number(static_cast<double>(whole_answer));
-  else if (number_type == 2)
-    judge_fraction(fraction_answer);
+  if (wp.number_type == 1)
+    judge_number(static_cast<double>(wp.whole_answer));
+  else if (wp.number_type == 2)
+    judge_fraction(wp.fraction_answer);
   else
-    judge_number(decimal_answer);
+    judge_number(wp.decimal_answer);
   settextjustify(kRightText, ts.vert);
   if (!step_by_step_mode) rounding_prompt_window.paint_over(kLightBlue);
 }
 
+// The problem shown and answered: Step by Step's notes on the amounts, the
+// statement and the question in GW, then the answer.
+void pose_problem(const WordProblem& wp) {
+  if (step_by_step_mode)
+    for (const std::string& note : wp.notes) {
+      dialog_window.print_line(note);
+      wait_to_go_on();
+    }
+  print_statement(wp.statement);
+  if (!wp.question_text.empty()) word_problem_window.print_line(wp.question_text);
+  record_problem(wp.statement + " " + wp.question_text);
+  ask_answer(wp);
+}
+
 void word_problem() {
   begin_problem();
-  number_type = exercise_code / 1000;
-  if (player_count == 1)
-    computer_makes_amounts();
-  else
-    player1_makes_problem();
-  // Player 1 may have left while typing the amounts: then there is no
-  // problem to answer.
-  if (exercise_code != 0) {
-    make_problem();
-    record_problem(Q + " " + question_text);
-    ask_answer();
+  const int number_type = exercise_code / 1000;
+  if (player_count == 1) {
+    const WordProblem problem = make_word_problem(number_type);
+    pose_problem(problem);
+  } else {
+    const PlayerChoice choice = player1_chooses_problem(number_type);
+    // Player 1 may have left while typing the amounts: then there is no
+    // problem to answer.
+    if (choice.complete) {
+      const WordProblem problem = make_player_word_problem(number_type, choice.operation, choice.amounts);
+      pose_problem(problem);
+    }
   }
   end_problem();
   word_problem_window.clear();
@@ -569,42 +585,6 @@ void word_problem() {
 void wp_startup() {
   ask_players();
   run_exercise(word_problem);
-}
-
-WordProblem report_problem() {
-  WordProblem p;
-  p.number_type = number_type;
-  p.problem_operation = problem_operation;
-  p.template_number = template_number;
-  p.about_money = about_money;
-  const std::string texts[3] = {amount1_text, amount2_text, amount3_text};
-  const double values[3] = {amount1_value, amount2_value, amount3_value};
-  const Fraction fractions[3] = {fraction1, fraction2, fraction3};
-  for (int i = 0; i < 3; ++i) {
-    p.w[i] = *whole_parts[i];
-    p.fraction[i] = fractions[i];
-    p.decimals[i] = *decimal_amounts[i];
-    p.amount_texts[i] = texts[i];
-    p.amount_values[i] = values[i];
-  }
-  p.statement = Q;
-  p.question_text = question_text;
-  p.whole_answer = whole_answer;
-  p.fraction_answer = fraction_answer;
-  p.decimal_answer = decimal_answer;
-  return p;
-}
-
-// Makes one problem without waiting for anything (Final Answer Only, so no
-// notes), printed into GW.
-WordProblem make_reported_problem(void (*amounts)()) {
-  const bool instruction_mode = step_by_step_mode;
-  step_by_step_mode = false;
-  word_problem_window.clear();
-  amounts();
-  make_problem();
-  step_by_step_mode = instruction_mode;
-  return report_problem();
 }
 
 }  // namespace
@@ -626,54 +606,51 @@ double random_decimal(int lo, int hi) {
   return static_cast<double>(whole * scale + r % scale) / scale;
 }
 
-void random_amounts(int lo, int hi) {
-  if (number_type == 1) {
-    whole1 = random_whole(lo, hi);
-    whole2 = random_whole(lo, hi);
-    whole3 = random_whole(lo, hi);
-    if (problem_operation == 4) {
-      if (whole2 > 25) whole1 = random_whole(2, 20);
-      whole1 = whole1 * whole2;
+void random_amounts(WordProblem& wp, int lo, int hi) {
+  if (wp.number_type == 1) {
+    wp.w[0] = random_whole(lo, hi);
+    wp.w[1] = random_whole(lo, hi);
+    wp.w[2] = random_whole(lo, hi);
+    if (wp.problem_operation == 4) {
+      if (wp.w[1] > 25) wp.w[0] = random_whole(2, 20);
+      wp.w[0] = wp.w[0] * wp.w[1];
     }
-  } else if (number_type == 2) {
+  } else if (wp.number_type == 2) {
     for (int i = 0; i < 3; ++i) {
-      *whole_parts[i] = random_whole(2, hi);
+      wp.w[i] = random_whole(2, hi);
       long d = plat::random(8) + 2;
-      if (problem_operation == 1) d = d / 2 * 2;
+      if (wp.problem_operation == 1) d = d / 2 * 2;
       long n = plat::random(static_cast<int>(d) - 1) + 1;
       const long gcf = greatest_common_factor(n, d);
-      *numerators[i] = n / gcf;
-      *denominators[i] = d / gcf;
+      wp.numerators[i] = n / gcf;
+      wp.denominators[i] = d / gcf;
     }
   } else {
-    decimal1 = random_decimal(2, hi);
-    decimal2 = random_decimal(2, hi);
-    decimal3 = random_decimal(2, hi);
+    wp.decimals[0] = random_decimal(2, hi);
+    wp.decimals[1] = random_decimal(2, hi);
+    wp.decimals[2] = random_decimal(2, hi);
   }
-  amounts_to_text();
+  amounts_to_text(wp);
 }
 
-void amounts_to_text() {
-  std::string* texts[3] = {&amount1_text, &amount2_text, &amount3_text};
-  double* values[3] = {&amount1_value, &amount2_value, &amount3_value};
-  Fraction* fractions[3] = {&fraction1, &fraction2, &fraction3};
+void amounts_to_text(WordProblem& wp) {
   for (int i = 0; i < 3; ++i) {
-    std::string& s = *texts[i];
+    std::string& s = wp.amount_texts[i];
     s.clear();
-    if (number_type == 1) {
-      s = std::to_string(*whole_parts[i]);
-      *values[i] = static_cast<double>(*whole_parts[i]);
-    } else if (number_type == 2) {
-      const long w = *whole_parts[i], n = *numerators[i], d = *denominators[i];
+    if (wp.number_type == 1) {
+      s = std::to_string(wp.w[i]);
+      wp.amount_values[i] = static_cast<double>(wp.w[i]);
+    } else if (wp.number_type == 2) {
+      const long w = wp.w[i], n = wp.numerators[i], d = wp.denominators[i];
       if (w > 0) s = std::to_string(w);
       if (n > 0) s += " " + std::to_string(n) + "/" + std::to_string(d);
       if (w == 0 && n == 0) s = "0";
-      *values[i] = d != 0 ? static_cast<double>(w) + static_cast<double>(n) / static_cast<double>(d)
+      wp.amount_values[i] = d != 0 ? static_cast<double>(w) + static_cast<double>(n) / static_cast<double>(d)
                           : static_cast<double>(w);
-      *fractions[i] = Fraction(w, n, d);
+      wp.fraction[i] = Fraction(w, n, d);
     } else {
-      s = short_decimal(*decimal_amounts[i], 10);
-      *values[i] = *decimal_amounts[i];
+      s = short_decimal(wp.decimals[i], 10);
+      wp.amount_values[i] = wp.decimals[i];
     }
   }
 }
@@ -704,29 +681,29 @@ void pad_money_text(std::string& s) {
 }  // namespace wordprob
 
 void wpw_startup() { wordprob::wp_startup(); }
+
+WordProblem make_word_problem(int number_type) {
+  using namespace wordprob;
+  WordProblem wp;
+  wp.number_type = number_type;
+  computer_makes_amounts(wp);
+  make_problem(wp);
+  return wp;
+}
+
+WordProblem make_player_word_problem(int number_type, int operation, const std::string amounts[3]) {
+  using namespace wordprob;
+  WordProblem wp;
+  wp.number_type = number_type;
+  wp.problem_operation = operation;
+  wp.by_computer = false;
+  for (int i = 0; i < (operation == 1 ? 3 : 2); ++i) set_amount(wp, i, amounts[i]);
+  repair_amounts(wp);
+  amounts_to_text(wp);
+  make_problem(wp);
+  return wp;
+}
 void wpf_startup() { wordprob::wp_startup(); }
 void wpd_startup() { wordprob::wp_startup(); }
-
-WordProblem wp_generate(int n_type) {
-  using namespace wordprob;
-  number_type = n_type;
-  player_count = 1;
-  return make_reported_problem(computer_makes_amounts);
-}
-
-WordProblem wp_from_amounts(int n_type, int opn, const std::string amounts[3]) {
-  using namespace wordprob;
-  number_type = n_type;
-  player_count = 2;
-  problem_operation = opn;
-  static const std::string* given = nullptr;
-  given = amounts;
-  return make_reported_problem([] {
-    clear_amounts();
-    for (int i = 0; i < (problem_operation == 1 ? 3 : 2); ++i) set_amount(i, given[i]);
-    repair_amounts();
-    amounts_to_text();
-  });
-}
 
 }  // namespace lesson
