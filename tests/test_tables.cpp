@@ -7,6 +7,7 @@
 
 #include "e2e.h"
 #include "exercise_nav.h"
+#include "generator_check.h"
 #include "lessons/whole/addtable.h"
 
 using namespace gfx;
@@ -58,6 +59,38 @@ TEST(Tables, TableNumberReading) {
     EXPECT_EQ(parse_table_number(c.resp, c.n, &value), c.ok) << c.resp;
     EXPECT_EQ(value, c.value) << c.resp;
   }
+}
+
+TEST(Tables, MultiplicationTableRowPlacesAndCounters) {
+  // The rows are centred: 21 pixels a counter, half of them to each side,
+  // the half truncated toward zero; the labels 25 beyond the right end.
+  const struct {
+    int table, first_row_x, row_label_x;
+  } cases[] = {{0, 0, 25}, {1, -10, 35}, {7, -73, 98}, {12, -126, 151}};
+  for (const auto& c : cases) {
+    const MultableProblem p = make_multable_problem(c.table);
+    EXPECT_EQ(p.table, c.table);
+    EXPECT_EQ(p.first_row_x, c.first_row_x) << c.table;
+    EXPECT_EQ(p.row_label_x, c.row_label_x) << c.table;
+  }
+  using P = MultableProblem;
+  auto shape_is = [](int shape) { return [shape](const P& p) { return p.counter_shape == shape; }; };
+  auto color_is = [](int color) { return [color](const P& p) { return p.counter_color == color; }; };
+  check_generator<P>(
+      [] { return make_multable_problem(5); },
+      {{"a square, a triangle or a disc", [](const P& p) { return p.counter_shape >= 0 && p.counter_shape <= 2; }},
+       {"white, yellow, light cyan or light red counters",
+        [](const P& p) {
+          return p.counter_color == kWhite || p.counter_color == kYellow || p.counter_color == kLightCyan ||
+                 p.counter_color == kLightRed;
+        }}},
+      {{"squares", shape_is(0)},
+       {"triangles", shape_is(1)},
+       {"discs", shape_is(2)},
+       {"white", color_is(kWhite)},
+       {"yellow", color_is(kYellow)},
+       {"light cyan", color_is(kLightCyan)},
+       {"light red", color_is(kLightRed)}});
 }
 
 // An answer typed and ENTER (by keyboard), or clicked on the keypad's digits

@@ -25,14 +25,6 @@ namespace lesson {
 
 namespace {
 
-// One table: the chosen T, whose sums T + 0 ... T + 9 are asked.
-struct AddtableProblem {
-  int table;
-};
-
-// The table the pupil chooses (or the one chosen for the pupil).
-AddtableProblem make_addtable_problem() { return {choose_table(9)}; }
-
 // Counter shapes, drawn in the current colour from the current point (their
 // lower-left corner); the point is left where it was.
 void draw_sum_square() { paint_box(18, 18); }
@@ -173,6 +165,8 @@ std::string read_table_response() {
 }
 
 }  // namespace
+
+AddtableProblem make_addtable_problem() { return {choose_table(9)}; }
 
 bool parse_table_number(const std::string& resp, int n, int* value) {
   const double v = std::trunc(answer_value(resp));

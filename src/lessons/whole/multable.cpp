@@ -27,24 +27,6 @@ constexpr int kRowSpacing = 20;    // pen units between rows
 constexpr int kFirstRowY = 160;    // pen y of the first row, its label and running total
 constexpr int kShapeColors[4] = {kWhite, kYellow, kLightCyan, kLightRed};
 
-// One table: the chosen T, where its rows and their labels start, and the
-// counters it is pictured with.
-struct MultableProblem {
-  int table;          // the chosen T, 0 .. 12
-  int first_row_x;    // pen x where the rows of counters start
-  int row_label_x;    // pen x of the row labels (the running totals are 70 further right)
-  int counter_shape;  // 0 square, 1 triangle, 2 disc
-  int counter_color;
-};
-
-// The table `table` with its counters' shape and colour drawn at random.
-MultableProblem make_multable_problem(int table) {
-  MultableProblem p{table, (-kPieceSpacing * table) / 2, (kPieceSpacing * table) / 2 + 25, 0, kWhite};
-  p.counter_shape = plat::random(3);
-  p.counter_color = kShapeColors[plat::random(4)];
-  return p;
-}
-
 // Pen y of row a (1 .. 12), its label and the running total beside it.
 int row_y(int a) { return kFirstRowY - kRowSpacing * (a - 1); }
 
@@ -143,6 +125,13 @@ void times_table() {
 }
 
 }  // namespace
+
+MultableProblem make_multable_problem(int table) {
+  MultableProblem p{table, (-kPieceSpacing * table) / 2, (kPieceSpacing * table) / 2 + 25, 0, kWhite};
+  p.counter_shape = plat::random(3);
+  p.counter_color = kShapeColors[plat::random(4)];
+  return p;
+}
 
 void multable_startup() {
   set_font_left(3, 4, 5, 3, 5);
