@@ -81,37 +81,74 @@ void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms
 
 bool on_path(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null").c_str()) == 0; }
 
-// The window is closed the way a window manager's close reaches SDL: SIGTERM
-// becomes SDL's quit event.  Under gdb the program (started with `args`) is
-// stopped at its first wait for input, the welcome screen; `there` (gdb
-// commands) may lead it on from there; then the close is sent, the stack is
-// shown at the moment the program takes the quit event, and it ends.  Started
-// at once; `out` receives what gdb printed.
-pid_t close_the_window_under_gdb(const std::string& args, const std::string& there, const std::string& out) {
-  const std::string commands = e2e::temp_path(".gdb");
-  std::ofstream(commands) << "set pagination off\nset confirm off\n"
-                          << "break 'plat::(anonymous namespace)::sdl_wait'\nrun\ndelete\n"
-                          << there << "break plat::deliver_quit\nsignal SIGTERM\nbt\ncontinue\n";
-  return start("timeout 60 gdb -nx -batch -x " + commands + " --args " + NUMBROOK_BIN + args + " >" + out + " 2>&1; rm -f " +
-               commands);
+// Once `pid` runs the program itself (no longer the shell that starts it).
+bool runs_the_program(pid_t pid) {
+  char* bin = realpath(NUMBROOK_BIN, nullptr);
+  const std::string want = bin ? bin : NUMBROOK_BIN;
+  std::free(bin);
+  for (int i = 0; i < 1000; ++i) {
+    char exe[4096];
+    const ssize_t n = readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), exe, sizeof exe - 1);
+    if (n > 0 && std::string(exe, static_cast<size_t>(n)) == want) return true;
+    sleep_ms(10);
+  }
+  return false;
 }
 
-// What gdb showed: whether the program ended with status 0 and nothing from
-// the sanitizers, and the stack at the moment it took the quit event (all of
-// gdb's output when it never did).
-struct UnderGdb {
-  bool ended_well;
-  std::string stack;
+// The program's exit status, or -1 when it has not ended within 30 s (it
+// is then stopped).
+int status_within_30_s(pid_t pid) {
+  for (int i = 0; i < 3000; ++i) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    sleep_ms(10);
+  }
+  kill(pid, SIGKILL);
+  status_of(pid);
+  return -1;
+}
+
+// The window is closed the way a window manager's close reaches SDL: SIGTERM
+// becomes SDL's quit event.  The program is started with `args`; gdb,
+// attached to it wherever it is, runs `there` (gdb commands that may lead it
+// on); then the close is sent, the stack is shown at the moment the program
+// takes the quit event, and gdb lets go of it, so that it ends as it would
+// without gdb (the sanitizers' leak check included).  Until the welcome
+// screen there is no wait at all, so a close sent before it is taken there.
+struct GdbClose {
+  pid_t program = -1, gdb = -1;
+  std::string commands, out;
 };
-UnderGdb read_gdb_output(pid_t gdb, const std::string& out) {
-  status_of(gdb);
-  const std::string output = e2e::slurp(out);
-  std::remove(out.c_str());
+GdbClose begin_close_under_gdb(const std::string& args, const std::string& there) {
+  GdbClose c;
+  c.program = start("exec " + std::string(NUMBROOK_BIN) + args + " >/dev/null 2>&1");
+  if (!runs_the_program(c.program)) return c;
+  c.commands = e2e::temp_path(".gdb");
+  c.out = e2e::temp_path(".out");
+  std::ofstream(c.commands) << "set pagination off\nset confirm off\n"
+                            << there << "break plat::deliver_quit\nsignal SIGTERM\nbt\ndetach\n";
+  c.gdb = start("timeout 20 gdb -nx -batch -p " + std::to_string(c.program) + " -x " + c.commands + " >" + c.out +
+                " 2>&1");
+  return c;
+}
+
+struct Closed {
+  int status;         // the program's exit status
+  std::string stack;  // what gdb showed from the taking of the quit event on (all of it when never)
+};
+Closed end_close_under_gdb(const GdbClose& c) {
+  if (c.gdb < 0) {
+    kill(c.program, SIGKILL);
+    status_of(c.program);
+    return {-1, "the program did not start"};
+  }
+  status_of(c.gdb);
+  const int status = status_within_30_s(c.program);
+  const std::string output = e2e::slurp(c.out);
+  std::remove(c.commands.c_str());
+  std::remove(c.out.c_str());
   const size_t at = output.find("#0  plat::deliver_quit");
-  const bool ended_well = output.find("exited normally]") != std::string::npos &&
-                          output.find("Sanitizer") == std::string::npos &&
-                          output.find("runtime error") == std::string::npos;
-  return {ended_well, at == std::string::npos ? output : output.substr(at)};
+  return {status, at == std::string::npos ? output : output.substr(at)};
 }
 
 TEST(RunEnd, ClosingTheWindowWhileWaitingForAKeyOrTheMouse) {
@@ -131,16 +168,12 @@ TEST(RunEnd, ClosingTheWindowWhileWaitingForAKeyOrTheMouse) {
     }
     return;
   }
-  pid_t gdb[2];
-  std::string out[2];
-  for (int i = 0; i < 2; ++i) {
-    out[i] = e2e::temp_path(".out");
-    gdb[i] = close_the_window_under_gdb(cases[i].args, "", out[i]);
-  }
+  // Both at once.
+  const GdbClose closes[] = {begin_close_under_gdb(cases[0].args, ""), begin_close_under_gdb(cases[1].args, "")};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(cases[i].args);
-    const UnderGdb r = read_gdb_output(gdb[i], out[i]);
-    EXPECT_TRUE(r.ended_well) << r.stack;
+    const Closed r = end_close_under_gdb(closes[i]);
+    EXPECT_EQ(r.status, 0) << r.stack;
     EXPECT_NE(r.stack.find("handle_event"), std::string::npos) << "the quit came as an event: " << r.stack;
     EXPECT_NE(r.stack.find(cases[i].waiting), std::string::npos) << r.stack;
     EXPECT_EQ(r.stack.find("plat::delay"), std::string::npos) << "not in a pause: " << r.stack;
@@ -152,17 +185,24 @@ TEST(RunEnd, ClosingTheWindowDuringAPause) {
   // event a key press makes) presses its continue button, whose click is a
   // short pause; the close arrives in it.
   if (!on_path("gdb")) GTEST_SKIP() << "needs gdb";
-  const std::string out = e2e::temp_path(".out");
-  const pid_t gdb = close_the_window_under_gdb(" --keyboard --mute",
-                                               "set $event = (SDL_Event *) (void *) malloc(sizeof(SDL_Event))\n"
-                                               "call (void *) memset($event, 0, sizeof(SDL_Event))\n"
-                                               "set $event->text.type = 0x303\n"  // SDL_TEXTINPUT
-                                               "set $event->text.text[0] = ' '\n"
-                                               "call (int) SDL_PushEvent($event)\n"
-                                               "break plat::delay\ncontinue\ndelete\n",
-                                               out);
-  const UnderGdb r = read_gdb_output(gdb, out);
-  EXPECT_TRUE(r.ended_well) << r.stack;
+  const char* const to_the_pause =
+      // SDL's queue is there once the console has started.
+      "if !'plat::(anonymous namespace)::started'\n"
+      "  break 'plat::(anonymous namespace)::sdl_wait'\n"
+      "  continue\n"
+      "  delete\n"
+      "end\n"
+      "set $event = (SDL_Event *) (void *) malloc(sizeof(SDL_Event))\n"
+      "call (void *) memset($event, 0, sizeof(SDL_Event))\n"
+      "set $event->text.type = 0x303\n"  // SDL_TEXTINPUT
+      "set $event->text.text[0] = ' '\n"
+      "call (int) SDL_PushEvent($event)\n"  // which copies it
+      "call (void) free($event)\n"
+      "break plat::delay\n"
+      "continue\n"
+      "delete\n";
+  const Closed r = end_close_under_gdb(begin_close_under_gdb(" --keyboard --mute", to_the_pause));
+  EXPECT_EQ(r.status, 0) << r.stack;
   EXPECT_NE(r.stack.find("handle_event"), std::string::npos) << "the quit came as an event: " << r.stack;
   EXPECT_NE(r.stack.find("plat::delay"), std::string::npos) << "in a pause: " << r.stack;
   EXPECT_NE(r.stack.find("ui::Button::press"), std::string::npos) << "the continue button's click: " << r.stack;
