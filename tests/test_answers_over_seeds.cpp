@@ -379,30 +379,17 @@ void expect_answers_counted_right(std::initializer_list<int> codes) {
   }
 }
 
-TEST(AnswersOverSeeds, WholeNumberAdditionAndSubtraction) {
-  expect_answers_counted_right({1020, 1030, 1040, 1050, 1060, 1070});
-}
-
-TEST(AnswersOverSeeds, WholeNumberMultiplicationAndDivision) {
-  expect_answers_counted_right({1090, 1100, 1110, 1120});
-}
-
-TEST(AnswersOverSeeds, EquivalentReducedAndLikeFractions) {
-  expect_answers_counted_right({2013, 2022, 2024, 2031, 2032, 2033});
-}
-
-TEST(AnswersOverSeeds, AddingAndSubtractingFractions) {
-  expect_answers_counted_right({2051, 2052, 2053, 2061, 2062, 2063});
-}
-
+TEST(AnswersOverSeeds, WholeNumberAddition) { expect_answers_counted_right({1020, 1030, 1040}); }
+TEST(AnswersOverSeeds, WholeNumberSubtraction) { expect_answers_counted_right({1050, 1060, 1070}); }
+TEST(AnswersOverSeeds, WholeNumberMultiplicationAndDivision) { expect_answers_counted_right({1090, 1100, 1110, 1120}); }
+TEST(AnswersOverSeeds, EquivalentAndReducedFractions) { expect_answers_counted_right({2013, 2022, 2024}); }
+TEST(AnswersOverSeeds, LikeFractions) { expect_answers_counted_right({2031, 2032, 2033}); }
+TEST(AnswersOverSeeds, AddingFractions) { expect_answers_counted_right({2051, 2052, 2053}); }
+TEST(AnswersOverSeeds, SubtractingFractions) { expect_answers_counted_right({2061, 2062, 2063}); }
 TEST(AnswersOverSeeds, MultiplyingAndDividingFractions) { expect_answers_counted_right({2072, 2073, 2081, 2082}); }
-
-TEST(AnswersOverSeeds, WritingAddingAndSubtractingDecimals) {
-  expect_answers_counted_right({3012, 3022, 3030, 3040, 3050});
-}
-
+TEST(AnswersOverSeeds, WritingDecimalsAndPowersOfTen) { expect_answers_counted_right({3012, 3022}); }
+TEST(AnswersOverSeeds, AddingAndSubtractingDecimals) { expect_answers_counted_right({3030, 3040, 3050}); }
 TEST(AnswersOverSeeds, MultiplyingAndDividingDecimals) { expect_answers_counted_right({3060, 3070, 3080, 3090}); }
-
 TEST(AnswersOverSeeds, PercentsAndAlgebra) { expect_answers_counted_right({3102, 3110, 4010, 4020}); }
 
 }  // namespace
