@@ -7,6 +7,12 @@
 // each one brings (answers, continues, the new-problem question), then with
 // the answers computed here typed at those waits.  The second run must make
 // the same problems and count every answer right.
+//
+// Left out: the tables (a table chosen by the pupil, worked row by row in
+// tests/test_tables.cpp), the word problems (their answers follow from the
+// sentence template, not from numbers and signs), Creating Equivalent
+// Fractions (the pupil's own factor, not counted) and the one worked example
+// of Multiplying Simple Fractions (nothing to answer).
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -268,19 +274,20 @@ struct Exercise {
 };
 
 const Exercise kExercises[] = {
-    {1020, whole_result},       {1030, whole_result},       {1040, whole_result},
-    {1050, whole_result},       {1060, whole_result},       {1070, whole_result},
-    {1090, whole_result},       {1100, whole_result},       {1110, whole_quotient},
-    {1120, whole_quotient},     {2013, missing_numerator},  {2022, fraction_result},
-    {2024, fraction_result},    {2031, fraction_result},    {2032, fraction_result},
-    {2033, fraction_result},    {2051, fraction_result},    {2052, fraction_result},
-    {2053, fraction_result},    {2061, fraction_result},    {2062, fraction_result},
-    {2063, fraction_result},    {2072, fraction_result},    {2073, fraction_result},
-    {2081, fraction_result},    {2082, fraction_result},    {3012, writing_decimals},
-    {3022, decimal_result},     {3030, decimal_result},     {3040, decimal_result},
-    {3050, decimal_result},     {3060, decimal_result},     {3070, decimal_result},
-    {3080, quotient_to_three_places}, {3090, quotient_to_three_digits}, {3102, percent_conversion},
-    {3110, percent_of},         {4010, algebra_solution},   {4020, algebra_solution},
+    // Whole numbers.
+    {1020, whole_result}, {1030, whole_result}, {1040, whole_result}, {1050, whole_result}, {1060, whole_result},
+    {1070, whole_result}, {1090, whole_result}, {1100, whole_result}, {1110, whole_quotient}, {1120, whole_quotient},
+    // Fractions.
+    {2013, missing_numerator}, {2022, fraction_result}, {2024, fraction_result}, {2031, fraction_result},
+    {2032, fraction_result}, {2033, fraction_result}, {2051, fraction_result}, {2052, fraction_result},
+    {2053, fraction_result}, {2061, fraction_result}, {2062, fraction_result}, {2063, fraction_result},
+    {2072, fraction_result}, {2073, fraction_result}, {2081, fraction_result}, {2082, fraction_result},
+    // Decimals and percents.
+    {3012, writing_decimals}, {3022, decimal_result}, {3030, decimal_result}, {3040, decimal_result},
+    {3050, decimal_result}, {3060, decimal_result}, {3070, decimal_result}, {3080, quotient_to_three_places},
+    {3090, quotient_to_three_digits}, {3102, percent_conversion}, {3110, percent_of},
+    // Algebra.
+    {4010, algebra_solution}, {4020, algebra_solution},
 };
 
 // ---- the two runs -----------------------------------------------------------------
