@@ -11,8 +11,8 @@
 // Left out: the tables (a table chosen by the pupil, worked row by row in
 // tests/test_tables.cpp), the word problems (their answers follow from the
 // sentence template, not from numbers and signs), Creating Equivalent
-// Fractions (the pupil's own factor, not counted) and the one worked example
-// of Multiplying Simple Fractions (nothing to answer).
+// Fractions (the pupil's own factor, not counted) and the worked example of
+// the explanation of multiplying fractions (nothing to answer).
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
