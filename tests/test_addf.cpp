@@ -126,7 +126,7 @@ TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
       {2052, "right",
        {"What should be the answer's denominator?", "Type in the number: ", "CORRECT!",
         "Type in the numerator of the top fraction: ", "Type in the numerator of the bottom fraction: ",
-        "You know the new size of the pieces,i.e.,the number it now takes to", "make a whole.",
+        "You know the new size of the pieces, i.e., the number it now takes to", "make a whole.",
         "Now type in the numerator of the answer,", "i.e., the total number of pieces: "}},
       {2052, "wrong", {"Sorry.", "Try again: ", "Answer should be: ", "A multiple of it will also work."}},
       {2053, "right",

@@ -153,7 +153,7 @@ void add_two_fractions_steps(const AddfProblem& p) {
   const long sum = work.answer_numerator = sum_numerator(p, cd);
   draw_answer_bar(rows.answer_x, rows.answer_row_y, sum, cd);
   empty_pie(225, rows.answer_row_y, 50, cd);
-  new_size_lines("You know the new size of the pieces,i.e.,the number it now takes to");
+  new_size_lines("You know the new size of the pieces, i.e., the number it now takes to");
   dialog_window.print_line("Now type in the numerator of the answer,");
   ask_number_at("i.e., the total number of pieces: ", rows.answer_x, rows.answer_row_y + 10, static_cast<double>(sum));
 
