@@ -272,6 +272,30 @@ TEST(Algebra, TwoPlayersMakeAndSolve) {
   EXPECT_EQ(answers.back(), "35");
 }
 
+// Player 1's X/6 + 35 with X = 22 keeps its right side as it came out,
+// 38 4/6.  Undoing the 35 leaves 3 4/6 on the right: typed in lowest terms it
+// draws no remark, typed as 3 4/6 it is told the lowest terms.
+TEST(Algebra, TwoPlayersReducedRemarkShowsTheLowestTerms) {
+  for (const char* typed : {"3 2/3", "3 4/6"}) {
+    std::string s = to_algebra(4020, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+    for (const char* n : {"22", "4", "6", "1", "35"}) s += "type " + std::string(n) + "\nkey ENTER\n";
+    s += "go\ngo\ngo\ntype 1\nkey ENTER\ngo\nright\ntype " + std::string(typed) + "\nkey ENTER\n";
+    const auto r = run(s, 258);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.problems(), std::vector<std::string>{"X/6 + 35 = 38 4/6"});
+    // The right side less 35, in lowest terms.
+    const Q rhs = parse_rhs("38 4/6");
+    const long num = rhs.num - 35 * rhs.den, g = gcd(num, rhs.den);
+    const std::string lowest =
+        std::to_string(num / rhs.den) + " " + std::to_string(num % rhs.den / g) + "/" + std::to_string(rhs.den / g);
+    ASSERT_EQ(lowest, "3 2/3");
+    EXPECT_TRUE(said(r, "CORRECT!")) << typed;
+    const bool reducible = std::string(typed) != lowest;
+    EXPECT_EQ(said(r, "Your answer can also be reduced to " + lowest), reducible) << typed;
+    EXPECT_EQ(said(r, "Your answer can also be reduced to"), reducible) << typed;
+  }
+}
+
 // Equations made by player 1 for the first-step dialog's cases: the options
 // when B equals A, the praised and the corrected first choices.
 TEST(Algebra, FirstStepChoices) {
