@@ -77,8 +77,10 @@ TEST(AddfCommonDenominator, LeastAndAcceptedMultiples) {
       {2147483647, 7, false},   // what a 13-digit reply saturates to
   };
   for (const auto& g : guesses) EXPECT_EQ(common_denominator_accepted(g.guess, g.lcd), g.accepted) << g.guess << " for " << g.lcd;
-  // Every converted numerator and sum of an accepted denominator fits 32 bits.
+  // Every converted numerator and sum of an accepted denominator fits 32 bits,
+  // and the converted fractions have room for its digits.
   EXPECT_LE(3 * kMaxCommonDenominator, 2147483647L);
+  EXPECT_LE(std::to_string(kMaxCommonDenominator).size(), 3u);
 }
 
 // ---- end to end ------------------------------------------------------------------
@@ -115,6 +117,31 @@ TEST(AddfExercise, FinalAnswerMustBeReducedAndProper) {
   EXPECT_TRUE(r.has_text("You got 0 out of 1 correct.")) << unreduced;
   const auto r2 = fwalk::run(2051, nav::Mode::kFinalAnswer, seed, "type " + improper + "\nkey ENTER\nkey ESC\ngo\n");
   EXPECT_TRUE(r2.has_text("You got 0 out of 1 correct.")) << improper;
+}
+
+// A multiple of the least common denominator too large for the converted
+// fractions is refused as such; a multiple within the bound is worked in.
+TEST(AddfExercise, CommonDenominatorTooLargeToWorkWith) {
+  const auto probe = fwalk::run(2052, nav::Mode::kStepByStep, 5, "");
+  const auto t = fwalk::terms(probe);
+  ASSERT_EQ(t.size(), 2u);
+  const long lcd = least_common_denominator(t[0].d, t[1].d, 1);
+  const long largest = kMaxCommonDenominator - kMaxCommonDenominator % lcd;
+  const struct {
+    long typed;
+    const char* verdict;
+  } cases[] = {
+      {largest + lcd, "Sorry. That number is too large to work with."},
+      {(2147483647L / 3 / lcd + 1) * lcd, "Sorry. That number is too large to work with."},
+      {lcd + 1, "Sorry."},
+      {largest, "CORRECT!"},
+  };
+  for (const auto& c : cases) {
+    const auto r = fwalk::run(2052, nav::Mode::kStepByStep, 5, "type " + std::to_string(c.typed) + "\nkey ENTER\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.has_text(c.verdict)) << c.typed;
+    EXPECT_FALSE(r.has_text("A multiple of it will also work.")) << c.typed;
+  }
 }
 
 TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
