@@ -2,6 +2,7 @@
 // denominator's bounds, Final Answer Only right and wrong with its score for
 // every item, and the Step by Step dialog played right and wrong, with two
 // misses of the common denominator, a larger multiple and a reply too large.
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,49 @@ TEST(AddfExercise, CommonDenominatorTooLargeToWorkWith) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.has_text(c.verdict)) << c.typed;
     EXPECT_FALSE(r.has_text("A multiple of it will also work.")) << c.typed;
+  }
+}
+
+// Three mixed numbers whose sum has a three-digit numerator (seed 5:
+// 5 3/8 + 4 5/7 + 2 3/4 makes 103/56): every digit of the improper fraction
+// is crossed out once it is made proper.
+TEST(AddfExercise, EveryDigitOfTheImproperSumCrossedOut) {
+  const std::string shot = e2e::temp_path(".png");
+  const auto r = fwalk::run(2053, nav::Mode::kStepByStep, 5,
+                            "right\ngo\nright\nright\nright\ngo\nright\ngo\nright\nright\nright\n", shot);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto t = fwalk::terms(r);
+  ASSERT_EQ(t.size(), 3u);
+  const long cd = least_common_denominator(t[0].d, t[1].d, t[2].d);
+  long sum = 0;
+  for (const auto& f : t) sum += f.n * (cd / f.d);
+  ASSERT_GE(sum, 100) << "seed 5 no longer makes a three-digit numerator";
+  const auto pic = e2e::read_picture(shot);
+  std::remove(shot.c_str());
+  ASSERT_FALSE(pic.empty());
+  // The improper fraction as drawn: the numerator typed, the denominator the
+  // first one written under it; each right-justified at x, its foot at y,
+  // its digits in 18-pixel cells.
+  int sum_x = -1, sum_y = -1;
+  for (const long number : {sum, cd}) {
+    int x = -1, y = -1;
+    bool found = false;
+    for (const auto& l : r.lines)
+      if (l.rfind("text ", 0) == 0 && l.find("sans right bottom \"" + std::to_string(number) + "\"") != std::string::npos &&
+          std::sscanf(l.c_str(), "text %d %d", &x, &y) == 2 && (sum_x < 0 || (x == sum_x && y > sum_y))) {
+        found = true;
+        break;
+      }
+    ASSERT_TRUE(found) << number;
+    if (sum_x < 0) sum_x = x, sum_y = y;
+    const int digits = static_cast<int>(std::to_string(number).size());
+    for (int i = 0; i < digits; ++i) {
+      bool crossed = false;
+      const int middle = x - 18 * i - 9;  // the cross stands over the middle of its cell
+      for (int px = middle - 3; px <= middle + 3 && !crossed; ++px)
+        for (int py = y - 24; py <= y && !crossed; ++py) crossed = pic.is(px, py, 255, 85, 255);
+      EXPECT_TRUE(crossed) << number << ": digit " << digits - i << " not crossed";
+    }
   }
 }
 

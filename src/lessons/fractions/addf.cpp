@@ -275,12 +275,10 @@ void add_three_mixed_steps(const AddfProblem& p) {
   }
   const int x = getx(), y = gety();
   if (sum >= cd) {
-    // The improper fraction crossed out, both digits of a two-digit number.
+    // The improper fraction crossed out, every digit.
     setcolor(kLightMagenta);
-    x_out_at(rows.answer_x - 12, rows.answer_row_y + 17);
-    if (sum > 9) x_out_at(rows.answer_x - 30, rows.answer_row_y + 17);
-    x_out_at(rows.answer_x - 12, rows.answer_row_y - 18);
-    if (cd > 9) x_out_at(rows.answer_x - 30, rows.answer_row_y - 18);
+    x_out_digits_at(rows.answer_x - 12, rows.answer_row_y + 17, sum);
+    x_out_digits_at(rows.answer_x - 12, rows.answer_row_y - 18, cd);
     setcolor(kWhite);
   }
   if (cd < kPieCutLimit) draw_three_mixed_sum_pies(work);
@@ -296,8 +294,7 @@ void add_three_mixed_steps(const AddfProblem& p) {
     ask_number_at("Type in the number: ", rows.problem_fraction_x + 15, rows.answer_row_y - 7,
                   static_cast<double>(work.carried_wholes + wholes_sum));
     setcolor(kLightMagenta);
-    x_out_at(rows.problem_fraction_x - 42, rows.answer_row_y);
-    if (wholes_sum > 9) x_out_at(rows.problem_fraction_x - 60, rows.answer_row_y);
+    x_out_digits_at(rows.problem_fraction_x - 42, rows.answer_row_y, wholes_sum);
     x_out_at(-82, rows.answer_row_y);
     setcolor(kWhite);
   }

@@ -233,8 +233,7 @@ void cross_top_whole() {
 
 void cross_old_numerator(long old_n) {
   setcolor(kLightMagenta);
-  x_out_at(kAnswerX - 12, 137);
-  if (old_n > 9) x_out_at(kAnswerX - 30, 137);
+  x_out_digits_at(kAnswerX - 12, 137, old_n);
   setcolor(kWhite);
 }
 
