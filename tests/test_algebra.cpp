@@ -4,6 +4,7 @@
 // with scores, Step by Step with right and wrong undo choices, and the game
 // for two with refused numbers.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -293,6 +294,46 @@ TEST(Algebra, TwoPlayersReducedRemarkShowsTheLowestTerms) {
     const bool reducible = std::string(typed) != lowest;
     EXPECT_EQ(said(r, "Your answer can also be reduced to " + lowest), reducible) << typed;
     EXPECT_EQ(said(r, "Your answer can also be reduced to"), reducible) << typed;
+  }
+}
+
+// A mixed right side made by player 1 (X/2 = 15 1/2, X/2 = 3 1/2): the
+// fraction's bar stays clear of the whole part's last digit, whatever its
+// digits, by at least two blank columns.
+TEST(Algebra, MixedRightSideBarClearOfTheWholePart) {
+  for (const char* x : {"31", "7"}) {
+    std::string s = to_algebra(4010, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+    for (const char* n : {x, "4", "2"}) s += "type " + std::string(n) + "\nkey ENTER\n";
+    const std::string shot = e2e::temp_path(".png");
+    const auto r = e2e::run(s + "go\n", "--keyboard --seed 1", shot);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const long unknown = std::stol(x);
+    const std::string whole = std::to_string(unknown / 2);
+    ASSERT_EQ(r.problems(), std::vector<std::string>{"X/2 = " + whole + " 1/2"});
+    const auto pic = e2e::read_picture(shot);
+    std::remove(shot.c_str());
+    ASSERT_FALSE(pic.empty());
+    // The whole part (right-justified at wx, its foot at wy) and the
+    // numerator written after it, the bar between numerator and denominator.
+    int wx = -1, wy = -1, nx = -1, ny = -1;
+    for (size_t i = 0; i + 1 < r.lines.size(); ++i)
+      if (r.lines[i].find("sans right bottom \"" + whole + "\"") != std::string::npos &&
+          r.lines[i + 1].find("sans right bottom \"1\"") != std::string::npos) {
+        std::sscanf(r.lines[i].c_str(), "text %d %d", &wx, &wy);
+        std::sscanf(r.lines[i + 1].c_str(), "text %d %d", &nx, &ny);
+      }
+    ASSERT_GT(nx, wx) << r.trace;
+    // The bar: the row under the numerator whose white run reaches furthest left.
+    int bar_left = nx, bar_y = -1;
+    for (int y = ny + 1; y < ny + 12; ++y) {
+      int left = nx;
+      while (pic.white(left - 1, y)) --left;
+      if (left < bar_left) bar_left = left, bar_y = y;
+    }
+    ASSERT_GE(bar_y, 0) << "no fraction bar under the numerator";
+    for (int y = wy - 26; y <= wy + 2; ++y)
+      for (int gap = 1; gap <= 2; ++gap)
+        EXPECT_FALSE(pic.white(bar_left - gap, y)) << whole << " 1/2: the bar meets the whole part at y " << y;
   }
 }
 

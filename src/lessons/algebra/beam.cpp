@@ -539,11 +539,20 @@ void lay_out_equations(Working& work, bool two_step) {
   work.rhs_end_x = wide ? -32 : -50;
 }
 
+namespace {
+
+// How far right of a mixed number's whole part its fraction's pen stands:
+// the fraction bar's reach and a gap of 6 pixels, so that the bar stays
+// clear of the whole part's last digit.
+int fraction_part_offset(const Fraction& f) { return fraction_bar_reach(f.n, f.d) + 6; }
+
+}  // namespace
+
 void write_mixed_number(const Fraction& f) {
   const int x = pen_picture_x(), y = pen_picture_y();
   if (f.w != 0 || f.n == 0) label(long(f.w));
   if (f.n > 0 && f.d > 0) {
-    move_pen_to(f.w != 0 ? x + 18 * count_digits(f.d) + 8 : x, y - 7 + 10);
+    move_pen_to(f.w != 0 ? x + fraction_part_offset(f) : x, y - 7 + 10);
     write_fraction(f.n, f.d);
   }
   move_pen_to(x, y);
@@ -679,8 +688,7 @@ void draw_bottom_beam(Working& work) {
 void mark_first_step(Working& work) {
   hide_cursor();
   work.marked_rhs_digits = count_digits(work.equation.top_rhs.w) + (work.equation.top_rhs.n > 0 ? 1 : 0);
-  work.marked_rhs_fraction_width =
-      work.equation.top_rhs.n > 0 ? 18 * count_digits(work.equation.top_rhs.d) + 8 : 0;
+  work.marked_rhs_fraction_width = work.equation.top_rhs.n > 0 ? fraction_part_offset(work.equation.top_rhs) : 0;
   const int y = work.line3_y, o1 = work.equation.first_operation, o2 = work.equation.second_operation;
   const Lhs& l = work.top_lhs;
   if (o1 <= 2 && o2 == 3) {
@@ -707,7 +715,7 @@ void mark_last_step(Working& work) {
   hide_cursor();
   work.marked_rhs_digits = count_digits(work.equation.middle_rhs.w) + (work.equation.middle_rhs.n > 0 ? 1 : 0);
   work.marked_rhs_fraction_width =
-      work.equation.middle_rhs.n > 0 ? 18 * count_digits(work.equation.middle_rhs.d) + 8 : 0;
+      work.equation.middle_rhs.n > 0 ? fraction_part_offset(work.equation.middle_rhs) : 0;
   long v;
   int sign;
   const Mid form = middle_form(work, &v, &sign);
