@@ -337,6 +337,34 @@ TEST(Algebra, MixedRightSideBarClearOfTheWholePart) {
   }
 }
 
+// 3X + 5 = 26, the 5 undone first: the weight of 5 leaves the top beam's
+// left pan without a trace of its outline between the boxes and the pivot.
+TEST(Algebra, RemovedWeightLeavesNothingOnThePan) {
+  std::string s = to_algebra(4020, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+  for (const char* n : {"7", "3", "3", "1", "5"}) s += "type " + std::string(n) + "\nkey ENTER\n";
+  s += "go\ngo\ngo\ntype 1\nkey ENTER\ngo\nright\nright\ngo\n";
+  const std::string shot = e2e::temp_path(".png");
+  const auto r = e2e::run(s, "--keyboard --seed 1", shot);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.problems(), std::vector<std::string>{"3X + 5 = 26"});
+  const auto pic = e2e::read_picture(shot);
+  std::remove(shot.c_str());
+  ASSERT_FALSE(pic.empty());
+  // The top beam: the highest row white (but for the pivot's tip) from one
+  // pan's end to the other's.
+  const int left = 360, right = 560;
+  int beam_y = -1;
+  for (int y = 0; y < 200 && beam_y < 0; ++y) {
+    int white = 0;
+    for (int x = left; x <= right; ++x) white += pic.white(x, y);
+    if (white >= right - left - 2) beam_y = y;
+  }
+  ASSERT_GE(beam_y, 0);
+  // The three boxes stand on the pan's first 21 pixels; nothing else left of the pivot.
+  for (int y = beam_y - 3; y < beam_y; ++y)
+    for (int x = left + 24; x < left + 90; ++x) EXPECT_FALSE(pic.white(x, y)) << "at " << x << "," << y;
+}
+
 // Equations made by player 1 for the first-step dialog's cases: the options
 // when B equals A, the praised and the corrected first choices.
 TEST(Algebra, FirstStepChoices) {

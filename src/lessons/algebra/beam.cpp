@@ -374,9 +374,9 @@ void draw_bottom_weights(const Working& work, int h, int w, bool hidden) {
 // Both bottom pans painted over.
 void clear_bottom_pans(const Working& work) {
   draw_rect(left_pan_x(), work.bottom_beam.yc - 2 - vertical_pixels(50), left_pan_x() + 50,
-            work.bottom_beam.yc - 2, background_color, -1);
+            work.bottom_beam.yc - 1, background_color, -1);
   draw_rect(right_pan_x() - 50, work.bottom_beam.yc - 2 - vertical_pixels(50), right_pan_x(),
-            work.bottom_beam.yc - 2, background_color, -1);
+            work.bottom_beam.yc - 1, background_color, -1);
 }
 
 int bottom_box_side(const Working& work) {
@@ -767,13 +767,13 @@ void change_top_beam(Working& work) {
   const long amount =
       work.equation.second_operation == 33 ? long(work.equation.a) * work.equation.b : work.equation.b;
   if (plus) {
-    // The added weights painted over.
+    // The added weights painted over, down to their bottom edge on the pan.
     if (work.equation.second_operation == 33)
-      draw_rect(b.lx - 1, b.yc - 2 - work.equation.b * vertical_pixels(17), b.lx + 31, b.yc - 2,
+      draw_rect(b.lx - 1, b.yc - 2 - work.equation.b * vertical_pixels(17), b.lx + 31, b.yc - 1,
                 background_color, -1);
     else
       draw_rect(b.lx - 1, b.yc - 2 - vertical_pixels(b.left_weight_side) - 30, b.lx + b.left_weight_side + 40,
-                b.yc - 2, background_color, -1);
+                b.yc - 1, background_color, -1);
   } else if (work.equation.second_operation == 33) {
     // The cut-away tops of the boxes made whole in light green.
     const int cut = cut_from_top(work.equation.unknown, work.equation.a);
@@ -797,7 +797,7 @@ void change_top_beam(Working& work) {
   }
   // The right side: the old number crossed out, the new weight and value.
   const int old_side = b.side;
-  draw_rect(right_pan_x() - old_side - 1, b.yc - 2 - vertical_pixels(old_side), right_pan_x(), b.yc - 2,
+  draw_rect(right_pan_x() - old_side - 1, b.yc - 2 - vertical_pixels(old_side), right_pan_x(), b.yc - 1,
             background_color, -1);
   draw_rect(right_pan_x() - old_side - 1, b.yc + 2, right_pan_x() + 12, b.yc + 16, background_color, -1);
   AlgebraProblem mid = work.equation;
