@@ -365,6 +365,30 @@ TEST(Algebra, RemovedWeightLeavesNothingOnThePan) {
     for (int x = left + 24; x < left + 90; ++x) EXPECT_FALSE(pic.white(x, y)) << "at " << x << "," << y;
 }
 
+// X + 17 = 116: a number too wide for its weight is written under it, so
+// that no digit written in black on a weight meets the background.
+TEST(Algebra, WeightNumbersStayInsideTheirWeights) {
+  std::string s = to_algebra(4010, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+  for (const char* n : {"99", "1", "17"}) s += "type " + std::string(n) + "\nkey ENTER\n";
+  const std::string shot = e2e::temp_path(".png");
+  const auto r = e2e::run(s + "go\ngo\ngo\nright\nright\ngo\n", "--keyboard --seed 1", shot);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.problems(), std::vector<std::string>{"X + 17 = 116"});
+  const auto pic = e2e::read_picture(shot);
+  std::remove(shot.c_str());
+  ASSERT_FALSE(pic.empty());
+  int black = 0;
+  for (int y = 1; y < 279; ++y)
+    for (int x = 341; x < 639; ++x) {
+      if (!pic.black(x, y)) continue;
+      ++black;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          EXPECT_FALSE(pic.is(x + dx, y + dy, 85, 85, 255)) << "a black digit meets the background at " << x << "," << y;
+    }
+  EXPECT_GT(black, 0) << "no number written on a weight";
+}
+
 // Equations made by player 1 for the first-step dialog's cases: the options
 // when B equals A, the praised and the corrected first choices.
 TEST(Algebra, FirstStepChoices) {

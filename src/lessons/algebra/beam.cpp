@@ -56,6 +56,22 @@ void write_small_text(int x, int y, const std::string& text, int color) {
   restore_font_settings();
 }
 
+// How wide that small type writes `text`.
+int small_text_width(const std::string& text) {
+  save_font_settings();
+  set_font_centered(3, 5, 8, 45, 100);
+  const int w = textwidth(text.c_str());
+  restore_font_settings();
+  return w;
+}
+
+// Whether the number `text` fits inside a weight `width` pixels wide, a
+// pixel clear of each side.
+bool fits_inside(const std::string& text, int width) { return small_text_width(text) + 2 <= width; }
+
+// A weight's width `width`, widened where its number v would not fit in it.
+int width_for_number(long v, int width) { return std::max(width, small_text_width(int_text(v)) + 2); }
+
 // A filled rectangle in screen pixels, outlined in `outline` unless negative.
 void draw_rect(int l, int t, int r, int b, int color, int outline = kWhite, int pattern = kSolidFill) {
   FillSettings fs;
@@ -328,7 +344,7 @@ void draw_cut_boxes(const Working& work, Beam& b, int count, int per_column, int
 void write_weight_number(const Beam& b, int side, const Fraction& f) {
   const std::string t = fraction_to_text(f);
   const int digits = count_digits(f.w);
-  const bool below = side < 20 || (side <= 24 && digits >= 3) || (side < 30 && f.n > 0);
+  const bool below = side < 20 || (side <= 24 && digits >= 3) || (side < 30 && f.n > 0) || !fits_inside(t, side);
   if (below)
     write_small_text(right_pan_x() - side / 2, b.yc + 14, t, kWhite);
   else
@@ -349,7 +365,7 @@ void draw_left_pan_weight(const Working& work, Beam& b, int v) {
   b.lx = b.xl + 4;
   const int top = b.yc - 1 - vertical_pixels(side);
   draw_rect(b.lx, top, b.lx + side, b.yc - 1, kBrightMagenta);
-  if (side > 20) {
+  if (side > 20 && fits_inside(int_text(v), side)) {
     write_small_text(b.lx + side / 2, b.yc - 1 - vertical_pixels(side) / 2 + 4, int_text(v), kBlack);
   } else {
     draw_thin_line(b.lx + side / 2, top, b.lx + side / 2 + 10, top - 20, kWhite);
@@ -616,7 +632,7 @@ void draw_middle_beam(Working& work) {
     const bool big = work.equation.second_operation == 4;
     const int box = big ? 30 : 20;
     draw_x_box(left_pan_x(), b.yc - 1, box);
-    const int w = v > 9 ? 30 : box, h = big ? 30 : 17;
+    const int w = width_for_number(v, v > 9 ? 30 : box), h = big ? 30 : 17;
     draw_rect(left_pan_x() + box + 2, b.yc - 1 - vertical_pixels(h), left_pan_x() + box + 2 + w, b.yc - 1,
               kBrightMagenta);
     write_small_text(left_pan_x() + box + 2 + w / 2, b.yc - 2, int_text(v), kBlack);
@@ -656,7 +672,7 @@ void reveal_x(const Working& work) {
   erase_label("?");
   label_at(work.rhs_end_x, work.line1_y, work.equation.unknown);
   clear_bottom_pans(work);
-  draw_bottom_weights(work, 20, work.equation.unknown > 9 ? 30 : 20, false);
+  draw_bottom_weights(work, 20, width_for_number(work.equation.unknown, work.equation.unknown > 9 ? 30 : 20), false);
   show_cursor();
 }
 
@@ -664,7 +680,8 @@ void redraw_bottom_weights(const Working& work) {
   hide_cursor();
   clear_bottom_pans(work);
   const int h = bottom_box_side(work);
-  draw_bottom_weights(work, h, h < 30 && work.equation.unknown > 9 ? 30 : h, false);
+  draw_bottom_weights(work, h, width_for_number(work.equation.unknown, h < 30 && work.equation.unknown > 9 ? 30 : h),
+                      false);
   show_cursor();
 }
 
@@ -681,7 +698,8 @@ void draw_bottom_beam(Working& work) {
   draw_balance_beam(work.bottom_beam.yc);
   clear_bottom_pans(work);
   const int h = bottom_box_side(work);
-  draw_bottom_weights(work, h, h < 30 && work.equation.unknown > 9 ? 30 : h, false);
+  draw_bottom_weights(work, h, width_for_number(work.equation.unknown, h < 30 && work.equation.unknown > 9 ? 30 : h),
+                      false);
   show_cursor();
 }
 
