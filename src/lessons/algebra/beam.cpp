@@ -65,12 +65,14 @@ int small_text_width(const std::string& text) {
   return w;
 }
 
-// Whether the number `text` fits inside a weight `width` pixels wide, a
-// pixel clear of each side.
-bool fits_inside(const std::string& text, int width) { return small_text_width(text) + 2 <= width; }
+// The digits stand in cells 14 pixels wide, their strokes 3 pixels inside
+// the cell at each side: a number fits inside a weight when its strokes stay
+// a pixel clear of each side.
+int strokes_width(const std::string& text) { return small_text_width(text) - 6; }
+bool fits_inside(const std::string& text, int width) { return strokes_width(text) + 2 <= width; }
 
 // A weight's width `width`, widened where its number v would not fit in it.
-int width_for_number(long v, int width) { return std::max(width, small_text_width(int_text(v)) + 2); }
+int width_for_number(long v, int width) { return std::max(width, strokes_width(int_text(v)) + 2); }
 
 // A filled rectangle in screen pixels, outlined in `outline` unless negative.
 void draw_rect(int l, int t, int r, int b, int color, int outline = kWhite, int pattern = kSolidFill) {
