@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e.h"
+#include "exercise_nav.h"
 #include "platform/console.h"
 #include "platform/settings.h"
 #include "shell/exercise_table.h"
@@ -282,6 +283,16 @@ TEST(SettingsRun, LaunchStartsInASubMenuItem) {
   EXPECT_GT(topic, sub_menu);
   EXPECT_GT(main_menu, topic);
   EXPECT_TRUE(r.has("input key ESC EX=0 ")) << "the main menu's Esc ends the run";
+
+  // With the mouse, the launched item's first screen is the one the menus lead to.
+  const std::string launched = e2e::temp_path(".png"), chosen = e2e::temp_path(".png");
+  e2e::run("click 320 326\nclick 320 326\n", "--seed 3 --launch 2052", launched);
+  e2e::run(nav::to_exercise(2052, false, nav::Mode::kFinalAnswer, 160), "--seed 3", chosen);
+  const e2e::Picture a = e2e::read_picture(launched), b = e2e::read_picture(chosen);
+  std::remove(launched.c_str());
+  std::remove(chosen.c_str());
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a.rgb, b.rgb);
 }
 
 }  // namespace
