@@ -51,9 +51,9 @@ TEST(Settings, LinesOfFilesReadInOrder) {
       {{{"a", "# the class's settings\n\n   \n  mode=step-by-step   # for the first week\r\nkiosk = yes\r\n"}},
        "items=all mode=step-by-step fullscreen=no sound=yes pupils= record=yes kiosk=yes animations=normal", {}},
       // Codes separated by commas or blanks; names by commas, blanks kept inside.
-      {{{"a", "items = 2050, 2060 1010,,\t3010\npupils = Ann Lee, Bo ,Cy\nsound = off\nrecord = no\n"
+      {{{"a", "items = 2050, 2060 1010,,\t3010\npupils = Ann Lee, Bo ,Zoë Ångström-Müller Østergård\nsound = off\nrecord = no\n"
               "fullscreen = yes\nanimations = skippable"}},
-       "items=2050,2060,1010,3010 mode=final-answer fullscreen=yes sound=no pupils=Ann Lee|Bo|Cy record=no "
+       "items=2050,2060,1010,3010 mode=final-answer fullscreen=yes sound=no pupils=Ann Lee|Bo|Zoë Ångström-Müller Østergård record=no "
        "kiosk=no animations=skippable",
        {}},
       // Each bad line is left out with its number; the lines around it count.
@@ -66,6 +66,10 @@ TEST(Settings, LinesOfFilesReadInOrder) {
         {"user", "mode = final-answer\nitems = 2050 2060\npupils ="}},
        "items=2050,2060 mode=final-answer fullscreen=no sound=no pupils= record=yes kiosk=no animations=normal",
        {}},
+      // items = all gives every item back; a name of 31 characters is too long.
+      {{{"machine", "items = 1010\npupils = Ann"}, {"user", "items = all\npupils = Abcdefghij Abcdefghij Abcdefghi"}},
+       "items=all mode=final-answer fullscreen=no sound=yes pupils=Ann record=yes kiosk=no animations=normal",
+       {"user:2"}},
       // A bad line in a later file keeps the earlier file's value.
       {{{"machine", "mode = step-by-step"}, {"user", "\nmode = both"}},
        "items=all mode=step-by-step fullscreen=no sound=yes pupils= record=yes kiosk=no animations=normal",

@@ -1,6 +1,7 @@
 // The settings files and the settings given on the command line.
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -56,7 +57,7 @@ std::string read_codes(std::string_view value, std::vector<int>& codes) {
     codes.push_back(code);
     i = end;
   }
-  if (codes.empty()) return "items needs at least one code (such as 2050)";
+  if (codes.empty()) return "items needs at least one code (such as 2050), or all";
   return "";
 }
 
@@ -71,7 +72,10 @@ std::string read_names(std::string_view value, std::vector<std::string>& names) 
     const size_t comma = value.find(',', start);
     const std::string_view name = trimmed(value.substr(start, comma == std::string_view::npos ? comma : comma - start));
     if (name.empty()) return "pupils has an empty name (names are separated by commas)";
-    if (name.size() > kLongestPupilName) return "pupils has a name longer than 30 characters";
+    // Characters, not bytes: a UTF-8 continuation byte (10xxxxxx) starts none.
+    const size_t characters = static_cast<size_t>(
+        std::count_if(name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    if (characters > kLongestPupilName) return "pupils has a name longer than 30 characters";
     for (const char c : name)
       if (static_cast<unsigned char>(c) < 32 || c == 127) return "pupils has a name with a control character";
     for (const std::string& earlier : names)
@@ -97,6 +101,11 @@ std::string set_setting(std::string_view key, std::string_view value, const std:
     return std::string(key) + " is yes or no, not '" + std::string(value) + "'";
   };
   if (key == "items") {
+    if (value == "all") {   // a later file gives back every item
+      s.items_limited = false;
+      s.items.clear();
+      return "";
+    }
     std::vector<int> codes;
     std::string wrong = read_codes(value, codes);
     if (!wrong.empty()) return wrong;

@@ -12,7 +12,8 @@ struct Options;
 
 struct Settings {
   // items: the menu items offered (codes such as 2050), in the order given;
-  // when `items_limited` is false every item is offered.
+  // when `items_limited` is false (no items line, or "items = all") every
+  // item is offered.
   bool items_limited = false;
   std::vector<int> items;
   std::string items_origin;       // "FILE:LINE: items" or "--items", for messages about its codes
