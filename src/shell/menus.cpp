@@ -58,13 +58,15 @@ const TopicMenu kTopicMenus[5] = {{1000, whole_numbers_menu_buttons, {"Whole Num
                                   // Quirk: The board game's menu has no mode switch
                                   {5000, swamp_menu_buttons, {"Vivade ruz Araru", kBoardGameHeadings, false}, 150, 30}};
 
-// The items the settings offer on each menu, set once by configure_buttons
-// and read by every menu shown during the run: the code each button of a
-// topic menu chooses, and the topics on the main menu.
+// What a menu offers: how many buttons, and the code each chooses.
 struct OfferedItems {
   int count = 0;
   int codes[13] = {};
 };
+
+// The items the settings offer on each topic menu and the topics on the main
+// menu: set once by configure_buttons and read by every menu shown during
+// the run.
 OfferedItems offered_items[5];
 OfferedItems offered_topics;
 
