@@ -281,13 +281,15 @@ void reduce_line(const uint8_t* src, int step, int n, const std::vector<Span>& s
   for (size_t j = 0; j < spans.size(); ++j) {
     const Span& s = spans[j];
     uint8_t shown = src[s.nearest * step];
-    if (s.count > 1) {
+    bool flat = true;
+    for (int i = s.first; flat && i < s.first + s.count; ++i) flat = src[i * step] == shown;
+    if (!flat) {
       int counts[16] = {};
       const int from = std::max(0, s.first - 2), to = std::min(n, s.first + s.count + 2);
       for (int i = from; i < to; ++i) ++counts[src[i * step]];
-      int background = shown;
-      for (int c = 0; c < 16; ++c)
-        if (counts[c] > counts[background]) background = c;
+      uint8_t background = shown;
+      for (int i = from; i < to; ++i)
+        if (counts[src[i * step]] > counts[background]) background = src[i * step];
       for (int d = 0; shown == background && d < s.count; ++d) {
         const int before = s.nearest - d, after = s.nearest + d;
         if (before >= s.first && src[before * step] != background)
@@ -317,19 +319,29 @@ SDL_Texture* picture_for(const SDL_Rect& dst) {
     sdl.reduced_w = w;
     sdl.reduced_h = h;
   }
-  // Columns first, row by row, then lines, column by column.
-  std::vector<uint8_t> narrow(static_cast<size_t>(w) * kScreenHeight), small(static_cast<size_t>(w) * h);
-  const std::vector<Span> columns = spans(kScreenWidth, w), lines = spans(kScreenHeight, h);
-  for (size_t y = 0; y < kScreenHeight; ++y)
-    reduce_line(&sdl.frame[y * kScreenWidth], 1, kScreenWidth, columns, &narrow[y * w], 1);
-  for (size_t x = 0; x < static_cast<size_t>(w); ++x)
-    reduce_line(&narrow[x], w, kScreenHeight, lines, &small[x], w);
+  // Columns first, row by row, then lines, column by column; a side that
+  // keeps all its pixels is left as it is.
+  std::vector<uint8_t> narrow, small;
+  if (w < kScreenWidth) {
+    narrow.resize(static_cast<size_t>(w) * kScreenHeight);
+    const std::vector<Span> columns = spans(kScreenWidth, w);
+    for (size_t y = 0; y < kScreenHeight; ++y)
+      reduce_line(&sdl.frame[y * kScreenWidth], 1, kScreenWidth, columns, &narrow[y * w], 1);
+  }
+  const std::vector<uint8_t>& columns_done = w < kScreenWidth ? narrow : sdl.frame;
+  if (h < kScreenHeight) {
+    small.resize(static_cast<size_t>(w) * h);
+    const std::vector<Span> lines = spans(kScreenHeight, h);
+    for (size_t x = 0; x < static_cast<size_t>(w); ++x)
+      reduce_line(&columns_done[x], w, kScreenHeight, lines, &small[x], w);
+  }
+  const std::vector<uint8_t>& done = h < kScreenHeight ? small : columns_done;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(sdl.reduced, nullptr, &pixels, &pitch) != 0) return nullptr;
   for (int y = 0; y < h; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    for (int x = 0; x < w; ++x) row[x] = sdl.colours[small[static_cast<size_t>(y) * w + x]];
+    for (int x = 0; x < w; ++x) row[x] = sdl.colours[done[static_cast<size_t>(y) * w + x]];
   }
   SDL_UnlockTexture(sdl.reduced);
   return sdl.reduced;
@@ -466,8 +478,8 @@ bool frame_extents(Frame& frame) {
   e.xclient.format = 32;
   XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XFlush(d);
-  for (int waited = 0; waited < 200; waited += 2) {   // a manager that answers does so at once
-    SDL_Delay(2);
+  for (int waited = 0; waited < 200; ++waited) {   // a manager that answers does so at once
+    SDL_Delay(1);
     if (read()) return true;
   }
   return false;
@@ -506,9 +518,11 @@ void place_window(const SDL_Rect& usable, const Frame& frame, bool by_frame_corn
   SDL_Rect r = fitting_window(usable.w - frame_w, usable.h - frame_h);
   r.x = usable.x + frame.left + (usable.w - frame_w - r.w) / 2;
   r.y = usable.y + frame.top + (usable.h - frame_h - r.h) / 2;
+  // The size first: a minimum larger than the window's size would resize
+  // it, and each resize waits for the manager.
+  SDL_SetWindowSize(sdl.window, r.w, r.h);
   sdl.min_size = SDL_Point{std::min(kMinWindowWidth, r.w), std::min(kMinWindowHeight, r.h)};
   SDL_SetWindowMinimumSize(sdl.window, sdl.min_size.x, sdl.min_size.y);
-  SDL_SetWindowSize(sdl.window, r.w, r.h);
   if (by_frame_corner)
     SDL_SetWindowPosition(sdl.window, r.x - frame.left, r.y - frame.top);
   else
