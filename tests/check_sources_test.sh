@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tools/check_sources.sh passes a copy of src/ and tests/, and fails, naming
-# the file, when one line is added to one file of the copy.
+# the file, when one line is added to one file of the copy (each case in a
+# copy of its own, several cases at a time).
 #   check_sources_test.sh SOURCE_DIR
 set -euo pipefail
 root=$1
@@ -10,37 +11,29 @@ trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/pristine"
 cp -RL "$root/src" "$root/tests" "$tmp/pristine/"
 
-run() { "$check" "$tmp/work/src" "$tmp/work/tests" 2>&1; }
+run() { "$check" "$1/src" "$1/tests" 2>&1; }
 
-rm -rf "$tmp/work" && cp -R "$tmp/pristine" "$tmp/work"
-if ! out=$(run); then
+if ! out=$(run "$tmp/pristine"); then
   echo "FAIL: the unchanged copy does not pass:"
   echo "$out"
   exit 1
 fi
 
-failures=0
-# expected outcome | file of the copy | line added at its end
-while IFS='|' read -r expect file line; do
-  rm -rf "$tmp/work" && cp -R "$tmp/pristine" "$tmp/work"
-  [ -f "$tmp/work/$file" ] || { echo "FAIL: no file $file to add a line to"; exit 1; }
-  printf '%s\n' "$line" >> "$tmp/work/$file"
-  set +e
-  out=$(run)
-  rc=$?
-  set -e
-  if [ "$expect" = fail ] && { [ $rc -ne 1 ] || ! grep -qF "$tmp/work/$file:" <<<"$out"; }; then
-    echo "FAIL: $file + '$line': status $rc, expected 1 and a message naming the file:"
-    echo "$out"
-    failures=$((failures + 1))
-  elif [ "$expect" = pass ] && [ $rc -ne 0 ]; then
-    echo "FAIL: $file + '$line': status $rc, expected 0:"
-    echo "$out"
-    failures=$((failures + 1))
-  else
-    echo "ok ($expect): $file + '$line'"
-  fi
-done <<'CASES'
+# Each case checks a copy of its own, the cases several at a time: a copy
+# of hard links to the pristine files, but for the one file that gets the
+# line, which is copied first.
+plant() {
+  local work=$tmp/case$1 file=$2 line=$3
+  cp -Rl "$tmp/pristine" "$work"
+  rm "$work/$file"
+  cp "$tmp/pristine/$file" "$work/$file"
+  printf '%s\n' "$line" >> "$work/$file"
+  local rc=0
+  run "$work" >"$work.out" || rc=$?
+  echo "$rc" >"$work.rc"
+}
+cases=()
+while IFS= read -r c; do cases+=("$c"); done <<'CASES'
 fail|src/platform/graphics.cpp|#include "services/pen.h"
 fail|src/mouse/mouse.cpp|#include "lessons/lessons.h"
 fail|src/lessons/lessons.h|#include "shell/shell.h"
@@ -61,8 +54,39 @@ fail|src/lessons/decimals/decimals.cpp|#include "lessons/whole/blocks.h"
 pass|src/lessons/decimals/decimals.cpp|#include "lessons/decimals/decimal_columns.h"
 pass|src/shell/menus.cpp|#include "../platform/console.h"
 pass|src/lessons/whole/mult1.cpp|int planted() { return plat::random(6) + random(6); } // not rand()
-pass|src/lessons/whole/mult1.cpp|const char* planted = "srand(1); random()";
+pass|src/lessons/whole/mult1.cpp|const char* const planted = "srand(1); random()";
+fail|src/lessons/whole/mult1.cpp|int planted_total = 0, planted_count = 0;
+fail|src/lessons/whole/mult1.cpp|const char* planted_text = "a pointer that can be moved";
+fail|src/lessons/decimals/decsub.cpp|namespace lesson { ui::Textwin planted_window(0, 0, 9, 9, 15, 0, 5, 10); }
+pass|src/lessons/whole/mult1.cpp|int planted_total = 0;  // the pupil's total, kept from one problem to the next
+pass|src/lessons/whole/mult1.cpp|constexpr int kPlanted = 3;
 CASES
+
+for i in "${!cases[@]}"; do
+  IFS='|' read -r expect file line <<<"${cases[$i]}"
+  [ -f "$tmp/pristine/$file" ] || { echo "FAIL: no file $file to add a line to"; exit 1; }
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n; done
+  plant "$i" "$file" "$line" &
+done
+wait
+
+failures=0
+for i in "${!cases[@]}"; do
+  IFS='|' read -r expect file line <<<"${cases[$i]}"
+  out=$(cat "$tmp/case$i.out")
+  rc=$(cat "$tmp/case$i.rc")
+  if [ "$expect" = fail ] && { [ "$rc" -ne 1 ] || ! grep -qF "$tmp/case$i/$file:" <<<"$out"; }; then
+    echo "FAIL: $file + '$line': status $rc, expected 1 and a message naming the file:"
+    echo "$out"
+    failures=$((failures + 1))
+  elif [ "$expect" = pass ] && [ "$rc" -ne 0 ]; then
+    echo "FAIL: $file + '$line': status $rc, expected 0:"
+    echo "$out"
+    failures=$((failures + 1))
+  else
+    echo "ok ($expect): $file + '$line'"
+  fi
+done
 
 if [ $failures -ne 0 ]; then
   echo "$failures case(s) failed"

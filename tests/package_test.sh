@@ -6,7 +6,10 @@
 #   package_test.sh BUILD_DIR APP_ID VERSION
 # Exit status 77 (skipped) without the tools, or when Numbrook is already
 # installed on this machine (it is not touched then); the install part is
-# skipped when not root.
+# skipped when not root.  Fails, building nothing, when the build folder is
+# not up to date.  Runs of this test from other build folders at the
+# same time take turns at the install part (a lock in /run/lock); apt-get
+# waits for dpkg's own lock.
 set -euo pipefail
 build=$1
 id=$2
@@ -23,8 +26,21 @@ fail() {
   exit 1
 }
 
+# cpack first builds what is out of date (its preinstall target): fail
+# instead, building nothing under the other tests.
+"$(dirname "$0")/build_is_current.sh" "$build"
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+# apt-get reads its package lists into caches; where they are not kept (as
+# in containers) it would read them for the install and again for the
+# purge.  As root they are built once into the temporary folder, while
+# cpack works.
+apt_caches=(-o Dir::Cache::srcpkgcache="$out/srcpkgcache.bin" -o Dir::Cache::pkgcache="$out/pkgcache.bin")
+caching=
+if [ "$(id -u)" = 0 ]; then
+  apt-cache "${apt_caches[@]}" gencaches >/dev/null 2>&1 &
+  caching=$!
+fi
+trap '[ -z "$caching" ] || wait "$caching"; rm -rf "$out"' EXIT
 (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; fail "cpack"; }
 deb=$(ls "$out"/numbrook_"$version"_*.deb)
 [ -f "$deb" ] || fail "no package numbrook_${version}_*.deb"
@@ -55,11 +71,19 @@ if [ "$(id -u)" != 0 ]; then
   echo "not root: the package is built and inspected, not installed"
   exit 0
 fi
-if dpkg-query -W -f='${Status}' numbrook 2>/dev/null | grep -q "installed"; then
+# One install at a time on this machine: another run's package must not be
+# taken for this one's, nor purged under it.
+lock_dir=/run/lock
+[ -d "$lock_dir" ] || lock_dir=/tmp
+exec 9>"$lock_dir/numbrook-package-test.lock"
+flock -w 300 9 || fail "another run of this test held the install lock for 300 s"
+if dpkg-query -W -f='${Status}' numbrook 2>/dev/null | grep -q " installed$"; then
   echo "SKIP: a numbrook package is already installed here; it is left alone"
   exit 77
 fi
-apt=(apt-get -y -q -o DPkg::Lock::Timeout=300)
+wait "$caching" || true
+caching=
+apt=(apt-get -y -q -o DPkg::Lock::Timeout=300 "${apt_caches[@]}")
 export DEBIAN_FRONTEND=noninteractive
 "${apt[@]}" install "$deb" >"$out/install.log" 2>&1 || { cat "$out/install.log"; fail "apt-get install"; }
 removed=no

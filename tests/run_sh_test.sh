@@ -5,6 +5,9 @@ set -euo pipefail
 src=$1
 build=$2
 version=$3
+# The other tests run the program meanwhile: fail, building nothing, when
+# run.sh would rebuild it under them.
+"$(dirname "$0")/build_is_current.sh" "$build" numbrook
 out=$(NUMBROOK_BUILD_DIR="$build" "$src/run.sh" --version 2>&1)
 if [ "$out" != "numbrook $version" ]; then
   echo "FAIL: ./run.sh --version printed:"

@@ -1,6 +1,7 @@
 // Graphics layer: viewport and clipping, fills, flood fill, arcs, line styles,
 // stroked text placement and the font metrics the screens are laid out for.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,95 @@ TEST(Graphics, PiesliceAnglesRunCounterClockwiseFromThreeOClock) {
   EXPECT_EQ(b.right, 368);
   EXPECT_EQ(b.top, 140);
   EXPECT_EQ(b.bottom, 210);
+}
+
+// Whether the point (dx, dy) from the centre (dy downward) is in the angles
+// from `start` to `span` degrees on, the boundary rays included: its angle is
+// the ellipse's parametric angle, counter-clockwise from 3 o'clock.
+bool in_angles(int dx, int dy, int rx, int ry, int start, int span) {
+  if (span >= 360 || (dx == 0 && dy == 0)) return true;
+  const double angle = std::atan2(-double(dy) / std::max(ry, 1), double(dx) / std::max(rx, 1)) * 180 / M_PI;
+  return std::fmod(angle - start + 720, 360) <= span + 1e-9;
+}
+
+// The inside of a sector: the pixels within the ellipse and in its angles.
+bool in_sector(int dx, int dy, int rx, int ry, int start, int span) {
+  return double(dx) * dx * ry * ry + double(dy) * dy * rx * rx <= double(rx) * rx * ry * ry &&
+         in_angles(dx, dy, rx, ry, start, span);
+}
+
+TEST(Graphics, SectorsFillWhatTheirAnglesAndRadiiSay) {
+  struct Radii { int rx, ry; };
+  struct Place { int cx, cy; ViewportSettings vp; };
+  const Radii small[] = {{1, 1}, {2, 1}, {5, 4}, {17, 12}, {48, 35}, {40, 40}, {20, 50}};
+  const int starts[] = {0, 1, 44, 45, 89, 90, 135, 180, 181, 270, 315, 359};
+  const int spans[] = {1, 2, 45, 89, 90, 135, 180, 181, 270, 359, 360};
+  // In the middle of the screen, and cut by a viewport's edges.
+  const Place places[] = {{320, 175, {0, 0, 639, 349, 1}}, {10, 30, {200, 100, 300, 160, 1}}};
+  struct Case { int start, span; Radii r; Place at; int pattern; };
+  std::vector<Case> cases;
+  for (int start : starts)
+    for (int span : spans)
+      for (const Radii& r : small) cases.push_back({start, span, r, places[0], kSolidFill});
+  for (int start : {0, 45, 90, 181, 300})
+    for (int span : {1, 90, 180, 270, 360}) {
+      cases.push_back({start, span, {120, 88}, places[0], kSolidFill});
+      cases.push_back({start, span, {48, 35}, places[1], kSolidFill});
+      cases.push_back({start, span, {48, 35}, places[0], kHatchFill});
+    }
+  std::vector<uint8_t> pattern(kScreenWidth * kScreenHeight);   // the hatch fill where the sector is
+  fresh_screen();
+  setfillstyle(kHatchFill, kGreen);
+  bar(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  std::copy_n(gfx::framebuffer(), pattern.size(), pattern.begin());
+
+  for (const Case& c : cases) {
+    fresh_screen();
+    const ViewportSettings& vp = c.at.vp;
+    setviewport(vp.left, vp.top, vp.right, vp.bottom, vp.clip);
+    setcolor(kWhite);
+    setfillstyle(c.pattern, kGreen);
+    sector(c.at.cx, c.at.cy, c.start, c.start + c.span, c.r.rx, c.r.ry);
+    // Every pixel but the outline's (white) is the fill's or untouched.
+    int wrong = 0;
+    std::string first;
+    const int ax = vp.left + c.at.cx, ay = vp.top + c.at.cy;
+    const int left = std::max(0, ax - c.r.rx - 2), right = std::min(kScreenWidth - 1, ax + c.r.rx + 2);
+    const int top = std::max(0, ay - c.r.ry - 2), bottom = std::min(kScreenHeight - 1, ay + c.r.ry + 2);
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x) {
+        if (px(x, y) == kWhite) continue;
+        const bool visible = x >= vp.left && x <= vp.right && y >= vp.top && y <= vp.bottom;
+        const bool inside = visible && in_sector(x - ax, y - ay, c.r.rx, c.r.ry, c.start, c.span);
+        const int want = !inside ? int(kBlack) : c.pattern == kSolidFill ? int(kGreen) : pattern[y * kScreenWidth + x];
+        if (px(x, y) != want && !wrong++)
+          first = "(" + std::to_string(x - ax) + ", " + std::to_string(y - ay) + ") is " + std::to_string(px(x, y));
+      }
+    EXPECT_EQ(wrong, 0) << "sector from " << c.start << " over " << c.span << " degrees, radii " << c.r.rx << " x "
+                        << c.r.ry << " at (" << ax << ", " << ay << "), pattern " << c.pattern << ": first " << first;
+    if (c.pattern != kSolidFill) continue;
+
+    // The arc of the same angles: the points of the whole ellipse's outline
+    // that lie in them.
+    auto white_pixels = [&] {
+      std::vector<int> at;
+      for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+          if (px(x, y) == kWhite) at.push_back(y * kScreenWidth + x);
+      return at;
+    };
+    cleardevice();
+    setcolor(kWhite);
+    ellipse(c.at.cx, c.at.cy, 0, 360, c.r.rx, c.r.ry);
+    std::vector<int> want_arc;
+    for (int i : white_pixels())
+      if (in_angles(i % kScreenWidth - ax, i / kScreenWidth - ay, c.r.rx, c.r.ry, c.start, c.span)) want_arc.push_back(i);
+    cleardevice();
+    ellipse(c.at.cx, c.at.cy, c.start, c.start + c.span, c.r.rx, c.r.ry);
+    const std::vector<int> arc = white_pixels();
+    EXPECT_EQ(arc, want_arc) << "arc from " << c.start << " over " << c.span << " degrees, radii " << c.r.rx << " x "
+                             << c.r.ry << " at (" << ax << ", " << ay << ")";
+  }
 }
 
 TEST(Graphics, DottedAndThickLines) {

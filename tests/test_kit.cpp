@@ -282,3 +282,35 @@ TEST_F(KeyboardKit, MenuLookGivesTheHeadingsAndTheModeSwitch) {
     EXPECT_EQ(exercise_code, 2051);
   }
 }
+
+namespace {
+
+std::vector<CountedAnswer> heard;
+
+TEST_F(KeyboardKit, CountedAnswersAreToldWithTheirProblemAndTime) {
+  add_counted_answer_listener([](const CountedAnswer& a) { heard.push_back(a); });
+  const auto is_twelve = [](const std::string& t) { return t == "12"; };
+  record_problem("7 + 5");
+  keys("12\r");
+  judge_counted_answer("12", is_twelve, 0.5f, 0);
+  record_problem("9 + 3");
+  keys("13\r");
+  judge_counted_answer("12", is_twelve, 0.5f, 0);
+  exercise_code = 0;  // a pupil who left is not counted, and nobody hears of it
+  keys("\x1b");
+  judge_counted_answer("12", is_twelve, 0.5f, 0);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].exercise_code, 1010);
+  EXPECT_EQ(heard[0].problem, "7 + 5");
+  EXPECT_EQ(heard[0].answer, "12");
+  EXPECT_TRUE(heard[0].right);
+  EXPECT_EQ(heard[1].problem, "9 + 3");
+  EXPECT_EQ(heard[1].answer, "13");
+  EXPECT_EQ(heard[1].right_answer, "12");
+  EXPECT_FALSE(heard[1].right);
+  // The settling pause lies between the problem and the verdict.
+  EXPECT_GE(heard[1].seconds, 0.5);
+  EXPECT_EQ(problems_done, 2);
+}
+
+}  // namespace

@@ -10,10 +10,13 @@ if (typeof document !== 'undefined') (function () {
     throw new Error('Numbrook needs WebAssembly');
   }
 
-  // ---- options: index.html?seed=7&keyboard is numbrook --seed=7 --keyboard
+  // ---- options: index.html?seed=7&keyboard is numbrook --seed=7 --keyboard.
+  // One is the page's own, for the browser tests: ?fastclock runs the
+  // program's pauses on a fast clock (web_backend.cpp).
   const args = [];
   new URLSearchParams(location.search).forEach((value, name) => {
-    args.push(value === '' ? '--' + name : '--' + name + '=' + value);
+    if (name === 'fastclock') Module.nbFastClock = true;
+    else args.push(value === '' ? '--' + name : '--' + name + '=' + value);
   });
   Module.arguments = args;
 

@@ -378,4 +378,6 @@ int random(int n) { return static_cast<int>(static_cast<long long>(rand15()) * n
 
 long clock_seconds() { return plat::active_backend->clock_seconds(); }
 
+double monotonic_seconds() { return static_cast<double>(plat::active_backend->now_us()) / 1e6; }
+
 }  // namespace plat

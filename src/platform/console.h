@@ -35,6 +35,9 @@ void srand15(unsigned seed);
 int random(int n);
 // Wall-clock seconds (virtual in headless runs), for seeding.
 long clock_seconds();
+// The run's monotonic clock in seconds (virtual in headless runs), for
+// measuring how long something took.
+double monotonic_seconds();
 
 
 // ---- start-up ---------------------------------------------------------------

@@ -14,9 +14,10 @@ namespace gfx {
 
 namespace {
 
+// The picture (palette indices) and whether it changed since it was last
+// shown, and the viewport: the screen's state, kept for the whole run.
 uint8_t screen_pixels[kScreenWidth * kScreenHeight];
 bool framebuffer_changed = false;
-
 ViewportSettings viewport = {0, 0, kScreenWidth - 1, kScreenHeight - 1, 1};
 // The rectangle pixels may be written to, in screen coordinates: the viewport
 // when clipping is on, else the whole screen.
@@ -77,12 +78,32 @@ inline int fill_colour_at(int x, int y) {
   return (kFillPatternBits[fill_settings.pattern][y & 7] & (0x80 >> (x & 7))) ? fill_settings.color : kBlack;
 }
 
-// A horizontal run in the fill style, clipped.
+// A horizontal run in the fill style, clipped.  A row of the pattern that is
+// all set or all clear (every row of the solid fill) is one colour, written at
+// once; another repeats its eight colours along the row.
 void fill_span(int x1, int x2, int y) {
   if (y < clip_top || y > clip_bottom) return;
   x1 = std::max(x1, clip_left);
   x2 = std::min(x2, clip_right);
-  for (int x = x1; x <= x2; ++x) plot_screen_pixel(x, y, fill_colour_at(x, y));
+  if (x1 > x2) return;
+  uint8_t* row = screen_pixels + y * kScreenWidth;
+  const unsigned bits = kFillPatternBits[fill_settings.pattern][y & 7];
+  if (bits == 0x00 || bits == 0xFF) {
+    const auto c = static_cast<uint8_t>(bits ? fill_settings.color : kBlack);
+    if (!framebuffer_changed)
+      framebuffer_changed = std::any_of(row + x1, row + x2 + 1, [c](uint8_t p) { return p != c; });
+    std::memset(row + x1, c, static_cast<size_t>(x2 - x1 + 1));
+    return;
+  }
+  uint8_t colours[8];
+  for (int i = 0; i < 8; ++i) colours[i] = static_cast<uint8_t>(fill_colour_at(i, y));
+  for (int x = x1; x <= x2; ++x) {
+    const uint8_t c = colours[x & 7];
+    if (row[x] != c) {
+      row[x] = c;
+      framebuffer_changed = true;
+    }
+  }
 }
 
 // One pixel of a stroke of the given thickness.  Thick strokes widen across
@@ -135,10 +156,12 @@ inline void arc_pixel(int x, int y) {
 
 // ---- angles and ellipses ---------------------------------------------------
 
-// An angular range in degrees, counter-clockwise from 3 o'clock.
+// An angular range in degrees, counter-clockwise from 3 o'clock, with the
+// directions of its two boundary rays.
 struct Sweep {
   double start = 0, span = 360;
   bool full = true;
+  double start_cos = 1, start_sin = 0, end_cos = 1, end_sin = 0;
 };
 
 Sweep make_sweep(int stangle, int endangle) {
@@ -156,20 +179,44 @@ Sweep make_sweep(int stangle, int endangle) {
   s.full = false;
   s.start = st;
   s.span = en - st;
+  s.start_cos = std::cos(st * M_PI / 180.0);
+  s.start_sin = std::sin(st * M_PI / 180.0);
+  s.end_cos = std::cos(en * M_PI / 180.0);
+  s.end_sin = std::sin(en * M_PI / 180.0);
   return s;
 }
 
-// Whether the point (dx, dy) from the centre (dy downward) lies in the sweep.
-// The angle is the ellipse's parametric angle, so a sweep divides an
-// aspect-corrected circle as it looks on the screen.
-bool in_sweep(const Sweep& s, int dx, int dy, int rx, int ry) {
-  if (s.full) return true;
-  if (s.span <= 0) return false;
-  if (dx == 0 && dy == 0) return true;
+// Whether the point (dx, dy) from the centre (dy downward), not the centre
+// itself, lies in a sweep that is neither whole nor empty, by its angle: the
+// ellipse's parametric angle, so a sweep divides an aspect-corrected circle
+// as it looks on the screen.  A point on a boundary ray is in.
+bool in_sweep_by_angle(const Sweep& s, int dx, int dy, int rx, int ry) {
   double a = std::atan2(-static_cast<double>(dy) / std::max(ry, 1),
                         static_cast<double>(dx) / std::max(rx, 1)) * 180.0 / M_PI;
   double rel = std::fmod(a - s.start + 720.0, 360.0);
   return rel <= s.span + 1e-9;
+}
+
+// A point whose cross product with a boundary ray is within this share of
+// its size lies within about 1e-6 radians of the ray's line.
+constexpr double kNearRay = 1e-6;
+
+// Whether the point (dx, dy) from the centre (dy downward) lies in the sweep:
+// the same answer as in_sweep_by_angle, found by which side of the two
+// boundary rays the point lies on.  Only a point close to a ray's line,
+// where rounding could tip the answer, is measured by its angle.
+bool in_sweep(const Sweep& s, int dx, int dy, int rx, int ry) {
+  if (s.full) return true;
+  if (s.span <= 0) return false;
+  if (dx == 0 && dy == 0) return true;
+  // The point scaled by rx * ry, y upward: the direction whose angle atan2 measures.
+  const double px = static_cast<double>(dx) * std::max(ry, 1), py = -static_cast<double>(dy) * std::max(rx, 1);
+  const double after_start = s.start_cos * py - s.start_sin * px;   // > 0: counter-clockwise of the start ray
+  const double before_end = s.end_sin * px - s.end_cos * py;        // > 0: clockwise of the end ray
+  const double near = kNearRay * (std::abs(px) + std::abs(py));
+  if (std::abs(after_start) <= near || std::abs(before_end) <= near) return in_sweep_by_angle(s, dx, dy, rx, ry);
+  // Up to a half turn the sweep is where both hold; beyond, where either does.
+  return s.span < 180 ? after_start > 0 && before_end > 0 : after_start > 0 || before_end > 0;
 }
 
 // The end point of an arc at the given angle, offset from the centre.
@@ -234,17 +281,31 @@ void draw_arc(int cx, int cy, const Sweep& s, int rx, int ry) {
   });
 }
 
-// The inside of an ellipse slice in the fill style.
+// The inside of an ellipse slice in the fill style, a row at a time: the
+// row's run inside the ellipse, and of it the runs inside the sweep.
 void fill_slice(int cx, int cy, const Sweep& s, int rx, int ry) {
   int ax = cx + viewport.left, ay = cy + viewport.top;
   const double rx2 = double(rx) * rx, ry2 = double(ry) * ry;
   for (int dy = -ry; dy <= ry; ++dy) {
     int y = ay + dy;
     if (y < clip_top || y > clip_bottom) continue;
-    int dx_from = std::max(-rx, clip_left - ax), dx_to = std::min(rx, clip_right - ax);
+    // Inside the ellipse: |dx| up to `half`, the last width that passes the
+    // test (it grows with |dx|), found from the square root and checked.
+    auto outside = [&](int dx) { return dx * dx * ry2 + dy * dy * rx2 > rx2 * ry2; };
+    int half = rx;
+    if (ry2 > 0) half = std::clamp(static_cast<int>(std::sqrt(std::max(0.0, (rx2 * ry2 - dy * dy * rx2) / ry2))), 0, rx);
+    while (half < rx && !outside(half + 1)) ++half;
+    while (half >= 0 && outside(half)) --half;
+    int dx_from = std::max(-half, clip_left - ax), dx_to = std::min(half, clip_right - ax);
+    if (s.full) {
+      if (dx_from <= dx_to) fill_span(ax + dx_from, ax + dx_to, y);
+      continue;
+    }
     for (int dx = dx_from; dx <= dx_to; ++dx) {
-      if (dx * dx * ry2 + dy * dy * rx2 > rx2 * ry2) continue;
-      if (in_sweep(s, dx, dy, rx, ry)) plot_screen_pixel(ax + dx, y, fill_colour_at(ax + dx, y));
+      if (!in_sweep(s, dx, dy, rx, ry)) continue;
+      const int run_from = dx;
+      while (dx < dx_to && in_sweep(s, dx + 1, dy, rx, ry)) ++dx;
+      fill_span(ax + run_from, ax + dx, y);
     }
   }
 }

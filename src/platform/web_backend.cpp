@@ -4,6 +4,9 @@
 // this file calls it through the small Module.nb* interface below.  Blocking
 // waits (getch, the mouse waits, delay) suspend the program with Asyncify and
 // hand the browser back its event loop until an event or the deadline.
+// For the browser tests the page can run the program on a fast clock
+// (index.html?fastclock, taken by web/glue.js): pauses pass at once on a
+// virtual clock, as in headless runs, and waits for input stay as they are.
 // Compiled only by Emscripten: the desktop build sees an empty file.
 #ifdef __EMSCRIPTEN__
 #include <cstdio>
@@ -38,6 +41,7 @@ EM_JS(void, nb_cursor, (int visible), { Module.nbCursor(visible); });
 EM_JS(void, nb_screen, (int shown), { Module.nbScreen(shown); });
 EM_JS(void, nb_state, (int state), { Module.nbState(state); });
 EM_JS(void, nb_open, (int mute, int fullscreen), { Module.nbOpen(mute, fullscreen); });
+EM_JS(int, nb_fast_clock, (), { return Module.nbFastClock ? 1 : 0; });
 
 // What the program is doing, for the page (web/glue.js has the same list).
 enum State { kBusy = 0, kPausing = 1, kWaitingInput = 2, kEnded = 3 };
@@ -45,11 +49,16 @@ enum State { kBusy = 0, kPausing = 1, kWaitingInput = 2, kEnded = 3 };
 struct Web {
   bool mute = false;
   int64_t lead = 0;          // pauses counted as done ahead of the real clock (see web_now)
+  bool fast_clock = false;   // the tests' fast clock: pauses do not sleep
+  int64_t fast_now = 0;      // the fast clock, where the pauses have brought it
+  const uint8_t* unshown = nullptr;   // on the fast clock: a frame not yet handed to the page
+  const gfx::Rgb* unshown_palette = nullptr;
   int64_t last_yield = 0;
   unsigned tone_hz = 0;
   int64_t tone_start = 0;
   uint8_t rgba[gfx::kScreenWidth * gfx::kScreenHeight * 4];
 };
+// The page's canvas, clock and sound: opened at start-up, kept for the run.
 Web web;
 
 int64_t real_now() { return static_cast<int64_t>(emscripten_get_now() * 1000.0); }
@@ -58,6 +67,7 @@ int64_t real_now() { return static_cast<int64_t>(emscripten_get_now() * 1000.0);
 // sleep; it leads the real clock by less than one timer floor, and the next
 // pause that sleeps makes up for it.
 int64_t web_now() {
+  if (web.fast_clock) return web.fast_now;
   const int64_t real = real_now();
   return real > web.lead ? real : web.lead;
 }
@@ -72,7 +82,23 @@ void deliver_events() {
   }
 }
 
+void show(const uint8_t* fb, const gfx::Rgb* pal) {
+  uint32_t lut[16];
+  for (int i = 0; i < 16; ++i)   // RGBA bytes in memory order (little-endian words)
+    lut[i] = 0xFF000000u | static_cast<uint32_t>(pal[i].b) << 16 | static_cast<uint32_t>(pal[i].g) << 8 | pal[i].r;
+  uint32_t* out = reinterpret_cast<uint32_t*>(web.rgba);
+  for (int i = 0; i < gfx::kScreenWidth * gfx::kScreenHeight; ++i) out[i] = lut[fb[i] & 15];
+  nb_present(web.rgba);
+}
+
+void show_unshown() {
+  if (!web.unshown) return;
+  show(web.unshown, web.unshown_palette);
+  web.unshown = nullptr;
+}
+
 void sleep_ms(double ms) {
+  show_unshown();
   nb_sleep(ms);
   web.last_yield = real_now();
 }
@@ -83,6 +109,12 @@ void web_wait(WaitKind kind, int64_t deadline) {
     // Idle: no timer at all; the next event ends the wait.
     nb_state(kWaitingInput);
     sleep_ms(-1);
+  } else if (web.fast_clock) {
+    // Pauses and polls pass at once; the browser still gets its event loop
+    // at each poll and at least every kYieldEveryUs of real time.
+    nb_state(kind == WaitKind::Pause ? kPausing : kWaitingInput);
+    if (deadline > web.fast_now) web.fast_now = deadline;
+    if (real - web.last_yield >= kYieldEveryUs || kind == WaitKind::Poll) sleep_ms(0);
   } else {
     const int64_t ahead = deadline - real;
     nb_state(kind == WaitKind::Pause ? kPausing : kWaitingInput);
@@ -97,20 +129,24 @@ void web_wait(WaitKind kind, int64_t deadline) {
   deliver_events();
 }
 
+// On the fast clock the console presents every frame of its clock, far more
+// than the page can show: the last one is shown when the browser next gets
+// its event loop.
 void web_present(const uint8_t* fb, const gfx::Rgb* pal) {
-  uint32_t lut[16];
-  for (int i = 0; i < 16; ++i)   // RGBA bytes in memory order (little-endian words)
-    lut[i] = 0xFF000000u | static_cast<uint32_t>(pal[i].b) << 16 | static_cast<uint32_t>(pal[i].g) << 8 | pal[i].r;
-  uint32_t* out = reinterpret_cast<uint32_t*>(web.rgba);
-  for (int i = 0; i < gfx::kScreenWidth * gfx::kScreenHeight; ++i) out[i] = lut[fb[i] & 15];
-  nb_present(web.rgba);
+  if (web.fast_clock) {
+    web.unshown = fb;
+    web.unshown_palette = pal;
+  } else {
+    show(fb, pal);
+  }
 }
 
 // A tone that ends lasts as long as it did on the program's clock, however
-// late the browser gets to play it (the same rule as the desktop's audio).
+// late the browser gets to play it (the same rule as the desktop's audio);
+// on the fast clock, as long as it really sounded.
 void web_tone(unsigned hz) {
   if (web.mute) return;
-  const int64_t now = web_now();
+  const int64_t now = web.fast_clock ? real_now() : web_now();
   const double last_ms = web.tone_hz ? (now - web.tone_start) / 1000.0 : 0;
   web.tone_hz = hz;
   web.tone_start = now;
@@ -122,6 +158,7 @@ void web_cursor(bool visible) { nb_cursor(visible ? 1 : 0); }
 void web_mode(int mode) { nb_screen(mode == 3 ? 0 : 1); }
 
 void web_finish(int) {
+  show_unshown();
   if (web.tone_hz) web_tone(0);
   nb_state(kEnded);
 }
@@ -133,6 +170,9 @@ const Backend kWebBackend = {web_present, web_wait, web_tone, web_now, web_secon
 const Backend* open_web_backend(const Options& opts, std::string&) {
   web.mute = opts.mute;
   web.lead = 0;
+  web.fast_clock = nb_fast_clock() != 0;
+  web.fast_now = real_now();
+  web.unshown = nullptr;
   web.last_yield = real_now();
   nb_open(opts.mute ? 1 : 0, opts.fullscreen ? 1 : 0);
   return &kWebBackend;

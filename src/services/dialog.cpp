@@ -3,6 +3,9 @@
 // dialog.
 #include "services/dialog.h"
 
+#include <utility>
+#include <vector>
+
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -33,9 +36,31 @@ struct AnswerPlace {
   }
 };
 
+// The problem last recorded and when: the counted answer that follows
+// belongs to it.  Each problem replaces the one before.
+std::string recorded_problem;
+double recorded_at_seconds = 0;
+// Who hears the counted answers: added at start-up, kept for the run.
+std::vector<std::function<void(const CountedAnswer&)>> counted_answer_listeners;
+
+void tell_counted_answer(const std::string& answer, const std::string& right_answer, bool right) {
+  if (counted_answer_listeners.empty()) return;
+  const CountedAnswer counted{exercise_code, recorded_problem, answer, right_answer, right,
+                              plat::monotonic_seconds() - recorded_at_seconds};
+  for (const auto& listener : counted_answer_listeners) listener(counted);
+}
+
 }  // namespace
 
-void record_problem(const std::string& text) { plat::note_problem(exercise_code, text); }
+void record_problem(const std::string& text) {
+  recorded_problem = text;
+  recorded_at_seconds = plat::monotonic_seconds();
+  plat::note_problem(exercise_code, text);
+}
+
+void add_counted_answer_listener(std::function<void(const CountedAnswer&)> listener) {
+  counted_answer_listeners.push_back(std::move(listener));
+}
 
 void begin_problem() {
   if (!step_by_step_mode) return;
@@ -171,7 +196,8 @@ void judge_counted_answer(const std::string& right_text, const std::function<boo
   const std::string text = mouse_mode ? read_keypad_answer(keypad_key_count) : read_keyboard_answer(keypad_key_count);
   if (settle_s > 0) wait_seconds(settle_s);
   if (exercise_code != 0) {
-    if (is_right(text)) {
+    const bool right = is_right(text);
+    if (right) {
       ++problems_correct;
       correct_box.show_text("CORRECT!", kRed, 1);
       wait_seconds(2);
@@ -184,6 +210,7 @@ void judge_counted_answer(const std::string& right_text, const std::function<boo
     }
     // Quirk: Only Final Answer Only answers are counted
     ++problems_done;
+    tell_counted_answer(text, right_text, right);
   }
   place.back();
 }

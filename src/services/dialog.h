@@ -16,6 +16,23 @@ namespace kit {
 // it ("407 - 38", "2 1/3 - 1 1/2", "40% of 2.5", "3X + 5 = 26").  Headless runs
 // write it to the trace as `problem CODE "TEXT"`, CODE being EX.
 void record_problem(const std::string& text);
+
+// A counted answer (Final Answer Only): the exercise, its problem as
+// record_problem had it, what the pupil typed, the right answer, whether it
+// was judged right, and the seconds from the problem being recorded to the
+// answer.
+struct CountedAnswer {
+  int exercise_code = 0;
+  std::string problem;
+  std::string answer;
+  std::string right_answer;
+  bool right = false;
+  double seconds = 0;
+};
+// Adds a listener that hears every counted answer after it is judged, in the
+// order the listeners were added (the progress record, the learning
+// platform).  For the whole run.
+void add_counted_answer_listener(std::function<void(const CountedAnswer&)> listener);
 // The start of a problem: in Step by Step the cursor is hidden and the dialog
 // strip cleared.
 void begin_problem();

@@ -20,7 +20,9 @@ async function samePicture(n, tokens, query) {
 
 test('the page starts at once with the welcome screen, filling the window at 4:3', async () => {
   const query = 'seed=7&keyboard';
-  const n = await Numbrook.open(env.browser, env.base, query, { width: 1200, height: 1000 });
+  // On the real clock, as a pupil opens the page.
+  const viewport = { width: 1200, height: 1000 };
+  const n = await Numbrook.open(env.browser, env.base, query, { viewport, fastClock: false });
   assert.equal(await n.page.locator('#message').isHidden(), true, 'the loading line is gone');
   const box = await n.page.locator('#screen').boundingBox();
   assert.deepEqual([box.x, box.width, Math.round(box.height)], [0, 1200, 900]);

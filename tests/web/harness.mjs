@@ -82,13 +82,16 @@ const KEYS = { SPACE: 'Space', ENTER: 'Enter', TAB: 'Tab', ESC: 'Escape' };
 export class Numbrook {
   constructor(page) { this.page = page; }
 
-  static async open(browser, base, query, viewport = { width: 1280, height: 960 }) {
+  // The program runs on the page's fast clock (?fastclock), unless told
+  // otherwise: its pauses pass at once, as in the headless build, so that the
+  // tests do not wait for them.
+  static async open(browser, base, query, { viewport = { width: 1280, height: 960 }, fastClock = true } = {}) {
     const page = await browser.newPage({ viewport });
     const errors = [];
     page.on('pageerror', e => errors.push(String(e)));
     const n = new Numbrook(page);
     n.errors = errors;
-    await page.goto(`${base}index.html?${query}`);
+    await page.goto(`${base}index.html?${query}${fastClock ? '&fastclock' : ''}`);
     await n.idle();
     return n;
   }

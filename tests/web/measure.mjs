@@ -59,7 +59,7 @@ try {
   await blank.setContent('<p>Numbrook</p>');
   await idle(blank, 'a page with one line of text', async () => null);
   await blank.close();
-  const n = await Numbrook.open(env.browser, env.base, 'keyboard&mute');
+  const n = await Numbrook.open(env.browser, env.base, 'keyboard&mute', { fastClock: false });
   await n.steps(['key SPACE', 'key SPACE']);   // the main menu
   await n.page.waitForTimeout(3000);           // after the clean-up that follows the drawing
   await idle(n.page, 'Numbrook at its main menu', () => n.page.evaluate(() => window.numbrook.wakes()));
