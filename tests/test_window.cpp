@@ -675,40 +675,47 @@ TEST(XWindowPicture, EveryThinLineShowsAtSizesThatAreNoWholeMultiple) {
 // 700 lines or more, else the full height the frame leaves.  Asked to shrink
 // to 200 x 150, it stays at least 640 x 480, or its first size where the
 // screen has no room for 640 x 480 with the frame.
-TEST(ManagedWindow, FramedWindowFitsTheScreenAndWillNotShrinkPastTheSmallest) {
-  const std::pair<int, int> screens[] = {{1366, 768}, {1280, 720}, {1920, 1080}, {640, 480}};
-  for (const auto& [screen_w, screen_h] : screens) {
-    SCOPED_TRACE(std::to_string(screen_w) + "x" + std::to_string(screen_h));
-    VirtualDisplay x;
-    if (!x.start(screen_w, screen_h)) GTEST_SKIP() << "no virtual X display (Xvfb) could be started here";
-    if (!x.start_window_manager()) GTEST_SKIP() << "no window manager (openbox) could be started here";
-    Child c;
-    const Window w = open_window(x, c);
-    if (!w) return;
-    const Geometry frame = x.settled_frame(w), area = x.workarea(), first = x.geometry(w);
-    ASSERT_GT(frame.w, 0) << "the manager says nothing of its frame";
-    EXPECT_TRUE(frame.inside(area)) << "the framed window " << frame << " in the usable area " << area;
-    EXPECT_LE(std::abs(2 * frame.x + frame.w - 2 * area.x - area.w), 2) << frame << " centred in " << area;
-    EXPECT_LE(std::abs(2 * frame.y + frame.h - 2 * area.y - area.h), 2) << frame << " centred in " << area;
-    EXPECT_LE(std::abs(first.w * 3 - first.h * 4), 4) << first << " is 4:3";
-    const int room_w = area.w - (frame.w - first.w), room_h = area.h - (frame.h - first.h);
-    int lines = 0;
-    for (int k = 2; k * 350 <= room_h && k * 350 * 4 / 3 <= room_w; ++k) lines = k * 350;
-    if (lines == 0) lines = std::min(room_h, room_w * 3 / 4);
-    EXPECT_EQ(first.h, lines) << first << " in " << room_w << "x" << room_h << " of room";
+// One test per screen size, so that they run side by side.
+class ManagedWindow : public ::testing::TestWithParam<std::pair<int, int>> {};
 
-    XResizeWindow(x.d, w, 200, 150);
-    XFlush(x.d);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.settled_frame(w);
-    const Geometry shrunk = x.geometry(w);
-    const bool room_for_smallest = room_w >= 640 && room_h >= 480;
-    EXPECT_GE(shrunk.w, room_for_smallest ? 640 : first.w) << shrunk;
-    EXPECT_GE(shrunk.h, room_for_smallest ? 480 : first.h) << shrunk;
-    EXPECT_EQ(c.wait_exit(0), -1) << "still runs: " << c.err();
-    EXPECT_EQ(c.err(), "");
-  }
+TEST_P(ManagedWindow, FramedWindowFitsTheScreenAndWillNotShrinkPastTheSmallest) {
+  const auto [screen_w, screen_h] = GetParam();
+  VirtualDisplay x;
+  if (!x.start(screen_w, screen_h)) GTEST_SKIP() << "no virtual X display (Xvfb) could be started here";
+  if (!x.start_window_manager()) GTEST_SKIP() << "no window manager (openbox) could be started here";
+  Child c;
+  const Window w = open_window(x, c);
+  if (!w) return;
+  const Geometry frame = x.settled_frame(w), area = x.workarea(), first = x.geometry(w);
+  ASSERT_GT(frame.w, 0) << "the manager says nothing of its frame";
+  EXPECT_TRUE(frame.inside(area)) << "the framed window " << frame << " in the usable area " << area;
+  EXPECT_LE(std::abs(2 * frame.x + frame.w - 2 * area.x - area.w), 2) << frame << " centred in " << area;
+  EXPECT_LE(std::abs(2 * frame.y + frame.h - 2 * area.y - area.h), 2) << frame << " centred in " << area;
+  EXPECT_LE(std::abs(first.w * 3 - first.h * 4), 4) << first << " is 4:3";
+  const int room_w = area.w - (frame.w - first.w), room_h = area.h - (frame.h - first.h);
+  int lines = 0;
+  for (int k = 2; k * 350 <= room_h && k * 350 * 4 / 3 <= room_w; ++k) lines = k * 350;
+  if (lines == 0) lines = std::min(room_h, room_w * 3 / 4);
+  EXPECT_EQ(first.h, lines) << first << " in " << room_w << "x" << room_h << " of room";
+
+  XResizeWindow(x.d, w, 200, 150);
+  XFlush(x.d);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  x.settled_frame(w);
+  const Geometry shrunk = x.geometry(w);
+  const bool room_for_smallest = room_w >= 640 && room_h >= 480;
+  EXPECT_GE(shrunk.w, room_for_smallest ? 640 : first.w) << shrunk;
+  EXPECT_GE(shrunk.h, room_for_smallest ? 480 : first.h) << shrunk;
+  EXPECT_EQ(c.wait_exit(0), -1) << "still runs: " << c.err();
+  EXPECT_EQ(c.err(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ManagedWindow,
+                         ::testing::Values(std::pair{1366, 768}, std::pair{1280, 720}, std::pair{1920, 1080},
+                                           std::pair{640, 480}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 #endif  // NUMBROOK_HAVE_X11
 
