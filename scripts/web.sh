@@ -1,7 +1,7 @@
 # Sourced by web.sh (after setup.sh): the browser build with Debian's
 # Emscripten, offline (its packaged, frozen cache; no ports), and the browser
 # tests in Debian's Chromium driven by playwright-core.
-NUMBROOK_WEB_PACKAGES="emscripten g++ make hershey-fonts-data"
+NUMBROOK_WEB_PACKAGES="emscripten g++ make hershey-fonts-data zip"
 
 # emcc's JavaScript passes load acorn from the folder where Debian installs
 # node modules.
@@ -47,11 +47,58 @@ numbrook_web_test() {
     native=build/numbrook
   fi
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-  local run=(node --test tests/web/browser.test.mjs)
+  local run=(node --test tests/web/browser.test.mjs tests/web/scorm.test.mjs)
   if [ -n "${1:-}" ]; then
     make -f web/Makefile -j4 OUT=build-web bench
     run=(node "$1")
   fi
   NUMBROOK_CHROMIUM="$browser" NUMBROOK_NATIVE="$(realpath "$native")" NUMBROOK_WEB_DIR="$(realpath build-web)" \
     "${run[@]}"
+}
+
+# numbrook_web_scorm [OPTIONS]: build-web/numbrook-scorm12.zip, the page as a
+# SCORM 1.2 package for a learning platform: imsmanifest.xml at its root and
+# one SCO, the page with its files (not the service worker: the platform
+# serves the package itself).  OPTIONS ("keyboard&seed=3") become the launch
+# parameters of the package's item, the page's address options.
+numbrook_web_scorm() {
+  local options=${1:-} dir files="" f version
+  version=$(node --no-experimental-fetch build-web/numbrook.js --version)
+  version=${version#numbrook }
+  dir=$(mktemp -d)
+  # shellcheck disable=SC2064
+  trap "rm -rf '$dir'" RETURN
+  for f in index.html numbrook.js numbrook.wasm; do
+    cp "build-web/$f" "$dir/"
+    files="$files      <file href=\"$f\"/>
+"
+  done
+  options=${options//&/&amp;}
+  options=${options//\"/&quot;}
+  cat >"$dir/imsmanifest.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<manifest identifier="numbrook" version="$version"
+          xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"
+          xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2">
+  <metadata>
+    <schema>ADL SCORM</schema>
+    <schemaversion>1.2</schemaversion>
+  </metadata>
+  <organizations default="numbrook-lessons">
+    <organization identifier="numbrook-lessons">
+      <title>Numbrook</title>
+      <item identifier="numbrook-item" identifierref="numbrook-page" isvisible="true"${options:+ parameters=\"?$options\"}>
+        <title>Numbrook $version</title>
+      </item>
+    </organization>
+  </organizations>
+  <resources>
+    <resource identifier="numbrook-page" type="webcontent" adlcp:scormtype="sco" href="index.html">
+$files    </resource>
+  </resources>
+</manifest>
+XML
+  rm -f build-web/numbrook-scorm12.zip
+  (cd "$dir" && zip -q -X -r "$OLDPWD/build-web/numbrook-scorm12.zip" imsmanifest.xml index.html numbrook.js numbrook.wasm)
+  echo "build-web: numbrook-scorm12.zip (SCORM 1.2)"
 }
