@@ -47,7 +47,7 @@ numbrook_web_test() {
     native=build/numbrook
   fi
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-  local run=(node --test tests/web/browser.test.mjs tests/web/scorm.test.mjs)
+  local run=(node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/scorm.test.mjs)
   if [ -n "${1:-}" ]; then
     make -f web/Makefile -j4 OUT=build-web bench
     run=(node "$1")

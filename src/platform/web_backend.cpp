@@ -42,6 +42,8 @@ EM_JS(void, nb_screen, (int shown), { Module.nbScreen(shown); });
 EM_JS(void, nb_state, (int state), { Module.nbState(state); });
 EM_JS(void, nb_open, (int mute, int fullscreen), { Module.nbOpen(mute, fullscreen); });
 EM_JS(int, nb_fast_clock, (), { return Module.nbFastClock ? 1 : 0; });
+// Whether the program now reads keys (getch), for a touch screen's keyboard.
+EM_JS(void, nb_reading_keys, (int reading), { Module.nbReadingKeys(reading); });
 // The run has ended with `status` (0: Quit): a learning platform's session
 // is finished (web/lms.js).
 EM_JS(void, nb_finished, (int status), {
@@ -111,6 +113,7 @@ void web_wait(WaitKind kind, int64_t deadline) {
   const int64_t real = real_now();
   if (kind == WaitKind::Key || kind == WaitKind::Mouse) {
     // Idle: no timer at all; the next event ends the wait.
+    nb_reading_keys(kind == WaitKind::Key ? 1 : 0);
     nb_state(kWaitingInput);
     sleep_ms(-1);
   } else if (web.fast_clock) {
