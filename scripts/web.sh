@@ -7,16 +7,47 @@ NUMBROOK_WEB_PACKAGES="emscripten g++ make hershey-fonts-data zip"
 # node modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
+# The desktop build's program (NUMBROOK_NATIVE, or build/numbrook, built
+# when it is missing): it draws the icons and the pictures the browser tests
+# compare the page with.  Prints its path.
+numbrook_native() {
+  local native=${NUMBROOK_NATIVE:-build/numbrook}
+  if [ ! -x "$native" ]; then
+    numbrook_setup >&2
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j4 --target numbrook >&2
+    native=build/numbrook
+  fi
+  realpath "$native"
+}
+
+# The installable, offline page: the web app's manifest, its icons drawn by
+# the desktop build as the desktop's are, and the service worker, its cache
+# named after a hash of the files it keeps (a new build, a new name).
+numbrook_web_offline() {
+  local native version
+  native=$(numbrook_native)
+  mkdir -p build-web/icons
+  for size in 192 512; do
+    "$native" --write-icon build-web/icons/numbrook-$size.png --icon-size $size
+  done
+  cp web/manifest.webmanifest build-web/
+  version=$(cat build-web/{index.html,numbrook.js,numbrook.wasm,manifest.webmanifest} \
+                build-web/icons/numbrook-{192,512}.png web/sw.js | sha256sum | cut -c1-16)
+  sed "s/@VERSION@/$version/" web/sw.js >build-web/sw.js
+}
+
 numbrook_web_build() {
   NUMBROOK_PACKAGES="$NUMBROOK_WEB_PACKAGES" numbrook_setup
   make -f web/Makefile -j4 OUT=build-web
+  numbrook_web_offline
   # The module also runs under node (with node 20 only without its
   # experimental fetch, which cannot read a local .wasm): a quick check that
   # the WebAssembly starts and parses the command line.
   local version
   version=$(node --no-experimental-fetch build-web/numbrook.js --version)
   [ "$version" = "numbrook 4.0" ] || { echo "build-web/numbrook.js --version printed '$version'" >&2; return 1; }
-  echo "build-web: index.html numbrook.js numbrook.wasm"
+  echo "build-web: index.html numbrook.js numbrook.wasm manifest.webmanifest icons/ sw.js"
 }
 
 # The chromium on PATH, installing Debian's package when it is missing.
@@ -34,25 +65,20 @@ numbrook_web_chromium() {
 # numbrook_web_test [SCRIPT]: the browser tests, or another script of
 # tests/web/ (measure.mjs, which also builds the spiral's bench page).
 numbrook_web_test() {
-  local browser native=${NUMBROOK_NATIVE:-build/numbrook}
+  local browser native
   browser=$(numbrook_web_chromium)
   if [ -z "$browser" ]; then
     echo "SKIPPED: the browser tests: Chromium cannot be installed here (Debian package 'chromium'; as root ./web.sh test installs it)"
     return 0
   fi
-  if [ ! -x "$native" ]; then   # the headless desktop build draws the pictures the page is compared with
-    numbrook_setup
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j4 --target numbrook
-    native=build/numbrook
-  fi
+  native=$(numbrook_native)
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-  local run=(node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/scorm.test.mjs)
+  local run=(node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/offline.test.mjs tests/web/scorm.test.mjs)
   if [ -n "${1:-}" ]; then
     make -f web/Makefile -j4 OUT=build-web bench
     run=(node "$1")
   fi
-  NUMBROOK_CHROMIUM="$browser" NUMBROOK_NATIVE="$(realpath "$native")" NUMBROOK_WEB_DIR="$(realpath build-web)" \
+  NUMBROOK_CHROMIUM="$browser" NUMBROOK_NATIVE="$native" NUMBROOK_WEB_DIR="$(realpath build-web)" \
     "${run[@]}"
 }
 
@@ -68,8 +94,9 @@ numbrook_web_scorm() {
   dir=$(mktemp -d)
   # shellcheck disable=SC2064
   trap "rm -rf '$dir'" RETURN
-  for f in index.html numbrook.js numbrook.wasm; do
-    cp "build-web/$f" "$dir/"
+  mkdir "$dir/icons"
+  for f in index.html numbrook.js numbrook.wasm manifest.webmanifest icons/numbrook-192.png icons/numbrook-512.png; do
+    cp "build-web/$f" "$dir/$f"
     files="$files      <file href=\"$f\"/>
 "
   done
@@ -99,6 +126,7 @@ $files    </resource>
 </manifest>
 XML
   rm -f build-web/numbrook-scorm12.zip
-  (cd "$dir" && zip -q -X -r "$OLDPWD/build-web/numbrook-scorm12.zip" imsmanifest.xml index.html numbrook.js numbrook.wasm)
+  (cd "$dir" && zip -q -X -r "$OLDPWD/build-web/numbrook-scorm12.zip" imsmanifest.xml index.html numbrook.js numbrook.wasm \
+                      manifest.webmanifest icons)
   echo "build-web: numbrook-scorm12.zip (SCORM 1.2)"
 }

@@ -132,7 +132,7 @@ constexpr const char* kUsage =
     "  --screenshot FILE  write a PNG of the final screen\n"
     "  --shot-size WxH    scale the screenshots to W x H pixels (640x480: as the window shows them)\n"
     "  --write-icon FILE  write the program's icon (PNG, or SVG for a .svg name) and exit\n"
-    "  --icon-size N      the icon's size in pixels, 16 to 256 (default 256)\n"
+    "  --icon-size N      the icon's size in pixels, 16 to 512 (default 256)\n"
     "  --help, --version  print this text or the version and exit\n";
 
 int bad_option(const std::string& what) {
@@ -251,7 +251,7 @@ int parse_options(int argc, char** argv, Options& out) {
       char* end = nullptr;
       if (!take_value(s)) return bad_option("--icon-size needs a number");
       const long v = std::strtol(s.c_str(), &end, 10);
-      if (*end != '\0' || v < 16 || v > 256) return bad_option("--icon-size needs a whole number from 16 to 256");
+      if (*end != '\0' || v < 16 || v > 512) return bad_option("--icon-size needs a whole number from 16 to 512");
       out.icon_size = static_cast<int>(v);
       icon_size_given = true;
     } else {

@@ -51,8 +51,9 @@ after(async () => {
 });
 
 test('the package has its manifest at the root and one SCO launching the page', () => {
-  const listing = execFileSync('unzip', ['-Z1', PACKAGE], { encoding: 'utf8' }).split('\n').filter(Boolean);
-  assert.deepEqual(listing.sort(), ['imsmanifest.xml', 'index.html', 'numbrook.js', 'numbrook.wasm']);
+  const listing = execFileSync('unzip', ['-Z1', PACKAGE], { encoding: 'utf8' }).split('\n').filter(f => f && !f.endsWith('/'));
+  assert.deepEqual(listing.sort(), ['icons/numbrook-192.png', 'icons/numbrook-512.png', 'imsmanifest.xml', 'index.html',
+                                    'manifest.webmanifest', 'numbrook.js', 'numbrook.wasm']);
   const manifest = readFileSync(join(dir, 'sco', 'imsmanifest.xml'), 'utf8');
   assert.match(manifest, /<schemaversion>1\.2<\/schemaversion>/);
   assert.equal(manifest.match(/adlcp:scormtype="sco"/g).length, 1);
