@@ -41,6 +41,7 @@ numbrook_web_build() {
   NUMBROOK_PACKAGES="$NUMBROOK_WEB_PACKAGES" numbrook_setup
   make -f web/Makefile -j4 OUT=build-web
   numbrook_web_offline
+  node web/serve.mjs --compress build-web   # FILE.br and FILE.gz, for the servers that send them
   # The module also runs under node (with node 20 only without its
   # experimental fetch, which cannot read a local .wasm): a quick check that
   # the WebAssembly starts and parses the command line.
@@ -73,7 +74,7 @@ numbrook_web_test() {
   fi
   native=$(numbrook_native)
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-  local run=(node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/offline.test.mjs tests/web/scorm.test.mjs)
+  local run=(node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/offline.test.mjs tests/web/served.test.mjs tests/web/scorm.test.mjs)
   if [ -n "${1:-}" ]; then
     make -f web/Makefile -j4 OUT=build-web bench
     run=(node "$1")
