@@ -74,7 +74,7 @@ numbrook_web_test() {
   fi
   native=$(numbrook_native)
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-  local run=(node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/offline.test.mjs tests/web/served.test.mjs tests/web/scorm.test.mjs)
+  local run=(node --test tests/web/browser.test.mjs tests/web/touch.test.mjs tests/web/offline.test.mjs tests/web/served.test.mjs tests/web/scorm.test.mjs tests/web/exercises.test.mjs)
   if [ -n "${1:-}" ]; then
     make -f web/Makefile -j4 OUT=build-web bench
     run=(node "$1")
@@ -101,8 +101,7 @@ numbrook_web_scorm() {
     files="$files      <file href=\"$f\"/>
 "
   done
-  options=${options//&/&amp;}
-  options=${options//\"/&quot;}
+  options=$(printf '%s' "$options" | sed -e 's/&/\&amp;/g' -e 's/"/\&quot;/g' -e 's/</\&lt;/g')
   cat >"$dir/imsmanifest.xml" <<XML
 <?xml version="1.0" encoding="UTF-8"?>
 <manifest identifier="numbrook" version="$version"
