@@ -8,6 +8,10 @@
 // is closed.  Without an API the page runs as on any web server.
 if (typeof document !== 'undefined') (function () {
   'use strict';
+  // What the program tells the page (learning_platform.cpp, web_backend.cpp);
+  // nothing is reported without a platform.
+  Module.nbCountedAnswer = () => {};
+  Module.nbFinished = () => {};
 
   // The standard search: the window and its parents (at most seven levels
   // up), then the opener and its parents.  A window of another origin cannot
@@ -53,8 +57,10 @@ if (typeof document !== 'undefined') (function () {
   set('cmi.core.score.max', 100);
   api.LMSCommit('');
 
-  Module.nbCountedAnswer = (code, problem, answer, rightAnswer, isRight, seconds) => {
+  // The strings are addresses of UTF-8 text in the WebAssembly's memory.
+  Module.nbCountedAnswer = (code, problemAt, answerAt, rightAnswerAt, isRight, seconds) => {
     if (finished) return;
+    const problem = UTF8ToString(problemAt), answer = UTF8ToString(answerAt), rightAnswer = UTF8ToString(rightAnswerAt);
     const at = 'cmi.interactions.' + counted + '.';
     ++counted;
     if (isRight) ++right;

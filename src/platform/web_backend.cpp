@@ -46,9 +46,7 @@ EM_JS(int, nb_fast_clock, (), { return Module.nbFastClock ? 1 : 0; });
 EM_JS(void, nb_reading_keys, (int reading), { Module.nbReadingKeys(reading); });
 // The run has ended with `status` (0: Quit): a learning platform's session
 // is finished (web/lms.js).
-EM_JS(void, nb_finished, (int status), {
-  if (Module.nbFinished) Module.nbFinished(status);
-});
+EM_JS(void, nb_finished, (int status), { Module.nbFinished(status); });
 
 // What the program is doing, for the page (web/glue.js has the same list).
 enum State { kBusy = 0, kPausing = 1, kWaitingInput = 2, kEnded = 3 };
@@ -65,6 +63,7 @@ struct Web {
   int64_t tone_start = 0;
   uint8_t rgba[gfx::kScreenWidth * gfx::kScreenHeight * 4];
 };
+// The page's canvas, clock and sound: opened at start-up, kept for the run.
 Web web;
 
 int64_t real_now() { return static_cast<int64_t>(emscripten_get_now() * 1000.0); }

@@ -10,13 +10,10 @@ namespace shell {
 namespace {
 
 // The page's side (web/lms.js): one counted answer.  The strings are UTF-8
-// in the WebAssembly's memory, read before the call returns.
-EM_JS(void, nb_counted_answer,
-      (int exercise_code, const char* problem, const char* answer, const char* right_answer, int right, double seconds), {
-        if (Module.nbCountedAnswer)
-          Module.nbCountedAnswer(exercise_code, UTF8ToString(problem), UTF8ToString(answer), UTF8ToString(right_answer),
-                                 !!right, seconds);
-      });
+// in the WebAssembly's memory, read there before the call returns.
+EM_JS(void, nb_counted_answer, (int code, const char* problem, const char* answer, const char* right_answer,
+                                int right, double seconds),
+      { Module.nbCountedAnswer(code, problem, answer, right_answer, right, seconds); });
 
 }  // namespace
 
