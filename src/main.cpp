@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/icon.h"
 #include "platform/settings.h"
+#include "shell/learning_platform.h"
 #include "shell/shell.h"
 
 using namespace ui;
@@ -31,5 +32,8 @@ int main(int argc, char** argv) {
   // A window that cannot be opened ends the run with status 1; a headless
   // run refused (its script unreadable or faulty) with status 2.
   if (!plat::start(options)) return options.headless ? 2 : 1;
+#ifdef __EMSCRIPTEN__
+  tell_counted_answers_to_the_page();
+#endif
   plat::finish(run_program(options.launch_code));
 }

@@ -171,6 +171,8 @@ TEST(ConsoleOptions, CommandLine) {
       {{"--write-icon", "icon.png"}, -1},
       {{"--write-icon", "icon.svg", "--icon-size", "48"}, -1},
       {{"--write-icon", "icon.png", "--icon-size", "8"}, 2},
+      {{"--write-icon", "icon.png", "--icon-size", "512"}, -1},
+      {{"--write-icon", "icon.png", "--icon-size", "513"}, 2},
       {{"--icon-size", "32"}, 2},
       {{"--write-icon"}, 2},
       // The icon is written without a run: a script or a trace has no place.

@@ -155,6 +155,90 @@ if (typeof document !== 'undefined') (function () {
   });
   canvas.addEventListener('contextmenu', e => e.preventDefault());
 
+  // ---- touch: a finger is the left button where it touches.  The touch
+  // events are cancelled, so that the browser makes no mouse events of its
+  // own from them (a tap would act twice), nor scrolls or zooms.
+  let finger = null, touched = false;
+  function fingerOf(e) {
+    for (const t of e.changedTouches) if (t.identifier === finger) return t;
+    return null;
+  }
+  function moveTo(x, y) {
+    if (lastX >= 0) {
+      mickeysX += (x - lastX) * 8;
+      mickeysY += (y - lastY) * 8;
+    }
+    lastX = x;
+    lastY = y;
+    mouse(1, x, y);
+  }
+  canvas.addEventListener('touchstart', e => {
+    e.preventDefault();
+    gesture();
+    touched = true;
+    if (finger !== null || buttons & 1) return;   // one finger is the button
+    const t = e.changedTouches[0];
+    finger = t.identifier;
+    const [x, y] = pixel(t);
+    if (x !== lastX || y !== lastY) moveTo(x, y);
+    buttons |= 1;
+    mouse(2, x, y);
+  }, { passive: false });
+  canvas.addEventListener('touchmove', e => {
+    e.preventDefault();
+    const t = fingerOf(e);
+    if (!t) return;
+    const [x, y] = pixel(t);
+    if (x !== lastX || y !== lastY) moveTo(x, y);
+  }, { passive: false });
+  function lift(e) {
+    e.preventDefault();
+    const t = fingerOf(e);
+    if (!t) return;
+    finger = null;
+    buttons &= ~1;
+    mouse(4, lastX, lastY);
+    if (readingKeys) field.focus();   // the on-screen keyboard comes with the tap
+  }
+  canvas.addEventListener('touchend', lift, { passive: false });
+  canvas.addEventListener('touchcancel', lift, { passive: false });
+
+  // ---- typed text on a touch screen: while the program reads keys (getch:
+  // Step by Step replies, names) a text field kept out of sight holds the
+  // focus, so that the device shows its keyboard; what is typed into it is
+  // passed on as keys.  Keys with a name (Enter, Backspace) and those of a
+  // real keyboard come as key events (above); an on-screen keyboard's text
+  // comes as input.  The field holds one blank, so that a Backspace always
+  // has something to delete.  While the program waits for the mouse (the
+  // keypad of Final Answer Only, the menus) the field lets the focus go and
+  // the system keyboard goes away.
+  const field = page.keys;
+  let readingKeys = false;
+  function emptyField() {
+    field.value = ' ';
+    field.setSelectionRange(1, 1);
+  }
+  emptyField();
+  field.addEventListener('focus', emptyField);
+  field.addEventListener('input', e => {
+    // A word being composed arrives whole at its end (compositionend).
+    if (e.isComposing || e.inputType === 'insertCompositionText') return;
+    if (e.inputType === 'deleteContentBackward') push([1, 8]);
+    else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') push([1, 13]);
+    else if (e.data) for (const c of e.data) if (c >= ' ' && c <= '~') push([1, c.charCodeAt(0)]);
+    emptyField();
+  });
+  field.addEventListener('compositionend', e => {
+    for (const c of e.data || '') if (c >= ' ' && c <= '~') push([1, c.charCodeAt(0)]);
+    emptyField();
+  });
+  Module.nbReadingKeys = reading => {
+    readingKeys = !!reading;
+    if (!touched) return;
+    if (readingKeys) field.focus();
+    else if (document.activeElement === field) field.blur();
+  };
+
   // ---- speaker: a square wave; the audio is started by the first gesture
   // (browsers allow no sound before one) and suspended after 3 s of silence.
   let mute = false, wantFullscreen = false, audio = null, tone = null, idleTimer = null;

@@ -134,7 +134,7 @@ constexpr const char* kUsage =
     "  --screenshot FILE  write a PNG of the final screen\n"
     "  --shot-size WxH    scale the screenshots to W x H pixels (640x480: as the window shows them)\n"
     "  --write-icon FILE  write the program's icon (PNG, or SVG for a .svg name) and exit\n"
-    "  --icon-size N      the icon's size in pixels, 16 to 256 (default 256)\n"
+    "  --icon-size N      the icon's size in pixels, 16 to 512 (default 256)\n"
     "  --config FILE      read one more settings file, after the machine's and the user's\n"
     "  --launch CODE      start in the item CODE (2050, or 2052 of its sub-menu) after the welcome\n"
     "The settings of the settings files (see numbrook(6)), which these override:\n"
@@ -269,7 +269,7 @@ int parse_options(int argc, char** argv, Options& out) {
       std::string s;
       long v = 0;
       if (!take_value(s)) return bad_option("--icon-size needs a number");
-      if (!whole_number_in(s, 16, 256, v)) return bad_option("--icon-size needs a whole number from 16 to 256");
+      if (!whole_number_in(s, 16, 512, v)) return bad_option("--icon-size needs a whole number from 16 to 512");
       out.icon_size = static_cast<int>(v);
       icon_size_given = true;
     } else if (arg == "--config") {
