@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "numbrook: cannot write the icon %s\n", error.c_str());
     return 1;
   }
+  if (!options.report_path.empty()) return write_progress_report(options.report_path, options.pupil);
   // A window that cannot be opened ends the run with status 1; a headless
   // run refused (its script unreadable or faulty) with status 2.
   if (!plat::start(options)) return options.headless ? 2 : 1;

@@ -115,10 +115,11 @@ uint32_t pcg32() {
 }
 
 constexpr const char* kUsage =
-    "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N]\n"
+    "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N] [--pupil NAME] [--no-record]\n"
     "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--shot-size WxH]\n"
-    "                [--seed N] [--keyboard]\n"
+    "                [--seed N] [--keyboard] [--pupil NAME]\n"
     "       numbrook --write-icon FILE [--icon-size N]\n"
+    "       numbrook --report FILE.html [--pupil NAME]\n"
     "\n"
     "Numbrook is a mathematics tutor for pupils from kindergarten to grade 8.\n"
     "\n"
@@ -133,6 +134,9 @@ constexpr const char* kUsage =
     "  --shot-size WxH    scale the screenshots to W x H pixels (640x480: as the window shows them)\n"
     "  --write-icon FILE  write the program's icon (PNG, or SVG for a .svg name) and exit\n"
     "  --icon-size N      the icon's size in pixels, 16 to 256 (default 256)\n"
+    "  --pupil NAME       record the answers for NAME (with --report: show only NAME)\n"
+    "  --no-record        record nothing\n"
+    "  --report FILE      write the pupils' progress as one HTML page and exit\n"
     "  --help, --version  print this text or the version and exit\n";
 
 int bad_option(const std::string& what) {
@@ -254,6 +258,12 @@ int parse_options(int argc, char** argv, Options& out) {
       if (*end != '\0' || v < 16 || v > 256) return bad_option("--icon-size needs a whole number from 16 to 256");
       out.icon_size = static_cast<int>(v);
       icon_size_given = true;
+    } else if (arg == "--pupil") {   // the progress record's options
+      if (!take_value(out.pupil)) return bad_option("--pupil needs a name");
+    } else if (arg == "--no-record") {
+      ok = flag(out.no_record);
+    } else if (arg == "--report") {
+      if (!take_value(out.report_path)) return bad_option("--report needs a file name");
     } else {
       return bad_option("unknown option '" + std::string(argv[i]) + "'");
     }
@@ -261,6 +271,7 @@ int parse_options(int argc, char** argv, Options& out) {
   }
   if (icon_size_given && out.icon_path.empty()) return bad_option("--icon-size needs --write-icon");
   if (!out.icon_path.empty() && out.headless) return bad_option("--write-icon is not for --headless runs");
+  if (!out.report_path.empty() && out.headless) return bad_option("--report is not for --headless runs");
   if (!out.headless) {
     if (out.shot_width) return bad_option("--shot-size needs --headless");
     if (!out.script_path.empty()) return bad_option("--script needs --headless");
@@ -296,6 +307,8 @@ void finish(int status) {
   std::fflush(stderr);
   std::exit(status);
 }
+
+const Options& started_options() { return run_options; }
 
 bool seeded_by_option(unsigned* seed) {
   if (!run_options.has_seed) return false;

@@ -54,6 +54,10 @@ struct Options {
   int shot_width = 0, shot_height = 0;   // screenshots scaled to this size (0: 640 x 350)
   std::string icon_path;        // --write-icon: write the icon there and end
   int icon_size = 256;
+  // The pupils' progress record.
+  std::string pupil;            // --pupil: who is practising (empty: not given)
+  bool no_record = false;       // --no-record: record nothing
+  std::string report_path;      // --report: write the progress page there and end
 };
 // Parses the command line.  Returns -1 to go on, or an exit status (0 after
 // --help/--version, 2 after a bad option, with a message printed).
@@ -64,6 +68,8 @@ bool start(const Options& opts);
 // Ends the run: headless writes its screenshot and "end STATUS" to the trace.
 [[noreturn]] void finish(int status);
 bool seeded_by_option(unsigned* seed);
+// The options the run was started with.
+const Options& started_options();
 
 // ---- mouse hardware ----------------------------------------------------------
 // Whether a pointing device is offered to the program (false with --keyboard).

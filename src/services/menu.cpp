@@ -220,8 +220,25 @@ void prepare_exercise_screen(const ExerciseInfo& item) {
   setcolor(kWhite);
 }
 
+namespace {
+// The sub-menu whose loop runs, for the name of the item running: set for
+// as long as run_submenu_exercise runs.
+const SubMenuItem* running_items = nullptr;
+int running_item_count = 0;
+int running_code = 0;
+}  // namespace
+
+const char* running_submenu_label() {
+  if (running_items == nullptr || exercise_code / 10 != running_code / 10) return nullptr;
+  const int item = exercise_code % 10 - 1;
+  return item >= 0 && item < running_item_count ? running_items[item].label : nullptr;
+}
+
 void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
   const int code = exercise_code;
+  running_items = items;
+  running_item_count = n;
+  running_code = code;
   while (exercise_code / 10 == code / 10) {
     if (exercise_code == code) {
       for (int i = 0; i < n; ++i) choice_buttons[i].init(SCREEN, 150, items[i].top, 340, 30, items[i].label, 8, 7, 15);
@@ -229,6 +246,7 @@ void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
       get_menu_choice(n, choice_buttons, 2);
       if (exercise_code == 0) {
         exercise_code = (code / 1000) * 1000;
+        running_items = nullptr;
         return;
       }
       paint_exercise_screen(work_area_polygon);
@@ -253,6 +271,7 @@ void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
     // Quirk: Explanations count nothing
     if (exercise_code == 0 || it.lesson) exercise_code = code;
   }
+  running_items = nullptr;
 }
 
 }  // namespace kit

@@ -60,5 +60,8 @@ struct SubMenuItem {
 // passes while EX holds it, with the cursor hidden in Step by Step; a cleared
 // EX, or the end of a lesson, brings the sub-menu back.
 void run_submenu_exercise(const char* title, const SubMenuItem* items, int n);
+// The label of the sub-menu item running now ("Adding Different Fractions"
+// while 2052 runs); nullptr outside a sub-menu's item.
+const char* running_submenu_label();
 
 }  // namespace kit

@@ -168,12 +168,14 @@ int run_program() {
   show_cursor();
   show_welcome();
 
-  for (;;) {
+  // Quit on the "Who is practising?" screen leaves as Quit on the main menu does.
+  for (bool going_on = start_progress_record(read_pupil_settings()); going_on;) {
     show_main_menu();
     get_menu_choice(5, main_menu_buttons, 0);
     if (exercise_code == 0) break;
     run_topic_menus();
   }
+  stop_progress_record();
 
   if (mouse_mode) {
     hide_cursor();

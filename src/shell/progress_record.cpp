@@ -1,0 +1,144 @@
+// Who is practising and what is kept of it: the pupil (from --pupil, the
+// "Who is practising?" screen or the desktop's user), the listener that
+// records every counted answer, and the progress page of --report.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "services/dialog.h"
+#include "services/menu.h"
+#include "services/progress.h"
+#include "shell/exercise_table.h"
+#include "shell/shell.h"
+#include "state/globals.h"
+
+using namespace gfx;
+using namespace ui;
+using namespace state;
+using namespace kit;
+
+namespace shell {
+
+namespace {
+
+// The pupil whose answers are recorded this run (empty: none are): chosen
+// at start-up, it holds for the whole run.
+std::string recording_pupil;
+// Whether record_answer listens to the counted answers: added once, it
+// listens for the rest of the run.
+bool listening = false;
+
+std::string trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(" \t\r") + 1 - a);
+}
+
+// Reads `pupils` and `record` from one settings file, where present.
+void read_pupil_keys(const std::string& path, PupilSettings& out) {
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    line = line.substr(0, line.find('#'));
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = trimmed(line.substr(0, eq)), value = trimmed(line.substr(eq + 1));
+    if (key == "pupils") {
+      out.pupils.clear();
+      std::istringstream names(value);
+      for (std::string name; std::getline(names, name, ',');)
+        if (!trimmed(name).empty()) out.pupils.push_back(trimmed(name));
+    } else if (key == "record") {
+      if (value == "no" || value == "off") out.record = false;
+      if (value == "yes" || value == "on") out.record = true;
+    }
+  }
+}
+
+// The item's name as the pupil chose it: a sub-menu item's label, else the
+// topic menu's.
+std::string item_name(int code) {
+  if (const char* label = running_submenu_label()) return label;
+  const ExerciseInfo* row = find_exercise(code);
+  return row ? row->label : "";
+}
+
+void record_answer(const CountedAnswer& counted) {
+  if (recording_pupil.empty()) return;
+  ProgressAnswer a;
+  a.pupil = recording_pupil;
+  a.item_code = counted.exercise_code;
+  a.item_name = item_name(counted.exercise_code);
+  a.problem = counted.problem;
+  a.answer = counted.answer;
+  a.right_answer = counted.right_answer;
+  a.right = counted.right;
+  a.seconds = counted.seconds;
+  a.answered_at = static_cast<int64_t>(std::time(nullptr));
+  record_progress(a);
+}
+
+}  // namespace
+
+PupilSettings read_pupil_settings() {
+  PupilSettings settings;
+  read_pupil_keys("/etc/numbrook/numbrook.conf", settings);
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  if (config && config[0] == '/')
+    read_pupil_keys(std::string(config) + "/numbrook/numbrook.conf", settings);
+  else if (home && home[0] == '/')
+    read_pupil_keys(std::string(home) + "/.config/numbrook/numbrook.conf", settings);
+  return settings;
+}
+
+bool start_progress_record(const PupilSettings& settings) {
+  const plat::Options& options = plat::started_options();
+  recording_pupil.clear();
+  if (options.no_record || !settings.record) return true;
+  std::string pupil = options.pupil;
+  if (pupil.empty() && !settings.pupils.empty()) {
+    pupil = choose_pupil(settings.pupils);
+    if (pupil.empty()) return false;   // Quit on the pupils' screen
+  }
+  // Scripted runs keep their hands off the record unless a pupil is named.
+  if (options.headless && options.pupil.empty()) return true;
+  if (pupil.empty()) pupil = desktop_user_name();
+  if (pupil.empty()) pupil = "Pupil";
+  if (!open_progress(default_progress_path())) return true;
+  recording_pupil = pupil;
+  if (!listening) {
+    add_counted_answer_listener(record_answer);
+    // The run may end anywhere (a closed window, the script used up): what
+    // could not be written yet is written on the way out.
+    std::atexit(close_progress);
+  }
+  listening = true;
+  return true;
+}
+
+void stop_progress_record() {
+  recording_pupil.clear();
+  close_progress();
+}
+
+int write_progress_report(const std::string& path, const std::string& pupil) {
+  const std::string record = default_progress_path();
+  if (!open_progress(record)) return 1;
+  const std::string page = progress_report_html(progress_figures(pupil));
+  close_progress();
+  std::ofstream out(path, std::ios::binary);
+  out << page;
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "numbrook: cannot write %s\n", path.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace shell
