@@ -26,6 +26,7 @@
 #include "e2e.h"
 #include "exercise_nav.h"
 #include "platform/console.h"
+#include "services/progress.h"
 
 namespace {
 
@@ -380,6 +381,27 @@ TEST_F(Progress, TheReportOfAFixtureShowsEachItemsFigures) {
     }
   // Time per day: 2026-12-30 had 3 + 3 + 50 + 70 seconds in four answers.
   EXPECT_NE(html.find("2026-12-30: 2 min, 4 answers"), std::string::npos);
+
+  // The browser's figures, worked out from the answers themselves, are the
+  // statements' figures.
+  setenv("TZ", "UTC", 1);
+  tzset();
+  ASSERT_TRUE(kit::open_progress(record()));
+  const auto from_tables = kit::progress_figures("");
+  kit::close_progress();
+  std::vector<kit::StoredAnswer> stored;
+  for (const auto& row : query(record(),
+                               "SELECT p.name, a.item_code, a.item_name, a.problem, a.answer, a.right_answer, "
+                               "a.is_right, a.seconds, a.answered_at, a.session_id FROM answers a JOIN sessions s ON "
+                               "a.session_id = s.id JOIN pupils p ON s.pupil_id = p.id ORDER BY a.id"))
+    stored.push_back({{row[0], std::stoi(row[1]), row[2], row[3], row[4], row[5], row[6] == "1", std::stod(row[7]),
+                       std::stoll(row[8])},
+                      std::stoll(row[9])});
+  EXPECT_TRUE(kit::figures_of_answers(stored, "") == from_tables);
+  EXPECT_TRUE(kit::figures_of_answers(stored, "Ben") == std::vector{from_tables.at(1)});
+  EXPECT_EQ(from_tables.size(), 2u);
+  unsetenv("TZ");
+  tzset();
 
   // Without --pupil: both, Ann before Ben.
   ASSERT_EQ(std::system((std::string(NUMBROOK_BIN) + " --report " + page).c_str()), 0);

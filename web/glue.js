@@ -28,6 +28,10 @@ if (typeof document !== 'undefined') (function () {
     page.ended(status, output.join('\n'));
   };
   Module.onAbort = what => page.failed(String(what));
+  // The "Progress" link: the program hands back its progress page
+  // (progress_web.cpp), shown over the picture.
+  Module.nbProgressPage = html => page.showProgress(html);
+  page.onProgress = () => { if (state !== 3 && Module._nb_show_progress) Module._nb_show_progress(); };
 
   // ---- what the program is doing (the states of web_backend.cpp), for tests
   const STATES = ['busy', 'pausing', 'waiting', 'ended'];
@@ -94,6 +98,7 @@ if (typeof document !== 'undefined') (function () {
   };
   for (let n = 1; n <= 10; ++n) NAMED['F' + n] = [0, 58 + n];
   addEventListener('keydown', e => {
+    if (page.progressShown()) return;   // the progress page has the keys while it is shown
     gesture();
     if (e.altKey && e.key === 'Enter') {
       e.preventDefault();

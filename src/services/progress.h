@@ -30,6 +30,7 @@ struct DayFigures {
   int right = 0;
   int total = 0;
   double seconds = 0;
+  bool operator==(const DayFigures&) const = default;
 };
 struct ItemFigures {
   int code = 0;
@@ -38,19 +39,31 @@ struct ItemFigures {
   std::vector<DayFigures> days;      // the days it was practised, oldest first
   int latest_right = 0, latest_total = 0;   // the latest run in which it was practised
   std::string latest_day;
+  bool operator==(const ItemFigures&) const = default;
 };
 struct MissedProblem {
   std::string when;   // YYYY-MM-DD HH:MM, local time
   int item_code = 0;
   std::string item_name, problem, answer, right_answer;
+  bool operator==(const MissedProblem&) const = default;
 };
 struct PupilFigures {
   std::string name;
   std::vector<ItemFigures> items;        // by code
   std::vector<MissedProblem> missed;     // the latest first, at most kMissedShown
   std::vector<DayFigures> days;          // every item together, oldest first
+  bool operator==(const PupilFigures&) const = default;
 };
 inline constexpr int kMissedShown = 10;
+
+// The browser's record keeps the answers themselves; its figures are worked
+// out from them as the desktop's statements work them out of the tables
+// (the tests hold the two together).  `session` tells the runs apart.
+struct StoredAnswer {
+  ProgressAnswer answer;
+  int64_t session = 0;
+};
+std::vector<PupilFigures> figures_of_answers(const std::vector<StoredAnswer>& answers, const std::string& pupil);
 
 // The whole page: one self-contained HTML document (inline styles and SVG
 // charts, no script, nothing fetched), one section per pupil.

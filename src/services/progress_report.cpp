@@ -81,14 +81,15 @@ std::string share_chart(const ItemFigures& item) {
   }
   if (n > 1) svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + kShareColour + "\" stroke-width=\"2\"/>";
   svg += dots;
-  if (n > 0) {
-    const double y = kHeight - 6;
-    svg += format("<text x=\"%.1f\" y=\"%.1f\" class=\"axis\"", kLeft, y) +
-           (n == 1 ? " text-anchor=\"middle\" x=\"" + format("%.1f", kLeft + plot_w / 2) + "\"" : std::string()) + ">" +
+  if (n == 1) {
+    svg += format("<text x=\"%.1f\" y=\"%.1f\" class=\"axis\" text-anchor=\"middle\">", kLeft + plot_w / 2,
+                  kHeight - 6) +
            escaped(item.days.front().day) + "</text>";
-    if (n > 1)
-      svg += format("<text x=\"%.1f\" y=\"%.1f\" class=\"axis\" text-anchor=\"end\">", kWidth - kRight, y) +
-             escaped(item.days.back().day) + "</text>";
+  } else if (n > 1) {
+    svg += format("<text x=\"%.1f\" y=\"%.1f\" class=\"axis\">", kLeft, kHeight - 6) + escaped(item.days.front().day) +
+           "</text>";
+    svg += format("<text x=\"%.1f\" y=\"%.1f\" class=\"axis\" text-anchor=\"end\">", kWidth - kRight, kHeight - 6) +
+           escaped(item.days.back().day) + "</text>";
   }
   return svg + "</svg>";
 }

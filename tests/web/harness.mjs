@@ -31,7 +31,9 @@ export function argsOf(query) {
 }
 
 // The headless desktop build over `tokens` (script lines): its trace lines,
-// its final screen as PNG bytes and its exit status.
+// its final screen as PNG bytes and its exit status.  Its data and settings
+// folders are in its temporary folder: a run with ?pupil= records there,
+// never in the real home.
 export function headless(tokens, query) {
   const dir = mkdtempSync(join(tmpdir(), 'numbrook-web-'));
   try {
@@ -40,7 +42,8 @@ export function headless(tokens, query) {
     let status = 0;
     try {
       execFileSync(NATIVE, ['--headless', '--script', script, '--trace', trace, '--screenshot', shot, ...argsOf(query)],
-                   { stdio: ['ignore', 'ignore', 'pipe'] });
+                   { stdio: ['ignore', 'ignore', 'pipe'],
+                     env: { ...process.env, XDG_DATA_HOME: join(dir, 'data'), XDG_CONFIG_HOME: join(dir, 'config') } });
     } catch (e) {
       status = e.status;
     }
