@@ -94,12 +94,14 @@ class Progress : public testing::Test {
     char dir[] = "/tmp/numbrook_progress_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     home_ = dir;
+    data_before_ = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    config_before_ = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
     setenv("XDG_DATA_HOME", (home_ + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
   }
   void TearDown() override {
-    unsetenv("XDG_DATA_HOME");
-    unsetenv("XDG_CONFIG_HOME");
+    setenv("XDG_DATA_HOME", data_before_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config_before_.c_str(), 1);
     std::system(("rm -rf '" + home_ + "'").c_str());
   }
   std::string folder() const { return home_ + "/data/numbrook"; }
@@ -109,7 +111,7 @@ class Progress : public testing::Test {
     std::ofstream(home_ + "/config/numbrook/numbrook.conf") << text;
   }
 
-  std::string home_;
+  std::string home_, data_before_, config_before_;
 };
 
 // The script of a session in 1-Digit Addition: `n` answers, right and wrong
@@ -433,6 +435,7 @@ TEST_F(Progress, WhoIsPractisingOffersTheSettingsPupils) {
     EXPECT_FALSE(r.has_text("Who is practising?")) << args;
     EXPECT_TRUE(r.has_text("WHOLES")) << args;
   }
+  EXPECT_TRUE(files_in(folder()).empty()) << "a run that answered nothing made a record";
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ namespace shell {
 namespace {
 
 // The pupil whose answers are recorded this run (empty: none are): chosen
-// at start-up, it holds for the whole run.
+// at start-up, it holds for the whole run.  The record is opened at the
+// first answer, so that a run that answers nothing makes no file.
 std::string recording_pupil;
+bool record_opened = false;
 // Whether record_answer listens to the counted answers: added once, it
 // listens for the rest of the run.
 bool listening = false;
@@ -69,6 +71,14 @@ std::string item_name(int code) {
 
 void record_answer(const CountedAnswer& counted) {
   if (recording_pupil.empty()) return;
+  if (!record_opened) {
+    record_opened = true;
+    // A record that cannot be kept is told once; the run goes on without it.
+    if (!open_progress(default_progress_path())) {
+      recording_pupil.clear();
+      return;
+    }
+  }
   ProgressAnswer a;
   a.pupil = recording_pupil;
   a.item_code = counted.exercise_code;
@@ -109,8 +119,8 @@ bool start_progress_record(const PupilSettings& settings) {
   if (options.headless && options.pupil.empty()) return true;
   if (pupil.empty()) pupil = desktop_user_name();
   if (pupil.empty()) pupil = "Pupil";
-  if (!open_progress(default_progress_path())) return true;
   recording_pupil = pupil;
+  record_opened = false;
   if (!listening) {
     add_counted_answer_listener(record_answer);
     // The run may end anywhere (a closed window, the script used up): what
@@ -123,6 +133,7 @@ bool start_progress_record(const PupilSettings& settings) {
 
 void stop_progress_record() {
   recording_pupil.clear();
+  record_opened = false;
   close_progress();
 }
 

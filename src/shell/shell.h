@@ -32,7 +32,8 @@ struct PupilSettings {
 PupilSettings read_pupil_settings();
 // After the welcome: decides the pupil (--pupil; else the "Who is
 // practising?" screen when the settings list pupils; else the desktop's
-// user), opens the record and records every counted answer for them.
+// user) and records every counted answer for them (the record is opened at
+// the first).
 // Nothing is recorded with --no-record or `record = no`, nor in a headless
 // run without --pupil.  False when the pupil chose Quit on that screen.
 bool start_progress_record(const PupilSettings& settings);
