@@ -32,11 +32,13 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// Every row of `sql` on the database at `path`, as text (NULL as "").
+// Every row of `sql` on the database at `path`, as text (NULL as "").  Read
+// and write, as the program opens it: a transaction cut short by a kill is
+// rolled back first.
 Rows query(const std::string& path, const std::string& sql) {
   Rows rows;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     ADD_FAILURE() << "cannot open " << path;
     return rows;
@@ -57,6 +59,12 @@ Rows query(const std::string& path, const std::string& sql) {
   sqlite3_finalize(st);
   sqlite3_close(db);
   return rows;
+}
+
+// The first value of the first row ("" when there is none).
+std::string value(const std::string& path, const std::string& sql) {
+  const Rows rows = query(path, sql);
+  return rows.empty() || rows[0].empty() ? "" : rows[0][0];
 }
 
 void execute(const std::string& path, const std::string& sql) {
@@ -162,25 +170,26 @@ TEST_F(Progress, ASessionKeepsOneRowPerCountedAnswer) {
     EXPECT_EQ(row[7], "1");
     EXPECT_EQ(row[8], "1");
   }
-  EXPECT_EQ(query(record(), "SELECT count(*) FROM sessions")[0][0], "1");
-  EXPECT_EQ(query(record(), "PRAGMA user_version")[0][0], "1");
+  EXPECT_EQ(value(record(), "SELECT count(*) FROM sessions"), "1");
+  EXPECT_EQ(value(record(), "PRAGMA user_version"), "1");
   // The same run without a pupil, or with --no-record, keeps nothing more.
   for (const char* args : {"--keyboard --seed 5", "--keyboard --seed 5 --pupil Ann --no-record"}) {
     ASSERT_EQ(e2e::run(script, args).status, 0);
-    EXPECT_EQ(query(record(), "SELECT count(*) FROM answers")[0][0], "7") << args;
+    EXPECT_EQ(value(record(), "SELECT count(*) FROM answers"), "7") << args;
   }
   write_settings("record = no\n");
   ASSERT_EQ(e2e::run(script, "--keyboard --seed 5 --pupil Ann").status, 0);
-  EXPECT_EQ(query(record(), "SELECT count(*) FROM answers")[0][0], "7");
+  EXPECT_EQ(value(record(), "SELECT count(*) FROM answers"), "7");
 }
 
-// Starts the program on `script` with its trace in `trace`, not waiting.
+// Starts the program on `script` with its trace in `trace` (its standard
+// error in TRACE.err), not waiting.
 pid_t start_session(const std::string& script, const std::string& trace, const std::string& pupil) {
   const std::string sp = trace + ".script";
   std::ofstream(sp) << script;
   const pid_t pid = fork();
   if (pid == 0) {
-    const int null = open("/dev/null", O_WRONLY);
+    const int null = open((trace + ".err").c_str(), O_WRONLY | O_CREAT, 0600);
     dup2(null, 2);
     execl(NUMBROOK_BIN, NUMBROOK_BIN, "--headless", "--keyboard", "--seed", "9", "--script", sp.c_str(), "--trace",
           trace.c_str(), "--pupil", pupil.c_str(), static_cast<char*>(nullptr));
@@ -213,7 +222,7 @@ TEST_F(Progress, AProcessKilledMidSessionKeepsEveryAnswerCountedBefore) {
   ASSERT_TRUE(WIFSIGNALED(status)) << "the session ended before it was killed";
   const int counted = counted_in_trace(trace);
   ASSERT_GE(counted, 20);
-  EXPECT_EQ(query(record(), "PRAGMA integrity_check")[0][0], "ok");
+  EXPECT_EQ(value(record(), "PRAGMA integrity_check"), "ok");
   const Rows rows = query(record(), "SELECT problem, answer, is_right FROM answers ORDER BY id");
   // Every answer counted before the last input; the one being judged at the
   // kill may be there too.
@@ -239,7 +248,7 @@ TEST_F(Progress, TwoProcessesRecordingAtOnceKeepAllTheirRows) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  EXPECT_EQ(query(record(), "PRAGMA integrity_check")[0][0], "ok");
+  EXPECT_EQ(value(record(), "PRAGMA integrity_check"), "ok");
   const Rows rows = query(record(),
                           "SELECT p.name, count(*), sum(a.is_right) FROM answers a JOIN sessions s ON a.session_id = "
                           "s.id JOIN pupils p ON s.pupil_id = p.id GROUP BY p.name ORDER BY p.name");
@@ -248,6 +257,29 @@ TEST_F(Progress, TwoProcessesRecordingAtOnceKeepAllTheirRows) {
     EXPECT_EQ(row[1], std::to_string(answers)) << row[0];
     EXPECT_EQ(row[2], std::to_string(answers / 2)) << row[0];
   }
+}
+
+TEST_F(Progress, AnswersPutOffByAnotherWindowsLockAreWrittenLater) {
+  ASSERT_EQ(e2e::run(addition_session(2), "--keyboard --seed 2 --pupil Ann").status, 0);
+  // Another program holds the record locked, readers shut out, for longer
+  // than the busy timeout: the record is neither moved aside nor lost.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(record().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const pid_t pid = start_session(addition_session(6) + "go\n", home_ + "/trace", "Ben");
+  // (Opening waits for the lock about twice the busy timeout: SQLite tries
+  // reading the tables' layout again once.)
+  std::this_thread::sleep_for(std::chrono::milliseconds(5000));
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(files_in(folder()), std::vector<std::string>{"progress.sqlite"}) << e2e::slurp(home_ + "/trace.err");
+  EXPECT_EQ(query(record(),
+                  "SELECT p.name, count(*) FROM answers a JOIN sessions s ON a.session_id = s.id JOIN pupils p ON "
+                  "s.pupil_id = p.id GROUP BY p.name ORDER BY p.name"),
+            (Rows{{"Ann", "2"}, {"Ben", "6"}}));
 }
 
 TEST_F(Progress, AFileThatIsNoRecordIsMovedAsideAndTheRunGoesOn) {
@@ -279,7 +311,7 @@ TEST_F(Progress, AFileThatIsNoRecordIsMovedAsideAndTheRunGoesOn) {
     EXPECT_EQ(files[0], "progress.sqlite");
     EXPECT_EQ(files[1].rfind("progress.sqlite.damaged-", 0), 0u) << files[1];
     EXPECT_EQ(e2e::slurp(folder() + "/" + files[1]), c.bytes) << c.what << ": kept as it was";
-    EXPECT_EQ(query(record(), "SELECT count(*) FROM answers")[0][0], "2") << c.what;
+    EXPECT_EQ(value(record(), "SELECT count(*) FROM answers"), "2") << c.what;
   }
 }
 

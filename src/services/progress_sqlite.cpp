@@ -65,6 +65,7 @@ int64_t session_id = 0;
 std::string session_pupil;
 std::vector<ProgressAnswer> unwritten;
 bool write_failure_told = false;
+bool open_later = false;   // the file was locked at opening: the next answer opens it
 
 // A prepared statement, finalized when it goes out of scope.
 class Statement {
@@ -122,23 +123,40 @@ bool make_folders(const std::string& file) {
   return true;
 }
 
-enum class Found { kRecord, kEmpty, kNewer, kForeign };
+// What the open file turned out to be: the record; an empty file; a record
+// of a newer layout; something else, or damaged (moved aside); locked by
+// another window for longer than the busy timeout (tried again later); or
+// not readable at all (a folder, no permission: left alone).
+enum class Found { kRecord, kEmpty, kNewer, kForeign, kBusy, kFailed };
+
+// What the last failed statement says of the file.
+Found failure() {
+  switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Found::kBusy;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return Found::kForeign;
+    default: return Found::kFailed;
+  }
+}
 
 // What the open file holds.  Damage shows as an error of SQLite or a failed
 // quick check.
 Found look_at_file() {
   const int64_t app = pragma_value("PRAGMA application_id");
+  if (app < 0) return failure();
   const int64_t version = pragma_value("PRAGMA user_version");
-  if (app < 0 || version < 0) return Found::kForeign;
+  if (version < 0) return failure();
   if (app == 0 && version == 0) {
     Statement tables("SELECT count(*) FROM sqlite_master");
-    if (tables.step() == SQLITE_ROW && tables.integer(0) == 0) return Found::kEmpty;
-    return Found::kForeign;
+    if (tables.step() != SQLITE_ROW) return failure();
+    return tables.integer(0) == 0 ? Found::kEmpty : Found::kForeign;
   }
   if (app != kApplicationId) return Found::kForeign;
   if (version > kSchemaVersion) return Found::kNewer;
   Statement check("PRAGMA quick_check");
-  if (check.step() != SQLITE_ROW || check.text(0) != "ok") return Found::kForeign;
+  if (check.step() != SQLITE_ROW) return failure();
+  if (check.text(0) != "ok") return Found::kForeign;
   return version == kSchemaVersion ? Found::kRecord : Found::kForeign;
 }
 
@@ -156,13 +174,14 @@ bool open_db(const std::string& path) {
 // tables in a new one (under the write lock, so that two windows starting
 // together create them once).
 Found open_and_look(const std::string& path) {
-  if (!open_db(path)) return Found::kForeign;
+  if (!open_db(path)) return Found::kFailed;
   Found found = look_at_file();
   if (found == Found::kEmpty) {
-    if (!exec("BEGIN IMMEDIATE")) return Found::kForeign;
+    if (!exec("BEGIN IMMEDIATE")) return failure();
     found = look_at_file();
-    if (found == Found::kEmpty) found = exec(kSchema) ? Found::kRecord : Found::kForeign;
-    if (!exec(found == Found::kRecord ? "COMMIT" : "ROLLBACK")) found = Found::kForeign;
+    if (found == Found::kEmpty && !exec(kSchema)) found = failure();
+    if (found == Found::kEmpty) found = Found::kRecord;
+    if (!exec(found == Found::kRecord ? "COMMIT" : "ROLLBACK") && found == Found::kRecord) found = failure();
   }
   return found;
 }
@@ -273,6 +292,30 @@ DayFigures day_figures(const Statement& r, int first) {
           r.real(first + 3)};
 }
 
+// Opens the record at db_path, moving aside a file that is not one.  False
+// when nothing can be kept this run; true with `open_later` when another
+// window holds the file locked: the next answer tries again.
+bool settle_record() {
+  open_later = false;
+  Found found = open_and_look(db_path);
+  if (found == Found::kForeign) {
+    close_db();
+    if (move_aside(db_path)) found = open_and_look(db_path);
+  }
+  if (found == Found::kRecord) return true;
+  close_db();
+  if (found == Found::kBusy) {
+    open_later = true;
+    return true;
+  }
+  if (found == Found::kNewer)
+    std::fprintf(stderr, "numbrook: %s was written by a newer Numbrook; nothing is recorded\n", db_path.c_str());
+  else
+    std::fprintf(stderr, "numbrook: cannot keep the progress record in %s; nothing is recorded\n", db_path.c_str());
+  db_path.clear();
+  return false;
+}
+
 }  // namespace
 
 std::string default_progress_path() {
@@ -302,26 +345,17 @@ bool open_progress(const std::string& path) {
     std::fprintf(stderr, "numbrook: cannot make the folder of %s; nothing is recorded\n", path.c_str());
     return false;
   }
-  Found found = open_and_look(path);
-  if (found == Found::kForeign) {
-    close_db();
-    if (move_aside(path)) found = open_and_look(path);
-  }
-  if (found == Found::kNewer)
-    std::fprintf(stderr, "numbrook: %s was written by a newer Numbrook; nothing is recorded\n", path.c_str());
-  else if (found != Found::kRecord)
-    std::fprintf(stderr, "numbrook: cannot keep the progress record in %s; nothing is recorded\n", path.c_str());
-  if (found != Found::kRecord) {
-    close_db();
-    return false;
-  }
   db_path = path;
-  return true;
+  return settle_record();
 }
 
 void record_progress(const ProgressAnswer& answer) {
-  if (!db) return;
+  if (!db && !open_later) return;
   unwritten.push_back(answer);
+  if (open_later && (!settle_record() || open_later)) {
+    if (db_path.empty()) unwritten.clear();   // nothing can be kept
+    return;
+  }
   if (write_unwritten()) {
     write_failure_told = false;
   } else if (!write_failure_told) {
@@ -333,6 +367,7 @@ void record_progress(const ProgressAnswer& answer) {
 
 std::vector<PupilFigures> progress_figures(const std::string& pupil) {
   std::vector<PupilFigures> out;
+  if (open_later) settle_record();
   if (!db) return out;
   exec("BEGIN");   // one consistent view of the record for the whole report
   Statement pupils(
@@ -397,7 +432,9 @@ std::vector<PupilFigures> progress_figures(const std::string& pupil) {
 }
 
 void close_progress() {
+  if (open_later && !unwritten.empty()) settle_record();
   if (db && !unwritten.empty()) write_unwritten();
+  open_later = false;
   close_db();
   session_id = 0;
   session_pupil.clear();
