@@ -185,6 +185,15 @@ TEST(ConsoleOptions, CommandLine) {
       {{"--report", "progress.html", "--pupil", "Ann"}, -1},
       {{"--report"}, 2},
       {{"--headless", "--script", "s", "--report", "progress.html"}, 2},
+      // The settings' keys as options, --config and --launch.
+      {{"--items", "2050,2060", "--mode=final-answer", "--kiosk", "--sound", "off", "--record=no"}, -1},
+      {{"--config", "class.conf", "--launch", "2052", "--pupils", "Ann, Bo", "--animations=skippable"}, -1},
+      {{"--mode", "sideways"}, 2},
+      {{"--kiosk=maybe"}, 2},
+      {{"--items"}, 2},
+      {{"--config"}, 2},
+      {{"--launch", "20x2"}, 2},
+      {{"--launch", "52"}, 2},
   };
   for (const auto& c : cases) {
     std::vector<char*> argv{const_cast<char*>("numbrook")};

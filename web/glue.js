@@ -10,8 +10,9 @@ if (typeof document !== 'undefined') (function () {
     throw new Error('Numbrook needs WebAssembly');
   }
 
-  // ---- options: index.html?seed=7&keyboard is numbrook --seed=7 --keyboard.
-  // One is the page's own, for the browser tests: ?fastclock runs the
+  // ---- options: index.html?seed=7&keyboard is numbrook --seed=7 --keyboard,
+  // and the settings' keys too: ?items=2050,2060&mode=final-answer&kiosk is
+  // --items=2050,2060 --mode=final-answer --kiosk.  One is the page's own, for the browser tests: ?fastclock runs the
   // program's pauses on a fast clock (web_backend.cpp).
   const args = [];
   new URLSearchParams(location.search).forEach((value, name) => {
@@ -31,6 +32,34 @@ if (typeof document !== 'undefined') (function () {
   // The "Progress" link: the program hands back its progress page
   // (progress_web.cpp), shown over the picture.
   Module.nbProgressPage = html => page.showProgress(html);
+  // The counted answers in the browser's own storage, under a key of their
+  // own: one JSON array of answers, each the array of its fields.  The
+  // program hands them over and takes them back as text, fields separated
+  // by \x1f and answers by \x1e.
+  const ANSWERS = 'numbrook.progress.v1';
+  let read = '';
+  Module.nbStoreAnswer = fields => {
+    try {
+      const all = JSON.parse(localStorage.getItem(ANSWERS) || '[]');
+      all.push(fields.split('\x1f'));
+      localStorage.setItem(ANSWERS, JSON.stringify(all));
+      return 1;
+    } catch (e) {
+      return 0;   // storage full, switched off, or not ours
+    }
+  };
+  Module.nbReadAnswers = () => {
+    try {
+      read = JSON.parse(localStorage.getItem(ANSWERS) || '[]').map(a => a.join('\x1f')).join('\x1e');
+    } catch (e) {
+      read = '';
+    }
+    return lengthBytesUTF8(read) + 1;
+  };
+  Module.nbCopyAnswers = (out, size) => {
+    stringToUTF8(read, out, size);
+    read = '';
+  };
   page.onProgress = () => { if (state !== 3 && Module._nb_show_progress) Module._nb_show_progress(); };
 
   // ---- what the program is doing (the states of web_backend.cpp), for tests

@@ -18,34 +18,19 @@ namespace kit {
 
 namespace {
 
-// The page's side.  Each answer is an array of its fields in one JSON array
-// under the key "numbrook.progress.v1"; handed to the program as records
-// separated by \x1e, fields by \x1f (taken out of the texts when written).
-EM_JS(int, nb_store_answer, (const char* fields), {
-  try {
-    const key = "numbrook.progress.v1";
-    const all = JSON.parse(localStorage.getItem(key) || "[]");
-    all.push(UTF8ToString(fields).split(String.fromCharCode(31)));
-    localStorage.setItem(key, JSON.stringify(all));
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
-EM_JS(int, nb_stored_size, (), {
-  try {
-    const all = JSON.parse(localStorage.getItem("numbrook.progress.v1") || "[]");
-    Module.nbStored = all.map(a => a.join(String.fromCharCode(31))).join(String.fromCharCode(30));
-  } catch (e) {
-    Module.nbStored = "";
-  }
-  return lengthBytesUTF8(Module.nbStored) + 1;
-});
-EM_JS(void, nb_stored_copy, (char* out, int size), {
-  stringToUTF8(Module.nbStored, out, size);
-  Module.nbStored = "";
-});
+// The page's side (web/glue.js).  Each answer is an array of its fields in
+// one JSON array under the key "numbrook.progress.v1"; the program hands
+// them over and takes them back as records separated by \x1e, fields by
+// \x1f (taken out of the texts when written).  Storing returns 0 when the
+// browser keeps nothing more.
+EM_JS(int, nb_store_answer, (const char* fields), { return Module.nbStoreAnswer(UTF8ToString(fields)); });
+// Reads the stored answers; returns their size in bytes with the closing zero.
+EM_JS(int, nb_stored_size, (), { return Module.nbReadAnswers(); });
+// Copies the answers nb_stored_size read into `out`.
+EM_JS(void, nb_stored_copy, (char* out, int size), { Module.nbCopyAnswers(out, size); });
+// The time in milliseconds since 1970.
 EM_JS(double, nb_date_now, (), { return Date.now(); });
+// Shows `html` over the picture (web/shell.html).
 EM_JS(void, nb_show_progress_page, (const char* html), { Module.nbProgressPage(UTF8ToString(html)); });
 
 // This page's run, telling its answers from other runs' (the time it began,

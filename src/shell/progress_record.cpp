@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/settings.h"
 #include "services/dialog.h"
 #include "services/menu.h"
 #include "services/progress.h"
@@ -34,32 +34,6 @@ bool record_opened = false;
 // Whether record_answer listens to the counted answers: added once, it
 // listens for the rest of the run.
 bool listening = false;
-
-std::string trimmed(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t\r") + 1 - a);
-}
-
-// Reads `pupils` and `record` from one settings file, where present.
-void read_pupil_keys(const std::string& path, PupilSettings& out) {
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    line = line.substr(0, line.find('#'));
-    const size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = trimmed(line.substr(0, eq)), value = trimmed(line.substr(eq + 1));
-    if (key == "pupils") {
-      out.pupils.clear();
-      std::istringstream names(value);
-      for (std::string name; std::getline(names, name, ',');)
-        if (!trimmed(name).empty()) out.pupils.push_back(trimmed(name));
-    } else if (key == "record") {
-      if (value == "no" || value == "off") out.record = false;
-      if (value == "yes" || value == "on") out.record = true;
-    }
-  }
-}
 
 // The item's name as the pupil chose it: a sub-menu item's label, else the
 // topic menu's.
@@ -94,19 +68,7 @@ void record_answer(const CountedAnswer& counted) {
 
 }  // namespace
 
-PupilSettings read_pupil_settings() {
-  PupilSettings settings;
-  read_pupil_keys("/etc/numbrook/numbrook.conf", settings);
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  if (config && config[0] == '/')
-    read_pupil_keys(std::string(config) + "/numbrook/numbrook.conf", settings);
-  else if (home && home[0] == '/')
-    read_pupil_keys(std::string(home) + "/.config/numbrook/numbrook.conf", settings);
-  return settings;
-}
-
-bool start_progress_record(const PupilSettings& settings) {
+bool start_progress_record(const plat::Settings& settings) {
   const plat::Options& options = plat::started_options();
   recording_pupil.clear();
   if (options.no_record || !settings.record) return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/settings.h"
 #include "services/menu.h"
 #include "services/pen.h"
 #include "shell/shell.h"
@@ -35,7 +36,8 @@ std::string choose_pupil(const std::vector<std::string>& names) {
     else
       pupil_buttons[i].init(SCREEN, i < 5 ? 50 : 330, 85 + 40 * (i % 5), 260, 30, name, 8, 7, 15);
   }
-  show_menu(n, pupil_buttons, {"Who is practising?", {}, false});
+  const bool quit = !plat::settings().kiosk;   // a kiosk is never left
+  show_menu(n, pupil_buttons, {"Who is practising?", {}, false, quit});
   if (!mouse_mode) {
     setcolor(kYellow);
     set_font_centered(3, 2, 5, 32, 100);
@@ -44,7 +46,7 @@ std::string choose_pupil(const std::vector<std::string>& names) {
     finish_menu_screen();
   }
   const int code_before = exercise_code;
-  get_menu_choice(n, pupil_buttons, 0, false);
+  get_menu_choice(n, pupil_buttons, 0, false, {{}, quit});
   const int chosen = exercise_code / 1000 - 1;
   exercise_code = code_before;
   return chosen >= 0 && chosen < n ? names[static_cast<size_t>(chosen)] : "";

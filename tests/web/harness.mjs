@@ -31,9 +31,7 @@ export function argsOf(query) {
 }
 
 // The headless desktop build over `tokens` (script lines): its trace lines,
-// its final screen as PNG bytes and its exit status.  Its data and settings
-// folders are in its temporary folder: a run with ?pupil= records there,
-// never in the real home.
+// its final screen as PNG bytes and its exit status.
 export function headless(tokens, query) {
   const dir = mkdtempSync(join(tmpdir(), 'numbrook-web-'));
   try {
@@ -41,9 +39,12 @@ export function headless(tokens, query) {
     writeFileSync(script, tokens.map(t => t + '\n').join(''));
     let status = 0;
     try {
+      // No machine's or user's settings file: the page reads none either.
+      // Its record too: a run with ?pupil= records in its temporary folder.
+      const env = { ...process.env, XDG_CONFIG_HOME: dir, NUMBROOK_SYSTEM_CONFIG: join(dir, 'none.conf'),
+                    XDG_DATA_HOME: join(dir, 'data') };
       execFileSync(NATIVE, ['--headless', '--script', script, '--trace', trace, '--screenshot', shot, ...argsOf(query)],
-                   { stdio: ['ignore', 'ignore', 'pipe'],
-                     env: { ...process.env, XDG_DATA_HOME: join(dir, 'data'), XDG_CONFIG_HOME: join(dir, 'config') } });
+                   { stdio: ['ignore', 'ignore', 'pipe'], env });
     } catch (e) {
       status = e.status;
     }
