@@ -468,6 +468,21 @@ TEST_F(Progress, WhoIsPractisingOffersTheSettingsPupils) {
     EXPECT_TRUE(r.has_text("WHOLES")) << args;
   }
   EXPECT_TRUE(files_in(folder()).empty()) << "a run that answered nothing made a record";
+  // A launched item starts once the pupil is chosen.
+  r = e2e::run(welcome + "key ENTER\n", "--keyboard --launch 1020");
+  ASSERT_EQ(r.problems().size(), 1u) << r.err;
+  size_t asked = 0, problem = 0;
+  for (size_t i = 0; i < r.lines.size(); ++i) {
+    if (asked == 0 && r.lines[i].find("\"Who is practising?\"") != std::string::npos) asked = i;
+    if (problem == 0 && r.lines[i].rfind("problem 1020 ", 0) == 0) problem = i;
+  }
+  EXPECT_GT(asked, 0u);
+  EXPECT_GT(problem, asked);
+  // A kiosk's pupils' screen has no Quit: ESC leaves nothing.
+  write_settings("pupils = Ann, Ben Lee\nkiosk = yes\n");
+  r = e2e::run(welcome + "key ESC\nkey ENTER\n", "--keyboard");
+  EXPECT_EQ(r.count_text("Esc"), 0);
+  EXPECT_TRUE(r.has_text("WHOLES"));
 }
 
 }  // namespace
