@@ -4,7 +4,7 @@
 # script stops.
 
 # To build and run Numbrook.
-NUMBROOK_PACKAGES="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev hershey-fonts-data"
+NUMBROOK_PACKAGES="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev hershey-fonts-data"
 # Only for the tests: the test framework, a virtual X display for the window
 # tests (with xdotool to type into it, and openbox to put a frame around the
 # window), the validators of the desktop entry, the metainfo and the manual

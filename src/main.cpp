@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "numbrook: cannot write the icon %s\n", error.c_str());
     return 1;
   }
+  if (!options.report_path.empty()) return write_progress_report(options.report_path, options.pupil);
   // The settings files and the settings given as options: a bad line is
   // reported and left out, and the run goes on with the others.
   std::vector<std::string> messages;

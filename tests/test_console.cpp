@@ -178,6 +178,15 @@ TEST(ConsoleOptions, CommandLine) {
       // The icon is written without a run: a script or a trace has no place.
       {{"--write-icon", "icon.png", "--script", "s"}, 2},
       {{"--write-icon", "icon.png", "--trace", "t"}, 2},
+      // The progress record: a pupil's name, recording off, the report.
+      {{"--pupil", "Ann Lee", "--no-record"}, -1},
+      {{"--headless", "--script", "s", "--pupil=Ann"}, -1},
+      {{"--pupil"}, 2},
+      {{"--pupil="}, 2},
+      {{"--no-record=no"}, 2},
+      {{"--report", "progress.html", "--pupil", "Ann"}, -1},
+      {{"--report"}, 2},
+      {{"--headless", "--script", "s", "--report", "progress.html"}, 2},
       // The settings' keys as options, --config and --launch.
       {{"--items", "2050,2060", "--mode=final-answer", "--kiosk", "--sound", "off", "--record=no"}, -1},
       {{"--config", "class.conf", "--launch", "2052", "--pupils", "Ann, Bo", "--animations=skippable"}, -1},

@@ -29,6 +29,38 @@ if (typeof document !== 'undefined') (function () {
     page.ended(status, output.join('\n'));
   };
   Module.onAbort = what => page.failed(String(what));
+  // The "Progress" link: the program hands back its progress page
+  // (progress_web.cpp), shown over the picture.
+  Module.nbProgressPage = html => page.showProgress(html);
+  // The counted answers in the browser's own storage, under a key of their
+  // own: one JSON array of answers, each the array of its fields.  The
+  // program hands them over and takes them back as text, fields separated
+  // by \x1f and answers by \x1e.
+  const ANSWERS = 'numbrook.progress.v1';
+  let read = '';
+  Module.nbStoreAnswer = fields => {
+    try {
+      const all = JSON.parse(localStorage.getItem(ANSWERS) || '[]');
+      all.push(fields.split('\x1f'));
+      localStorage.setItem(ANSWERS, JSON.stringify(all));
+      return 1;
+    } catch (e) {
+      return 0;   // storage full, switched off, or not ours
+    }
+  };
+  Module.nbReadAnswers = () => {
+    try {
+      read = JSON.parse(localStorage.getItem(ANSWERS) || '[]').map(a => a.join('\x1f')).join('\x1e');
+    } catch (e) {
+      read = '';
+    }
+    return lengthBytesUTF8(read) + 1;
+  };
+  Module.nbCopyAnswers = (out, size) => {
+    stringToUTF8(read, out, size);
+    read = '';
+  };
+  page.onProgress = () => { if (state !== 3 && Module._nb_show_progress) Module._nb_show_progress(); };
 
   // ---- what the program is doing (the states of web_backend.cpp), for tests
   const STATES = ['busy', 'pausing', 'waiting', 'ended'];
@@ -95,6 +127,7 @@ if (typeof document !== 'undefined') (function () {
   };
   for (let n = 1; n <= 10; ++n) NAMED['F' + n] = [0, 58 + n];
   addEventListener('keydown', e => {
+    if (page.progressShown()) return;   // the progress page has the keys while it is shown
     gesture();
     if (e.altKey && e.key === 'Enter') {
       e.preventDefault();

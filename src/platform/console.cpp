@@ -117,10 +117,11 @@ uint32_t pcg32() {
 
 constexpr const char* kUsage =
     "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N] [--config FILE] [--launch CODE]\n"
-    "                [--items CODES] [--mode MODE] [--sound on|off] [--kiosk] ...\n"
+    "                [--pupil NAME] [--no-record] [--items CODES] [--mode MODE] [--sound on|off] [--kiosk] ...\n"
     "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--shot-size WxH]\n"
-    "                [--seed N] [--keyboard]\n"
+    "                [--seed N] [--keyboard] [--pupil NAME]\n"
     "       numbrook --write-icon FILE [--icon-size N]\n"
+    "       numbrook --report FILE.html [--pupil NAME]\n"
     "\n"
     "Numbrook is a mathematics tutor for pupils from kindergarten to grade 8.\n"
     "\n"
@@ -135,6 +136,9 @@ constexpr const char* kUsage =
     "  --shot-size WxH    scale the screenshots to W x H pixels (640x480: as the window shows them)\n"
     "  --write-icon FILE  write the program's icon (PNG, or SVG for a .svg name) and exit\n"
     "  --icon-size N      the icon's size in pixels, 16 to 512 (default 256)\n"
+    "  --pupil NAME       record the answers for NAME (with --report: show only NAME)\n"
+    "  --no-record        record nothing\n"
+    "  --report FILE      write the pupils' progress as one HTML page and exit\n"
     "  --config FILE      read one more settings file, after the machine's and the user's\n"
     "  --launch CODE      start in the item CODE (2050, or 2052 of its sub-menu) after the welcome\n"
     "The settings of the settings files (see numbrook(6)), which these override:\n"
@@ -272,6 +276,12 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!whole_number_in(s, 16, 512, v)) return bad_option("--icon-size needs a whole number from 16 to 512");
       out.icon_size = static_cast<int>(v);
       icon_size_given = true;
+    } else if (arg == "--pupil") {   // the progress record's options
+      if (!take_value(out.pupil)) return bad_option("--pupil needs a name");
+    } else if (arg == "--no-record") {
+      ok = flag(out.no_record);
+    } else if (arg == "--report") {
+      if (!take_value(out.report_path)) return bad_option("--report needs a file name");
     } else if (arg == "--config") {
       if (!take_value(out.config_path)) return bad_option("--config needs a file name");
     } else if (arg == "--launch") {
@@ -298,6 +308,7 @@ int parse_options(int argc, char** argv, Options& out) {
   }
   if (icon_size_given && out.icon_path.empty()) return bad_option("--icon-size needs --write-icon");
   if (!out.icon_path.empty() && out.headless) return bad_option("--write-icon is not for --headless runs");
+  if (!out.report_path.empty() && out.headless) return bad_option("--report is not for --headless runs");
   if (!out.headless) {
     if (out.shot_width) return bad_option("--shot-size needs --headless");
     if (!out.script_path.empty()) return bad_option("--script needs --headless");
@@ -333,6 +344,8 @@ void finish(int status) {
   std::fflush(stderr);
   std::exit(status);
 }
+
+const Options& started_options() { return run_options; }
 
 bool seeded_by_option(unsigned* seed) {
   if (!run_options.has_seed) return false;

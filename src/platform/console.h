@@ -56,6 +56,10 @@ struct Options {
   int shot_width = 0, shot_height = 0;   // screenshots scaled to this size (0: 640 x 350)
   std::string icon_path;        // --write-icon: write the icon there and end
   int icon_size = 256;
+  // The pupils' progress record.
+  std::string pupil;            // --pupil: who is practising (empty: not given)
+  bool no_record = false;       // --no-record: record nothing
+  std::string report_path;      // --report: write the progress page there and end
   std::string config_path;      // --config: one more settings file, read after the others
   int launch_code = 0;          // --launch: the item (or sub-item) to start in, 0 for the main menu
   // Settings given as options (--items 2050,2060, --kiosk): key and value.
@@ -70,6 +74,8 @@ bool start(const Options& opts);
 // Ends the run: headless writes its screenshot and "end STATUS" to the trace.
 [[noreturn]] void finish(int status);
 bool seeded_by_option(unsigned* seed);
+// The options the run was started with.
+const Options& started_options();
 
 // ---- mouse hardware ----------------------------------------------------------
 // Whether a pointing device is offered to the program (false with --keyboard).

@@ -187,7 +187,7 @@ void show_menu(int n, Button* buttons, const MenuLook& look) {
     for (const MenuHeading& h : look.headings) outtextxy(h.x, h.y, h.text);
   }
   for (int i = 0; i < n; ++i) buttons[i].display(5, 9, 1, 15, 8);
-  quit_button.display(5, 10, 1, 15, 8);
+  if (look.quit) quit_button.display(5, 10, 1, 15, 8);
   if (look.mode_switch) show_mode_switch();
   finish_menu_screen();
 }
@@ -225,8 +225,25 @@ void prepare_exercise_screen(const ExerciseInfo& item) {
   setcolor(kWhite);
 }
 
+namespace {
+// The sub-menu whose loop runs, for the name of the item running: set for
+// as long as run_submenu_exercise runs.
+const SubMenuItem* running_items = nullptr;
+int running_item_count = 0;
+int running_code = 0;
+}  // namespace
+
+const char* running_submenu_label() {
+  if (running_items == nullptr || exercise_code / 10 != running_code / 10) return nullptr;
+  const int item = exercise_code % 10 - 1;
+  return item >= 0 && item < running_item_count ? running_items[item].label : nullptr;
+}
+
 void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
   const int code = (exercise_code / 10) * 10;
+  running_items = items;
+  running_item_count = n;
+  running_code = code;
   const auto open_item_screen = [] {
     paint_exercise_screen(work_area_polygon);
     set_font_right(3, 4, 5, 3, 5);
@@ -240,6 +257,7 @@ void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
       get_menu_choice(n, choice_buttons, 2);
       if (exercise_code == 0) {
         exercise_code = (code / 1000) * 1000;
+        running_items = nullptr;
         return;
       }
       open_item_screen();
@@ -262,6 +280,7 @@ void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
     // Quirk: Explanations count nothing
     if (exercise_code == 0 || it.lesson) exercise_code = code;
   }
+  running_items = nullptr;
 }
 
 }  // namespace kit

@@ -23,6 +23,7 @@ struct MenuLook {
   const char* title;
   std::span<const MenuHeading> headings = {};
   bool mode_switch = true;
+  bool quit = true;   // Quit/Esc is shown (not on a kiosk's first screens)
 };
 
 // The blue menu screen with the title, the headings, the buttons, Quit/Esc
@@ -68,5 +69,8 @@ struct SubMenuItem {
 // passes while EX holds it, with the cursor hidden in Step by Step; a cleared
 // EX, or the end of a lesson, brings the sub-menu back.
 void run_submenu_exercise(const char* title, const SubMenuItem* items, int n);
+// The label of the sub-menu item running now ("Adding Different Fractions"
+// while 2052 runs); nullptr outside a sub-menu's item.
+const char* running_submenu_label();
 
 }  // namespace kit

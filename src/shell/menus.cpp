@@ -240,17 +240,21 @@ int run_program(int launch_code) {
   show_cursor();
   show_welcome();
 
-  if (launch_code != 0) {
+  // Quit on the "Who is practising?" screen leaves as Quit on the main menu
+  // does; a launched item starts after it.
+  const bool going_on = start_progress_record(plat::settings());
+  if (going_on && launch_code != 0) {
     exercise_code = launch_code;
     run_topic_menus();
   }
-  for (;;) {
+  while (going_on) {
     show_main_menu();
     get_menu_choice(offered_topics.count, main_menu_buttons, 0, true,
                     {{offered_topics.codes, size_t(offered_topics.count)}, main_menu_quits()});
     if (exercise_code == 0) break;
     run_topic_menus();
   }
+  stop_progress_record();
 
   if (mouse_mode) {
     hide_cursor();

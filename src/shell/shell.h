@@ -27,4 +27,21 @@ bool check_items(plat::Settings& settings, int launch_code, std::vector<std::str
 // (2052) after the welcome; leaving it brings its menu back.
 int run_program(int launch_code = 0);
 
+// ---- who is practising, and the progress record ------------------------------------
+
+// After the welcome: decides the pupil (--pupil; else the "Who is
+// practising?" screen when the settings list pupils; else the desktop's
+// user) and records every counted answer for them (the record is opened at
+// the first).
+// Nothing is recorded with --no-record or `record = no`, nor in a headless
+// run without --pupil.  False when the pupil chose Quit on that screen.
+bool start_progress_record(const plat::Settings& settings);
+void stop_progress_record();
+// The "Who is practising?" screen: one button per name (the first ten),
+// Quit/Esc (none in a kiosk).  Returns the name chosen; empty after Quit/Esc.
+std::string choose_pupil(const std::vector<std::string>& names);
+// --report: writes the progress page of every pupil (or of `pupil`) to
+// `path`.  Returns the exit status.
+int write_progress_report(const std::string& path, const std::string& pupil);
+
 }  // namespace shell

@@ -146,3 +146,42 @@ test('the address carries the options, and Quit ends on a page that says how to 
   assert.equal(await n.text('#text'), 'Numbrook has ended. Close this tab to leave, or reload it to start again.');
   await n.page.close();
 });
+
+test('the answers are kept in the browser and the Progress link shows them, after a reload too', async () => {
+  const query = 'seed=7&keyboard&pupil=Ann';
+  const toTables = ['key SPACE', 'key SPACE', 'key ENTER', 'key ENTER'];   // welcome, Wholes, the tables
+  const played = headless([...toTables, 'right', 'play right', 'key ESC'], query);
+  // The table number, then three sums: right, wrong (one more), right.
+  const tokens = answeredTokens(played.lines).slice(0, 8);
+  const typed = [];
+  for (const t of tokens) if (t.startsWith('type ')) typed.push(t.slice(5));
+  const wrongOf = s => String(Number(s) + 1);
+  const session = [...toTables, ...tokens.slice(0, 2)];
+  const sums = typed.slice(1, 4);
+  session.push(`type ${sums[0]}`, 'key ENTER', 'key SPACE', `type ${wrongOf(sums[1])}`, 'key ENTER', 'key SPACE',
+               `type ${sums[2]}`, 'key ENTER', 'key ESC');
+  const n = await Numbrook.open(env.browser, env.base, query);
+  const consoleErrors = [];
+  n.page.on('console', m => { if (m.type() === 'error') consoleErrors.push(m.text()); });
+  await n.steps(session);
+  await n.page.reload();
+  await n.idle();
+  if (process.env.NUMBROOK_SHOTS) await n.page.screenshot({ path: `${process.env.NUMBROOK_SHOTS}/web-progress-link.png` });
+  await n.page.locator('#progress').click();
+  const frame = n.page.frameLocator('#progress-page iframe');
+  await frame.locator('h2').waitFor();
+  assert.equal(await frame.locator('h2').textContent(), 'Ann');
+  const item = await frame.locator('table.items tr').nth(1).textContent();
+  assert.match(item, /Addition Tables \(1010\)/);
+  assert.match(item, /2 of 3 right \(67%\)/);
+  const missed = await frame.locator('table.missed td.right').allTextContents();
+  assert.deepEqual(missed, [sums[1]]);
+  assert.deepEqual(await frame.locator('table.missed td.wrong').allTextContents(), [wrongOf(sums[1])]);
+  if (process.env.NUMBROOK_SHOTS) await n.page.screenshot({ path: `${process.env.NUMBROOK_SHOTS}/web-progress.png` });
+  // Close: the picture again, and its keys reach the program.
+  await n.page.locator('#progress-page button').click();
+  assert.equal(await n.page.locator('#progress-page').isHidden(), true);
+  assert.deepEqual(n.errors, []);
+  assert.deepEqual(consoleErrors, []);
+  await n.page.close();
+});

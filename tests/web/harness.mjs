@@ -40,7 +40,9 @@ export function headless(tokens, query) {
     let status = 0;
     try {
       // No machine's or user's settings file: the page reads none either.
-      const env = { ...process.env, XDG_CONFIG_HOME: dir, NUMBROOK_SYSTEM_CONFIG: join(dir, 'none.conf') };
+      // Its record too: a run with ?pupil= records in its temporary folder.
+      const env = { ...process.env, XDG_CONFIG_HOME: dir, NUMBROOK_SYSTEM_CONFIG: join(dir, 'none.conf'),
+                    XDG_DATA_HOME: join(dir, 'data') };
       execFileSync(NATIVE, ['--headless', '--script', script, '--trace', trace, '--screenshot', shot, ...argsOf(query)],
                    { stdio: ['ignore', 'ignore', 'pipe'], env });
     } catch (e) {
