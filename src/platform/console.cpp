@@ -58,6 +58,7 @@ int pending_scan_code = -1;        // an extended key's scan code, still to be r
 bool awaiting_scan_code = false;  // deliver_key had the 0 of an extended key, its scan code comes next
 bool extended_key_dropped = false;
 MouseSink mouse_sink = nullptr;
+HelpHooks help_hooks;   // installed once by the shell
 
 bool keys_waiting() { return pending_scan_code >= 0 || !key_buffer.empty(); }
 
@@ -85,9 +86,32 @@ void present_if_dirty(bool limited) {
   if (dirty && (!limited || active_backend->now_us() - last_present >= kFrameUs)) present_now();
 }
 
+// F1 as the next key opens the help page (see HelpHooks); with `anywhere`
+// (a wait for the mouse, whose keys are dropped) an F1 behind other keys too.
+// True when the page was shown and closed.
+bool offer_help_key(bool anywhere) {
+  if (!help_hooks.open || pending_scan_code >= 0) return false;
+  for (auto it = key_buffer.begin(); it != key_buffer.end(); ++it) {
+    if (it->byte == 0 && it->scan == kHelpScanCode) {
+      const Keystroke f1 = *it;
+      const auto at = key_buffer.erase(it) - key_buffer.begin();
+      if (help_hooks.open()) return true;
+      key_buffer.insert(key_buffer.begin() + at, f1);
+      return false;
+    }
+    if (!anywhere) break;
+  }
+  return false;
+}
+
+void before_input_wait() {
+  if (help_hooks.before_wait) help_hooks.before_wait();
+}
+
 // A wait for input: show the picture, then block until something arrives.
 void input_wait(WaitKind kind) {
   empty_kbhits = 0;
+  before_input_wait();
   present_if_dirty(false);
   active_backend->wait_for(kind, active_backend->now_us() + kIdleWaitUs);
 }
@@ -184,6 +208,13 @@ void deliver_key(int byte) {
 }
 
 void deliver_mouse(unsigned cond, unsigned buttons, int x, int y, int xm, int ym) {
+  if (mouse_present() && help_hooks.button && help_hooks.button(cond, x, y)) {
+    if (cond & 2) {   // the "?" button pressed: as F1
+      deliver_key(0);
+      deliver_key(kHelpScanCode);
+    }
+    return;
+  }
   if (mouse_sink && mouse_present()) mouse_sink(cond, buttons, x, y, xm, ym);
 }
 
@@ -363,8 +394,10 @@ void set_cursor_visible(bool visible) { active_backend->set_cursor_visible(visib
 void idle_wait() {
   drop_keys();
   input_wait(WaitKind::Mouse);
+  offer_help_key(true);
   drop_keys();
 }
+void set_help_hooks(const HelpHooks& hooks) { help_hooks = hooks; }
 void set_video_mode(int mode) { active_backend->set_video_mode(mode); }
 
 
@@ -376,7 +409,9 @@ int getch() {
     plat::pending_scan_code = -1;
     return c;
   }
-  while (plat::key_buffer.empty()) plat::input_wait(plat::WaitKind::Key);
+  do {
+    while (plat::key_buffer.empty()) plat::input_wait(plat::WaitKind::Key);
+  } while (plat::offer_help_key(false));
   const plat::Keystroke k = plat::key_buffer.front();
   plat::key_buffer.pop_front();
   if (k.byte == 0) plat::pending_scan_code = k.scan;
@@ -389,12 +424,15 @@ int peek_key() {
 }
 
 int kbhit() {
+  plat::offer_help_key(false);
   if (plat::keys_waiting()) return 1;
   // A wait for input: show what changed, take what arrived.  Back-to-back
   // empty polls sleep a millisecond each so that a polling loop does not spin.
+  plat::before_input_wait();
   plat::present_if_dirty(true);
   const int64_t now = plat::active_backend->now_us();
   plat::active_backend->wait_for(plat::WaitKind::Poll, plat::empty_kbhits++ > 0 ? now + 1000 : now);
+  plat::offer_help_key(false);
   return plat::keys_waiting() ? 1 : 0;
 }
 

@@ -116,5 +116,36 @@ KeypadLocator keypad_locator();
 // Text after "input TOKEN " in the trace: "EX=.. INSTRUCTION=.. problems_correct=.. problems_done=..".
 using StateReporter = std::string (*)();
 void set_state_reporter(StateReporter report);
+// The last announcement made, in any run: the help page tells by it which
+// prompt is in front of the pupil.
+enum class Announced { kNone, kAnswer, kContinue, kNext };
+struct Announcement {
+  Announced kind = Announced::kNone;
+  AnswerVia via = AnswerVia::kKeys;
+};
+Announcement last_announcement();
+// Scripted runs: the input that opens the help page took the pending
+// announcement; hold_announcement keeps it and release_announcement makes it
+// pending again when the page closes, so that `right` or `go` still answer.
+void hold_announcement();
+void release_announcement();
+
+// ---- the help page -------------------------------------------------------------
+// F1 arrives as 0 and this scan code.
+constexpr int kHelpScanCode = 59;
+// The shell's help page, reached from here because the platform may not call
+// upward.  `open` is called when F1 is the next key a read of the keyboard
+// (getch, kbhit) or a wait for the mouse finds; the key is taken out first.
+// It shows the page until it is closed and returns true, or returns false
+// when the page is already open (the key is put back: it is the page's).
+// `button` sees every mouse event first: true when the event belongs to the
+// page's "?" button (a press on it queues F1); such an event reaches nothing
+// else.  `before_wait` runs before each wait for input (the "?" is drawn then).
+struct HelpHooks {
+  bool (*open)() = nullptr;
+  bool (*button)(unsigned cond, int x, int y) = nullptr;
+  void (*before_wait)() = nullptr;
+};
+void set_help_hooks(const HelpHooks& hooks);
 
 }  // namespace plat

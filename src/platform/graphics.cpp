@@ -568,6 +568,13 @@ uint8_t* framebuffer_mut() {
   return screen_pixels;
 }
 
+void save_screen(uint8_t* out) { std::memcpy(out, screen_pixels, sizeof screen_pixels); }
+
+void restore_screen(const uint8_t* in) {
+  std::memcpy(screen_pixels, in, sizeof screen_pixels);
+  framebuffer_changed = true;
+}
+
 bool take_dirty() {
   bool d = framebuffer_changed;
   framebuffer_changed = false;

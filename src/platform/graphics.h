@@ -88,6 +88,10 @@ int textheight(const char* text);
 const uint8_t* framebuffer();      // kScreenWidth * kScreenHeight palette indices, row-major
 uint8_t* framebuffer_mut();
 bool take_dirty();                 // true once after any change to the framebuffer
+// The whole picture copied out and put back exactly (kScreenWidth * kScreenHeight
+// bytes), for a page shown over the screen and taken away again.
+void save_screen(uint8_t* out);
+void restore_screen(const uint8_t* in);
 struct Rgb { uint8_t r, g, b; };
 const Rgb* palette();              // the 16 EGA colours
 // Called for every text drawn (absolute position of the reference point);

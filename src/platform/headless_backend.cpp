@@ -39,6 +39,8 @@ struct Headless {
   int64_t now = 0;                 // virtual clock, microseconds
   int64_t last_input = 0;          // virtual time a token was last consumed
   Pending pending;                 // announced and not yet answered by a token
+  Pending taken;                   // the announcement the last token took
+  Pending held;                    // kept while the help page is open
   Pending announced;               // the last announcement made (for messages)
   int play = 0;                    // 1: play right, 2: play wrong
   const script::Token* play_token = nullptr;
@@ -55,6 +57,7 @@ struct Headless {
 // trace: for the whole run.
 Headless h;
 KeypadLocator current_keypad_locator = nullptr;
+Announcement latest_announcement;   // the last one made, in any run
 StateReporter state_reporter = nullptr;
 
 void trace(const char* fmt, ...) {
@@ -139,6 +142,7 @@ void go_on(const Pending& p) {
 Pending take_pending() {
   Pending p = h.pending;
   h.pending = Pending{};
+  h.taken = p;
   return p;
 }
 
@@ -341,6 +345,7 @@ void announce(const Pending& p) {
 }  // namespace
 
 void wait_answer(const std::string& text, AnswerVia via) {
+  latest_announcement = {Announced::kAnswer, via};
   Pending p;
   p.kind = Pending::kAnswer;
   p.text = text;
@@ -349,6 +354,7 @@ void wait_answer(const std::string& text, AnswerVia via) {
 }
 
 void wait_continue(int x, int y) {
+  latest_announcement = {Announced::kContinue, AnswerVia::kKeys};
   Pending p;
   p.kind = Pending::kContinue;
   p.x = x;
@@ -357,6 +363,7 @@ void wait_continue(int x, int y) {
 }
 
 void wait_next() {
+  latest_announcement = {Announced::kNext, AnswerVia::kKeys};
   Pending p;
   p.kind = Pending::kNext;
   announce(p);
@@ -369,5 +376,15 @@ void note_problem(int code, const std::string& text) {
 void set_keypad_locator(KeypadLocator locate) { current_keypad_locator = locate; }
 KeypadLocator keypad_locator() { return current_keypad_locator; }
 void set_state_reporter(StateReporter report) { state_reporter = report; }
+Announcement last_announcement() { return latest_announcement; }
+
+void hold_announcement() {
+  h.held = h.taken;
+}
+
+void release_announcement() {
+  if (h.held.kind != Pending::kNone) h.pending = h.held;
+  h.held = Pending{};
+}
 
 }  // namespace plat

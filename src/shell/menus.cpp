@@ -10,6 +10,7 @@
 #include "services/menu.h"
 #include "services/pen.h"
 #include "shell/exercise_table.h"
+#include "shell/help.h"
 #include "shell/shell.h"
 #include "state/globals.h"
 
@@ -237,21 +238,27 @@ int run_program(int launch_code) {
 
   configure_buttons();
 
+  install_help();
   show_cursor();
+  set_help_place(HelpPlace::kWelcome);
   show_welcome();
 
   // Quit on the "Who is practising?" screen leaves as Quit on the main menu
   // does; a launched item starts after it.
+  set_help_place(HelpPlace::kPupils);
   const bool going_on = start_progress_record(plat::settings());
   if (going_on && launch_code != 0) {
     exercise_code = launch_code;
+    set_help_place(HelpPlace::kItems);
     run_topic_menus();
   }
   while (going_on) {
+    set_help_place(HelpPlace::kMainMenu);
     show_main_menu();
     get_menu_choice(offered_topics.count, main_menu_buttons, 0, true,
                     {{offered_topics.codes, size_t(offered_topics.count)}, main_menu_quits()});
     if (exercise_code == 0) break;
+    set_help_place(HelpPlace::kItems);
     run_topic_menus();
   }
   stop_progress_record();
