@@ -27,9 +27,9 @@ const char kGoOnKeys[] = {' ', 27, 0};
 // Quirk: Waits are keys or clicks
 int offer_button(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem) {
   if (mouse_mode)
-    choice_buttons[0].init(SCREEN, 246, 250, 149, 29, mouse_label, 14, 14, 0);
+    choice_buttons[0].init(SCREEN, 246, kOfferedButtonTop, 149, 29, mouse_label, 14, 14, 0);
   else
-    choice_buttons[0].init(SCREEN, key_left, 250, key_width, 29, key_label, 14, 14, 0);
+    choice_buttons[0].init(SCREEN, key_left, kOfferedButtonTop, key_width, 29, key_label, 14, 14, 0);
   choice_buttons[1] = keypad_buttons[12];
   choice_buttons[0].display(5, 8, 1, 15, 8);
   if (next_problem)

@@ -21,6 +21,8 @@ void ask_next_problem_by_button();
 // question and the two ways of answering): "Type your choice here: ", then a
 // reply whose first word is not exactly y or Y sets EX to 0.
 void ask_for_another(const char* const* lines);
+// The top screen row of the Continue and Next Problem buttons (29 rows high).
+constexpr int kOfferedButtonTop = 250;
 // Offers choice_buttons[0] (`mouse_label` at x 246, 149 wide with a mouse, else
 // `key_label` at key_left, key_width wide; y 250, 29 high) beside a copy of
 // the keypad's Quit/Esc key as choice_buttons[1], announces the wait (the
