@@ -2,7 +2,6 @@
 // their deadlines, the speaker, the random generator, the command line.
 #include "platform/console.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +134,37 @@ constexpr const char* kUsage =
     "  --icon-size N      the icon's size in pixels, 16 to 256 (default 256)\n"
     "  --help, --version  print this text or the version and exit\n";
 
+// The command line's numbers: decimal digits only, no sign and no blank
+// around them, from `lo` to `hi` (checked digit by digit, so that nothing
+// wraps however long the text).
+bool read_whole_number(const std::string& text, unsigned long long lo, unsigned long long hi,
+                       unsigned long long& out) {
+  if (text.empty()) return false;
+  unsigned long long v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    const unsigned d = static_cast<unsigned>(c - '0');
+    if (v > hi / 10 || d > hi - v * 10) return false;
+    v = v * 10 + d;
+  }
+  if (v < lo) return false;
+  out = v;
+  return true;
+}
+
+// WIDTHxHEIGHT (or WIDTHXHEIGHT), each from 1 to kMaxShotSide.
+bool read_shot_size(const std::string& text, int& width, int& height) {
+  constexpr unsigned long long kMaxShotSide = 4096;
+  const size_t x = text.find_first_of("xX");
+  unsigned long long w = 0, h = 0;
+  if (x == std::string::npos || !read_whole_number(text.substr(0, x), 1, kMaxShotSide, w) ||
+      !read_whole_number(text.substr(x + 1), 1, kMaxShotSide, h))
+    return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
 int bad_option(const std::string& what) {
   std::fprintf(stderr, "numbrook: %s (try --help)\n", what.c_str());
   return 2;
@@ -224,10 +254,8 @@ int parse_options(int argc, char** argv, Options& out) {
     } else if (arg == "--seed") {
       std::string s;
       if (!take_value(s)) return bad_option("--seed needs a number");
-      char* end = nullptr;
-      errno = 0;
-      const unsigned long long v = std::strtoull(s.c_str(), &end, 10);
-      if (*end != '\0' || s[0] == '-' || errno != 0 || v > 0xFFFFFFFFULL)
+      unsigned long long v = 0;
+      if (!read_whole_number(s, 0, 0xFFFFFFFFULL, v))
         return bad_option("--seed needs a whole number from 0 to 4294967295, not '" + s + "'");
       out.has_seed = true;
       out.seed = static_cast<unsigned>(v);
@@ -239,19 +267,15 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!take_value(out.screenshot_path)) return bad_option("--screenshot needs a file name");
     } else if (arg == "--shot-size") {
       std::string s;
-      char x = 0, rest = 0;
-      if (!take_value(s) || std::sscanf(s.c_str(), "%d%c%d%c", &out.shot_width, &x, &out.shot_height, &rest) != 3 ||
-          (x != 'x' && x != 'X') || out.shot_width < 1 || out.shot_height < 1 || out.shot_width > 4096 ||
-          out.shot_height > 4096)
+      if (!take_value(s) || !read_shot_size(s, out.shot_width, out.shot_height))
         return bad_option("--shot-size needs WIDTHxHEIGHT, each 1 to 4096 (for example 640x480)");
     } else if (arg == "--write-icon") {
       if (!take_value(out.icon_path)) return bad_option("--write-icon needs a file name");
     } else if (arg == "--icon-size") {
       std::string s;
-      char* end = nullptr;
       if (!take_value(s)) return bad_option("--icon-size needs a number");
-      const long v = std::strtol(s.c_str(), &end, 10);
-      if (*end != '\0' || v < 16 || v > 256) return bad_option("--icon-size needs a whole number from 16 to 256");
+      unsigned long long v = 0;
+      if (!read_whole_number(s, 16, 256, v)) return bad_option("--icon-size needs a whole number from 16 to 256");
       out.icon_size = static_cast<int>(v);
       icon_size_given = true;
     } else {
