@@ -28,6 +28,13 @@ if (typeof document !== 'undefined') (function () {
     page.ended(status, output.join('\n'));
   };
   Module.onAbort = what => page.failed(String(what));
+  // The program's exit unwinds its stack by throwing an ExitStatus.  When it
+  // exits after a wait (Quit, once Asyncify has resumed it), the throw ends in
+  // a promise nobody awaits; onExit has shown the end, so the page ends
+  // quietly instead of reporting an uncaught error.
+  addEventListener('unhandledrejection', e => {
+    if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
+  });
 
   // ---- what the program is doing (the states of web_backend.cpp), for tests
   const STATES = ['busy', 'pausing', 'waiting', 'ended'];
