@@ -205,6 +205,16 @@ TEST(ConsoleOptions, CommandLine) {
       {{"--write-icon", "icon.png", "--icon-size", "257"}, 2},
       {{"--write-icon", "icon.png", "--icon-size", " 64"}, 2},
       {{"--write-icon", "icon.png", "--icon-size", "4294967312"}, 2},
+      // The settings' keys as options, --config and --launch.
+      {{"--items", "2050,2060", "--mode=final-answer", "--kiosk", "--sound", "off", "--record=no"}, -1},
+      {{"--config", "class.conf", "--launch", "2052", "--pupils", "Ann, Bo", "--animations=skippable"}, -1},
+      {{"--mode", "sideways"}, 2},
+      {{"--kiosk=maybe"}, 2},
+      {{"--items"}, 2},
+      {{"--config"}, 2},
+      {{"--launch", "20x2"}, 2},
+      {{"--launch", "52"}, 2},
+      {{"--launch", " 2050"}, 2},
   };
   for (const auto& c : cases) {
     std::vector<char*> argv{const_cast<char*>("numbrook")};

@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
+#include "platform/settings.h"
 
 using namespace gfx;
 
@@ -114,7 +115,8 @@ uint32_t pcg32() {
 }
 
 constexpr const char* kUsage =
-    "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N]\n"
+    "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N] [--config FILE] [--launch CODE]\n"
+    "                [--items CODES] [--mode MODE] [--sound on|off] [--kiosk] ...\n"
     "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--shot-size WxH]\n"
     "                [--seed N] [--keyboard]\n"
     "       numbrook --write-icon FILE [--icon-size N]\n"
@@ -132,33 +134,43 @@ constexpr const char* kUsage =
     "  --shot-size WxH    scale the screenshots to W x H pixels (640x480: as the window shows them)\n"
     "  --write-icon FILE  write the program's icon (PNG, or SVG for a .svg name) and exit\n"
     "  --icon-size N      the icon's size in pixels, 16 to 256 (default 256)\n"
+    "  --config FILE      read one more settings file, after the machine's and the user's\n"
+    "  --launch CODE      start in the item CODE (2050, or 2052 of its sub-menu) after the welcome\n"
+    "The settings of the settings files (see numbrook(6)), which these override:\n"
+    "  --items CODES      offer only these items (codes such as 2050, separated by commas)\n"
+    "  --mode MODE        start in final-answer (the default) or step-by-step\n"
+    "  --sound on|off     the speaker (off: as --mute)\n"
+    "  --kiosk[=yes|no]   no Quit on the main menu, and ESC there does not end the run\n"
+    "  --pupils NAMES     the pupils who practise here, separated by commas\n"
+    "  --record[=yes|no]  whether the answers are recorded\n"
+    "  --animations MODE  normal or skippable\n"
     "  --help, --version  print this text or the version and exit\n";
 
-// The command line's numbers: decimal digits only, no sign and no blank
-// around them, from `lo` to `hi` (checked digit by digit, so that nothing
-// wraps however long the text).
-bool read_whole_number(const std::string& text, unsigned long long lo, unsigned long long hi,
-                       unsigned long long& out) {
-  if (text.empty()) return false;
-  unsigned long long v = 0;
-  for (const char c : text) {
+// Whether `s` is a whole number from lo to hi (lo >= 0), read into v: the
+// command line's numbers are decimal digits only, no sign and no blank
+// around them, checked digit by digit so that nothing wraps however long
+// the text.
+bool whole_number_in(const std::string& s, long long lo, long long hi, long long& v) {
+  if (s.empty()) return false;
+  long long n = 0;
+  for (const char c : s) {
     if (c < '0' || c > '9') return false;
-    const unsigned d = static_cast<unsigned>(c - '0');
-    if (v > hi / 10 || d > hi - v * 10) return false;
-    v = v * 10 + d;
+    const long long d = c - '0';
+    if (n > hi / 10 || d > hi - n * 10) return false;
+    n = n * 10 + d;
   }
-  if (v < lo) return false;
-  out = v;
+  if (n < lo) return false;
+  v = n;
   return true;
 }
 
 // WIDTHxHEIGHT (or WIDTHXHEIGHT), each from 1 to kMaxShotSide.
 bool read_shot_size(const std::string& text, int& width, int& height) {
-  constexpr unsigned long long kMaxShotSide = 4096;
+  constexpr long long kMaxShotSide = 4096;
   const size_t x = text.find_first_of("xX");
-  unsigned long long w = 0, h = 0;
-  if (x == std::string::npos || !read_whole_number(text.substr(0, x), 1, kMaxShotSide, w) ||
-      !read_whole_number(text.substr(x + 1), 1, kMaxShotSide, h))
+  long long w = 0, h = 0;
+  if (x == std::string::npos || !whole_number_in(text.substr(0, x), 1, kMaxShotSide, w) ||
+      !whole_number_in(text.substr(x + 1), 1, kMaxShotSide, h))
     return false;
   width = static_cast<int>(w);
   height = static_cast<int>(h);
@@ -254,8 +266,8 @@ int parse_options(int argc, char** argv, Options& out) {
     } else if (arg == "--seed") {
       std::string s;
       if (!take_value(s)) return bad_option("--seed needs a number");
-      unsigned long long v = 0;
-      if (!read_whole_number(s, 0, 0xFFFFFFFFULL, v))
+      long long v = 0;
+      if (!whole_number_in(s, 0, 4294967295LL, v))
         return bad_option("--seed needs a whole number from 0 to 4294967295, not '" + s + "'");
       out.has_seed = true;
       out.seed = static_cast<unsigned>(v);
@@ -273,11 +285,30 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!take_value(out.icon_path)) return bad_option("--write-icon needs a file name");
     } else if (arg == "--icon-size") {
       std::string s;
+      long long v = 0;
       if (!take_value(s)) return bad_option("--icon-size needs a number");
-      unsigned long long v = 0;
-      if (!read_whole_number(s, 16, 256, v)) return bad_option("--icon-size needs a whole number from 16 to 256");
+      if (!whole_number_in(s, 16, 256, v)) return bad_option("--icon-size needs a whole number from 16 to 256");
       out.icon_size = static_cast<int>(v);
       icon_size_given = true;
+    } else if (arg == "--config") {
+      if (!take_value(out.config_path)) return bad_option("--config needs a file name");
+    } else if (arg == "--launch") {
+      std::string s;
+      long long v = 0;
+      if (!take_value(s)) return bad_option("--launch needs an item's code");
+      if (!whole_number_in(s, 1000, 9999, v))
+        return bad_option("--launch needs an item's code such as 2050 or 2052, not '" + s + "'");
+      out.launch_code = static_cast<int>(v);
+    } else if (arg.size() > 2 && is_setting_key(std::string_view(arg).substr(2))) {
+      // A setting given as an option (--items 2050,2060, --kiosk) counts as a
+      // line read after every settings file; a bad one ends the run here.
+      const std::string key = arg.substr(2);
+      if (is_yes_no_setting(key) && !has_value) value = "yes";
+      else if (!take_value(value)) return bad_option(arg + " needs a value");
+      Settings scratch;
+      const std::string wrong = set_setting(key, value, arg, scratch);
+      if (!wrong.empty()) return bad_option(arg + ": " + wrong);
+      out.setting_options.emplace_back(key, value);
     } else {
       return bad_option("unknown option '" + std::string(argv[i]) + "'");
     }
