@@ -1,12 +1,18 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include "e2e.h"
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -187,6 +193,29 @@ TEST(ConsoleOptions, CommandLine) {
       {{"--report", "progress.html", "--pupil", "Ann"}, -1},
       {{"--report"}, 2},
       {{"--headless", "--script", "s", "--report", "progress.html"}, 2},
+      // Numbers: decimal digits only, within the documented range, never read
+      // through a wrap; no sign and no blank.
+      {{"--seed", "0"}, -1},
+      {{"--seed", "4294967295"}, -1},
+      {{"--seed", "18446744073709551616"}, 2},
+      {{"--seed", " 5"}, 2},
+      {{"--seed", "5 "}, 2},
+      {{"--seed", "+5"}, 2},
+      {{"--seed", "-0"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "4096x4096"}, -1},
+      {{"--headless", "--script", "s", "--shot-size", "640X480"}, -1},
+      {{"--headless", "--script", "s", "--shot-size", "4294967936x480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "640x4294967776"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "4097x480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", " 640x480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "640x 480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "640x480 "}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "+640x480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "640x480x2"}, 2},
+      {{"--write-icon", "icon.png", "--icon-size", "512"}, -1},
+      {{"--write-icon", "icon.png", "--icon-size", "513"}, 2},
+      {{"--write-icon", "icon.png", "--icon-size", " 64"}, 2},
+      {{"--write-icon", "icon.png", "--icon-size", "4294967312"}, 2},
       // The settings' keys as options, --config and --launch.
       {{"--items", "2050,2060", "--mode=final-answer", "--kiosk", "--sound", "off", "--record=no"}, -1},
       {{"--config", "class.conf", "--launch", "2052", "--pupils", "Ann, Bo", "--animations=skippable"}, -1},
@@ -196,6 +225,7 @@ TEST(ConsoleOptions, CommandLine) {
       {{"--config"}, 2},
       {{"--launch", "20x2"}, 2},
       {{"--launch", "52"}, 2},
+      {{"--launch", " 2050"}, 2},
   };
   for (const auto& c : cases) {
     std::vector<char*> argv{const_cast<char*>("numbrook")};
@@ -205,7 +235,7 @@ TEST(ConsoleOptions, CommandLine) {
     testing::internal::CaptureStderr();
     const int status = plat::parse_options(static_cast<int>(argv.size()), argv.data(), o);
     const std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, c.status) << (c.args.empty() ? "" : c.args[0]);
+    EXPECT_EQ(status, c.status) << (c.args.empty() ? "" : c.args[0]) << " " << (c.args.size() > 1 ? c.args.back() : "");
     if (status == 2) {
       EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
       EXPECT_EQ(out, "");
@@ -225,6 +255,13 @@ TEST(ConsoleOptions, CommandLine) {
   EXPECT_EQ(o.script_path, "s.txt");
   EXPECT_TRUE(o.has_seed);
   EXPECT_EQ(o.seed, 42u);
+  // The numbers read are the numbers written, at the ends of their ranges.
+  char* bounds[] = {const_cast<char*>("numbrook"), const_cast<char*>("--headless"), const_cast<char*>("--script=s"),
+                    const_cast<char*>("--seed=4294967295"), const_cast<char*>("--shot-size=4096x1")};
+  ASSERT_EQ(plat::parse_options(5, bounds, o), -1);
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.shot_width, 4096);
+  EXPECT_EQ(o.shot_height, 1);
 }
 
 TEST(ConsolePng, RoundTrip) {
@@ -462,6 +499,54 @@ TEST_F(Headless, AnUnreadableOrFaultyScriptIsRefused) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(plat::start(o));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("line 2: 'click' needs X and Y"), std::string::npos);
+}
+
+// ---- files a headless run cannot write -----------------------------------------------
+
+TEST(HeadlessFiles, AFileThatCannotBeWrittenEndsTheRunWithStatus1) {
+  // The script is used up at the first wait: a run that ends well, except
+  // for the file it was asked to write.  One that fails for a reason of its
+  // own (a `right` with no question) keeps its status.
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "needs /dev/full";
+  const std::string script = e2e::temp_path(".script"), trace = e2e::temp_path(".trace"),
+                    shot = e2e::temp_path(".png"), err_path = e2e::temp_path(".err");
+  const std::string full = std::string(": ") + std::strerror(ENOSPC) + "\n";
+  const std::string missing = std::string(": ") + std::strerror(ENOENT) + "\n";
+  const struct {
+    std::string args, tokens;
+    int status;
+    std::string err;        // all of stderr, or its last line when `tokens` fail by themselves
+    std::string trace_end;  // the trace's last line, where the trace is written
+  } cases[] = {
+      {"--trace " + trace + " --screenshot " + shot, "", 0, "", "end 0"},
+      {"--trace /dev/full", "", 1, "numbrook: cannot write the trace /dev/full" + full, ""},
+      {"--trace - >/dev/full", "", 1, "numbrook: cannot write the trace (standard output)" + full, ""},
+      {"--trace " + trace + " --screenshot /nonexistent/x.png", "", 1,
+       "numbrook: cannot write the screenshot /nonexistent/x.png" + missing, "end 1"},
+      {"--screenshot /dev/full", "", 1, "numbrook: cannot write the screenshot /dev/full" + full, ""},
+      {"--trace " + trace, "shot /nonexistent/x.png\n", 1,
+       "numbrook: script " + script + " line 1 ('shot /nonexistent/x.png'): cannot write the screenshot "
+       "/nonexistent/x.png" + missing, "end 1"},
+      {"--keyboard --screenshot /dev/full", "right\n", 4, "numbrook: cannot write the screenshot /dev/full" + full, ""},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(script) << c.tokens;
+    std::remove(trace.c_str());
+    const std::string command =
+        std::string(NUMBROOK_BIN) + " --headless --script " + script + " " + c.args + " 2>" + err_path;
+    const int rc = std::system(command.c_str());
+    const int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
+    std::string err = e2e::slurp(err_path);
+    if (c.status > 1) err = err.substr(err.rfind('\n', err.size() - 2) + 1);
+    EXPECT_EQ(status, c.status) << c.args;
+    EXPECT_EQ(err, c.err) << c.args;
+    if (!c.trace_end.empty()) {
+      std::string lines = e2e::slurp(trace);
+      lines.pop_back();
+      EXPECT_EQ(lines.substr(lines.rfind('\n') + 1), c.trace_end) << c.args;
+    }
+  }
+  for (const auto& f : {script, trace, shot, err_path}) std::remove(f.c_str());
 }
 
 }  // namespace

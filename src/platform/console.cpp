@@ -2,7 +2,6 @@
 // their deadlines, the speaker, the random generator, the command line.
 #include "platform/console.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -151,11 +150,35 @@ constexpr const char* kUsage =
     "  --animations MODE  normal or skippable\n"
     "  --help, --version  print this text or the version and exit\n";
 
-// Whether `s` is a whole number from lo to hi, read into v.
-bool whole_number_in(const std::string& s, long lo, long hi, long& v) {
-  char* end = nullptr;
-  v = std::strtol(s.c_str(), &end, 10);
-  return *end == '\0' && v >= lo && v <= hi;
+// Whether `s` is a whole number from lo to hi (lo >= 0), read into v: the
+// command line's numbers are decimal digits only, no sign and no blank
+// around them, checked digit by digit so that nothing wraps however long
+// the text.
+bool whole_number_in(const std::string& s, long long lo, long long hi, long long& v) {
+  if (s.empty()) return false;
+  long long n = 0;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return false;
+    const long long d = c - '0';
+    if (n > hi / 10 || d > hi - n * 10) return false;
+    n = n * 10 + d;
+  }
+  if (n < lo) return false;
+  v = n;
+  return true;
+}
+
+// WIDTHxHEIGHT (or WIDTHXHEIGHT), each from 1 to kMaxShotSide.
+bool read_shot_size(const std::string& text, int& width, int& height) {
+  constexpr long long kMaxShotSide = 4096;
+  const size_t x = text.find_first_of("xX");
+  long long w = 0, h = 0;
+  if (x == std::string::npos || !whole_number_in(text.substr(0, x), 1, kMaxShotSide, w) ||
+      !whole_number_in(text.substr(x + 1), 1, kMaxShotSide, h))
+    return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 int bad_option(const std::string& what) {
@@ -247,10 +270,8 @@ int parse_options(int argc, char** argv, Options& out) {
     } else if (arg == "--seed") {
       std::string s;
       if (!take_value(s)) return bad_option("--seed needs a number");
-      char* end = nullptr;
-      errno = 0;
-      const unsigned long long v = std::strtoull(s.c_str(), &end, 10);
-      if (*end != '\0' || s[0] == '-' || errno != 0 || v > 0xFFFFFFFFULL)
+      long long v = 0;
+      if (!whole_number_in(s, 0, 4294967295LL, v))
         return bad_option("--seed needs a whole number from 0 to 4294967295, not '" + s + "'");
       out.has_seed = true;
       out.seed = static_cast<unsigned>(v);
@@ -262,16 +283,13 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!take_value(out.screenshot_path)) return bad_option("--screenshot needs a file name");
     } else if (arg == "--shot-size") {
       std::string s;
-      char x = 0, rest = 0;
-      if (!take_value(s) || std::sscanf(s.c_str(), "%d%c%d%c", &out.shot_width, &x, &out.shot_height, &rest) != 3 ||
-          (x != 'x' && x != 'X') || out.shot_width < 1 || out.shot_height < 1 || out.shot_width > 4096 ||
-          out.shot_height > 4096)
+      if (!take_value(s) || !read_shot_size(s, out.shot_width, out.shot_height))
         return bad_option("--shot-size needs WIDTHxHEIGHT, each 1 to 4096 (for example 640x480)");
     } else if (arg == "--write-icon") {
       if (!take_value(out.icon_path)) return bad_option("--write-icon needs a file name");
     } else if (arg == "--icon-size") {
       std::string s;
-      long v = 0;
+      long long v = 0;
       if (!take_value(s)) return bad_option("--icon-size needs a number");
       if (!whole_number_in(s, 16, 512, v)) return bad_option("--icon-size needs a whole number from 16 to 512");
       out.icon_size = static_cast<int>(v);
@@ -286,7 +304,7 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!take_value(out.config_path)) return bad_option("--config needs a file name");
     } else if (arg == "--launch") {
       std::string s;
-      long v = 0;
+      long long v = 0;
       if (!take_value(s)) return bad_option("--launch needs an item's code");
       if (!whole_number_in(s, 1000, 9999, v))
         return bad_option("--launch needs an item's code such as 2050 or 2052, not '" + s + "'");

@@ -1,6 +1,10 @@
 // Scripts for headless runs: one token per line, parsed up front so that a
-// faulty script is refused before the program starts.
+// faulty script is refused before the program starts.  Lines are read one at
+// a time, and a line or a script beyond the bounds below is refused, so that
+// reading takes little memory whatever the file holds (/dev/zero included).
 #pragma once
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,9 +23,18 @@ struct Token {
   std::string path;        // Shot
 };
 
+// The longest line a script may have, in characters before its line end.
+constexpr std::size_t kMaxLineLength = 4096;
+// The most tokens a script may hold.
+constexpr std::size_t kMaxTokens = 100000;
+
 // Parses a whole script.  On a fault returns false and sets `error` to
 // "line N: what is wrong".
 bool parse(const std::string& source, std::vector<Token>& out, std::string& error);
+// The same, read from `file` line by line up to its end.  When the file
+// cannot be read, returns false with the system's reason in `error`
+// (std::ferror(file) then tells the two failures apart).
+bool parse(std::FILE* file, std::vector<Token>& out, std::string& error);
 
 // The bytes one `key` argument stands for: a printable character, or a name
 // such as ENTER, UP or F5 (names in any case).  False for an unknown name.

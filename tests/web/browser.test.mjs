@@ -133,6 +133,10 @@ test('the address carries the options, and Quit ends on a page that says how to 
   await page.waitForFunction(() => window.numbrook.state() === 'ended');
   assert.match(await page.locator('#text').textContent(), /stopped/);
   assert.match(await page.locator('#output').textContent(), /unknown option '--colour=blue'/);
+  await page.goto(`${env.base}index.html?write-icon=icon.png`);     // the page writes no files
+  await page.waitForFunction(() => window.numbrook.state() === 'ended');
+  assert.equal(await page.locator('#output').textContent(),
+               'numbrook: cannot write the icon icon.png: the browser version writes no files');
   await page.close();
 
   const n = await Numbrook.open(env.browser, env.base, 'keyboard');
@@ -144,6 +148,8 @@ test('the address carries the options, and Quit ends on a page that says how to 
   await n.page.waitForFunction(() => window.numbrook.state() === 'ended');
   assert.equal(await n.page.locator('#screen').isHidden(), true);
   assert.equal(await n.text('#text'), 'Numbrook has ended. Close this tab to leave, or reload it to start again.');
+  await n.page.evaluate(() => new Promise(resolve => setTimeout(resolve, 100)));
+  assert.deepEqual(n.errors, [], 'the page ends without an uncaught error');
   await n.page.close();
 });
 
