@@ -1,6 +1,7 @@
 // What a pupil meets between the questions: input acts only on the screen
 // it was made on, ESC leaves a Step by Step exercise, a key or a click cuts
 // an animation short, and a click goes on where any key does.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,87 @@ TEST(Manners, EscapeLeavesAStepByStepExercise) {
         << after;
     EXPECT_FALSE(r.has("You got"));
   }
+}
+
+// The time and the screenshot of a run of 1-Digit Addition in Final Answer
+// Only by keyboard: `tail` after reaching it, with a shot at its wait
+// `shot` in the tail; the time is from the choice of the exercise.
+struct Timed {
+  e2e::Run run;
+  long ms = 0;
+  e2e::Picture picture;
+};
+Timed addition_run(const std::string& tail, bool keyboard = true) {
+  const std::string shot = e2e::temp_path(".png");
+  std::string script = nav::to_exercise(1020, keyboard, nav::Mode::kFinalAnswer) + tail;
+  const auto at = script.find("shot\n");
+  script.replace(at, 5, "shot " + shot + "\n");
+  Timed t;
+  t.run = e2e::run(script, nav::seed_args(21, keyboard));
+  const std::string chosen = keyboard ? input_line(t.run, "key ENTER", 3) : input_line(t.run, "click 200 98");
+  t.ms = time_of(input_line(t.run, "shot " + shot)) - time_of(chosen);
+  t.picture = e2e::read_picture(shot);
+  std::remove(shot.c_str());
+  return t;
+}
+
+// The spiral: a key in it leaves the picture the whole spiral leaves, at
+// least the spiral's length sooner.  Each of its three turns draws at least
+// 250 strokes 4 ms apart (sides 0 to 750 in steps of 3) and rests 0.8 s.
+TEST(Manners, AKeyCutsTheSpiralShort) {
+  const Timed whole = addition_run("shot\n"), cut = addition_run("during key SPACE\nshot\n");
+  ASSERT_EQ(whole.run.status, 0) << whole.run.err;
+  ASSERT_EQ(cut.run.status, 0) << cut.run.err;
+  ASSERT_FALSE(whole.picture.empty());
+  EXPECT_EQ(cut.picture.rgb, whole.picture.rgb);
+  EXPECT_GE(whole.ms - cut.ms, 3 * (250 * 4 + 800));
+  EXPECT_TRUE(cut.run.has("input during key SPACE EX=1020 "));
+}
+
+// The counting after the answer: a key during it leaves the same picture
+// at least the counting's length sooner.  The counting is 0.5 s, 0.35 s per
+// block, the blink of the ones digit (6 x 0.16 s) and 0.5 s; a sum of ten or
+// more adds 0.5 s, 0.5 s, the ten bar's 1.2 s, the tens digit's blink and 0.5 s.
+TEST(Manners, AKeyCutsTheCountingShort) {
+  const Timed whole = addition_run("right\nshot\n"), cut = addition_run("right\nduring key SPACE\nshot\n");
+  ASSERT_EQ(whole.run.status, 0) << whole.run.err;
+  ASSERT_EQ(cut.run.status, 0) << cut.run.err;
+  ASSERT_EQ(whole.run.problems().size(), 1u);
+  int a = 0, b = 0;
+  ASSERT_EQ(std::sscanf(whole.run.problems()[0].c_str(), "%d + %d", &a, &b), 2);
+  const long counting = 500 + 349 * (a + b) + 960 + 500 + (a + b >= 10 ? 500 + 500 + 1200 + 960 + 500 : 0);
+  ASSERT_FALSE(whole.picture.empty());
+  EXPECT_EQ(cut.picture.rgb, whole.picture.rgb);
+  EXPECT_GE(whole.ms - cut.ms, counting);
+}
+
+// A whole Final Answer Only problem, answered and skipped through, by
+// keyboard and on the keypad, waits less than 2 s from the choice of the
+// exercise to the next-problem button.
+TEST(Manners, AProblemSkippedThroughTakesUnderTwoSeconds) {
+  for (bool keyboard : {true, false}) {
+    const Timed t = addition_run("during key SPACE\nright\nduring key SPACE\nshot\n", keyboard);
+    ASSERT_EQ(t.run.status, 0) << t.run.err;
+    EXPECT_TRUE(t.run.has("NO_CORRECT=1 NO_PROBS=1")) << keyboard;
+    EXPECT_LT(t.ms, 2000) << keyboard;
+  }
+}
+
+// With the mouse, a click goes on at "PRESS ANY KEY TO GO ON: ".
+TEST(Manners, AClickGoesOnWhereAnyKeyDoes) {
+  const e2e::Run r = e2e::run(nav::to_exercise(1060, false, nav::Mode::kStepByStep) +
+                                  "right\nright\nclick 330 120\nshot /dev/null\n",
+                              "--seed 1");
+  ASSERT_EQ(r.status, 0) << r.err;
+  size_t click = 0;
+  while (click < r.lines.size() && r.lines[click].rfind("input click 330 120 ", 0) != 0) ++click;
+  ASSERT_LT(click, r.lines.size());
+  ASSERT_TRUE(r.has_text("PRESS ANY KEY TO GO ON: "));
+  EXPECT_EQ(r.lines[click - 1], "wait continue");
+  bool went_on = false;
+  for (size_t i = click + 1; i < r.lines.size() && r.lines[i].rfind("input shot", 0) != 0; ++i)
+    went_on = went_on || r.lines[i].rfind("wait ", 0) == 0;
+  EXPECT_TRUE(went_on) << "the click did not end the wait";
 }
 
 }  // namespace

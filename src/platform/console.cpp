@@ -81,6 +81,7 @@ unsigned kept_presses = 0;       // buttons (1 left, 2 right, 4 middle) pressed 
 unsigned dropped_presses = 0;    // buttons whose press was dropped: their release goes too
 
 // A key or a press in an animation pause: the first one cuts it short.
+// Quirk: A key in an animation is used up
 bool takes_skip() {
   if (!delivery.in_wait || delivery.kind != WaitKind::Animation || skipping) return false;
   skipping = true;

@@ -85,6 +85,7 @@ void escape_pressed() {
   if (escape_leaves) throw LeftByEscape{};
 }
 
+// Quirk: ESC leaves Step by Step
 void run_pass(void (*pass)(), bool own_ways_out) {
   set_reply_escape_handler(escape_pressed);
   const PassSettings before;
