@@ -54,7 +54,12 @@ fail|src/lessons/decimals/decimals.cpp|#include "lessons/whole/blocks.h"
 pass|src/lessons/decimals/decimals.cpp|#include "lessons/decimals/decimal_columns.h"
 pass|src/shell/menus.cpp|#include "../platform/console.h"
 pass|src/lessons/whole/mult1.cpp|int planted() { return plat::random(6) + random(6); } // not rand()
-pass|src/lessons/whole/mult1.cpp|const char* planted = "srand(1); random()";
+pass|src/lessons/whole/mult1.cpp|const char* const planted = "srand(1); random()";
+fail|src/lessons/whole/mult1.cpp|int planted_total = 0, planted_count = 0;
+fail|src/lessons/whole/mult1.cpp|const char* planted_text = "a pointer that can be moved";
+fail|src/lessons/decimals/decsub.cpp|namespace lesson { ui::Textwin planted_window(0, 0, 9, 9, 15, 0, 5, 10); }
+pass|src/lessons/whole/mult1.cpp|int planted_total = 0;  // the pupil's total, kept from one problem to the next
+pass|src/lessons/whole/mult1.cpp|constexpr int kPlanted = 3;
 CASES
 
 for i in "${!cases[@]}"; do

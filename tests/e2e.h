@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,35 @@ struct Run {
         if (q != std::string::npos && l.size() > q + 1) out.push_back(l.substr(q + 1, l.size() - q - 2));
       }
     return out;
+  }
+  // The first line of text on which two pieces of a sentence run together
+  // ("FRACTIONS,DECIMALS", "modes.You"): a clause mark between two words
+  // without a blank.  Sentences are typed in text windows (triplex type,
+  // left and bottom justified), a line in pieces, each drawn where the one
+  // before it ended (the same y, further right), so the pieces of one line
+  // are read together; one-character texts are the pupil's typing and end a
+  // line.  "" when no line runs together.
+  std::string run_together_text() const {
+    static const std::regex joined("[A-Za-z][,;:!?][A-Za-z(]|[a-z][.][A-Z(]");
+    static const std::regex text_line(R"(^text (-?\d+) (-?\d+) \d+ (\w+) (\w+) (\w+) \"(.*)\"$)");
+    std::string line;
+    int line_x = 0, line_y = 0;
+    for (const auto& l : lines) {
+      std::smatch m;
+      if (!std::regex_match(l, m, text_line)) continue;
+      const int x = std::stoi(m[1]), y = std::stoi(m[2]);
+      const std::string t = m[6], style = std::string(m[3]) + " " + std::string(m[4]) + " " + std::string(m[5]);
+      if (style != "triplex left bottom") continue;
+      if (t.size() > 1 && y == line_y && x > line_x && !line.empty()) {
+        line += t;
+      } else {
+        line = t.size() > 1 ? t : "";
+        line_y = y;
+      }
+      line_x = x;
+      if (std::regex_search(line, joined)) return line;
+    }
+    return "";
   }
   // The last "input ..." line, for the shared counters.
   std::string last_input() const {

@@ -2,6 +2,7 @@
 // denominator's bounds, Final Answer Only right and wrong with its score for
 // every item, and the Step by Step dialog played right and wrong, with two
 // misses of the common denominator, a larger multiple and a reply too large.
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,8 +78,10 @@ TEST(AddfCommonDenominator, LeastAndAcceptedMultiples) {
       {2147483647, 7, false},   // what a 13-digit reply saturates to
   };
   for (const auto& g : guesses) EXPECT_EQ(common_denominator_accepted(g.guess, g.lcd), g.accepted) << g.guess << " for " << g.lcd;
-  // Every converted numerator and sum of an accepted denominator fits 32 bits.
+  // Every converted numerator and sum of an accepted denominator fits 32 bits,
+  // and the converted fractions have room for its digits.
   EXPECT_LE(3 * kMaxCommonDenominator, 2147483647L);
+  EXPECT_LE(std::to_string(kMaxCommonDenominator).size(), 3u);
 }
 
 // ---- end to end ------------------------------------------------------------------
@@ -117,6 +120,74 @@ TEST(AddfExercise, FinalAnswerMustBeReducedAndProper) {
   EXPECT_TRUE(r2.has_text("You got 0 out of 1 correct.")) << improper;
 }
 
+// A multiple of the least common denominator too large for the converted
+// fractions is refused as such; a multiple within the bound is worked in.
+TEST(AddfExercise, CommonDenominatorTooLargeToWorkWith) {
+  const auto probe = fwalk::run(2052, nav::Mode::kStepByStep, 5, "");
+  const auto t = fwalk::terms(probe);
+  ASSERT_EQ(t.size(), 2u);
+  const long lcd = least_common_denominator(t[0].d, t[1].d, 1);
+  const long largest = kMaxCommonDenominator - kMaxCommonDenominator % lcd;
+  const struct {
+    long typed;
+    const char* verdict;
+  } cases[] = {
+      {largest + lcd, "Sorry. That number is too large to work with."},
+      {(2147483647L / 3 / lcd + 1) * lcd, "Sorry. That number is too large to work with."},
+      {lcd + 1, "Sorry."},
+      {largest, "CORRECT!"},
+  };
+  for (const auto& c : cases) {
+    const auto r = fwalk::run(2052, nav::Mode::kStepByStep, 5, "type " + std::to_string(c.typed) + "\nkey ENTER\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.has_text(c.verdict)) << c.typed;
+    EXPECT_FALSE(r.has_text("A multiple of it will also work.")) << c.typed;
+  }
+}
+
+// Three mixed numbers whose sum has a three-digit numerator (seed 5:
+// 5 3/8 + 4 5/7 + 2 3/4 makes 103/56): every digit of the improper fraction
+// is crossed out once it is made proper.
+TEST(AddfExercise, EveryDigitOfTheImproperSumCrossedOut) {
+  const std::string shot = e2e::temp_path(".png");
+  const auto r = fwalk::run(2053, nav::Mode::kStepByStep, 5,
+                            "right\ngo\nright\nright\nright\ngo\nright\ngo\nright\nright\nright\n", shot);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto t = fwalk::terms(r);
+  ASSERT_EQ(t.size(), 3u);
+  const long cd = least_common_denominator(t[0].d, t[1].d, t[2].d);
+  long sum = 0;
+  for (const auto& f : t) sum += f.n * (cd / f.d);
+  ASSERT_GE(sum, 100) << "seed 5 no longer makes a three-digit numerator";
+  const auto pic = e2e::read_picture(shot);
+  std::remove(shot.c_str());
+  ASSERT_FALSE(pic.empty());
+  // The improper fraction as drawn: the numerator typed, the denominator the
+  // first one written under it; each right-justified at x, its foot at y,
+  // its digits in 18-pixel cells.
+  int sum_x = -1, sum_y = -1;
+  for (const long number : {sum, cd}) {
+    int x = -1, y = -1;
+    bool found = false;
+    for (const auto& l : r.lines)
+      if (l.rfind("text ", 0) == 0 && l.find("sans right bottom \"" + std::to_string(number) + "\"") != std::string::npos &&
+          std::sscanf(l.c_str(), "text %d %d", &x, &y) == 2 && (sum_x < 0 || (x == sum_x && y > sum_y))) {
+        found = true;
+        break;
+      }
+    ASSERT_TRUE(found) << number;
+    if (sum_x < 0) sum_x = x, sum_y = y;
+    const int digits = static_cast<int>(std::to_string(number).size());
+    for (int i = 0; i < digits; ++i) {
+      bool crossed = false;
+      const int middle = x - 18 * i - 9;  // the cross stands over the middle of its cell
+      for (int px = middle - 3; px <= middle + 3 && !crossed; ++px)
+        for (int py = y - 24; py <= y && !crossed; ++py) crossed = pic.is(px, py, 255, 85, 255);
+      EXPECT_TRUE(crossed) << number << ": digit " << digits - i << " not crossed";
+    }
+  }
+}
+
 TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
   const struct {
     int code;
@@ -126,7 +197,7 @@ TEST(AddfExercise, StepByStepPlayedRightAndWrong) {
       {2052, "right",
        {"What should be the answer's denominator?", "Type in the number: ", "CORRECT!",
         "Type in the numerator of the top fraction: ", "Type in the numerator of the bottom fraction: ",
-        "You know the new size of the pieces,i.e.,the number it now takes to", "make a whole.",
+        "You know the new size of the pieces, i.e., the number it now takes to", "make a whole.",
         "Now type in the numerator of the answer,", "i.e., the total number of pieces: "}},
       {2052, "wrong", {"Sorry.", "Try again: ", "Answer should be: ", "A multiple of it will also work."}},
       {2053, "right",

@@ -4,6 +4,7 @@
 // with scores, Step by Step with right and wrong undo choices, and the game
 // for two with refused numbers.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -270,6 +271,122 @@ TEST(Algebra, TwoPlayersMakeAndSolve) {
   const auto answers = nav::announced_answers(r);
   EXPECT_NE(std::find(answers.begin(), answers.end(), "11 2/3"), answers.end());
   EXPECT_EQ(answers.back(), "35");
+}
+
+// Player 1's X/6 + 35 with X = 22 keeps its right side as it came out,
+// 38 4/6.  Undoing the 35 leaves 3 4/6 on the right: typed in lowest terms it
+// draws no remark, typed as 3 4/6 it is told the lowest terms.
+TEST(Algebra, TwoPlayersReducedRemarkShowsTheLowestTerms) {
+  for (const char* typed : {"3 2/3", "3 4/6"}) {
+    std::string s = to_algebra(4020, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+    for (const char* n : {"22", "4", "6", "1", "35"}) s += "type " + std::string(n) + "\nkey ENTER\n";
+    s += "go\ngo\ngo\ntype 1\nkey ENTER\ngo\nright\ntype " + std::string(typed) + "\nkey ENTER\n";
+    const auto r = run(s, 258);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.problems(), std::vector<std::string>{"X/6 + 35 = 38 4/6"});
+    // The right side less 35, in lowest terms.
+    const Q rhs = parse_rhs("38 4/6");
+    const long num = rhs.num - 35 * rhs.den, g = gcd(num, rhs.den);
+    const std::string lowest =
+        std::to_string(num / rhs.den) + " " + std::to_string(num % rhs.den / g) + "/" + std::to_string(rhs.den / g);
+    ASSERT_EQ(lowest, "3 2/3");
+    EXPECT_TRUE(said(r, "CORRECT!")) << typed;
+    const bool reducible = std::string(typed) != lowest;
+    EXPECT_EQ(said(r, "Your answer can also be reduced to " + lowest), reducible) << typed;
+    EXPECT_EQ(said(r, "Your answer can also be reduced to"), reducible) << typed;
+  }
+}
+
+// A mixed right side made by player 1 (X/2 = 15 1/2, X/2 = 3 1/2): the
+// fraction's bar stays clear of the whole part's last digit, whatever its
+// digits, by at least two blank columns.
+TEST(Algebra, MixedRightSideBarClearOfTheWholePart) {
+  for (const char* x : {"31", "7"}) {
+    std::string s = to_algebra(4010, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+    for (const char* n : {x, "4", "2"}) s += "type " + std::string(n) + "\nkey ENTER\n";
+    const std::string shot = e2e::temp_path(".png");
+    const auto r = e2e::run(s + "go\n", "--keyboard --seed 1", shot);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const long unknown = std::stol(x);
+    const std::string whole = std::to_string(unknown / 2);
+    ASSERT_EQ(r.problems(), std::vector<std::string>{"X/2 = " + whole + " 1/2"});
+    const auto pic = e2e::read_picture(shot);
+    std::remove(shot.c_str());
+    ASSERT_FALSE(pic.empty());
+    // The whole part (right-justified at wx, its foot at wy) and the
+    // numerator written after it, the bar between numerator and denominator.
+    int wx = -1, wy = -1, nx = -1, ny = -1;
+    for (size_t i = 0; i + 1 < r.lines.size(); ++i)
+      if (r.lines[i].find("sans right bottom \"" + whole + "\"") != std::string::npos &&
+          r.lines[i + 1].find("sans right bottom \"1\"") != std::string::npos) {
+        std::sscanf(r.lines[i].c_str(), "text %d %d", &wx, &wy);
+        std::sscanf(r.lines[i + 1].c_str(), "text %d %d", &nx, &ny);
+      }
+    ASSERT_GT(nx, wx) << r.trace;
+    // The bar: the row under the numerator whose white run reaches furthest left.
+    int bar_left = nx, bar_y = -1;
+    for (int y = ny + 1; y < ny + 12; ++y) {
+      int left = nx;
+      while (pic.white(left - 1, y)) --left;
+      if (left < bar_left) bar_left = left, bar_y = y;
+    }
+    ASSERT_GE(bar_y, 0) << "no fraction bar under the numerator";
+    for (int y = wy - 26; y <= wy + 2; ++y)
+      for (int gap = 1; gap <= 2; ++gap)
+        EXPECT_FALSE(pic.white(bar_left - gap, y)) << whole << " 1/2: the bar meets the whole part at y " << y;
+  }
+}
+
+// 3X + 5 = 26, the 5 undone first: the weight of 5 leaves the top beam's
+// left pan without a trace of its outline between the boxes and the pivot.
+TEST(Algebra, RemovedWeightLeavesNothingOnThePan) {
+  std::string s = to_algebra(4020, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+  for (const char* n : {"7", "3", "3", "1", "5"}) s += "type " + std::string(n) + "\nkey ENTER\n";
+  s += "go\ngo\ngo\ntype 1\nkey ENTER\ngo\nright\nright\ngo\n";
+  const std::string shot = e2e::temp_path(".png");
+  const auto r = e2e::run(s, "--keyboard --seed 1", shot);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.problems(), std::vector<std::string>{"3X + 5 = 26"});
+  const auto pic = e2e::read_picture(shot);
+  std::remove(shot.c_str());
+  ASSERT_FALSE(pic.empty());
+  // The top beam: the highest row white (but for the pivot's tip) from one
+  // pan's end to the other's.
+  const int left = 360, right = 560;
+  int beam_y = -1;
+  for (int y = 0; y < 200 && beam_y < 0; ++y) {
+    int white = 0;
+    for (int x = left; x <= right; ++x) white += pic.white(x, y);
+    if (white >= right - left - 2) beam_y = y;
+  }
+  ASSERT_GE(beam_y, 0);
+  // The three boxes stand on the pan's first 21 pixels; nothing else left of the pivot.
+  for (int y = beam_y - 3; y < beam_y; ++y)
+    for (int x = left + 24; x < left + 90; ++x) EXPECT_FALSE(pic.white(x, y)) << "at " << x << "," << y;
+}
+
+// X + 17 = 116: a number too wide for its weight is written under it, so
+// that no digit written in black on a weight meets the background.
+TEST(Algebra, WeightNumbersStayInsideTheirWeights) {
+  std::string s = to_algebra(4010, nav::Mode::kStepByStep) + "key 2\nkey ENTER\nkey ENTER\n";
+  for (const char* n : {"99", "1", "17"}) s += "type " + std::string(n) + "\nkey ENTER\n";
+  const std::string shot = e2e::temp_path(".png");
+  const auto r = e2e::run(s + "go\ngo\ngo\nright\nright\ngo\n", "--keyboard --seed 1", shot);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.problems(), std::vector<std::string>{"X + 17 = 116"});
+  const auto pic = e2e::read_picture(shot);
+  std::remove(shot.c_str());
+  ASSERT_FALSE(pic.empty());
+  int black = 0;
+  for (int y = 1; y < 279; ++y)
+    for (int x = 341; x < 639; ++x) {
+      if (!pic.black(x, y)) continue;
+      ++black;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          EXPECT_FALSE(pic.is(x + dx, y + dy, 85, 85, 255)) << "a black digit meets the background at " << x << "," << y;
+    }
+  EXPECT_GT(black, 0) << "no number written on a weight";
 }
 
 // Equations made by player 1 for the first-step dialog's cases: the options

@@ -266,20 +266,31 @@ void record_places() {
   });
 }
 
-// The small division sign with its bar's right end at (right, y): a bar of
-// ten pixels, and 2 x 2 dots over and under its middle, a pixel clear of it.
-bool is_small_division_sign(int right, int y, int color) {
-  for (int x = right - 9; x <= right; ++x)
+// A division sign with its bar's right end at (right, y): a bar of
+// `bar` + 1 pixels and square dots of `dot` pixels over and under its
+// middle, the `gap` rows between each dot and the bar clear, nothing beside
+// the dots.
+bool is_division_sign(int right, int y, int color, int bar, int dot, int gap) {
+  const int left = right - bar, dot_left = left + (bar - (dot - 1)) / 2;
+  for (int x = left; x <= right; ++x)
     if (pixel(x, y) != color) return false;
-  if (pixel(right + 1, y) == color || pixel(right - 10, y) == color) return false;
-  for (int dy : {-3, -2, 2, 3})
-    if (pixel(right - 5, y + dy) != color || pixel(right - 4, y + dy) != color) return false;
-  for (int dy : {-1, 1})
-    if (pixel(right - 5, y + dy) == color || pixel(right - 4, y + dy) == color) return false;
-  for (int dy : {-3, -2, 2, 3})
-    if (pixel(right - 7, y + dy) == color || pixel(right - 2, y + dy) == color) return false;
+  if (pixel(right + 1, y) == color || pixel(left - 1, y) == color) return false;
+  for (int side : {-1, 1}) {
+    for (int i = 1; i <= gap; ++i)
+      for (int x = dot_left; x < dot_left + dot; ++x)
+        if (pixel(x, y + side * i) == color) return false;
+    for (int i = gap + 1; i <= gap + dot; ++i) {
+      for (int x = dot_left; x < dot_left + dot; ++x)
+        if (pixel(x, y + side * i) != color) return false;
+      if (pixel(dot_left - 1, y + side * i) == color || pixel(dot_left + dot, y + side * i) == color) return false;
+    }
+  }
   return true;
 }
+
+// The small sign of the factor marks: a bar of ten pixels, 2 x 2 dots a
+// pixel clear of it.
+bool is_small_division_sign(int right, int y, int color) { return is_division_sign(right, y, color, 9, 2, 1); }
 
 TEST(FractionSigns, FactorsBesideTheFraction) {
   const struct {
@@ -337,8 +348,10 @@ TEST(FractionSigns, DivisionSignsAtThePen) {
   moveto(300, 150);
   draw_division_sign();
   EXPECT_EQ(std::make_pair(getx(), gety()), std::make_pair(300, 150));
-  EXPECT_EQ(pixel(290, 146), 15);  // the 14-pixel stroke, 4 pixels up
+  EXPECT_EQ(pixel(290, 146), 15);  // the 14-pixel stroke from 20 to 6 left, 4 pixels up
   EXPECT_EQ(pixel(301, 146), kBackground);
+  // 3 x 3 dots two rows clear of the bar: it reads as a division sign, not as "-+".
+  EXPECT_TRUE(is_division_sign(294, 146, kWhite, 14, 3, 2));
   fresh_screen();
   moveto(300, 150);
   draw_small_division_sign();

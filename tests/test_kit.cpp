@@ -106,7 +106,7 @@ TEST_F(KeyboardKit, PlayersDialogNamesAndFallbacks) {
   EXPECT_EQ(players_dialog(kIntroLines, 1, "be the 1st player,", 220, name1, name2), 1);
   EXPECT_EQ(name1, "Player 1");
   EXPECT_EQ(name2, "Bo");
-  EXPECT_TRUE(was_shown("press '1'."));
+  EXPECT_TRUE(was_shown(" press '1'."));
 }
 
 // The two-try loop: a right reply ends it, a first miss runs the hook

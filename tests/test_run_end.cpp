@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -57,13 +58,14 @@ TEST(RunEnd, TheScriptMayEndAtEveryAnnouncedWait) {
   }
 }
 
-pid_t start(const std::string& command, const char* video_driver, const std::string& display) {
+// Starts the shell command line `command` with SDL's window and sound drivers
+// that show and play nothing.
+pid_t start(const std::string& command) {
   const pid_t pid = fork();
   if (pid == 0) {
-    if (video_driver) setenv("SDL_VIDEODRIVER", video_driver, 1);
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl("/bin/sh", "sh", "-c", ("exec " + command + " >/dev/null 2>&1").c_str(), static_cast<char*>(nullptr));
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;
@@ -77,55 +79,133 @@ int status_of(pid_t pid) {
 
 void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// Closes the window the way a window manager's close does for SDL: SIGTERM
-// becomes SDL's quit event.
-int close_window(pid_t pid) {
-  kill(pid, SIGTERM);
-  return status_of(pid);
+bool on_path(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null").c_str()) == 0; }
+
+// Once `pid` runs the program itself (no longer the shell that starts it).
+bool runs_the_program(pid_t pid) {
+  char* bin = realpath(NUMBROOK_BIN, nullptr);
+  const std::string want = bin ? bin : NUMBROOK_BIN;
+  std::free(bin);
+  for (int i = 0; i < 1000; ++i) {
+    char exe[4096];
+    const ssize_t n = readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), exe, sizeof exe - 1);
+    if (n > 0 && std::string(exe, static_cast<size_t>(n)) == want) return true;
+    sleep_ms(10);
+  }
+  return false;
+}
+
+// The program's exit status, or -1 when it has not ended within 30 s (it
+// is then stopped).
+int status_within_30_s(pid_t pid) {
+  for (int i = 0; i < 3000; ++i) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    sleep_ms(10);
+  }
+  kill(pid, SIGKILL);
+  status_of(pid);
+  return -1;
+}
+
+// The window is closed the way a window manager's close reaches SDL: SIGTERM
+// becomes SDL's quit event.  The program is started with `args`; gdb,
+// attached to it wherever it is, runs `there` (gdb commands that may lead it
+// on); then the close is sent, the stack is shown at the moment the program
+// takes the quit event, and gdb lets go of it, so that it ends as it would
+// without gdb (the sanitizers' leak check included).  Until the welcome
+// screen there is no wait at all, so a close sent before it is taken there.
+struct GdbClose {
+  pid_t program = -1, gdb = -1;
+  std::string commands, out;
+};
+GdbClose begin_close_under_gdb(const std::string& args, const std::string& there) {
+  GdbClose c;
+  c.program = start("exec " + std::string(NUMBROOK_BIN) + args + " >/dev/null 2>&1");
+  if (!runs_the_program(c.program)) return c;
+  c.commands = e2e::temp_path(".gdb");
+  c.out = e2e::temp_path(".out");
+  std::ofstream(c.commands) << "set pagination off\nset confirm off\n"
+                            << there << "break plat::deliver_quit\nsignal SIGTERM\nbt\ndetach\n";
+  c.gdb = start("timeout 20 gdb -nx -batch -p " + std::to_string(c.program) + " -x " + c.commands + " >" + c.out +
+                " 2>&1");
+  return c;
+}
+
+struct Closed {
+  int status;         // the program's exit status
+  std::string stack;  // what gdb showed from the taking of the quit event on (all of it when never)
+};
+Closed end_close_under_gdb(const GdbClose& c) {
+  if (c.gdb < 0) {
+    kill(c.program, SIGKILL);
+    status_of(c.program);
+    return {-1, "the program did not start"};
+  }
+  status_of(c.gdb);
+  const int status = status_within_30_s(c.program);
+  const std::string output = e2e::slurp(c.out);
+  std::remove(c.commands.c_str());
+  std::remove(c.out.c_str());
+  const size_t at = output.find("#0  plat::deliver_quit");
+  return {status, at == std::string::npos ? output : output.substr(at)};
 }
 
 TEST(RunEnd, ClosingTheWindowWhileWaitingForAKeyOrTheMouse) {
   // The welcome screen waits for the space bar without a mouse, for a click
   // on its button with one.
-  for (const char* args : {" --keyboard --mute", " --mute"}) {
-    const pid_t pid = start(std::string(NUMBROOK_BIN) + args, "dummy", "");
-    sleep_ms(2500);
-    EXPECT_EQ(close_window(pid), 0) << args;
+  const struct {
+    const char* args;
+    const char* waiting;  // the wait the stack shows the quit taken in
+  } cases[] = {{" --keyboard --mute", "plat::getch"}, {" --mute", "plat::idle_wait"}};
+  if (!on_path("gdb")) {
+    // Without gdb: the close after a time long enough to reach the welcome screen.
+    for (const auto& c : cases) {
+      const pid_t pid = start(std::string("exec ") + NUMBROOK_BIN + c.args + " >/dev/null 2>&1");
+      sleep_ms(2500);
+      kill(pid, SIGTERM);
+      EXPECT_EQ(status_of(pid), 0) << c.args;
+    }
+    return;
+  }
+  // Both at once.
+  const GdbClose closes[] = {begin_close_under_gdb(cases[0].args, ""), begin_close_under_gdb(cases[1].args, "")};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].args);
+    const Closed r = end_close_under_gdb(closes[i]);
+    EXPECT_EQ(r.status, 0) << r.stack;
+    EXPECT_NE(r.stack.find("handle_event"), std::string::npos) << "the quit came as an event: " << r.stack;
+    EXPECT_NE(r.stack.find(cases[i].waiting), std::string::npos) << r.stack;
+    EXPECT_EQ(r.stack.find("plat::delay"), std::string::npos) << "not in a pause: " << r.stack;
   }
 }
 
-bool on_path(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null").c_str()) == 0; }
-
 TEST(RunEnd, ClosingTheWindowDuringAPause) {
-  // A pause needs the program to be driven into an exercise: keys typed into a
-  // real window on a virtual display, then the close during the spiral that
-  // opens the first problem.
-  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
-  // Xvfb picks a free display number and writes it to the file.
-  const std::string number_file = e2e::temp_path(".display");
-  const pid_t xvfb = start("Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>" + number_file, nullptr, "");
-  std::string number;
-  for (int i = 0; i < 100 && number.find('\n') == std::string::npos; ++i) {
-    sleep_ms(100);
-    number = e2e::slurp(number_file);
-  }
-  std::remove(number_file.c_str());
-  ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not start";
-  const std::string display = ":" + number.substr(0, number.find('\n'));
-  const pid_t pid = start(std::string(NUMBROOK_BIN) + " --keyboard --mute", nullptr, display);
-  // Once the window is there (a loaded machine may take a while): the welcome
-  // pages, WHOLES, Addition Tables; the exercise starts with the spiral.
-  const std::string keys = "DISPLAY=" + display +
-                           " sh -c 'for i in $(seq 100); do w=$(xdotool search --name Numbrook | head -n 1);"
-                           " [ -n \"$w\" ] && break; sleep 0.1; done; sleep 1; xdotool windowfocus --sync $w"
-                           " && xdotool key --delay 400 space space Return Return' >/dev/null 2>&1";
-  const int typed = std::system(keys.c_str());
-  sleep_ms(600);
-  const int status = close_window(pid);
-  kill(xvfb, SIGTERM);
-  status_of(xvfb);
-  ASSERT_EQ(typed, 0) << "the keys could not be typed into the window";
-  EXPECT_EQ(status, 0);
+  // A space typed on the welcome screen (put into SDL's queue as the text
+  // event a key press makes) presses its continue button, whose click is a
+  // short pause; the close arrives in it.
+  if (!on_path("gdb")) GTEST_SKIP() << "needs gdb";
+  const char* const to_the_pause =
+      // SDL's queue is there once the console has started.
+      "if !'plat::(anonymous namespace)::started'\n"
+      "  break 'plat::(anonymous namespace)::sdl_wait'\n"
+      "  continue\n"
+      "  delete\n"
+      "end\n"
+      "set $event = (SDL_Event *) (void *) malloc(sizeof(SDL_Event))\n"
+      "call (void *) memset($event, 0, sizeof(SDL_Event))\n"
+      "set $event->text.type = 0x303\n"  // SDL_TEXTINPUT
+      "set $event->text.text[0] = ' '\n"
+      "call (int) SDL_PushEvent($event)\n"  // which copies it
+      "call (void) free($event)\n"
+      "break plat::delay\n"
+      "continue\n"
+      "delete\n";
+  const Closed r = end_close_under_gdb(begin_close_under_gdb(" --keyboard --mute", to_the_pause));
+  EXPECT_EQ(r.status, 0) << r.stack;
+  EXPECT_NE(r.stack.find("handle_event"), std::string::npos) << "the quit came as an event: " << r.stack;
+  EXPECT_NE(r.stack.find("plat::delay"), std::string::npos) << "in a pause: " << r.stack;
+  EXPECT_NE(r.stack.find("ui::Button::press"), std::string::npos) << "the continue button's click: " << r.stack;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // sanitizer report ends the program with a non-zero status too), stall
 // (status 3: no input read for 600 s of virtual time), compute endlessly
 // without reading input (stopped by a CPU-time limit), or count more correct
-// answers than problems.
+// answers than problems, nor show a line of text whose pieces run together.
 //
 // NUMBROOK_SOAK_RUNS=n runs n scripts per exercise (default 4: one for each
 // combination of keyboard/mouse and Final Answer Only/Step by Step).
@@ -170,6 +170,8 @@ std::string run_fault(const e2e::Run& r, int code, bool step_by_step) {
     const std::string inside = "EX=" + std::to_string(code) + mode;
     if (r.trace.find(inside) == std::string::npos) return "the exercise was never reached (" + inside + ")";
   }
+  // Two pieces of a sentence that meet on one line stand a blank apart.
+  if (const std::string joined = r.run_together_text(); !joined.empty()) return "text runs together: " + joined;
   return counter_fault(r);
 }
 

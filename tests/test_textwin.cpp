@@ -103,6 +103,34 @@ TEST_F(TextwinTest, TypContinuesTheLineAndPrtEndsIt) {
   EXPECT_EQ(w.cursor_x, w.line_start_x + width_in(w, "-42"));
 }
 
+// A piece typed after a clause mark on the same line starts a blank apart;
+// a number, a mark or a piece on a fresh line is typed as it is.
+TEST_F(TextwinTest, APieceAfterAClauseMarkStartsABlankApart) {
+  struct Case {
+    const char *first, *second, *shown;
+  } const cases[] = {
+      {"FRACTIONS,", "DECIMALS", " DECIMALS"}, {"modes.", "You", " You"}, {"player,", "press", " press"},
+      {"the sizes:", "(tenths)", " (tenths)"}, {"Look:", " words", " words"}, {"0.", "5", "5"},
+      {"ones", ".", "."},                      {"ab", "cd", "cd"},          {"2,", "3", "3"},
+  };
+  for (const auto& c : cases) {
+    w.clear();
+    drawn.clear();
+    w.type_text(c.first);
+    w.type_text(c.second);
+    const auto p = pieces();
+    ASSERT_EQ(p.size(), 2u) << c.first << c.second;
+    EXPECT_EQ(p[1].text, c.shown) << c.first << c.second;
+    EXPECT_EQ(p[1].x, w.line_start_x + width_in(w, c.first));
+  }
+  // A line ended by print_line or by a typed answer starts afresh.
+  w.clear();
+  drawn.clear();
+  w.print_line("end.");
+  w.type_text("Next");
+  EXPECT_EQ(pieces().back().text, "Next");
+}
+
 TEST_F(TextwinTest, WrapsOnlyAtSpacesAndSwallowsTheSpace) {
   const std::string words =
       "When you add two numbers you count on from the larger one and the blocks show each "

@@ -324,7 +324,7 @@ TEST(WordProblems, FinalAnswerOnlyOnePlayerCountsRightAndWrong) {
       EXPECT_EQ(r.status, 0) << where << ": " << r.err;
       EXPECT_TRUE(r.has("\"You got 1 out of 2 correct.\"")) << where << "\n" << r.trace;
       EXPECT_TRUE(r.has("\"CORRECT!\"")) << where;
-      EXPECT_TRUE(r.has(keyboard ? "\"press '1'.\"" : "\"choose 1-Player below.\"")) << where;
+      EXPECT_TRUE(r.has(keyboard ? "\" press '1'.\"" : "\" choose 1-Player below.\"")) << where;
       if (*m.note) {
         EXPECT_TRUE(has_text_starting(r, m.note) && r.has("\"PRESS ANY KEY TO GO ON:\"")) << where;
       }

@@ -163,12 +163,13 @@ def declarations(path):
 def commented(first, comment_lines, ns_lines, lines):
     """Whether the declaration starting on line `first` carries a comment, or
     stands in a paragraph (no blank line between) of namespace-scope lines
-    that a comment opens."""
+    that a comment opens (the comment after a closing brace does not count:
+    it names the namespace that ends there)."""
     if first in comment_lines:
         return True
     n = first - 1
     while n >= 1 and n in ns_lines and lines[n - 1].strip():
-        if n in comment_lines:
+        if n in comment_lines and not lines[n - 1].lstrip().startswith("}"):
             return True
         n -= 1
     return False

@@ -13,6 +13,10 @@
 # file under SRC_DIR belongs to one of these layers.  SDL and X11 headers are
 # included by src/platform/sdl_backend.cpp alone.
 #
+# File-level state (SRC_DIR): every variable at namespace scope that can
+# change carries a comment saying why it lives longer than one call
+# (tools/check_file_state.py).
+#
 # C library (SRC_DIR and every TEST_DIR): the program's own services share
 # names with the C library, so none of these is written: rand( srand(
 # std::rand std::srand, the global ::rand( ::srand( ::random( ::wait(,
@@ -184,5 +188,9 @@ if command -v python3 >/dev/null 2>&1; then
     echo "$out" >&2
     status=1
   fi
+  # File-level state (SRC_DIR only): a mutable namespace-scope variable says
+  # in a comment why it outlives one call (tools/check_file_state.py).
+  find "$src" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
+    xargs -0 python3 "$(dirname "$0")/check_file_state.py" || status=1
 fi
 exit "${status:-0}"

@@ -249,8 +249,20 @@ void write_numbers_at_bar(long n, long d) {
 
 }  // namespace
 
+namespace {
+
+// The bar reaches past the numbers' right end by e pixels.
+int bar_overhang(long n, long d) { return (n > 9 || d > 9) ? 1 : 7; }
+
+}  // namespace
+
+int fraction_bar_reach(long n, long d) {
+  const int size = std::max(count_digits(n), count_digits(d));
+  return bar_overhang(n, d) + 22 + 18 * (size - 1);
+}
+
 void draw_fraction_bar(long n, long d) {
-  const int e = (n > 9 || d > 9) ? 1 : 7;
+  const int e = bar_overhang(n, d);
   const int size = std::max(count_digits(n), count_digits(d));
   const int x = getx(), y = gety();
   draw_line_by(e, 0);

@@ -84,5 +84,7 @@ void write_fraction(long n, long d);
 void write_fraction(const Fraction& f);
 // The fraction bar for n over d at the pen, sized for the longer number.
 void draw_fraction_bar(long n, long d);
+// How far that bar reaches left of the pen, in pixels.
+int fraction_bar_reach(long n, long d);
 
 }  // namespace frac

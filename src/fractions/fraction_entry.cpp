@@ -26,6 +26,15 @@ namespace {
 
 using FractionJudge = bool (*)(const Fraction& typed, const Fraction& f);
 
+// f with its fraction part in lowest terms (a denominator of 0 leaves the
+// whole part alone).
+Fraction in_lowest_terms(const Fraction& f) {
+  if (f.d == 0 || f.n == 0) return Fraction(f.w, 0, 1);
+  long n = f.n, d = f.d;
+  reduce_to_lowest_terms(n, d);
+  return Fraction(f.w, n, d);
+}
+
 void judge_fraction_by(const Fraction& f, FractionJudge right, bool remark) {
   const int x = getx(), y = gety(), color = getcolor();
   const std::string ans_str = fraction_to_text(f);
@@ -37,12 +46,14 @@ void judge_fraction_by(const Fraction& f, FractionJudge right, bool remark) {
     a.is_right = is_right;
     a.show_seconds = 2;
     if (remark)
-      a.on_right = [&f, &ans_str](const std::string& text) {
-        // Equal but written with other numbers: not in lowest terms.
-        const int32_t expected_n = f.d != 0 ? f.n : 0;
-        if (parse_fraction(text).n != expected_n) {
+      a.on_right = [&f](const std::string& text) {
+        // Equal but written with other numbers than the lowest terms: the
+        // remark shows the lowest terms, whether or not f itself is in them
+        // (a right side the players made up is kept as it came out).
+        const Fraction lowest = in_lowest_terms(f);
+        if (!same_fraction_form(parse_fraction(text), lowest)) {
           dialog_window.type_text("Your answer can also be reduced to ");
-          dialog_window.print_line(ans_str);
+          dialog_window.print_line(fraction_to_text(lowest));
           wait_to_go_on();
         }
       };

@@ -218,28 +218,41 @@ void draw_fraction_pie(long n, long d, int c, int r) {
 
 // ---- signs ----------------------------------------------------------------------------
 
+namespace {
+
+// A division sign at the pen, the left end of its bar: a bar `bar` pixels to
+// the right and two square dots of `dot` pixels, centred over and under it,
+// `gap` pixels clear of it.  (A colon of the stroked type has its dots too
+// close together to straddle a bar: its lower dot touched it and the sign
+// read as "-+".)  The pen ends at the bar's right end.
+void draw_bar_and_dots(int bar, int dot, int gap) {
+  const int x = getx(), y = gety();
+  draw_line_by(bar, 0);
+  const int left = x + (bar - (dot - 1)) / 2;
+  hide_cursor();
+  for (int i = 1; i <= dot; ++i) {
+    line(left, y - gap - i, left + dot - 1, y - gap - i);
+    line(left, y + gap + i, left + dot - 1, y + gap + i);
+  }
+  show_cursor();
+}
+
+}  // namespace
+
 void draw_division_sign() {
   const int y = gety();
-  move_pen_by(-8, -1);
-  label(":");
+  move_pen_by(-8, -1);   // where the colon stood (the moves keep their roundings)
   move_pen_by(-12, -6);
-  draw_line_by(14, 0);
+  draw_bar_and_dots(14, 3, 2);
   move_pen_by(6, 7);
   moveto(getx(), y);
 }
 
-// The small sign of the factor marks.  A colon of the small type has its
-// dots too close together to straddle a bar (it read as "-+"), so the dots
-// are drawn here: 2 x 2 pixels, centred over and under the 9-pixel bar, a
-// pixel clear of it.
+// The small sign of the factor marks.
 void draw_small_division_sign() {
   move_pen_by(-8, -1);   // where the colon stood (the moves keep their roundings)
   move_pen_by(-8, -5);
-  const int x = getx(), y = gety();
-  draw_line_by(9, 0);
-  hide_cursor();
-  for (int dy : {-3, -2, 2, 3}) line(x + 4, y + dy, x + 5, y + dy);
-  show_cursor();
+  draw_bar_and_dots(9, 2, 1);
   move_pen_by(7, 6);
 }
 

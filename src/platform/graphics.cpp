@@ -14,9 +14,10 @@ namespace gfx {
 
 namespace {
 
+// The picture (palette indices) and whether it changed since it was last
+// shown, and the viewport: the screen's state, kept for the whole run.
 uint8_t screen_pixels[kScreenWidth * kScreenHeight];
 bool framebuffer_changed = false;
-
 ViewportSettings viewport = {0, 0, kScreenWidth - 1, kScreenHeight - 1, 1};
 // The rectangle pixels may be written to, in screen coordinates: the viewport
 // when clipping is on, else the whole screen.

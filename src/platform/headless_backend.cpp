@@ -50,6 +50,8 @@ struct Headless {
   const char* last_wait = "none";
 };
 
+// The scripted run's state, and the hooks the upper layers installed for its
+// trace: for the whole run.
 Headless h;
 KeypadLocator current_keypad_locator = nullptr;
 StateReporter state_reporter = nullptr;

@@ -58,6 +58,7 @@ struct Web {
   int64_t tone_start = 0;
   uint8_t rgba[gfx::kScreenWidth * gfx::kScreenHeight * 4];
 };
+// The page's canvas, clock and sound: opened at start-up, kept for the run.
 Web web;
 
 int64_t real_now() { return static_cast<int64_t>(emscripten_get_now() * 1000.0); }

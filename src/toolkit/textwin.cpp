@@ -92,6 +92,17 @@ int line_end_break(const char* buf, int room) {
   return k;
 }
 
+// Whether a text typed after `last` on the same line begins a new piece of
+// the sentence that needs a blank in front: the text before it ended with a
+// mark that ends a clause (",", ".", ":" ...) and the text goes on with a
+// word.  A number or a mark typed after a word ("0." then "5", "s" then ".")
+// stays joined.
+bool starts_new_piece(char last, const char* text) {
+  if (last == 0 || std::strchr(",.;:!?", last) == nullptr) return false;
+  const char c = text[0];
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '(';
+}
+
 }  // namespace
 
 Textwin::Textwin(int l, int t, int r, int b, int bc, int tc, int fx, int fy)
@@ -113,15 +124,22 @@ void Textwin::init(int fx, int fy, int vspacing) {
   line_number = 1;
   cursor_x = line_start_x;
   cursor_y = top_edge + line_pitch + 4;
+  last_char = 0;
 }
 
 void Textwin::display() { draw_text_window_frame(left_edge, top_edge, right_edge, bottom_edge, paper_color); }
 
 void Textwin::type_text(const char* txt) {
-  char remaining_text[kTextLimit + 1];
+  // Room for the text, the blank that may go in front of it and the end.
+  char remaining_text[kTextLimit + 2];
   std::strncpy(remaining_text, txt ? txt : "", kTextLimit);
   remaining_text[kTextLimit] = 0;
 
+  if (starts_new_piece(last_char, remaining_text)) {
+    move_tail(remaining_text, 1, 0);
+    remaining_text[0] = ' ';
+  }
+  if (remaining_text[0] != 0) last_char = remaining_text[std::strlen(remaining_text) - 1];
   hide_cursor();
   const SavedText saved;
   select_window_font(font_multiplier, font_divisor);
@@ -168,6 +186,7 @@ void Textwin::type_text(long n) { type_text(std::to_string(n).c_str()); }
 
 void Textwin::print_line(const char* txt) {
   type_text(txt);
+  last_char = 0;
   cursor_x = line_start_x;
   cursor_y += line_pitch;
   line_number += 1;
@@ -242,6 +261,7 @@ std::string Textwin::read_answer() {
   }
   click_sound();
   saved.restore();
+  last_char = 0;
   cursor_x = line_start_x;
   cursor_y += line_pitch;
   line_number += 1;
@@ -266,6 +286,7 @@ void Textwin::home() {
   cursor_x = line_start_x;
   cursor_y = top_edge + line_pitch + 4;
   line_number = 1;
+  last_char = 0;
 }
 
 void set_reply_escape_handler(void (*handler)()) { reply_escape_handler = handler; }

@@ -13,6 +13,7 @@ class Textwin {
   int box_width, box_height;
   int paper_color, text_color;
   int font_multiplier, font_divisor;
+  char last_char = 0;  // the last character typed on the current line, 0 at its start
 
   Textwin(int l, int t, int r, int b, int bc, int tc, int fx, int fy);
   void init(int fx, int fy, int vspacing);

@@ -56,6 +56,24 @@ void write_small_text(int x, int y, const std::string& text, int color) {
   restore_font_settings();
 }
 
+// How wide that small type writes `text`.
+int small_text_width(const std::string& text) {
+  save_font_settings();
+  set_font_centered(3, 5, 8, 45, 100);
+  const int w = textwidth(text.c_str());
+  restore_font_settings();
+  return w;
+}
+
+// The digits stand in cells 14 pixels wide, their strokes 3 pixels inside
+// the cell at each side: a number fits inside a weight when its strokes stay
+// a pixel clear of each side.
+int strokes_width(const std::string& text) { return small_text_width(text) - 6; }
+bool fits_inside(const std::string& text, int width) { return strokes_width(text) + 2 <= width; }
+
+// A weight's width `width`, widened where its number v would not fit in it.
+int width_for_number(long v, int width) { return std::max(width, strokes_width(int_text(v)) + 2); }
+
 // A filled rectangle in screen pixels, outlined in `outline` unless negative.
 void draw_rect(int l, int t, int r, int b, int color, int outline = kWhite, int pattern = kSolidFill) {
   FillSettings fs;
@@ -328,7 +346,7 @@ void draw_cut_boxes(const Working& work, Beam& b, int count, int per_column, int
 void write_weight_number(const Beam& b, int side, const Fraction& f) {
   const std::string t = fraction_to_text(f);
   const int digits = count_digits(f.w);
-  const bool below = side < 20 || (side <= 24 && digits >= 3) || (side < 30 && f.n > 0);
+  const bool below = side < 20 || (side <= 24 && digits >= 3) || (side < 30 && f.n > 0) || !fits_inside(t, side);
   if (below)
     write_small_text(right_pan_x() - side / 2, b.yc + 14, t, kWhite);
   else
@@ -349,7 +367,7 @@ void draw_left_pan_weight(const Working& work, Beam& b, int v) {
   b.lx = b.xl + 4;
   const int top = b.yc - 1 - vertical_pixels(side);
   draw_rect(b.lx, top, b.lx + side, b.yc - 1, kBrightMagenta);
-  if (side > 20) {
+  if (side > 20 && fits_inside(int_text(v), side)) {
     write_small_text(b.lx + side / 2, b.yc - 1 - vertical_pixels(side) / 2 + 4, int_text(v), kBlack);
   } else {
     draw_thin_line(b.lx + side / 2, top, b.lx + side / 2 + 10, top - 20, kWhite);
@@ -374,9 +392,9 @@ void draw_bottom_weights(const Working& work, int h, int w, bool hidden) {
 // Both bottom pans painted over.
 void clear_bottom_pans(const Working& work) {
   draw_rect(left_pan_x(), work.bottom_beam.yc - 2 - vertical_pixels(50), left_pan_x() + 50,
-            work.bottom_beam.yc - 2, background_color, -1);
+            work.bottom_beam.yc - 1, background_color, -1);
   draw_rect(right_pan_x() - 50, work.bottom_beam.yc - 2 - vertical_pixels(50), right_pan_x(),
-            work.bottom_beam.yc - 2, background_color, -1);
+            work.bottom_beam.yc - 1, background_color, -1);
 }
 
 int bottom_box_side(const Working& work) {
@@ -539,11 +557,20 @@ void lay_out_equations(Working& work, bool two_step) {
   work.rhs_end_x = wide ? -32 : -50;
 }
 
+namespace {
+
+// How far right of a mixed number's whole part its fraction's pen stands:
+// the fraction bar's reach and a gap of 6 pixels, so that the bar stays
+// clear of the whole part's last digit.
+int fraction_part_offset(const Fraction& f) { return fraction_bar_reach(f.n, f.d) + 6; }
+
+}  // namespace
+
 void write_mixed_number(const Fraction& f) {
   const int x = pen_picture_x(), y = pen_picture_y();
   if (f.w != 0 || f.n == 0) label(long(f.w));
   if (f.n > 0 && f.d > 0) {
-    move_pen_to(f.w != 0 ? x + 18 * count_digits(f.d) + 8 : x, y - 7 + 10);
+    move_pen_to(f.w != 0 ? x + fraction_part_offset(f) : x, y - 7 + 10);
     write_fraction(f.n, f.d);
   }
   move_pen_to(x, y);
@@ -607,7 +634,7 @@ void draw_middle_beam(Working& work) {
     const bool big = work.equation.second_operation == 4;
     const int box = big ? 30 : 20;
     draw_x_box(left_pan_x(), b.yc - 1, box);
-    const int w = v > 9 ? 30 : box, h = big ? 30 : 17;
+    const int w = width_for_number(v, v > 9 ? 30 : box), h = big ? 30 : 17;
     draw_rect(left_pan_x() + box + 2, b.yc - 1 - vertical_pixels(h), left_pan_x() + box + 2 + w, b.yc - 1,
               kBrightMagenta);
     write_small_text(left_pan_x() + box + 2 + w / 2, b.yc - 2, int_text(v), kBlack);
@@ -647,7 +674,7 @@ void reveal_x(const Working& work) {
   erase_label("?");
   label_at(work.rhs_end_x, work.line1_y, work.equation.unknown);
   clear_bottom_pans(work);
-  draw_bottom_weights(work, 20, work.equation.unknown > 9 ? 30 : 20, false);
+  draw_bottom_weights(work, 20, width_for_number(work.equation.unknown, work.equation.unknown > 9 ? 30 : 20), false);
   show_cursor();
 }
 
@@ -655,7 +682,8 @@ void redraw_bottom_weights(const Working& work) {
   hide_cursor();
   clear_bottom_pans(work);
   const int h = bottom_box_side(work);
-  draw_bottom_weights(work, h, h < 30 && work.equation.unknown > 9 ? 30 : h, false);
+  draw_bottom_weights(work, h, width_for_number(work.equation.unknown, h < 30 && work.equation.unknown > 9 ? 30 : h),
+                      false);
   show_cursor();
 }
 
@@ -672,15 +700,15 @@ void draw_bottom_beam(Working& work) {
   draw_balance_beam(work.bottom_beam.yc);
   clear_bottom_pans(work);
   const int h = bottom_box_side(work);
-  draw_bottom_weights(work, h, h < 30 && work.equation.unknown > 9 ? 30 : h, false);
+  draw_bottom_weights(work, h, width_for_number(work.equation.unknown, h < 30 && work.equation.unknown > 9 ? 30 : h),
+                      false);
   show_cursor();
 }
 
 void mark_first_step(Working& work) {
   hide_cursor();
   work.marked_rhs_digits = count_digits(work.equation.top_rhs.w) + (work.equation.top_rhs.n > 0 ? 1 : 0);
-  work.marked_rhs_fraction_width =
-      work.equation.top_rhs.n > 0 ? 18 * count_digits(work.equation.top_rhs.d) + 8 : 0;
+  work.marked_rhs_fraction_width = work.equation.top_rhs.n > 0 ? fraction_part_offset(work.equation.top_rhs) : 0;
   const int y = work.line3_y, o1 = work.equation.first_operation, o2 = work.equation.second_operation;
   const Lhs& l = work.top_lhs;
   if (o1 <= 2 && o2 == 3) {
@@ -707,7 +735,7 @@ void mark_last_step(Working& work) {
   hide_cursor();
   work.marked_rhs_digits = count_digits(work.equation.middle_rhs.w) + (work.equation.middle_rhs.n > 0 ? 1 : 0);
   work.marked_rhs_fraction_width =
-      work.equation.middle_rhs.n > 0 ? 18 * count_digits(work.equation.middle_rhs.d) + 8 : 0;
+      work.equation.middle_rhs.n > 0 ? fraction_part_offset(work.equation.middle_rhs) : 0;
   long v;
   int sign;
   const Mid form = middle_form(work, &v, &sign);
@@ -759,13 +787,13 @@ void change_top_beam(Working& work) {
   const long amount =
       work.equation.second_operation == 33 ? long(work.equation.a) * work.equation.b : work.equation.b;
   if (plus) {
-    // The added weights painted over.
+    // The added weights painted over, down to their bottom edge on the pan.
     if (work.equation.second_operation == 33)
-      draw_rect(b.lx - 1, b.yc - 2 - work.equation.b * vertical_pixels(17), b.lx + 31, b.yc - 2,
+      draw_rect(b.lx - 1, b.yc - 2 - work.equation.b * vertical_pixels(17), b.lx + 31, b.yc - 1,
                 background_color, -1);
     else
       draw_rect(b.lx - 1, b.yc - 2 - vertical_pixels(b.left_weight_side) - 30, b.lx + b.left_weight_side + 40,
-                b.yc - 2, background_color, -1);
+                b.yc - 1, background_color, -1);
   } else if (work.equation.second_operation == 33) {
     // The cut-away tops of the boxes made whole in light green.
     const int cut = cut_from_top(work.equation.unknown, work.equation.a);
@@ -789,7 +817,7 @@ void change_top_beam(Working& work) {
   }
   // The right side: the old number crossed out, the new weight and value.
   const int old_side = b.side;
-  draw_rect(right_pan_x() - old_side - 1, b.yc - 2 - vertical_pixels(old_side), right_pan_x(), b.yc - 2,
+  draw_rect(right_pan_x() - old_side - 1, b.yc - 2 - vertical_pixels(old_side), right_pan_x(), b.yc - 1,
             background_color, -1);
   draw_rect(right_pan_x() - old_side - 1, b.yc + 2, right_pan_x() + 12, b.yc + 16, background_color, -1);
   AlgebraProblem mid = work.equation;

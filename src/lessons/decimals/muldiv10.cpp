@@ -73,7 +73,7 @@ void review_md10() {
   say_and_wait({"and that is multiplied by 10,"});
   label_at(-235, -122, "4.");
   say_and_wait({"The result is 4 wholes."});
-  say({"Each tenth, when multiplied by 10,becomes a whole and hence the number moves to the next larger position.",
+  say({"Each tenth, when multiplied by 10, becomes a whole and hence the number moves to the next larger position.",
        "Instead of moving the number, a shortcut is to move the decimal point."});
   wait_to_go_on();
   if (exercise_code == 0) return;

@@ -153,7 +153,7 @@ void add_two_fractions_steps(const AddfProblem& p) {
   const long sum = work.answer_numerator = sum_numerator(p, cd);
   draw_answer_bar(rows.answer_x, rows.answer_row_y, sum, cd);
   empty_pie(225, rows.answer_row_y, 50, cd);
-  new_size_lines("You know the new size of the pieces,i.e.,the number it now takes to");
+  new_size_lines("You know the new size of the pieces, i.e., the number it now takes to");
   dialog_window.print_line("Now type in the numerator of the answer,");
   ask_number_at("i.e., the total number of pieces: ", rows.answer_x, rows.answer_row_y + 10, static_cast<double>(sum));
 
@@ -275,12 +275,10 @@ void add_three_mixed_steps(const AddfProblem& p) {
   }
   const int x = getx(), y = gety();
   if (sum >= cd) {
-    // The improper fraction crossed out, both digits of a two-digit number.
+    // The improper fraction crossed out, every digit.
     setcolor(kLightMagenta);
-    x_out_at(rows.answer_x - 12, rows.answer_row_y + 17);
-    if (sum > 9) x_out_at(rows.answer_x - 30, rows.answer_row_y + 17);
-    x_out_at(rows.answer_x - 12, rows.answer_row_y - 18);
-    if (cd > 9) x_out_at(rows.answer_x - 30, rows.answer_row_y - 18);
+    x_out_digits_at(rows.answer_x - 12, rows.answer_row_y + 17, sum);
+    x_out_digits_at(rows.answer_x - 12, rows.answer_row_y - 18, cd);
     setcolor(kWhite);
   }
   if (cd < kPieCutLimit) draw_three_mixed_sum_pies(work);
@@ -296,8 +294,7 @@ void add_three_mixed_steps(const AddfProblem& p) {
     ask_number_at("Type in the number: ", rows.problem_fraction_x + 15, rows.answer_row_y - 7,
                   static_cast<double>(work.carried_wholes + wholes_sum));
     setcolor(kLightMagenta);
-    x_out_at(rows.problem_fraction_x - 42, rows.answer_row_y);
-    if (wholes_sum > 9) x_out_at(rows.problem_fraction_x - 60, rows.answer_row_y);
+    x_out_digits_at(rows.problem_fraction_x - 42, rows.answer_row_y, wholes_sum);
     x_out_at(-82, rows.answer_row_y);
     setcolor(kWhite);
   }

@@ -115,6 +115,14 @@ void x_out_at(int x, int y) {
   draw_cross_mark(10);
 }
 
+void x_out_digits_at(int x, int y, long n) {
+  do {
+    x_out_at(x, y);
+    x -= 18;
+    n /= 10;
+  } while (n != 0);
+}
+
 std::string fraction_text(long n, long d) { return int_text(n) + "/" + int_text(d); }
 
 }  // namespace lesson

@@ -64,6 +64,9 @@ void small_mark(int x, int y, const std::string& text, int color, bool blink = f
 void line_at(int x, int y, int length, int color);
 // A cross in the current colour over what is written at (x, y).
 void x_out_at(int x, int y);
+// Every digit of n crossed out, the last digit's cross at (x, y) and each
+// one before it a digit cell (18) further left.
+void x_out_digits_at(int x, int y, long n);
 // "n/d", as the pupil reads it.
 std::string fraction_text(long n, long d);
 

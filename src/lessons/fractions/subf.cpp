@@ -168,7 +168,7 @@ void subtract_two_fractions_steps(const SubfProblem& p) {
   work.answer_numerator = work.new_numerator1 - work.new_numerator2;
   draw_answer_bar(kAnswerX, kAnswerRowY, work.answer_numerator, cd);
   empty_pie(225, kAnswerRowY, 50, cd);
-  new_size_lines("You know the new size of the pieces,i.e.,the number it now takes to");
+  new_size_lines("You know the new size of the pieces, i.e., the number it now takes to");
   dialog_window.print_line("Now type in the numerator of the answer,");
   ask_number_at("i.e., what's left after you give " + int_text(work.new_numerator2) + " away: ", kAnswerX, kAnswerRowY + 10,
                 static_cast<double>(work.answer_numerator));
@@ -233,8 +233,7 @@ void cross_top_whole() {
 
 void cross_old_numerator(long old_n) {
   setcolor(kLightMagenta);
-  x_out_at(kAnswerX - 12, 137);
-  if (old_n > 9) x_out_at(kAnswerX - 30, 137);
+  x_out_digits_at(kAnswerX - 12, 137, old_n);
   setcolor(kWhite);
 }
 

@@ -48,7 +48,9 @@ long ask_for_common_denominator(long d1, long d2, long d3) {
       show_correct();
       return true;
     }
-    dialog_window.print_line("Sorry.");
+    dialog_window.print_line(guess > kMaxCommonDenominator && guess % lcd == 0
+                                 ? "Sorry. That number is too large to work with."
+                                 : "Sorry.");
     return false;
   };
   question.between_tries = [] {

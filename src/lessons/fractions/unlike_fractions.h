@@ -14,17 +14,20 @@ namespace lesson {
 // Pies are cut into the common size only below this many pieces.
 // Quirk: Unlike fractions
 constexpr long kPieCutLimit = 75;
-// The largest common denominator a pupil may work with: three converted
-// numerators (each below it) and a borrowed whole still add up within a
-// 32-bit long.
-constexpr long kMaxCommonDenominator = 2147483647L / 3;
+// The largest common denominator a pupil may work with: the converted
+// fractions beside the problem's have room for three digits (and three
+// converted numerators and a borrowed whole stay far within a 32-bit long);
+// every least common denominator of the exercises is below it.
+// Quirk: Common denominators up to 999
+constexpr long kMaxCommonDenominator = 999;
 
 // A denominator of the halves, fourths and eighths items: 2, 4 or 8.
 long random_denominator_2_4_8();
 // The least common denominator of two or three denominators (d3 = 1: none).
 long least_common_denominator(long d1, long d2, long d3);
 // Whether a typed common denominator is one to work with: a multiple of the
-// least common denominator `lcd`, no larger than kMaxCommonDenominator.
+// least common denominator `lcd`, no larger than kMaxCommonDenominator (a
+// larger multiple is refused as too large to work with).
 bool common_denominator_accepted(long guess, long lcd);
 // The common-denominator question of the Step by Step dialog with its hint
 // after the first miss and the least common denominator after the second;

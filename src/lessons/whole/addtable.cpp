@@ -25,8 +25,6 @@ namespace lesson {
 
 namespace {
 
-int chosen_table = 0;
-
 // Counter shapes, drawn in the current colour from the current point (their
 // lower-left corner); the point is left where it was.
 void draw_sum_square() { paint_box(18, 18); }
@@ -104,19 +102,19 @@ void show_sum_question(int tb, int ct) {
 }
 
 // Rows k = first .. first + 4 of the table, from the top of the picture.
-void ask_page_of_sums(int first) {
+void ask_page_of_sums(const AddtableProblem& p, int first) {
   move_pen_to(-30, 160);
   if (!step_by_step_mode) {
     small_prompt_window.display();
     write_answer_prompt();
   }
   for (int k = first; k < first + 5; ++k) {
-    draw_sum_row(chosen_table, k);
+    draw_sum_row(p.table, k);
     move_pen_to_y(pen_picture_y() - 25);
-    show_sum_question(chosen_table, k);
+    show_sum_question(p.table, k);
     if (step_by_step_mode) dialog_window.type_text("Type in the sum: ");
     setcolor(kYellow);
-    judge_number(chosen_table + k);
+    judge_number(p.table + k);
     setcolor(kWhite);
     if (exercise_code == 0) break;
     move_pen_to_y(pen_picture_y() - 40);
@@ -127,14 +125,14 @@ void ask_page_of_sums(int first) {
 // One whole table, then the new-problem question (or the score on leaving).
 void addition_table() {
   begin_problem();
-  chosen_table = choose_table(9);
+  const AddtableProblem problem = make_addtable_problem();
   if (exercise_code != 0) {
-    record_problem(std::to_string(chosen_table) + " + n");
-    ask_page_of_sums(0);
+    record_problem(std::to_string(problem.table) + " + n");
+    ask_page_of_sums(problem, 0);
     if (exercise_code != 0) wait_to_go_on();
     if (exercise_code != 0) {
       clear_picture();
-      ask_page_of_sums(5);
+      ask_page_of_sums(problem, 5);
     }
   }
   end_problem();
@@ -167,6 +165,8 @@ std::string read_table_response() {
 }
 
 }  // namespace
+
+AddtableProblem make_addtable_problem() { return {choose_table(9)}; }
 
 bool parse_table_number(const std::string& resp, int n, int* value) {
   const double v = std::trunc(answer_value(resp));

@@ -22,32 +22,29 @@ namespace lesson {
 
 namespace {
 
-int chosen_table = 0;        // the chosen T, 0 .. 12
-int a = 0;            // the current multiplier; also the products done so far
-int running_total = 0;       // running total, A x TABLE after each row
-int piece_spacing = 21;          // pixels between the counters of a row
-int row_spacing = 20;          // pen units between rows
-int first_row_x = 0, first_row_y = 160;  // first row
-int row_label_x = 0, row_label_y = 160;            // row label and running total
-int counter_shape = 0;        // 0 square, 1 triangle, 2 disc
-int counter_color = kWhite;
+constexpr int kPieceSpacing = 21;  // pixels between the counters of a row
+constexpr int kRowSpacing = 20;    // pen units between rows
+constexpr int kFirstRowY = 160;    // pen y of the first row, its label and running total
+constexpr int kShapeColors[4] = {kWhite, kYellow, kLightCyan, kLightRed};
 
-void draw_times_row(int t) {
+// Pen y of row a (1 .. 12), its label and the running total beside it.
+int row_y(int a) { return kFirstRowY - kRowSpacing * (a - 1); }
+
+void draw_times_row(const MultableProblem& p) {
   const int y = gety();
-  if (counter_shape == 0) moveto(getx(), y - 1);
-  draw_mult_counters(counter_shape, t, piece_spacing);
+  if (p.counter_shape == 0) moveto(getx(), y - 1);
+  draw_mult_counters(p.counter_shape, p.table, kPieceSpacing);
   moveto(getx(), y);
 }
 
-void mult_show_running_total() {
+// The running total a x T beside row a.
+void mult_show_running_total(const MultableProblem& p, int a) {
   wait_seconds(0.3f);
   setcolor(kYellow);
-  move_pen_to(row_label_x + 70 + (chosen_table > 9 ? 18 : 0), row_label_y);
-  running_total += chosen_table;
+  move_pen_to(p.row_label_x + 70 + (p.table > 9 ? 18 : 0), row_y(a));
   set_font_right(3, 7, 10, 5, 10);
-  label(running_total);
+  label(a * p.table);
   set_font_left(3, 4, 5, 3, 5);
-  row_label_y -= row_spacing;
   setcolor(kWhite);
   wait_seconds(0.5);
   wait_to_go_on();
@@ -64,24 +61,24 @@ void mult_clear_question() {
   setcolor(kWhite);
 }
 
-// The product A x TABLE: row A of counters (none for A = 0), the question,
-// then the running total.
-void mult_ask_next_product() {
+// The product a x T: row a of counters (none for a = 0), the question, then
+// the running total.
+void mult_ask_product(const MultableProblem& p, int a) {
   if (a > 0) {
-    move_pen_to(first_row_x, first_row_y - row_spacing * (a - 1));
-    setcolor(counter_color);
-    setfillstyle(kSolidFill, counter_color);
-    draw_times_row(chosen_table);
+    move_pen_to(p.first_row_x, row_y(a));
+    setcolor(p.counter_color);
+    setfillstyle(kSolidFill, p.counter_color);
+    draw_times_row(p);
     wait_seconds(0.5);
-    move_pen_to_x(row_label_x);
+    move_pen_to_x(p.row_label_x);
     setcolor(kLightMagenta);
     set_font_left(3, 7, 10, 5, 10);
-    label(chosen_table);
+    label(p.table);
     set_font_left(3, 4, 5, 3, 5);
     wait_seconds(0.5);
   }
   setcolor(kWhite);
-  move_pen_to((chosen_table >= 10 ? -120 : -110) - (a > 9 ? 18 : 0), -110);
+  move_pen_to((p.table >= 10 ? -120 : -110) - (a > 9 ? 18 : 0), -110);
   label(a);
   if (step_by_step_mode) {
     wait_seconds(0.5);
@@ -92,7 +89,7 @@ void mult_ask_next_product() {
   }
   move_pen_to(35, -110);
   setcolor(kYellow);
-  judge_number(chosen_table * a);
+  judge_number(p.table * a);
   setcolor(kWhite);
   if (!step_by_step_mode && a == 0) {
     small_prompt_window.paint_over(kLightBlue);
@@ -102,41 +99,39 @@ void mult_ask_next_product() {
   if (a == 0)
     wait_to_go_on();
   else
-    mult_show_running_total();
-  a += 1;
+    mult_show_running_total(p, a);
   mult_clear_question();
 }
 
 // One whole table, then the new-problem question (or the score on leaving).
 void times_table() {
   begin_problem();
-  chosen_table = choose_table(12);
+  const int table = choose_table(12);
   if (exercise_code != 0) {
-    record_problem("n x " + std::to_string(chosen_table));
+    record_problem("n x " + std::to_string(table));
     // The fixed part of the question line: multiplier "x" T "=".
-    move_pen_to(chosen_table > 9 ? -58 : -40, -110);
-    label(chosen_table);
-    move_pen_to_x(chosen_table >= 10 ? -85 : -75);
+    move_pen_to(table > 9 ? -58 : -40, -110);
+    label(table);
+    move_pen_to_x(table >= 10 ? -85 : -75);
     label("x");
     move_pen_to_x(-5);
     label("=");
   }
-  a = 0;
-  piece_spacing = 21;
-  row_spacing = 20;
-  first_row_x = (-piece_spacing * chosen_table) / 2;
-  first_row_y = 160;
-  row_label_x = (piece_spacing * chosen_table) / 2 + 25;
-  row_label_y = 160;
-  running_total = 0;
-  counter_shape = plat::random(3);
-  static const int kShapeColors[4] = {15, 14, 11, 12};
-  counter_color = kShapeColors[plat::random(4)];
-  while (exercise_code != 0 && a < 13) mult_ask_next_product();
+  // The counters' shape and colour are picked even when the pupil left at the
+  // table question, so that the random numbers after it stay as they are.
+  const MultableProblem problem = make_multable_problem(table);
+  for (int a = 0; exercise_code != 0 && a < 13; ++a) mult_ask_product(problem, a);
   end_problem();
 }
 
 }  // namespace
+
+MultableProblem make_multable_problem(int table) {
+  MultableProblem p{table, (-kPieceSpacing * table) / 2, (kPieceSpacing * table) / 2 + 25, 0, kWhite};
+  p.counter_shape = plat::random(3);
+  p.counter_color = kShapeColors[plat::random(4)];
+  return p;
+}
 
 void multable_startup() {
   set_font_left(3, 4, 5, 3, 5);
