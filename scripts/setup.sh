@@ -6,9 +6,10 @@
 # To build and run Numbrook.
 NUMBROOK_PACKAGES="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev hershey-fonts-data"
 # Only for the tests: the test framework, a virtual X display for the window
-# tests (with xdotool to type into it), the validators of the desktop entry, the metainfo and the manual
+# tests (with xdotool to type into it, and openbox to put a frame around the
+# window), the validators of the desktop entry, the metainfo and the manual
 # page, and the tools that build and inspect the Debian package.
-NUMBROOK_TEST_PACKAGES="libgtest-dev gdb xvfb xdotool desktop-file-utils appstream man-db dpkg-dev file"
+NUMBROOK_TEST_PACKAGES="libgtest-dev gdb xvfb xdotool openbox desktop-file-utils appstream man-db dpkg-dev file"
 
 numbrook_missing_packages() {
   local missing=""

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -13,6 +14,21 @@
 #include <unistd.h>
 
 namespace e2e {
+
+// Every program this test binary starts reads its settings from places of
+// the tests' own, so that the machine's and a developer's own settings never
+// change a run: no machine file (NUMBROOK_SYSTEM_CONFIG names a file that is
+// not there) and an empty user folder (XDG_CONFIG_HOME), removed at the end.
+struct IsolatedSettings {
+  char folder[64] = "/tmp/numbrook_test_config_XXXXXX";
+  IsolatedSettings() {
+    if (mkdtemp(folder) == nullptr) std::snprintf(folder, sizeof folder, "/nonexistent/numbrook-config");
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    setenv("NUMBROOK_SYSTEM_CONFIG", "/nonexistent/numbrook.conf", 1);
+  }
+  ~IsolatedSettings() { rmdir(folder); }
+};
+inline IsolatedSettings isolated_settings;
 
 struct Run {
   int status = -1;                 // exit status of the program

@@ -286,6 +286,15 @@ TEST(ConsoleOptions, CommandLine) {
       // The icon is written without a run: a script or a trace has no place.
       {{"--write-icon", "icon.png", "--script", "s"}, 2},
       {{"--write-icon", "icon.png", "--trace", "t"}, 2},
+      // The settings' keys as options, --config and --launch.
+      {{"--items", "2050,2060", "--mode=final-answer", "--kiosk", "--sound", "off", "--record=no"}, -1},
+      {{"--config", "class.conf", "--launch", "2052", "--pupils", "Ann, Bo", "--animations=skippable"}, -1},
+      {{"--mode", "sideways"}, 2},
+      {{"--kiosk=maybe"}, 2},
+      {{"--items"}, 2},
+      {{"--config"}, 2},
+      {{"--launch", "20x2"}, 2},
+      {{"--launch", "52"}, 2},
   };
   for (const auto& c : cases) {
     std::vector<char*> argv{const_cast<char*>("numbrook")};

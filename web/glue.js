@@ -10,8 +10,9 @@ if (typeof document !== 'undefined') (function () {
     throw new Error('Numbrook needs WebAssembly');
   }
 
-  // ---- options: index.html?seed=7&keyboard is numbrook --seed=7 --keyboard.
-  // One is the page's own, for the browser tests: ?fastclock runs the
+  // ---- options: index.html?seed=7&keyboard is numbrook --seed=7 --keyboard,
+  // and the settings' keys too: ?items=2050,2060&mode=final-answer&kiosk is
+  // --items=2050,2060 --mode=final-answer --kiosk.  One is the page's own, for the browser tests: ?fastclock runs the
   // program's pauses on a fast clock (web_backend.cpp).
   const args = [];
   new URLSearchParams(location.search).forEach((value, name) => {

@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
+#include "platform/settings.h"
 
 using namespace gfx;
 
@@ -195,7 +196,8 @@ uint32_t pcg32() {
 }
 
 constexpr const char* kUsage =
-    "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N]\n"
+    "Usage: numbrook [--keyboard] [--fullscreen] [--mute] [--seed N] [--config FILE] [--launch CODE]\n"
+    "                [--items CODES] [--mode MODE] [--sound on|off] [--kiosk] ...\n"
     "       numbrook --headless --script FILE [--trace FILE] [--screenshot FILE] [--shot-size WxH]\n"
     "                [--seed N] [--keyboard]\n"
     "       numbrook --write-icon FILE [--icon-size N]\n"
@@ -213,7 +215,24 @@ constexpr const char* kUsage =
     "  --shot-size WxH    scale the screenshots to W x H pixels (640x480: as the window shows them)\n"
     "  --write-icon FILE  write the program's icon (PNG, or SVG for a .svg name) and exit\n"
     "  --icon-size N      the icon's size in pixels, 16 to 256 (default 256)\n"
+    "  --config FILE      read one more settings file, after the machine's and the user's\n"
+    "  --launch CODE      start in the item CODE (2050, or 2052 of its sub-menu) after the welcome\n"
+    "The settings of the settings files (see numbrook(6)), which these override:\n"
+    "  --items CODES      offer only these items (codes such as 2050, separated by commas)\n"
+    "  --mode MODE        start in final-answer (the default) or step-by-step\n"
+    "  --sound on|off     the speaker (off: as --mute)\n"
+    "  --kiosk[=yes|no]   no Quit on the main menu, and ESC there does not end the run\n"
+    "  --pupils NAMES     the pupils who practise here, separated by commas\n"
+    "  --record[=yes|no]  whether the answers are recorded\n"
+    "  --animations MODE  normal or skippable\n"
     "  --help, --version  print this text or the version and exit\n";
+
+// Whether `s` is a whole number from lo to hi, read into v.
+bool whole_number_in(const std::string& s, long lo, long hi, long& v) {
+  char* end = nullptr;
+  v = std::strtol(s.c_str(), &end, 10);
+  return *end == '\0' && v >= lo && v <= hi;
+}
 
 int bad_option(const std::string& what) {
   std::fprintf(stderr, "numbrook: %s (try --help)\n", what.c_str());
@@ -335,12 +354,30 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!take_value(out.icon_path)) return bad_option("--write-icon needs a file name");
     } else if (arg == "--icon-size") {
       std::string s;
-      char* end = nullptr;
+      long v = 0;
       if (!take_value(s)) return bad_option("--icon-size needs a number");
-      const long v = std::strtol(s.c_str(), &end, 10);
-      if (*end != '\0' || v < 16 || v > 256) return bad_option("--icon-size needs a whole number from 16 to 256");
+      if (!whole_number_in(s, 16, 256, v)) return bad_option("--icon-size needs a whole number from 16 to 256");
       out.icon_size = static_cast<int>(v);
       icon_size_given = true;
+    } else if (arg == "--config") {
+      if (!take_value(out.config_path)) return bad_option("--config needs a file name");
+    } else if (arg == "--launch") {
+      std::string s;
+      long v = 0;
+      if (!take_value(s)) return bad_option("--launch needs an item's code");
+      if (!whole_number_in(s, 1000, 9999, v))
+        return bad_option("--launch needs an item's code such as 2050 or 2052, not '" + s + "'");
+      out.launch_code = static_cast<int>(v);
+    } else if (arg.size() > 2 && is_setting_key(std::string_view(arg).substr(2))) {
+      // A setting given as an option (--items 2050,2060, --kiosk) counts as a
+      // line read after every settings file; a bad one ends the run here.
+      const std::string key = arg.substr(2);
+      if (is_yes_no_setting(key) && !has_value) value = "yes";
+      else if (!take_value(value)) return bad_option(arg + " needs a value");
+      Settings scratch;
+      const std::string wrong = set_setting(key, value, arg, scratch);
+      if (!wrong.empty()) return bad_option(arg + ": " + wrong);
+      out.setting_options.emplace_back(key, value);
     } else {
       return bad_option("unknown option '" + std::string(argv[i]) + "'");
     }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -65,6 +67,10 @@ struct Options {
   int shot_width = 0, shot_height = 0;   // screenshots scaled to this size (0: 640 x 350)
   std::string icon_path;        // --write-icon: write the icon there and end
   int icon_size = 256;
+  std::string config_path;      // --config: one more settings file, read after the others
+  int launch_code = 0;          // --launch: the item (or sub-item) to start in, 0 for the main menu
+  // Settings given as options (--items 2050,2060, --kiosk): key and value.
+  std::vector<std::pair<std::string, std::string>> setting_options;
 };
 // Parses the command line.  Returns -1 to go on, or an exit status (0 after
 // --help/--version, 2 after a bad option, with a message printed).

@@ -42,6 +42,7 @@ struct Headless {
   Pending announced;               // the last announcement made (for messages)
   int play = 0;                    // 1: play right, 2: play wrong
   const script::Token* play_token = nullptr;
+  bool mute = false;               // --mute or sound = off: the speaker stays silent, no tone is traced
   unsigned tone_hz = 0;
   int64_t tone_start = 0;
   int mouse_x = 320, mouse_y = 175;
@@ -264,6 +265,7 @@ void end_tone() {
 
 void headless_tone(unsigned hz) {
   end_tone();
+  if (h.mute) return;
   h.tone_hz = hz;
   h.tone_start = h.now;
 }
@@ -348,6 +350,7 @@ const Backend* open_headless_backend(const Options& opts, std::string& error) {
   h.screenshot = opts.screenshot_path;
   h.shot_width = opts.shot_width;
   h.shot_height = opts.shot_height;
+  h.mute = opts.mute;
   gfx::set_text_hook(trace_text);
   return &kHeadlessBackend;
 }

@@ -18,7 +18,8 @@ namespace kit {
 
 namespace {
 
-int item_code(int i, int level) {
+int item_code(int i, int level, const MenuChoices& choices) {
+  if (!choices.codes.empty()) return choices.codes[i];
   switch (level) {
     case 0: return (i + 1) * 1000;
     case 1: return (exercise_code / 1000) * 1000 + (i + 1) * 10;
@@ -37,7 +38,7 @@ void set_mode(bool step_by_step) {
 // Scan codes of the extended keys that move the highlight.
 constexpr int kScanUp = 72, kScanDown = 80, kScanShiftTab = 15;
 
-void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed) {
+void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed, const MenuChoices& choices) {
   int current = 0;
   button_held = true;
   buttons[0].press();
@@ -65,13 +66,17 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
         move_to((current + n - 1) % n);
         break;
       case 13:
-        exercise_code = item_code(current, level);
+        exercise_code = item_code(current, level, choices);
         choice_made = true;
         buttons[current].release();
         click_sound();
         plat::delay(200);
         break;
       case 27:
+        if (!choices.quit) {
+          error_beep();
+          break;
+        }
         exercise_code = 0;
         choice_made = true;
         quit_button.click();
@@ -93,7 +98,7 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
   }
 }
 
-void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
+void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed, const MenuChoices& choices) {
   while (!choice_made) {
     if (!event_waiting()) continue;
     hide_cursor();
@@ -107,27 +112,27 @@ void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
             buttons[i].press();
             break;
           }
-        if (quit_button.contains_point(x, y)) quit_button.press();
+        if (choices.quit && quit_button.contains_point(x, y)) quit_button.press();
         if (switch_allowed && mode_switch_button.contains_point(x, y)) mode_switch_button.press();
         button_held = true;
         break;
       case 1:
         if (button_held) {
           for (int i = 0; i < n; ++i) buttons[i].track_drag(x, y);
-          quit_button.track_drag(x, y);
+          if (choices.quit) quit_button.track_drag(x, y);
           if (switch_allowed) mode_switch_button.track_drag(x, y);
         }
         break;
       case 4:
         for (int i = 0; i < n; ++i)
           if (buttons[i].contains_point(x, y)) {
-            exercise_code = item_code(i, level);
+            exercise_code = item_code(i, level, choices);
             choice_made = true;
             buttons[i].release();
             chosen_now = true;
             break;
           }
-        if (quit_button.contains_point(x, y)) {
+        if (choices.quit && quit_button.contains_point(x, y)) {
           exercise_code = 0;
           choice_made = true;
           quit_button.release();
@@ -188,13 +193,13 @@ void show_menu(int n, Button* buttons, const MenuLook& look) {
   finish_menu_screen();
 }
 
-void get_menu_choice(int n, Button* buttons, int level, bool mode_switch) {
+void get_menu_choice(int n, Button* buttons, int level, bool mode_switch, const MenuChoices& choices) {
   button_held = false;
   choice_made = false;
   if (mouse_mode)
-    menu_choice_mouse(n, buttons, level, mode_switch);
+    menu_choice_mouse(n, buttons, level, mode_switch, choices);
   else
-    menu_choice_keyboard(n, buttons, level, mode_switch);
+    menu_choice_keyboard(n, buttons, level, mode_switch, choices);
 }
 
 
@@ -222,7 +227,13 @@ void prepare_exercise_screen(const ExerciseInfo& item) {
 }
 
 void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
-  const int code = exercise_code;
+  const int code = (exercise_code / 10) * 10;
+  const auto open_item_screen = [] {
+    paint_exercise_screen(work_area_polygon);
+    set_font_right(3, 4, 5, 3, 5);
+    setcolor(kWhite);
+  };
+  if (exercise_code != code) open_item_screen();   // launched at one of its items
   while (exercise_code / 10 == code / 10) {
     if (exercise_code == code) {
       for (int i = 0; i < n; ++i) choice_buttons[i].init(SCREEN, 150, items[i].top, 340, 30, items[i].label, 8, 7, 15);
@@ -232,9 +243,7 @@ void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
         exercise_code = (code / 1000) * 1000;
         return;
       }
-      paint_exercise_screen(work_area_polygon);
-      set_font_right(3, 4, 5, 3, 5);
-      setcolor(kWhite);
+      open_item_screen();
     }
     const int item = exercise_code % 10 - 1;
     if (item < 0 || item >= n) {  // not one of the sub-menu's items

@@ -145,6 +145,19 @@ test('idle at a menu does no work until the next key', async () => {
   await n.page.close();
 });
 
+test('the address carries the settings: items, mode and a kiosk\'s main menu without Quit', async () => {
+  const query = 'seed=3&keyboard&items=2050,2060&mode=step-by-step&kiosk';
+  const n = await Numbrook.open(env.browser, env.base, query);
+  const tokens = ['key SPACE', 'key SPACE', 'key ESC', 'key ENTER'];   // ESC does not end a kiosk's run
+  await n.steps(tokens);
+  assert.equal(await n.page.evaluate(() => window.numbrook.state()), 'waiting');
+  const run = await samePicture(n, tokens, query);
+  assert.ok(run.lines.some(l => l.endsWith('"Subtraction"')), 'the fractions\' menu shows Subtraction');
+  assert.ok(!run.lines.some(l => l.endsWith('"Division"')), 'and not Division');
+  assert.ok(run.lines.some(l => l.includes('INSTRUCTION=1')), 'in Step by Step from the start');
+  await n.page.close();
+});
+
 test('the address carries the options, and Quit ends on a page that says how to leave', async () => {
   const page = await env.browser.newPage();
   await page.goto(`${env.base}index.html?version`);

@@ -39,8 +39,10 @@ export function headless(tokens, query) {
     writeFileSync(script, tokens.map(t => t + '\n').join(''));
     let status = 0;
     try {
+      // No machine's or user's settings file: the page reads none either.
+      const env = { ...process.env, XDG_CONFIG_HOME: dir, NUMBROOK_SYSTEM_CONFIG: join(dir, 'none.conf') };
       execFileSync(NATIVE, ['--headless', '--script', script, '--trace', trace, '--screenshot', shot, ...argsOf(query)],
-                   { stdio: ['ignore', 'ignore', 'pipe'] });
+                   { stdio: ['ignore', 'ignore', 'pipe'], env });
     } catch (e) {
       status = e.status;
     }
