@@ -201,3 +201,27 @@ TEST(Script, WrongAnswerIsWrongButOfTheSameKind) {
   };
   for (const auto& c : cases) EXPECT_EQ(plat::script::wrong_answer(c.right), c.wrong) << c.right;
 }
+
+TEST(Script, DuringTokens) {
+  const auto t = parse_ok("during key SPACE\nDURING KEY f1 # skip\nduring click 639 349\n");
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].kind, Kind::DuringKey);
+  EXPECT_EQ(t[0].keys, std::vector<int>{32});
+  EXPECT_EQ(t[1].keys, (std::vector<int>{0, 59}));
+  EXPECT_EQ(t[1].text, "DURING KEY f1");
+  EXPECT_EQ(t[2].kind, Kind::DuringClick);
+  EXPECT_EQ(t[2].x, 639);
+  EXPECT_EQ(t[2].y, 349);
+  struct Bad {
+    const char* line;
+    const char* error;
+  };
+  for (const Bad& b : {Bad{"during", "'during' needs 'key NAME' or 'click X Y'"},
+                       Bad{"during press 1 2", "'during' needs 'key NAME' or 'click X Y'"},
+                       Bad{"during key", "'during key' needs exactly one key"},
+                       Bad{"during key NOPE", "unknown key 'NOPE'"},
+                       Bad{"during click 1", "'during click' needs X and Y"},
+                       Bad{"during click 640 1", "X must be a whole number from 0 to 639"},
+                       Bad{"during click 1 350", "Y must be a whole number from 0 to 349"}})
+    EXPECT_EQ(parse_error(std::string(b.line) + "\n"), std::string("line 1: ") + b.error);
+}

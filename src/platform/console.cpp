@@ -23,7 +23,7 @@ namespace {
 int64_t inert_clock = 0;
 void inert_present(const uint8_t*, const gfx::Rgb*) {}
 void inert_wait(WaitKind kind, int64_t deadline) {
-  if (kind != WaitKind::Pause) {
+  if (kind != WaitKind::Pause && kind != WaitKind::Animation) {
     std::fprintf(stderr, "numbrook: waiting for input before the console was started\n");
     std::abort();
   }
@@ -60,6 +60,74 @@ MouseSink mouse_sink = nullptr;
 
 bool keys_waiting() { return pending_scan_code >= 0 || !key_buffer.empty(); }
 
+// What the program does while the backend delivers input: each wait sets it
+// for its length (input delivered outside a wait, as tests do, is taken as
+// it comes).  It decides what a key or a button does: a press is kept for
+// the mouse sink only in a mouse wait; in an animation pause the first key or
+// press cuts the animation short; in a wait for any key a press ends it.
+struct Delivery {
+  bool in_wait = false;
+  WaitKind kind = WaitKind::Pause;
+  bool any_key = false;        // the wait is for any key: a click does as well
+};
+// The wait under way, what the input delivered in it did, and which mouse
+// buttons' presses were kept or dropped (their releases follow them): all
+// of it spans several waits, from a press to its release or from an
+// animation's skip to the next read of input.
+Delivery delivery;
+bool skipping = false;           // the pupil cut the running animation short
+bool clicked = false;            // a click ended a wait for any key
+unsigned kept_presses = 0;       // buttons (1 left, 2 right, 4 middle) pressed in a mouse wait
+unsigned dropped_presses = 0;    // buttons whose press was dropped: their release goes too
+
+// A key or a press in an animation pause: the first one cuts it short.
+// Quirk: A key in an animation is used up
+bool takes_skip() {
+  if (!delivery.in_wait || delivery.kind != WaitKind::Animation || skipping) return false;
+  skipping = true;
+  return true;
+}
+
+// The part of a mouse event the screen showing now may see.
+unsigned screen_part(unsigned cond) {
+  if (!delivery.in_wait) return cond;
+  static const struct { unsigned bit, down, up; } kButtons[] = {{1, 2, 4}, {2, 8, 16}, {4, 32, 64}};
+  const bool mouse_wait = delivery.kind == WaitKind::Mouse;
+  unsigned kept = cond & 1u;
+  for (const auto& b : kButtons) {
+    if (cond & b.down) {
+      if (mouse_wait) {
+        kept_presses |= b.bit;
+        kept |= b.down;
+      } else {
+        dropped_presses |= b.bit;
+        if (!takes_skip() && delivery.kind == WaitKind::Key && delivery.any_key) clicked = true;
+      }
+    }
+    if (cond & b.up) {
+      if (dropped_presses & b.bit) {
+        dropped_presses &= ~b.bit;
+      } else {
+        kept_presses &= ~b.bit;
+        kept |= b.up;
+      }
+    }
+  }
+  if (!mouse_wait && kept_presses == 0) kept &= ~1u;   // movement only for a mouse screen or a drag
+  return kept;
+}
+
+// The backend's wait, with what the program does meanwhile noted.
+void backend_wait(WaitKind kind, int64_t deadline) {
+  delivery.in_wait = true;
+  delivery.kind = kind;
+  active_backend->wait_for(kind, deadline);
+  delivery.in_wait = false;
+}
+
+// The program reads input: an animation cut short is over.
+void reading_input() { skipping = false; }
+
 void drop_keys() {
   key_buffer.clear();
   pending_scan_code = -1;
@@ -87,20 +155,32 @@ void present_if_dirty(bool limited) {
 // A wait for input: show the picture, then block until something arrives.
 void input_wait(WaitKind kind) {
   empty_kbhits = 0;
+  reading_input();
   present_if_dirty(false);
-  active_backend->wait_for(kind, active_backend->now_us() + kIdleWaitUs);
+  backend_wait(kind, active_backend->now_us() + kIdleWaitUs);
 }
 
-// Sleeps in the event wait until `deadline`, presenting at most ~60/s.
-void pump_until(int64_t deadline) {
+// Sleeps in the event wait until `deadline`, presenting at most ~60/s.  An
+// animation pause (`kind` Animation) ends as soon as the pupil cuts it short.
+void pump_until(int64_t deadline, WaitKind kind) {
   for (;;) {
     present_if_dirty(true);
     const int64_t now = active_backend->now_us();
-    if (now >= deadline) return;
+    if (now >= deadline || skipping) return;
     int64_t until = deadline;
     if (dirty && last_present + kFrameUs < until) until = last_present + kFrameUs;
-    active_backend->wait_for(WaitKind::Pause, until);
+    backend_wait(kind, until);
   }
+}
+
+void pause_on_timeline(unsigned ms, WaitKind kind) {
+  empty_kbhits = 0;
+  const int64_t now = active_backend->now_us();
+  if (!timeline_valid || timeline < now - kTimelineSlackUs) timeline = now;
+  timeline_valid = true;
+  timeline += static_cast<int64_t>(ms) * 1000;
+  pump_until(timeline, kind);
+  if (skipping) timeline_valid = false;   // the pauses skipped are not made up for
 }
 
 // 15-bit generator: PCG (64-bit state, 32-bit output), top 15 bits used.
@@ -197,7 +277,9 @@ void deliver_key(int byte) {
     if (!extended_key_dropped) key_buffer.push_back({0, b});
     return;
   }
-  const bool full = key_buffer.size() >= kKeyBufferStrokes;
+  // A key that cuts an animation short is used up by it, like a key typed
+  // into a full buffer.
+  const bool full = takes_skip() || key_buffer.size() >= kKeyBufferStrokes;
   if (b == 0) {
     awaiting_scan_code = true;
     extended_key_dropped = full;
@@ -207,7 +289,9 @@ void deliver_key(int byte) {
 }
 
 void deliver_mouse(unsigned cond, unsigned buttons, int x, int y, int xm, int ym) {
-  if (mouse_sink && mouse_present()) mouse_sink(cond, buttons, x, y, xm, ym);
+  if (!mouse_sink || !mouse_present()) return;
+  cond = screen_part(cond);
+  if (cond != 0) mouse_sink(cond, buttons, x, y, xm, ym);
 }
 
 void deliver_quit() { finish(0); }
@@ -222,6 +306,9 @@ void use_backend(const Backend* backend, const Options& opts) {
   last_present = -(1LL << 40);
   timeline_valid = false;
   empty_kbhits = 0;
+  delivery = Delivery{};
+  skipping = clicked = false;
+  kept_presses = dropped_presses = 0;
 }
 
 // ---- start-up and end ----------------------------------------------------------
@@ -389,6 +476,7 @@ void set_video_mode(int mode) { active_backend->set_video_mode(mode); }
 // ---- keyboard ---------------------------------------------------------------------
 
 int getch() {
+  plat::reading_input();
   if (plat::pending_scan_code >= 0) {
     const int c = plat::pending_scan_code;
     plat::pending_scan_code = -1;
@@ -407,13 +495,26 @@ int peek_key() {
 }
 
 int kbhit() {
+  plat::reading_input();
   if (plat::keys_waiting()) return 1;
   // A wait for input: show what changed, take what arrived.  Back-to-back
   // empty polls sleep a millisecond each so that a polling loop does not spin.
   plat::present_if_dirty(true);
   const int64_t now = plat::active_backend->now_us();
-  plat::active_backend->wait_for(plat::WaitKind::Poll, plat::empty_kbhits++ > 0 ? now + 1000 : now);
+  plat::backend_wait(plat::WaitKind::Poll, plat::empty_kbhits++ > 0 ? now + 1000 : now);
   return plat::keys_waiting() ? 1 : 0;
+}
+
+int wait_key_or_click() {
+  plat::reading_input();
+  plat::clicked = false;
+  plat::delivery.any_key = true;
+  while (!plat::keys_waiting() && !plat::clicked) plat::input_wait(plat::WaitKind::Key);
+  plat::delivery.any_key = false;
+  if (!plat::keys_waiting()) return -1;
+  const int c = getch();
+  if (c == 0) getch();   // an extended key's scan code goes with it
+  return c;
 }
 
 // ---- speaker and pauses -----------------------------------------------------------
@@ -421,13 +522,10 @@ int kbhit() {
 void sound(unsigned hz) { plat::active_backend->tone(hz); }
 void nosound() { plat::active_backend->tone(0); }
 
-void delay(unsigned ms) {
-  plat::empty_kbhits = 0;
-  const int64_t now = plat::active_backend->now_us();
-  if (!plat::timeline_valid || plat::timeline < now - plat::kTimelineSlackUs) plat::timeline = now;
-  plat::timeline_valid = true;
-  plat::timeline += static_cast<int64_t>(ms) * 1000;
-  plat::pump_until(plat::timeline);
+void delay(unsigned ms) { plat::pause_on_timeline(ms, plat::WaitKind::Pause); }
+
+void animation_delay(unsigned ms) {
+  if (!plat::skipping) plat::pause_on_timeline(ms, plat::WaitKind::Animation);
 }
 
 // ---- numbers and clock ---------------------------------------------------------------

@@ -117,11 +117,18 @@ bool write_shot(const std::string& path, std::string& error) {
   return false;
 }
 
+// "input TOKEN [STATE] t=MS": the token, the program's state and the
+// virtual time in milliseconds.
 void log_input(const std::string& token) {
+  const long long ms = static_cast<long long>(h.now / 1000);
   if (state_reporter)
-    trace("input %s %s", token.c_str(), state_reporter().c_str());
+    trace("input %s %s t=%lld", token.c_str(), state_reporter().c_str(), ms);
   else
-    trace("input %s", token.c_str());
+    trace("input %s t=%lld", token.c_str(), ms);
+}
+
+bool is_during(const script::Token& t) {
+  return t.kind == script::Kind::DuringKey || t.kind == script::Kind::DuringClick;
 }
 
 void mouse(unsigned cond, int x, int y) {
@@ -204,6 +211,9 @@ void apply_input(WaitKind kind) {
     }
     const script::Token& t = h.tokens[h.next++];
     h.current = &t;
+    if (is_during(t))
+      stop(4, "no animation or pause came before the program waited for " + std::string(h.last_wait) +
+                  " ('during' applies in an animation or a timed pause)");
     h.last_input = h.now;
     if (t.kind == script::Kind::PlayRight || t.kind == script::Kind::PlayWrong) {
       h.play = t.kind == script::Kind::PlayRight ? 1 : 2;
@@ -249,8 +259,24 @@ void apply_input(WaitKind kind) {
 
 void headless_present(const uint8_t*, const gfx::Rgb*) {}
 
+// An animation pause: a `during` token that is next (no `play` running)
+// presses its key or clicks now, which cuts the animation short.
+bool apply_during() {
+  if (h.play || h.next >= h.tokens.size() || !is_during(h.tokens[h.next])) return false;
+  const script::Token& t = h.tokens[h.next++];
+  h.current = &t;
+  h.last_input = h.now;
+  log_input(t.text);
+  if (t.kind == script::Kind::DuringKey)
+    for (int b : t.keys) deliver_key(b);
+  else
+    click(t.x, t.y);
+  return true;
+}
+
 void headless_wait(WaitKind kind, int64_t deadline) {
-  if (kind != WaitKind::Pause) {
+  if (kind == WaitKind::Animation && apply_during()) return;
+  if (kind != WaitKind::Pause && kind != WaitKind::Animation) {
     apply_input(kind);
     return;
   }

@@ -167,6 +167,20 @@ bool parse_lines(NextChar next_char, std::vector<Token>& out, std::string& error
       if (!parse_int(args[1], 0, 349, t.y)) return fail("Y must be a whole number from 0 to 349");
       t.kind = lcmd == "CLICK" ? Kind::click : lcmd == "PRESS" ? Kind::press
              : lcmd == "RELEASE" ? Kind::release : Kind::Move;
+    } else if (lcmd == "DURING") {
+      const std::string what = args.empty() ? "" : upper(args[0]);
+      if (what == "KEY") {
+        if (args.size() != 2) return fail("'during key' needs exactly one key");
+        if (!key_bytes(args[1], t.keys)) return fail("unknown key '" + args[1] + "'");
+        t.kind = Kind::DuringKey;
+      } else if (what == "CLICK") {
+        if (args.size() != 3) return fail("'during click' needs X and Y");
+        if (!parse_int(args[1], 0, 639, t.x)) return fail("X must be a whole number from 0 to 639");
+        if (!parse_int(args[2], 0, 349, t.y)) return fail("Y must be a whole number from 0 to 349");
+        t.kind = Kind::DuringClick;
+      } else {
+        return fail("'during' needs 'key NAME' or 'click X Y'");
+      }
     } else if (lcmd == "RIGHT" || lcmd == "WRONG" || lcmd == "GO") {
       if (!args.empty()) return fail("'" + cmd + "' takes no argument");
       t.kind = lcmd == "RIGHT" ? Kind::Right : lcmd == "WRONG" ? Kind::Wrong : Kind::Go;

@@ -12,14 +12,16 @@ namespace plat {
 
 namespace script {
 
-enum class Kind { Key, Type, click, press, release, Move, Right, Wrong, Go, PlayRight, PlayWrong, Shot };
+// DuringKey and DuringClick (`during key NAME`, `during click X Y`) are
+// applied at the first animation pause after the tokens before them.
+enum class Kind { Key, Type, click, press, release, Move, Right, Wrong, Go, PlayRight, PlayWrong, Shot, DuringKey, DuringClick };
 
 struct Token {
   Kind kind = Kind::Key;
   int line = 0;            // 1-based line in the script
   std::string text;        // the line as written, without a trailing comment and outer blanks
-  std::vector<int> keys;   // Key, Type: key bytes (an extended key is 0, then its scan code)
-  int x = 0, y = 0;        // Click, Press, Release, Move: screen pixel
+  std::vector<int> keys;   // Key, Type, DuringKey: key bytes (an extended key is 0, then its scan code)
+  int x = 0, y = 0;        // Click, Press, Release, Move, DuringClick: screen pixel
   std::string path;        // Shot
 };
 
