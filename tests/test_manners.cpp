@@ -88,13 +88,13 @@ struct Timed {
   long ms = 0;
   e2e::Picture picture;
 };
-Timed addition_run(const std::string& tail, bool keyboard = true) {
+Timed addition_run(const std::string& tail, bool keyboard = true, const std::string& more_args = "") {
   const std::string shot = e2e::temp_path(".png");
   std::string script = nav::to_exercise(1020, keyboard, nav::Mode::kFinalAnswer) + tail;
   const auto at = script.find("shot\n");
   script.replace(at, 5, "shot " + shot + "\n");
   Timed t;
-  t.run = e2e::run(script, nav::seed_args(21, keyboard));
+  t.run = e2e::run(script, nav::seed_args(21, keyboard) + more_args);
   const std::string chosen = keyboard ? input_line(t.run, "key ENTER", 3) : input_line(t.run, "click 200 98");
   t.ms = time_of(input_line(t.run, "shot " + shot)) - time_of(chosen);
   t.picture = e2e::read_picture(shot);
@@ -113,6 +113,17 @@ TEST(Manners, AKeyCutsTheSpiralShort) {
   EXPECT_EQ(cut.picture.rgb, whole.picture.rgb);
   EXPECT_GE(whole.ms - cut.ms, 3 * (250 * 4 + 800));
   EXPECT_TRUE(cut.run.has("input during key SPACE EX=1020 "));
+}
+
+// A teacher's `animations = normal`: the spiral plays to its end whatever is
+// pressed, and the key waits in the buffer for the next prompt (the answer's
+// entry, which refuses a blank with a beep).
+TEST(Manners, AnimationsNormalPlaysTheSpiralWhole) {
+  const Timed whole = addition_run("shot\n"), kept = addition_run("during key SPACE\nshot\n", true, " --animations normal");
+  ASSERT_EQ(kept.run.status, 0) << kept.run.err;
+  EXPECT_GE(kept.ms, whole.ms);
+  EXPECT_EQ(kept.picture.rgb, whole.picture.rgb);
+  EXPECT_TRUE(kept.run.has("input during key SPACE EX=1020 "));
 }
 
 // The counting after the answer: a key during it leaves the same picture

@@ -84,6 +84,9 @@ unsigned dropped_presses = 0;    // buttons whose press was dropped: their relea
 // Quirk: A key in an animation is used up
 bool takes_skip() {
   if (!delivery.in_wait || delivery.kind != WaitKind::Animation || skipping) return false;
+  // A teacher's `animations = normal` keeps every animation whole: the key
+  // stays in the buffer for the next prompt, as a key typed ahead does.
+  if (!settings().skippable_animations) return false;
   skipping = true;
   return true;
 }
