@@ -1,14 +1,15 @@
-# Sourced by run.sh and test.sh: makes sure the Debian packages the build
-# (and, for test.sh, the tests) need are installed.  As root they are
-# installed with apt-get; otherwise the one command to run is printed and the
-# script stops.
+# Sourced by run.sh, test.sh, soak.sh, fuzz.sh and web.sh: makes sure the
+# Debian packages the build (and the tests, for the commands that test)
+# need are installed.  As root they are installed with apt-get; otherwise
+# the one command to run is printed and the script stops.
 
 # To build and run Numbrook.
-NUMBROOK_PACKAGES="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev hershey-fonts-data"
+NUMBROOK_PACKAGES="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev hershey-fonts-data"
 # Only for the tests: the test framework, a virtual X display for the window
-# tests (with xdotool to type into it), the validators of the desktop entry, the metainfo and the manual
+# tests (with xdotool to type into it, and openbox to put a frame around the
+# window), the validators of the desktop entry, the metainfo and the manual
 # page, and the tools that build and inspect the Debian package.
-NUMBROOK_TEST_PACKAGES="libgtest-dev gdb xvfb xdotool desktop-file-utils appstream man-db dpkg-dev file"
+NUMBROOK_TEST_PACKAGES="libgtest-dev gdb xvfb xdotool openbox desktop-file-utils appstream man-db dpkg-dev file"
 
 numbrook_missing_packages() {
   local missing=""

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -13,6 +14,21 @@
 #include <unistd.h>
 
 namespace e2e {
+
+// Every program this test binary starts reads its settings from places of
+// the tests' own, so that the machine's and a developer's own settings never
+// change a run: no machine file (NUMBROOK_SYSTEM_CONFIG names a file that is
+// not there) and an empty user folder (XDG_CONFIG_HOME), removed at the end.
+struct IsolatedSettings {
+  char folder[64] = "/tmp/numbrook_test_config_XXXXXX";
+  IsolatedSettings() {
+    if (mkdtemp(folder) == nullptr) std::snprintf(folder, sizeof folder, "/nonexistent/numbrook-config");
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    setenv("NUMBROOK_SYSTEM_CONFIG", "/nonexistent/numbrook.conf", 1);
+  }
+  ~IsolatedSettings() { rmdir(folder); }
+};
+inline IsolatedSettings isolated_settings;
 
 struct Run {
   int status = -1;                 // exit status of the program
@@ -54,10 +70,22 @@ struct Run {
   // left and bottom justified), a line in pieces, each drawn where the one
   // before it ended (the same y, further right), so the pieces of one line
   // are read together; one-character texts are the pupil's typing and end a
-  // line.  "" when no line runs together.
+  // line, and so does a piece the pupil typed (a name echoed back: its
+  // characters, punctuation after them left aside, came one by one as typed
+  // keys).  "" when no line runs together.
   std::string run_together_text() const {
     static const std::regex joined("[A-Za-z][,;:!?][A-Za-z(]|[a-z][.][A-Z(]");
     static const std::regex text_line(R"(^text (-?\d+) (-?\d+) \d+ (\w+) (\w+) (\w+) \"(.*)\"$)");
+    static const std::regex typed_key(R"(^input key (\S) )");
+    std::string typed;
+    for (const auto& l : lines) {
+      std::smatch m;
+      if (std::regex_search(l, m, typed_key)) typed += m.str(1);
+    }
+    const auto pupils_own = [&typed](std::string t) {
+      while (!t.empty() && std::string(",.;:!? ").find(t.back()) != std::string::npos) t.pop_back();
+      return t.size() > 1 && typed.find(t) != std::string::npos;
+    };
     std::string line;
     int line_x = 0, line_y = 0;
     for (const auto& l : lines) {
@@ -66,6 +94,11 @@ struct Run {
       const int x = std::stoi(m[1]), y = std::stoi(m[2]);
       const std::string t = m[6], style = std::string(m[3]) + " " + std::string(m[4]) + " " + std::string(m[5]);
       if (style != "triplex left bottom") continue;
+      if (pupils_own(t)) {
+        line.clear();
+        line_x = x;
+        continue;
+      }
       if (t.size() > 1 && y == line_y && x > line_x && !line.empty()) {
         line += t;
       } else {

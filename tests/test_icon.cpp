@@ -23,7 +23,7 @@ Px at(const std::vector<uint8_t>& rgba, int size, int x, int y) {
 }
 
 TEST(Icon, EverySizeHasTheFaceTheLetterAndClearCorners) {
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 192, 256, 512}) {   // the desktop's and the web app's
     SCOPED_TRACE(size);
     const std::vector<uint8_t> icon = plat::icon_rgba(size);
     ASSERT_EQ(icon.size(), static_cast<size_t>(size) * size * 4);

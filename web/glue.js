@@ -10,8 +10,9 @@ if (typeof document !== 'undefined') (function () {
     throw new Error('Numbrook needs WebAssembly');
   }
 
-  // ---- options: index.html?seed=7&keyboard is numbrook --seed=7 --keyboard.
-  // One is the page's own, for the browser tests: ?fastclock runs the
+  // ---- options: index.html?seed=7&keyboard is numbrook --seed=7 --keyboard,
+  // and the settings' keys too: ?items=2050,2060&mode=final-answer&kiosk is
+  // --items=2050,2060 --mode=final-answer --kiosk.  One is the page's own, for the browser tests: ?fastclock runs the
   // program's pauses on a fast clock (web_backend.cpp).
   const args = [];
   new URLSearchParams(location.search).forEach((value, name) => {
@@ -28,6 +29,45 @@ if (typeof document !== 'undefined') (function () {
     page.ended(status, output.join('\n'));
   };
   Module.onAbort = what => page.failed(String(what));
+  // The "Progress" link: the program hands back its progress page
+  // (progress_web.cpp), shown over the picture.
+  Module.nbProgressPage = html => page.showProgress(html);
+  // The counted answers in the browser's own storage, under a key of their
+  // own: one JSON array of answers, each the array of its fields.  The
+  // program hands them over and takes them back as text, fields separated
+  // by \x1f and answers by \x1e.
+  const ANSWERS = 'numbrook.progress.v1';
+  let read = '';
+  Module.nbStoreAnswer = fields => {
+    try {
+      const all = JSON.parse(localStorage.getItem(ANSWERS) || '[]');
+      all.push(fields.split('\x1f'));
+      localStorage.setItem(ANSWERS, JSON.stringify(all));
+      return 1;
+    } catch (e) {
+      return 0;   // storage full, switched off, or not ours
+    }
+  };
+  Module.nbReadAnswers = () => {
+    try {
+      read = JSON.parse(localStorage.getItem(ANSWERS) || '[]').map(a => a.join('\x1f')).join('\x1e');
+    } catch (e) {
+      read = '';
+    }
+    return lengthBytesUTF8(read) + 1;
+  };
+  Module.nbCopyAnswers = (out, size) => {
+    stringToUTF8(read, out, size);
+    read = '';
+  };
+  page.onProgress = () => { if (state !== 3 && Module._nb_show_progress) Module._nb_show_progress(); };
+  // The program's exit unwinds its stack by throwing an ExitStatus.  When it
+  // exits after a wait (Quit, once Asyncify has resumed it), the throw ends in
+  // a promise nobody awaits; onExit has shown the end, so the page ends
+  // quietly instead of reporting an uncaught error.
+  addEventListener('unhandledrejection', e => {
+    if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
+  });
 
   // ---- what the program is doing (the states of web_backend.cpp), for tests
   const STATES = ['busy', 'pausing', 'waiting', 'ended'];
@@ -94,6 +134,7 @@ if (typeof document !== 'undefined') (function () {
   };
   for (let n = 1; n <= 10; ++n) NAMED['F' + n] = [0, 58 + n];
   addEventListener('keydown', e => {
+    if (page.progressShown()) return;   // the progress page has the keys while it is shown
     gesture();
     if (e.altKey && e.key === 'Enter') {
       e.preventDefault();
@@ -153,6 +194,90 @@ if (typeof document !== 'undefined') (function () {
     mouse(b[2], x, y);
   });
   canvas.addEventListener('contextmenu', e => e.preventDefault());
+
+  // ---- touch: a finger is the left button where it touches.  The touch
+  // events are cancelled, so that the browser makes no mouse events of its
+  // own from them (a tap would act twice), nor scrolls or zooms.
+  let finger = null, touched = false;
+  function fingerOf(e) {
+    for (const t of e.changedTouches) if (t.identifier === finger) return t;
+    return null;
+  }
+  function moveTo(x, y) {
+    if (lastX >= 0) {
+      mickeysX += (x - lastX) * 8;
+      mickeysY += (y - lastY) * 8;
+    }
+    lastX = x;
+    lastY = y;
+    mouse(1, x, y);
+  }
+  canvas.addEventListener('touchstart', e => {
+    e.preventDefault();
+    gesture();
+    touched = true;
+    if (finger !== null || buttons & 1) return;   // one finger is the button
+    const t = e.changedTouches[0];
+    finger = t.identifier;
+    const [x, y] = pixel(t);
+    if (x !== lastX || y !== lastY) moveTo(x, y);
+    buttons |= 1;
+    mouse(2, x, y);
+  }, { passive: false });
+  canvas.addEventListener('touchmove', e => {
+    e.preventDefault();
+    const t = fingerOf(e);
+    if (!t) return;
+    const [x, y] = pixel(t);
+    if (x !== lastX || y !== lastY) moveTo(x, y);
+  }, { passive: false });
+  function lift(e) {
+    e.preventDefault();
+    const t = fingerOf(e);
+    if (!t) return;
+    finger = null;
+    buttons &= ~1;
+    mouse(4, lastX, lastY);
+    if (readingKeys) field.focus();   // the on-screen keyboard comes with the tap
+  }
+  canvas.addEventListener('touchend', lift, { passive: false });
+  canvas.addEventListener('touchcancel', lift, { passive: false });
+
+  // ---- typed text on a touch screen: while the program reads keys (getch:
+  // Step by Step replies, names) a text field kept out of sight holds the
+  // focus, so that the device shows its keyboard; what is typed into it is
+  // passed on as keys.  Keys with a name (Enter, Backspace) and those of a
+  // real keyboard come as key events (above); an on-screen keyboard's text
+  // comes as input.  The field holds one blank, so that a Backspace always
+  // has something to delete.  While the program waits for the mouse (the
+  // keypad of Final Answer Only, the menus) the field lets the focus go and
+  // the system keyboard goes away.
+  const field = page.keys;
+  let readingKeys = false;
+  function emptyField() {
+    field.value = ' ';
+    field.setSelectionRange(1, 1);
+  }
+  emptyField();
+  field.addEventListener('focus', emptyField);
+  field.addEventListener('input', e => {
+    // A word being composed arrives whole at its end (compositionend).
+    if (e.isComposing || e.inputType === 'insertCompositionText') return;
+    if (e.inputType === 'deleteContentBackward') push([1, 8]);
+    else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') push([1, 13]);
+    else if (e.data) for (const c of e.data) if (c >= ' ' && c <= '~') push([1, c.charCodeAt(0)]);
+    emptyField();
+  });
+  field.addEventListener('compositionend', e => {
+    for (const c of e.data || '') if (c >= ' ' && c <= '~') push([1, c.charCodeAt(0)]);
+    emptyField();
+  });
+  Module.nbReadingKeys = reading => {
+    readingKeys = !!reading;
+    if (!touched) return;
+    if (readingKeys) field.focus();
+    else if (document.activeElement === field) field.blur();
+  };
 
   // ---- speaker: a square wave; the audio is started by the first gesture
   // (browsers allow no sound before one) and suspended after 3 s of silence.

@@ -53,41 +53,53 @@ std::vector<Stroke> letter() {
   return out;
 }
 
-void rounded_square(int inset, int colour) {
-  const int r = kCornerRadius - inset, a = inset, b = kIconGridSize - 1 - inset;
+// The icon is drawn on the grid magnified `scale` times, `top` grid rows
+// (magnified) above the framebuffer's first row: a grid taller than the
+// framebuffer is drawn a band at a time.
+struct Band {
+  int scale = 1, top = 0;
+};
+
+void rounded_square(int inset, int colour, Band band) {
+  const int k = band.scale;
+  const int r = (kCornerRadius - inset) * k, a = inset * k, b = kIconGridSize * k - 1 - inset * k;
   setcolor(colour);
   setfillstyle(kSolidFill, colour);
-  bar(a + r, a, b - r, b);
-  bar(a, a + r, b, b - r);
+  bar(a + r, a - band.top, b - r, b - band.top);
+  bar(a, a + r - band.top, b, b - r - band.top);
   for (int cx : {a + r, b - r})
-    for (int cy : {a + r, b - r}) fillellipse(cx, cy, r, r);
+    for (int cy : {a + r, b - r}) fillellipse(cx, cy - band.top, r, r);
 }
 
-void thick_strokes(const std::vector<Stroke>& strokes, int dx, int dy, int colour) {
+void thick_strokes(const std::vector<Stroke>& strokes, int dx, int dy, int colour, Band band) {
+  const int k = band.scale, pen = kPenRadius * k;
   setcolor(colour);
   for (const Stroke& s : strokes)
     for (size_t i = 0; i + 1 < s.size(); ++i)
-      for (int oy = -kPenRadius; oy <= kPenRadius; ++oy)
-        for (int ox = -kPenRadius; ox <= kPenRadius; ++ox) {
-          if (ox * ox + oy * oy > kPenRadius * kPenRadius) continue;
-          const int x1 = static_cast<int>(s[i].x + 0.5) + ox + dx, y1 = static_cast<int>(s[i].y + 0.5) + oy + dy;
-          const int x2 = static_cast<int>(s[i + 1].x + 0.5) + ox + dx, y2 = static_cast<int>(s[i + 1].y + 0.5) + oy + dy;
+      for (int oy = -pen; oy <= pen; ++oy)
+        for (int ox = -pen; ox <= pen; ++ox) {
+          if (ox * ox + oy * oy > pen * pen) continue;
+          const int x1 = static_cast<int>(s[i].x * k + 0.5) + ox + dx * k;
+          const int y1 = static_cast<int>(s[i].y * k + 0.5) + oy + dy * k - band.top;
+          const int x2 = static_cast<int>(s[i + 1].x * k + 0.5) + ox + dx * k;
+          const int y2 = static_cast<int>(s[i + 1].y * k + 0.5) + oy + dy * k - band.top;
           line(x1, y1, x2, y2);
         }
 }
 
-// Draws the icon into the framebuffer's top-left 256 x 256 pixels.
-void draw_icon() {
+// Draws the icon into the framebuffer's top-left corner: the whole 256 x 256
+// grid, or one band of a magnified grid.
+void draw_icon(Band band = {}) {
   int driver = kEga, mode = kEgaHigh;
   initgraph(&driver, &mode, "");
   setfillstyle(kSolidFill, kTransparentColor);
-  bar(0, 0, kIconGridSize - 1, kIconGridSize - 1);
-  rounded_square(0, kFaceColor);
-  rounded_square(kRingOuterInset, kRingColor);
-  rounded_square(kRingInnerInset, kFaceColor);
+  bar(0, 0, kIconGridSize * band.scale - 1, kIconGridSize - 1);
+  rounded_square(0, kFaceColor, band);
+  rounded_square(kRingOuterInset, kRingColor, band);
+  rounded_square(kRingInnerInset, kFaceColor, band);
   const std::vector<Stroke> n = letter();
-  thick_strokes(n, kShadowOffset, kShadowOffset, kShadowColor);
-  thick_strokes(n, 0, 0, kInkColor);
+  thick_strokes(n, kShadowOffset, kShadowOffset, kShadowColor, band);
+  thick_strokes(n, 0, 0, kInkColor, band);
 }
 
 std::string hex_color(int colour) {
@@ -144,11 +156,19 @@ bool ends_with(const std::string& s, const std::string& tail) {
 }  // namespace
 
 std::vector<uint8_t> icon_rgba(int size) {
-  draw_icon();
-  const std::vector<uint8_t> full = to_rgba(gfx::framebuffer(), kIconGridSize, kIconGridSize, kScreenWidth, gfx::palette(), kTransparentColor);
+  // Up to the grid's size the grid is averaged down; larger icons (the web
+  // app's 512) are drawn on the grid magnified twice, in two bands of 256
+  // rows, since the framebuffer is not tall enough for the whole.
+  const int scale = size > kIconGridSize ? 2 : 1, grid = kIconGridSize * scale;
+  std::vector<uint8_t> full;
+  for (int top = 0; top < grid; top += kIconGridSize) {
+    draw_icon({scale, top});
+    const std::vector<uint8_t> band = to_rgba(gfx::framebuffer(), grid, kIconGridSize, kScreenWidth, gfx::palette(), kTransparentColor);
+    full.insert(full.end(), band.begin(), band.end());
+  }
   int driver = kEga, mode = kEgaHigh;
   initgraph(&driver, &mode, "");
-  return resample_rgba(full, kIconGridSize, kIconGridSize, size, size);
+  return resample_rgba(full, grid, grid, size, size);
 }
 
 bool write_icon(const std::string& path, int size, std::string& error) {

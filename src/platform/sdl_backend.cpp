@@ -42,12 +42,26 @@ constexpr int64_t kAudioPauseUs = 300000;         // silent this long: pause the
 constexpr int64_t kAudioCloseUs = 3000000;        // and this long: close it (no audio thread at all)
 
 constexpr int kWindowIconSize = 64;
-constexpr int kTitleBarAllowance = 40;   // room kept for a window manager's title bar and frame
+constexpr int kTitleBarAllowance = 40;   // room kept for a title bar where the manager does not tell its frame
+// The smallest window: smaller, the stroked text cannot be read.  A screen
+// with less room gets the largest 4:3 window that fits, and that is the
+// smallest there.
+constexpr int kMinWindowWidth = 640;
+constexpr int kMinWindowHeight = 480;
 
 struct Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  SDL_Texture* texture = nullptr;    // the picture, one texel a screen pixel
+  // The picture reduced to fewer columns or lines than it has, for a window
+  // too small to show it whole (see picture_for), and its size.
+  SDL_Texture* reduced = nullptr;
+  int reduced_w = 0, reduced_h = 0;
+  // The last frame presented (palette indices) and its colours: a window made
+  // smaller than the picture reduces it again from these.
+  std::vector<uint8_t> frame;
+  uint32_t colours[16] = {};
+  SDL_Point min_size{};              // the smallest the window may be made
   std::vector<uint8_t> icon;         // kWindowIconSize squared, RGBA
   bool mute = false;
   bool fullscreen = false;
@@ -235,6 +249,104 @@ SDL_Rect fit(int w, int h) {
   return r;
 }
 
+// The source pixels [first, first + count) that fall to one pixel of a line
+// of `n` pixels reduced to `m` (m <= n): those whose centres lie in it.
+struct Span {
+  int first = 0, count = 0;
+  int nearest = 0;   // the one nearest-pixel scaling would show
+};
+
+std::vector<Span> spans(int n, int m) {
+  std::vector<Span> out(static_cast<size_t>(m));
+  auto first = [&](int j) { return static_cast<int>((2LL * j * n + m - 1) / (2LL * m)); };
+  for (int j = 0; j < m; ++j) {
+    Span& s = out[static_cast<size_t>(j)];
+    s.first = first(j);
+    s.count = first(j + 1) - s.first;
+    s.nearest = static_cast<int>((2LL * j + 1) * n / (2LL * m));
+  }
+  return out;
+}
+
+// One line of the picture, `n` palette indices `step` apart, reduced to
+// spans.size() pixels.  Where several source pixels fall to one, the one that
+// stands out from its surroundings wins: the colour most common from two
+// pixels before the span to two after it counts as the background there, and
+// the pixel shown is the one nearest to the middle that is not background.  A
+// line one pixel thin, which nearest-pixel scaling drops whenever it falls
+// between two samples, so always leaves its mark; where nothing stands out
+// the pixel shown is the one nearest-pixel scaling shows.
+void reduce_line(const uint8_t* src, int step, int n, const std::vector<Span>& spans, uint8_t* dst,
+                 int dst_step) {
+  for (size_t j = 0; j < spans.size(); ++j) {
+    const Span& s = spans[j];
+    uint8_t shown = src[s.nearest * step];
+    bool flat = true;
+    for (int i = s.first; flat && i < s.first + s.count; ++i) flat = src[i * step] == shown;
+    if (!flat) {
+      int counts[16] = {};
+      const int from = std::max(0, s.first - 2), to = std::min(n, s.first + s.count + 2);
+      for (int i = from; i < to; ++i) ++counts[src[i * step]];
+      uint8_t background = shown;
+      for (int i = from; i < to; ++i)
+        if (counts[src[i * step]] > counts[background]) background = src[i * step];
+      for (int d = 0; shown == background && d < s.count; ++d) {
+        const int before = s.nearest - d, after = s.nearest + d;
+        if (before >= s.first && src[before * step] != background)
+          shown = src[before * step];
+        else if (after < s.first + s.count && src[after * step] != background)
+          shown = src[after * step];
+      }
+    }
+    dst[j * dst_step] = shown;
+  }
+}
+
+// The texture that shows the last frame in the rectangle `dst`: the picture
+// itself wherever `dst` has room for every column and line (the renderer
+// then scales it up, nearest pixel, and no line is lost), else the picture
+// reduced to as many columns and lines as `dst` has (the renderer scales up
+// along the other side, if any).
+SDL_Texture* picture_for(const SDL_Rect& dst) {
+  const int w = std::min(kScreenWidth, std::max(1, dst.w)), h = std::min(kScreenHeight, std::max(1, dst.h));
+  if (w == kScreenWidth && h == kScreenHeight) return sdl.texture;
+  if (sdl.frame.empty()) return nullptr;
+  if (!sdl.reduced || sdl.reduced_w != w || sdl.reduced_h != h) {
+    if (sdl.reduced) SDL_DestroyTexture(sdl.reduced);
+    sdl.reduced = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!sdl.reduced) return nullptr;
+    SDL_SetTextureBlendMode(sdl.reduced, SDL_BLENDMODE_NONE);
+    sdl.reduced_w = w;
+    sdl.reduced_h = h;
+  }
+  // Columns first, row by row, then lines, column by column; a side that
+  // keeps all its pixels is left as it is.
+  std::vector<uint8_t> narrow, small;
+  if (w < kScreenWidth) {
+    narrow.resize(static_cast<size_t>(w) * kScreenHeight);
+    const std::vector<Span> columns = spans(kScreenWidth, w);
+    for (size_t y = 0; y < kScreenHeight; ++y)
+      reduce_line(&sdl.frame[y * kScreenWidth], 1, kScreenWidth, columns, &narrow[y * w], 1);
+  }
+  const std::vector<uint8_t>& columns_done = w < kScreenWidth ? narrow : sdl.frame;
+  if (h < kScreenHeight) {
+    small.resize(static_cast<size_t>(w) * h);
+    const std::vector<Span> lines = spans(kScreenHeight, h);
+    for (size_t x = 0; x < static_cast<size_t>(w); ++x)
+      reduce_line(&columns_done[x], w, kScreenHeight, lines, &small[x], w);
+  }
+  const std::vector<uint8_t>& done = h < kScreenHeight ? small : columns_done;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sdl.reduced, nullptr, &pixels, &pitch) != 0) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x < w; ++x) row[x] = sdl.colours[done[static_cast<size_t>(y) * w + x]];
+  }
+  SDL_UnlockTexture(sdl.reduced);
+  return sdl.reduced;
+}
+
 void redraw() {
   if (!sdl.renderer) return;
   int ow = 0, oh = 0;
@@ -244,7 +356,7 @@ void redraw() {
     SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl.renderer);
   }
-  SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &dst);
+  if (SDL_Texture* picture = picture_for(dst)) SDL_RenderCopy(sdl.renderer, picture, nullptr, &dst);
   SDL_RenderPresent(sdl.renderer);
 }
 
@@ -257,15 +369,16 @@ void apply_cursor() {
 
 void sdl_present(const uint8_t* fb, const gfx::Rgb* pal) {
   if (!sdl.texture) return;
-  uint32_t lut[16];
-  for (int i = 0; i < 16; ++i) lut[i] = 0xFF000000u | pal[i].r << 16 | pal[i].g << 8 | pal[i].b;   // XRGB
+  for (int i = 0; i < 16; ++i) sdl.colours[i] = 0xFF000000u | pal[i].r << 16 | pal[i].g << 8 | pal[i].b;   // XRGB
+  sdl.frame.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  for (size_t i = 0; i < sdl.frame.size(); ++i) sdl.frame[i] = fb[i] & 15;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(sdl.texture, nullptr, &pixels, &pitch) != 0) return;
   for (int y = 0; y < kScreenHeight; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    const uint8_t* src = fb + y * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x) row[x] = lut[src[x] & 15];
+    const uint8_t* src = &sdl.frame[static_cast<size_t>(y) * kScreenWidth];
+    for (int x = 0; x < kScreenWidth; ++x) row[x] = sdl.colours[src[x]];
   }
   SDL_UnlockTexture(sdl.texture);
   redraw();
@@ -283,19 +396,98 @@ void sdl_present(const uint8_t* fb, const gfx::Rgb* pal) {
 #if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
-// The window that property _NET_SUPPORTING_WM_CHECK of `on` names; 0 if none.
-Window wm_check_window(Display* d, Window on, Atom check) {
-  Atom type = 0;
+// Up to `n` values of the 32-bit property `name` of type `type` of window
+// `on`; none if it has no such property.
+std::vector<unsigned long> x_property(Display* d, Window on, Atom name, Atom type, long n) {
+  Atom got = 0;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  Window named = 0;
-  if (XGetWindowProperty(d, on, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-      data && type == XA_WINDOW && format == 32 && count == 1)
-    named = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(d, on, name, 0, n, False, type, &got, &format, &count, &after, &data) == Success && data &&
+      got == type && format == 32)
+    values.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
   if (data) XFree(data);
-  return named;
+  return values;
 }
+
+// The window that property _NET_SUPPORTING_WM_CHECK of `on` names; 0 if none.
+Window wm_check_window(Display* d, Window on, Atom check) {
+  const std::vector<unsigned long> named = x_property(d, on, check, XA_WINDOW, 1);
+  return named.size() == 1 ? static_cast<Window>(named[0]) : 0;
+}
+#endif
+
+#if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+// Another X client may destroy the window (xdotool windowclose, a tool that
+// kills windows): the run then ends as a close does.  The window's X id
+// while it is open; the X id of the last window opened (requests about it
+// may fail until SDL closes the display, on SDL's second connection too);
+// whether our handler of X errors is in place and the one it replaced;
+// whether the window is gone.  They last from start-up to the end of the run.
+Window x_window = 0;
+Window x_last_window = 0;
+bool x_error_handler_installed = false;
+XErrorHandler previous_x_error_handler = nullptr;
+bool x_window_gone = false;
+
+// Xlib's own handler prints the error and exits in the middle of SDL's
+// call; a request about our window that fails because the window is gone
+// (BadWindow, BadDrawable) is noted instead, and the next wait ends the run.
+// Every other error goes to the handler that was there before.
+int on_x_error(Display* d, XErrorEvent* e) {
+  if (x_last_window != 0 && e->resourceid == x_last_window) {
+    if (e->resourceid == x_window) x_window_gone = true;
+    return 0;
+  }
+  return previous_x_error_handler ? previous_x_error_handler(d, e) : 0;
+}
+
+// Installed before SDL opens the display: SDL keeps the handler it finds
+// and puts it back before it closes its connections, whose last errors
+// (a wake-up sent to a window already gone) then still come here.
+void install_x_error_handler() {
+  if (x_error_handler_installed) return;
+  previous_x_error_handler = XSetErrorHandler(on_x_error);
+  x_error_handler_installed = true;
+}
+
+// Puts the handler back once SDL has closed the display.
+void restore_x_error_handler() {
+  if (x_error_handler_installed) XSetErrorHandler(previous_x_error_handler);
+  x_error_handler_installed = false;
+  x_last_window = 0;
+}
+
+// Watches the X window of the SDL window just created.
+void watch_x_window() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!sdl.window || !SDL_GetWindowWMInfo(sdl.window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  x_window = x_last_window = info.info.x11.window;
+  x_window_gone = false;
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);   // DestroyNotify comes as a window-system event
+}
+
+// Notes a DestroyNotify of the open window (the program's own closing
+// stops watching first).
+void note_x_event(const SDL_SysWMmsg* msg) {
+  if (msg && msg->subsystem == SDL_SYSWM_X11 && msg->msg.x11.event.type == DestroyNotify && x_window != 0 &&
+      msg->msg.x11.event.xdestroywindow.window == x_window)
+    x_window_gone = true;
+}
+
+// After SDL has destroyed the window: it is no longer open, so that its own
+// DestroyNotify, read later, means nothing.
+void unwatch_x_window() { x_window = 0; }
+
+bool window_destroyed_elsewhere() { return x_window_gone; }
+#else
+void install_x_error_handler() {}
+void restore_x_error_handler() {}
+void watch_x_window() {}
+void unwatch_x_window() {}
+bool window_destroyed_elsewhere() { return false; }
 #endif
 
 // Whether a window manager looks after the window.  On X11 one runs when the
@@ -322,12 +514,102 @@ bool window_manager_running() {
 #endif
 }
 
+// The window manager's frame around the window: title bar and borders.
+struct Frame {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// The frame the manager will put around the window once it is shown, as it
+// says in _NET_FRAME_EXTENTS: asked for with _NET_REQUEST_FRAME_EXTENTS, and
+// given a moment to answer.  False where the manager does not say (or does
+// not list that request among what it supports).
+bool frame_extents(Frame& frame) {
+#if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!sdl.window || !SDL_GetWindowWMInfo(sdl.window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* d = info.info.x11.display;
+  const Window w = info.info.x11.window;
+  const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+  auto read = [&] {
+    const std::vector<unsigned long> v = x_property(d, w, extents, XA_CARDINAL, 4);   // left, right, top, bottom
+    if (v.size() != 4) return false;
+    frame = Frame{static_cast<int>(v[2]), static_cast<int>(v[0]), static_cast<int>(v[3]), static_cast<int>(v[1])};
+    return true;
+  };
+  if (read()) return true;
+  // Only a manager that lists the request among what it supports answers it.
+  const Atom request = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+  const std::vector<unsigned long> supported =
+      x_property(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTED", False), XA_ATOM, 4096);
+  if (std::find(supported.begin(), supported.end(), request) == supported.end()) return false;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = request;
+  e.xclient.format = 32;
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
+  for (int waited = 0; waited < 200; ++waited) {   // a manager that answers does so at once
+    SDL_Delay(1);
+    if (read()) return true;
+  }
+  return false;
+#else
+  (void)frame;
+  return false;
+#endif
+}
+
 // The display the window is on: all of it, and the part panels leave free.
 void display_area(SDL_Rect& bounds, SDL_Rect& usable) {
   int index = sdl.window ? SDL_GetWindowDisplayIndex(sdl.window) : 0;
   if (index < 0) index = 0;
   if (SDL_GetDisplayBounds(index, &bounds) != 0) bounds = SDL_Rect{0, 0, 4 * kScreenHeight / 3, kScreenHeight};
   if (SDL_GetDisplayUsableBounds(index, &usable) != 0) usable = bounds;
+}
+
+// The first size for `width` x `height` of room: the largest whole multiple
+// of 350 lines at 4:3 that fits, where that is no smaller than the smallest
+// window (every screen line then shows as the same number of lines), else
+// the largest 4:3 window that fits.
+SDL_Rect fitting_window(int width, int height) {
+  const int k = std::min(height / kScreenHeight, width * 3 / (kScreenHeight * 4));
+  int h = k * kScreenHeight;
+  if (h < kMinWindowHeight) h = std::max(std::min(height, width * 3 / 4), 3);
+  const int w = (h * 4 + 2) / 3;
+  return SDL_Rect{0, 0, w, h};
+}
+
+// Gives the window its first size and place: with the frame around it, it
+// lies centred in the usable area.  A window not yet shown is placed by its
+// frame's corner on X11 (the manager keeps that corner where the window's
+// was), by its own corner elsewhere.
+void place_window(const SDL_Rect& usable, const Frame& frame, bool by_frame_corner) {
+  const int frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
+  SDL_Rect r = fitting_window(usable.w - frame_w, usable.h - frame_h);
+  r.x = usable.x + frame.left + (usable.w - frame_w - r.w) / 2;
+  r.y = usable.y + frame.top + (usable.h - frame_h - r.h) / 2;
+  // The size first: a minimum larger than the window's size would resize
+  // it, and each resize waits for the manager.
+  SDL_SetWindowSize(sdl.window, r.w, r.h);
+  sdl.min_size = SDL_Point{std::min(kMinWindowWidth, r.w), std::min(kMinWindowHeight, r.h)};
+  SDL_SetWindowMinimumSize(sdl.window, sdl.min_size.x, sdl.min_size.y);
+  if (by_frame_corner)
+    SDL_SetWindowPosition(sdl.window, r.x - frame.left, r.y - frame.top);
+  else
+    SDL_SetWindowPosition(sdl.window, r.x, r.y);
+  sdl.windowed = r;
+}
+
+// Without a window manager nothing keeps another program from making the
+// window smaller than the smallest size: it is put back to that size.
+void keep_min_size() {
+  if (!sdl.window || sdl.fullscreen || sdl.min_size.x <= 0) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(sdl.window, &w, &h);
+  if (w < sdl.min_size.x || h < sdl.min_size.y)
+    SDL_SetWindowSize(sdl.window, std::max(w, sdl.min_size.x), std::max(h, sdl.min_size.y));
 }
 
 void set_fullscreen(bool on) {
@@ -480,8 +762,12 @@ void handle_event(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: on_button(e.button); break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_min_size();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) redraw();
       break;
+#if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    case SDL_SYSWMEVENT: note_x_event(e.syswm.msg); break;
+#endif
     default: break;
   }
 }
@@ -503,6 +789,7 @@ void sdl_wait(WaitKind, int64_t deadline) {
     }
   }
   flush_motion();
+  if (window_destroyed_elsewhere()) deliver_quit();   // as if the window had been closed
 }
 
 long sdl_seconds() { return static_cast<long>(std::time(nullptr)); }
@@ -510,20 +797,18 @@ long sdl_seconds() { return static_cast<long>(std::time(nullptr)); }
 void sdl_cursor(bool visible) { sdl.want_cursor = visible; }
 
 void destroy_window() {
+  if (sdl.reduced) SDL_DestroyTexture(sdl.reduced);
   if (sdl.texture) SDL_DestroyTexture(sdl.texture);
   if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
-  if (sdl.window) SDL_DestroyWindow(sdl.window);
+  if (sdl.window) {
+    SDL_DestroyWindow(sdl.window);
+    unwatch_x_window();
+  }
   sdl.texture = nullptr;
+  sdl.reduced = nullptr;
+  sdl.reduced_w = sdl.reduced_h = 0;
   sdl.renderer = nullptr;
   sdl.window = nullptr;
-}
-
-// The largest whole multiple of 350 lines, at 4:3, that fits `width` x `height`.
-SDL_Rect fitting_window(int width, int height) {
-  int k = std::min(height / kScreenHeight, width * 3 / (kScreenHeight * 4));
-  if (k < 1) k = 1;
-  const int h = k * kScreenHeight, w = (h * 4 + 2) / 3;
-  return SDL_Rect{0, 0, w, h};
 }
 
 void set_window_icon() {
@@ -551,33 +836,33 @@ bool create_window(std::string& error) {
     return false;
   }
   set_window_icon();
+  watch_x_window();
 
   // The first size: the window with its title bar and frame fits the part of
   // the desktop the panels leave free, centred there.
   SDL_Rect bounds, usable;
   display_area(bounds, usable);
   const bool managed = window_manager_running();
-  const int title = managed ? kTitleBarAllowance : 0;
-  SDL_Rect r = fitting_window(usable.w, usable.h - title);
-  r.x = usable.x + (usable.w - r.w) / 2;
-  r.y = usable.y + title + (usable.h - title - r.h) / 2;
-  SDL_SetWindowSize(sdl.window, r.w, r.h);
-  SDL_SetWindowPosition(sdl.window, r.x, r.y);
-  sdl.windowed = r;
+  Frame frame;
+  const bool told = managed && frame_extents(frame);
+  if (managed && !told) frame.top = kTitleBarAllowance;
+#if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  const bool x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+#else
+  const bool x11 = false;
+#endif
+  place_window(usable, frame, x11);
   const bool start_fullscreen = sdl.fullscreen;
   sdl.fullscreen = false;
   if (start_fullscreen) set_fullscreen(true);
   SDL_ShowWindow(sdl.window);
-  if (managed && !start_fullscreen) {
+  if (managed && !told && !start_fullscreen) {
     // The real frame, once the manager has put one around the window: if it
-    // is taller than allowed for, the window takes the next size down.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(sdl.window, &top, &left, &bottom, &right) == 0 && r.h + top + bottom > usable.h) {
-      const SDL_Rect smaller = fitting_window(usable.w - left - right, usable.h - top - bottom);
-      SDL_SetWindowSize(sdl.window, smaller.w, smaller.h);
-      SDL_SetWindowPosition(sdl.window, usable.x + left + (usable.w - left - right - smaller.w) / 2,
-                            usable.y + top + (usable.h - top - bottom - smaller.h) / 2);
-    }
+    // is larger than allowed for, the window takes the size that fits it.
+    Frame real;
+    if (SDL_GetWindowBordersSize(sdl.window, &real.top, &real.left, &real.bottom, &real.right) == 0 &&
+        (real.top + real.bottom > frame.top + frame.bottom || real.left + real.right > frame.left + frame.right))
+      place_window(usable, real, false);
   }
   sdl.want_cursor = false;   // hidden until the program shows it (applied at the next present or wait)
   return true;
@@ -599,6 +884,7 @@ void sdl_finish(int) {
   close_audio();
   destroy_window();
   SDL_Quit();
+  restore_x_error_handler();
 }
 
 const Backend kSdlBackend = {sdl_present, sdl_wait, sdl_tone, sdl_now, sdl_seconds, sdl_cursor, sdl_mode, sdl_finish};
@@ -626,12 +912,14 @@ const Backend* open_sdl_backend(const Options& opts, std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   bool started;
+  install_x_error_handler();
   {
     const QuietStderr quiet;
     started = SDL_Init(SDL_INIT_VIDEO) == 0;
   }
   if (!started) {
     error = std::string("cannot open a window: ") + SDL_GetError();
+    restore_x_error_handler();
     return nullptr;
   }
   // Only a driver asked for by name may draw where no one sees it.
@@ -640,6 +928,7 @@ const Backend* open_sdl_backend(const Options& opts, std::string& error) {
   if ((!asked || !*asked) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     error = "cannot open a window: " + no_display_reason();
     SDL_Quit();
+    restore_x_error_handler();
     return nullptr;
   }
   sdl = Sdl{};
@@ -650,6 +939,7 @@ const Backend* open_sdl_backend(const Options& opts, std::string& error) {
   sdl.first_frame_pending = bench && std::strcmp(bench, "1") == 0;
   if (!create_window(error)) {
     SDL_Quit();
+    restore_x_error_handler();
     return nullptr;
   }
   return &kSdlBackend;

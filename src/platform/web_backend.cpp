@@ -42,6 +42,11 @@ EM_JS(void, nb_screen, (int shown), { Module.nbScreen(shown); });
 EM_JS(void, nb_state, (int state), { Module.nbState(state); });
 EM_JS(void, nb_open, (int mute, int fullscreen), { Module.nbOpen(mute, fullscreen); });
 EM_JS(int, nb_fast_clock, (), { return Module.nbFastClock ? 1 : 0; });
+// Whether the program now reads keys (getch), for a touch screen's keyboard.
+EM_JS(void, nb_reading_keys, (int reading), { Module.nbReadingKeys(reading); });
+// The run has ended with `status` (0: Quit): a learning platform's session
+// is finished (web/lms.js).
+EM_JS(void, nb_finished, (int status), { Module.nbFinished(status); });
 
 // What the program is doing, for the page (web/glue.js has the same list).
 enum State { kBusy = 0, kPausing = 1, kWaitingInput = 2, kEnded = 3 };
@@ -105,23 +110,25 @@ void sleep_ms(double ms) {
 
 void web_wait(WaitKind kind, int64_t deadline) {
   const int64_t real = real_now();
+  const bool pause = kind == WaitKind::Pause || kind == WaitKind::Animation;
   if (kind == WaitKind::Key || kind == WaitKind::Mouse) {
     // Idle: no timer at all; the next event ends the wait.
+    nb_reading_keys(kind == WaitKind::Key ? 1 : 0);
     nb_state(kWaitingInput);
     sleep_ms(-1);
   } else if (web.fast_clock) {
     // Pauses and polls pass at once; the browser still gets its event loop
     // at each poll and at least every kYieldEveryUs of real time.
-    nb_state(kind == WaitKind::Pause ? kPausing : kWaitingInput);
+    nb_state(pause ? kPausing : kWaitingInput);
     if (deadline > web.fast_now) web.fast_now = deadline;
     if (real - web.last_yield >= kYieldEveryUs || kind == WaitKind::Poll) sleep_ms(0);
   } else {
     const int64_t ahead = deadline - real;
-    nb_state(kind == WaitKind::Pause ? kPausing : kWaitingInput);
+    nb_state(pause ? kPausing : kWaitingInput);
     if (ahead >= kTimerFloorUs) {
       sleep_ms(ahead / 1000.0);
     } else {
-      if (kind == WaitKind::Pause && deadline > web.lead) web.lead = deadline;
+      if (pause && deadline > web.lead) web.lead = deadline;
       if (real - web.last_yield >= kYieldEveryUs || kind == WaitKind::Poll) sleep_ms(0);
     }
   }
@@ -157,9 +164,10 @@ long web_seconds() { return static_cast<long>(std::time(nullptr)); }
 void web_cursor(bool visible) { nb_cursor(visible ? 1 : 0); }
 void web_mode(int mode) { nb_screen(mode == 3 ? 0 : 1); }
 
-void web_finish(int) {
+void web_finish(int status) {
   show_unshown();
   if (web.tone_hz) web_tone(0);
+  nb_finished(status);
   nb_state(kEnded);
 }
 

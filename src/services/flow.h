@@ -38,6 +38,17 @@ void write_reduced_answer_prompt();
 // Percentage shown by the score screen for `correct` out of `problem_count` (> 0).
 int score_percent(int correct, int problem_count);
 
+// One pass of an exercise: a problem, or one pass of a sub-menu item.  In
+// Step by Step, unless `own_ways_out` (the explanations), ESC at a reply or
+// a key wait leaves the exercise as Quit/Esc leaves Final Answer Only: the
+// pass ends there, EX becomes 0 and the picture is cleared (Step by Step
+// counts nothing, so no score is shown); what the pass had half done to the
+// cursor, the drawing settings and the text windows is put back.
+void run_pass(void (*pass)(), bool own_ways_out);
+// ESC was pressed at a reply or a key wait: leaves the pass (it does not
+// return) when ESC leaves the exercise there, else returns at once.
+void escape_pressed();
+
 // The common outer loop of an exercise: while EX holds the code the dispatch
 // started it with, play the spiral, clear the picture and run `problem`;
 // when the pupil leaves, set EX back to the code's topic menu (1020 ->

@@ -5,6 +5,7 @@
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "services/answer.h"
+#include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -17,7 +18,8 @@ namespace kit {
 
 namespace {
 
-int item_code(int i, int level) {
+int item_code(int i, int level, const MenuChoices& choices) {
+  if (!choices.codes.empty()) return choices.codes[i];
   switch (level) {
     case 0: return (i + 1) * 1000;
     case 1: return (exercise_code / 1000) * 1000 + (i + 1) * 10;
@@ -36,7 +38,7 @@ void set_mode(bool step_by_step) {
 // Scan codes of the extended keys that move the highlight.
 constexpr int kScanUp = 72, kScanDown = 80, kScanShiftTab = 15;
 
-void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed) {
+void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed, const MenuChoices& choices) {
   int current = 0;
   button_held = true;
   buttons[0].press();
@@ -64,13 +66,17 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
         move_to((current + n - 1) % n);
         break;
       case 13:
-        exercise_code = item_code(current, level);
+        exercise_code = item_code(current, level, choices);
         choice_made = true;
         buttons[current].release();
         click_sound();
         plat::delay(200);
         break;
       case 27:
+        if (!choices.quit) {
+          error_beep();
+          break;
+        }
         exercise_code = 0;
         choice_made = true;
         quit_button.click();
@@ -92,7 +98,7 @@ void menu_choice_keyboard(int n, Button* buttons, int level, bool switch_allowed
   }
 }
 
-void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
+void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed, const MenuChoices& choices) {
   while (!choice_made) {
     if (!event_waiting()) continue;
     hide_cursor();
@@ -106,27 +112,27 @@ void menu_choice_mouse(int n, Button* buttons, int level, bool switch_allowed) {
             buttons[i].press();
             break;
           }
-        if (quit_button.contains_point(x, y)) quit_button.press();
+        if (choices.quit && quit_button.contains_point(x, y)) quit_button.press();
         if (switch_allowed && mode_switch_button.contains_point(x, y)) mode_switch_button.press();
         button_held = true;
         break;
       case 1:
         if (button_held) {
           for (int i = 0; i < n; ++i) buttons[i].track_drag(x, y);
-          quit_button.track_drag(x, y);
+          if (choices.quit) quit_button.track_drag(x, y);
           if (switch_allowed) mode_switch_button.track_drag(x, y);
         }
         break;
       case 4:
         for (int i = 0; i < n; ++i)
           if (buttons[i].contains_point(x, y)) {
-            exercise_code = item_code(i, level);
+            exercise_code = item_code(i, level, choices);
             choice_made = true;
             buttons[i].release();
             chosen_now = true;
             break;
           }
-        if (quit_button.contains_point(x, y)) {
+        if (choices.quit && quit_button.contains_point(x, y)) {
           exercise_code = 0;
           choice_made = true;
           quit_button.release();
@@ -182,18 +188,18 @@ void show_menu(int n, Button* buttons, const MenuLook& look) {
     for (const MenuHeading& h : look.headings) outtextxy(h.x, h.y, h.text);
   }
   for (int i = 0; i < n; ++i) buttons[i].display(5, 9, 1, 15, 8);
-  quit_button.display(5, 10, 1, 15, 8);
+  if (look.quit) quit_button.display(5, 10, 1, 15, 8);
   if (look.mode_switch) show_mode_switch();
   finish_menu_screen();
 }
 
-void get_menu_choice(int n, Button* buttons, int level, bool mode_switch) {
+void get_menu_choice(int n, Button* buttons, int level, bool mode_switch, const MenuChoices& choices) {
   button_held = false;
   choice_made = false;
   if (mouse_mode)
-    menu_choice_mouse(n, buttons, level, mode_switch);
+    menu_choice_mouse(n, buttons, level, mode_switch, choices);
   else
-    menu_choice_keyboard(n, buttons, level, mode_switch);
+    menu_choice_keyboard(n, buttons, level, mode_switch, choices);
 }
 
 
@@ -220,8 +226,31 @@ void prepare_exercise_screen(const ExerciseInfo& item) {
   setcolor(kWhite);
 }
 
+namespace {
+// The sub-menu whose loop runs, for the name of the item running: set for
+// as long as run_submenu_exercise runs.
+const SubMenuItem* running_items = nullptr;
+int running_item_count = 0;
+int running_code = 0;
+}  // namespace
+
+const char* running_submenu_label() {
+  if (running_items == nullptr || exercise_code / 10 != running_code / 10) return nullptr;
+  const int item = exercise_code % 10 - 1;
+  return item >= 0 && item < running_item_count ? running_items[item].label : nullptr;
+}
+
 void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
-  const int code = exercise_code;
+  const int code = (exercise_code / 10) * 10;
+  running_items = items;
+  running_item_count = n;
+  running_code = code;
+  const auto open_item_screen = [] {
+    paint_exercise_screen(work_area_polygon);
+    set_font_right(3, 4, 5, 3, 5);
+    setcolor(kWhite);
+  };
+  if (exercise_code != code) open_item_screen();   // launched at one of its items
   while (exercise_code / 10 == code / 10) {
     if (exercise_code == code) {
       for (int i = 0; i < n; ++i) choice_buttons[i].init(SCREEN, 150, items[i].top, 340, 30, items[i].label, 8, 7, 15);
@@ -229,11 +258,10 @@ void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
       get_menu_choice(n, choice_buttons, 2);
       if (exercise_code == 0) {
         exercise_code = (code / 1000) * 1000;
+        running_items = nullptr;
         return;
       }
-      paint_exercise_screen(work_area_polygon);
-      set_font_right(3, 4, 5, 3, 5);
-      setcolor(kWhite);
+      open_item_screen();
     }
     const int item = exercise_code % 10 - 1;
     if (item < 0 || item >= n) {  // not one of the sub-menu's items
@@ -248,11 +276,12 @@ void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
       setviewport(0, 0, 639, 349, 1);
     }
     if (step_by_step_mode) hide_cursor();
-    it.run();
+    run_pass(it.run, it.lesson);
     if (step_by_step_mode) show_cursor();
     // Quirk: Explanations count nothing
     if (exercise_code == 0 || it.lesson) exercise_code = code;
   }
+  running_items = nullptr;
 }
 
 }  // namespace kit

@@ -1,10 +1,12 @@
 // Start-up, the main menu, the topic menus with the mode switch, and the
 // dispatch of the chosen exercise.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "mouse/mouse.h"
 #include "platform/console.h"
+#include "platform/settings.h"
 #include "services/menu.h"
 #include "services/pen.h"
 #include "shell/exercise_table.h"
@@ -56,6 +58,39 @@ const TopicMenu kTopicMenus[5] = {{1000, whole_numbers_menu_buttons, {"Whole Num
                                   // Quirk: The board game's menu has no mode switch
                                   {5000, swamp_menu_buttons, {"Vivade ruz Araru", kBoardGameHeadings, false}, 150, 30}};
 
+// What a menu offers: how many buttons, and the code each chooses.
+struct OfferedItems {
+  int count = 0;
+  int codes[13] = {};
+};
+
+// The items the settings offer on each topic menu and the topics on the main
+// menu: set once by configure_buttons and read by every menu shown during
+// the run.
+OfferedItems offered_items[5];
+OfferedItems offered_topics;
+
+bool item_offered(int code) {
+  const plat::Settings& s = plat::settings();
+  return !s.items_limited || std::find(s.items.begin(), s.items.end(), code) != s.items.end();
+}
+
+// The main menu's buttons: the topics that offer an item, from the top.
+void setup_main_menu() {
+  offered_topics = {};
+  for (int topic = 0; topic < 5; ++topic)
+    if (offered_items[topic].count > 0) {
+      const int k = offered_topics.count++;
+      offered_topics.codes[k] = (topic + 1) * 1000;
+      MenuItem item = kMainMenuItems[topic];
+      item.top = kMainMenuItems[k].top;
+      setup_menu(&main_menu_buttons[k], &item, 1, 340, 30);
+    }
+}
+
+// The main menu's Quit/Esc ends the run, except in a kiosk.
+bool main_menu_quits() { return !plat::settings().kiosk; }
+
 // The keypad: digits, Enter, C, Quit/Esc, "." (or "/"), Space.
 void setup_keypad() {
   static const char* const kDigitLabels[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -72,13 +107,19 @@ void setup_keypad() {
 }  // namespace
 
 void configure_buttons() {
-  setup_menu(main_menu_buttons, kMainMenuItems, 5, 340, 30);
   for (const TopicMenu& m : kTopicMenus) {
     int n = 0;
     const ExerciseInfo* items = topic_items(m.code / 1000, &n);
+    OfferedItems& offered = offered_items[m.code / 1000 - 1];
+    offered = {};
     for (int i = 0; i < n; ++i)
-      m.buttons[i].init(SCREEN, items[i].left, items[i].top, m.width, m.height, items[i].label, 8, 7, 15);
+      if (item_offered(items[i].code)) {
+        const int k = offered.count++;
+        offered.codes[k] = items[i].code;
+        m.buttons[k].init(SCREEN, items[i].left, items[i].top, m.width, m.height, items[i].label, 8, 7, 15);
+      }
   }
+  setup_main_menu();
   if (mouse_mode)
     quit_button.init(SCREEN, 540, 305, 40, 30, "Quit", 4, 4, 15);
   else
@@ -93,8 +134,8 @@ void show_main_menu() {
   settextjustify(kCenterText, kBottomText);
   setcolor(kYellow);
   outtextxy(320, 45, "Numbrook");
-  for (Button& b : main_menu_buttons) b.display(5, 9, 1, 15, 8);
-  quit_button.display(5, 10, 1, 15, 8);
+  for (int i = 0; i < offered_topics.count; ++i) main_menu_buttons[i].display(5, 9, 1, 15, 8);
+  if (main_menu_quits()) quit_button.display(5, 10, 1, 15, 8);
   show_mode_switch();
   if (!mouse_mode) {
     setcolor(kYellow);
@@ -110,10 +151,9 @@ void run_topic_menus() {
   while (exercise_code != 0) {
     for (const TopicMenu& m : kTopicMenus)
       if (exercise_code == m.code) {
-        int n = 0;
-        topic_items(m.code / 1000, &n);
-        show_menu(n, m.buttons, m.look);
-        get_menu_choice(n, m.buttons, 1, m.look.mode_switch);
+        const OfferedItems& offered = offered_items[m.code / 1000 - 1];
+        show_menu(offered.count, m.buttons, m.look);
+        get_menu_choice(offered.count, m.buttons, 1, m.look.mode_switch, {{offered.codes, size_t(offered.count)}});
         break;
       }
     if (exercise_code == 0) return;
@@ -139,7 +179,39 @@ std::string report_state() {
 }
 }  // namespace
 
-int run_program() {
+bool check_items(plat::Settings& settings, int launch_code, std::vector<std::string>& messages) {
+  if (launch_code != 0) {
+    const ExerciseInfo* item = find_exercise(launch_code);
+    const int sub_item = launch_code % 10;
+    if (item == nullptr || item->startup == nullptr || sub_item > item->sub_items) {
+      messages.push_back("--launch: " + std::to_string(launch_code) + " is not the code of an item or of a sub-menu's item");
+      return false;
+    }
+  }
+  if (!settings.items_limited) return true;
+  std::vector<int> known;
+  for (const int code : settings.items) {
+    const ExerciseInfo* item = find_exercise(code);
+    if (item != nullptr && item->code == code)
+      known.push_back(code);
+    else if (item != nullptr)
+      messages.push_back(settings.items_origin + ": " + std::to_string(code) + " is an item of the sub-menu of " +
+                         std::to_string(item->code) + "; give " + std::to_string(item->code) + " (left out)");
+    else
+      messages.push_back(settings.items_origin + ": no menu item has the code " + std::to_string(code) +
+                         " (left out)");
+  }
+  const int launch_item = (launch_code / 10) * 10;
+  if (launch_code != 0 && std::find(known.begin(), known.end(), launch_item) == known.end()) known.push_back(launch_item);
+  if (known.empty()) {
+    messages.push_back(settings.items_origin + ": none of its codes is a menu item's; every item is offered");
+    settings.items_limited = false;
+  }
+  settings.items = known;
+  return true;
+}
+
+int run_program(int launch_code) {
   plat::set_state_reporter(report_state);
   int driver = kEga, mode = kEgaHigh;
   initgraph(&driver, &mode, "");
@@ -153,7 +225,7 @@ int run_program() {
   if (!plat::seeded_by_option(&seed)) seed = static_cast<unsigned>(plat::clock_seconds() & 0xFFFF);
   plat::srand15(seed);
 
-  step_by_step_mode = false;
+  step_by_step_mode = plat::settings().step_by_step;
   button_held = choice_made = answer_finished = pen_is_down = false;
 
   dialog_window.init(5, 10, 0);
@@ -168,12 +240,21 @@ int run_program() {
   show_cursor();
   show_welcome();
 
-  for (;;) {
+  // Quit on the "Who is practising?" screen leaves as Quit on the main menu
+  // does; a launched item starts after it.
+  const bool going_on = start_progress_record(plat::settings());
+  if (going_on && launch_code != 0) {
+    exercise_code = launch_code;
+    run_topic_menus();
+  }
+  while (going_on) {
     show_main_menu();
-    get_menu_choice(5, main_menu_buttons, 0);
+    get_menu_choice(offered_topics.count, main_menu_buttons, 0, true,
+                    {{offered_topics.codes, size_t(offered_topics.count)}, main_menu_quits()});
     if (exercise_code == 0) break;
     run_topic_menus();
   }
+  stop_progress_record();
 
   if (mouse_mode) {
     hide_cursor();

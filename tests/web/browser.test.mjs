@@ -100,6 +100,40 @@ test('a board-game move is made with the mouse', async () => {
   await n.page.close();
 });
 
+test('a key during the spiral brings it to its end at once, on the real clock', async () => {
+  const query = 'seed=21&keyboard';
+  const toAddition = ['key SPACE', 'key SPACE', 'key ENTER', 'key TAB'];   // welcome, Wholes, 1-Digit Addition
+  const n = await Numbrook.open(env.browser, env.base, query, { fastClock: false });
+  await n.steps(toAddition);
+  const chosen = Date.now();
+  await n.page.keyboard.press('Enter');
+  await n.page.waitForTimeout(1000);                 // into the spiral (its three turns last over 5 s)
+  assert.equal(await n.page.evaluate(() => window.numbrook.state()), 'pausing');
+  await n.page.keyboard.press('Space');
+  await n.idle();
+  assert.ok(Date.now() - chosen < 3000, `the answer was asked ${Date.now() - chosen} ms after the choice`);
+  await samePicture(n, [...toAddition, 'key ENTER', 'during key SPACE'], query);
+  assert.deepEqual(n.errors, []);
+  await n.page.close();
+});
+
+test('with the mouse, a click goes on where any key does', async () => {
+  const query = 'seed=1';
+  // Welcome, the mode switch to Step by Step, Wholes, 2-Digit Subtraction.
+  const toSubtraction = ['click 320 326', 'click 320 326', 'click 400 319', 'click 320 100', 'click 200 238'];
+  const played = headless([...toSubtraction, 'right', 'right'], query);
+  const answers = answeredTokens(played.lines);
+  assert.equal(played.lines.filter(l => l.startsWith('wait ')).pop(), 'wait continue', 'at PRESS ANY KEY');
+  const tokens = withMoves([...toSubtraction, ...answers, 'click 330 120']);
+  const n = await Numbrook.open(env.browser, env.base, query);
+  await n.steps(tokens);
+  const run = await samePicture(n, [...toSubtraction, 'right', 'right', 'click 330 120'], query);
+  const click = run.lines.findIndex(l => l.startsWith('input click 330 120 '));
+  assert.ok(run.lines.slice(click + 1).some(l => l.startsWith('wait ')), 'the click went on');
+  assert.deepEqual(n.errors, []);
+  await n.page.close();
+});
+
 test('idle at a menu does no work until the next key', async () => {
   const n = await Numbrook.open(env.browser, env.base, 'seed=3&keyboard');
   await n.steps(['key SPACE', 'key SPACE']);
@@ -108,6 +142,19 @@ test('idle at a menu does no work until the next key', async () => {
   assert.equal(await n.page.evaluate(() => window.numbrook.wakes()), wakes, 'no wake-up without an event');
   await n.step('key TAB');
   assert.ok(await n.page.evaluate(() => window.numbrook.wakes()) > wakes);
+  await n.page.close();
+});
+
+test('the address carries the settings: items, mode and a kiosk\'s main menu without Quit', async () => {
+  const query = 'seed=3&keyboard&items=2050,2060&mode=step-by-step&kiosk';
+  const n = await Numbrook.open(env.browser, env.base, query);
+  const tokens = ['key SPACE', 'key SPACE', 'key ESC', 'key ENTER'];   // ESC does not end a kiosk's run
+  await n.steps(tokens);
+  assert.equal(await n.page.evaluate(() => window.numbrook.state()), 'waiting');
+  const run = await samePicture(n, tokens, query);
+  assert.ok(run.lines.some(l => l.endsWith('"Subtraction"')), 'the fractions\' menu shows Subtraction');
+  assert.ok(!run.lines.some(l => l.endsWith('"Division"')), 'and not Division');
+  assert.ok(run.lines.some(l => l.includes('INSTRUCTION=1')), 'in Step by Step from the start');
   await n.page.close();
 });
 
@@ -120,6 +167,10 @@ test('the address carries the options, and Quit ends on a page that says how to 
   await page.waitForFunction(() => window.numbrook.state() === 'ended');
   assert.match(await page.locator('#text').textContent(), /stopped/);
   assert.match(await page.locator('#output').textContent(), /unknown option '--colour=blue'/);
+  await page.goto(`${env.base}index.html?write-icon=icon.png`);     // the page writes no files
+  await page.waitForFunction(() => window.numbrook.state() === 'ended');
+  assert.equal(await page.locator('#output').textContent(),
+               'numbrook: cannot write the icon icon.png: the browser version writes no files');
   await page.close();
 
   const n = await Numbrook.open(env.browser, env.base, 'keyboard');
@@ -131,5 +182,46 @@ test('the address carries the options, and Quit ends on a page that says how to 
   await n.page.waitForFunction(() => window.numbrook.state() === 'ended');
   assert.equal(await n.page.locator('#screen').isHidden(), true);
   assert.equal(await n.text('#text'), 'Numbrook has ended. Close this tab to leave, or reload it to start again.');
+  await n.page.evaluate(() => new Promise(resolve => setTimeout(resolve, 100)));
+  assert.deepEqual(n.errors, [], 'the page ends without an uncaught error');
+  await n.page.close();
+});
+
+test('the answers are kept in the browser and the Progress link shows them, after a reload too', async () => {
+  const query = 'seed=7&keyboard&pupil=Ann';
+  const toTables = ['key SPACE', 'key SPACE', 'key ENTER', 'key ENTER'];   // welcome, Wholes, the tables
+  const played = headless([...toTables, 'right', 'play right', 'key ESC'], query);
+  // The table number, then three sums: right, wrong (one more), right.
+  const tokens = answeredTokens(played.lines).slice(0, 8);
+  const typed = [];
+  for (const t of tokens) if (t.startsWith('type ')) typed.push(t.slice(5));
+  const wrongOf = s => String(Number(s) + 1);
+  const session = [...toTables, ...tokens.slice(0, 2)];
+  const sums = typed.slice(1, 4);
+  session.push(`type ${sums[0]}`, 'key ENTER', 'key SPACE', `type ${wrongOf(sums[1])}`, 'key ENTER', 'key SPACE',
+               `type ${sums[2]}`, 'key ENTER', 'key ESC');
+  const n = await Numbrook.open(env.browser, env.base, query);
+  const consoleErrors = [];
+  n.page.on('console', m => { if (m.type() === 'error') consoleErrors.push(m.text()); });
+  await n.steps(session);
+  await n.page.reload();
+  await n.idle();
+  if (process.env.NUMBROOK_SHOTS) await n.page.screenshot({ path: `${process.env.NUMBROOK_SHOTS}/web-progress-link.png` });
+  await n.page.locator('#progress').click();
+  const frame = n.page.frameLocator('#progress-page iframe');
+  await frame.locator('h2').waitFor();
+  assert.equal(await frame.locator('h2').textContent(), 'Ann');
+  const item = await frame.locator('table.items tr').nth(1).textContent();
+  assert.match(item, /Addition Tables \(1010\)/);
+  assert.match(item, /2 of 3 right \(67%\)/);
+  const missed = await frame.locator('table.missed td.right').allTextContents();
+  assert.deepEqual(missed, [sums[1]]);
+  assert.deepEqual(await frame.locator('table.missed td.wrong').allTextContents(), [wrongOf(sums[1])]);
+  if (process.env.NUMBROOK_SHOTS) await n.page.screenshot({ path: `${process.env.NUMBROOK_SHOTS}/web-progress.png` });
+  // Close: the picture again, and its keys reach the program.
+  await n.page.locator('#progress-page button').click();
+  assert.equal(await n.page.locator('#progress-page').isHidden(), true);
+  assert.deepEqual(n.errors, []);
+  assert.deepEqual(consoleErrors, []);
   await n.page.close();
 });

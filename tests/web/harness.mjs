@@ -39,8 +39,12 @@ export function headless(tokens, query) {
     writeFileSync(script, tokens.map(t => t + '\n').join(''));
     let status = 0;
     try {
+      // No machine's or user's settings file: the page reads none either.
+      // Its record too: a run with ?pupil= records in its temporary folder.
+      const env = { ...process.env, XDG_CONFIG_HOME: dir, NUMBROOK_SYSTEM_CONFIG: join(dir, 'none.conf'),
+                    XDG_DATA_HOME: join(dir, 'data') };
       execFileSync(NATIVE, ['--headless', '--script', script, '--trace', trace, '--screenshot', shot, ...argsOf(query)],
-                   { stdio: ['ignore', 'ignore', 'pipe'] });
+                   { stdio: ['ignore', 'ignore', 'pipe'], env });
     } catch (e) {
       status = e.status;
     }
@@ -85,8 +89,10 @@ export class Numbrook {
   // The program runs on the page's fast clock (?fastclock), unless told
   // otherwise: its pauses pass at once, as in the headless build, so that the
   // tests do not wait for them.
-  static async open(browser, base, query, { viewport = { width: 1280, height: 960 }, fastClock = true } = {}) {
-    const page = await browser.newPage({ viewport });
+  // With `hasTouch` the page is on a touch screen (Chromium's touch
+  // emulation) and `tap` tokens touch it.
+  static async open(browser, base, query, { viewport = { width: 1280, height: 960 }, fastClock = true, hasTouch = false } = {}) {
+    const page = await browser.newPage({ viewport, hasTouch });
     const errors = [];
     page.on('pageerror', e => errors.push(String(e)));
     const n = new Numbrook(page);
@@ -114,7 +120,8 @@ export class Numbrook {
     else if (kind === 'click') {
       await page.mouse.down();
       await page.mouse.up();
-    } else throw new Error(`the page cannot be given "${token}"`);
+    } else if (kind === 'tap') await page.touchscreen.tap(...await this.where(+rest[0], +rest[1]));
+    else throw new Error(`the page cannot be given "${token}"`);
     await this.idle();
   }
 
