@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
-. scripts/fuzz.sh
+. scripts/fuzz-lib.sh
 # shellcheck disable=SC2086
 numbrook_setup $NUMBROOK_PACKAGES $NUMBROOK_FUZZ_PACKAGES
 numbrook_fuzz_build

@@ -23,7 +23,7 @@ builds="normal build"
 trap report EXIT
 
 . scripts/setup.sh
-. scripts/fuzz.sh
+. scripts/fuzz-lib.sh
 # shellcheck disable=SC2086
 numbrook_setup $NUMBROOK_PACKAGES $NUMBROOK_TEST_PACKAGES $NUMBROOK_FUZZ_PACKAGES
 jobs=$(nproc)

@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
-. scripts/web.sh
+. scripts/web-lib.sh
 
 numbrook_web_build
 case "${1:-build}" in

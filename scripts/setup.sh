@@ -1,7 +1,7 @@
-# Sourced by run.sh and test.sh: makes sure the Debian packages the build
-# (and, for test.sh, the tests) need are installed.  As root they are
-# installed with apt-get; otherwise the one command to run is printed and the
-# script stops.
+# Sourced by run.sh, test.sh, soak.sh, fuzz.sh and web.sh: makes sure the
+# Debian packages the build (and the tests, for the commands that test)
+# need are installed.  As root they are installed with apt-get; otherwise
+# the one command to run is printed and the script stops.
 
 # To build and run Numbrook.
 NUMBROOK_PACKAGES="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev hershey-fonts-data"

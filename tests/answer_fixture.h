@@ -51,7 +51,7 @@ inline void starve() {
 inline const plat::Backend kBackend = {
     [](const uint8_t*, const gfx::Rgb*) {},
     [](plat::WaitKind kind, int64_t deadline) {
-      if (kind != plat::WaitKind::Pause)
+      if (kind != plat::WaitKind::Pause && kind != plat::WaitKind::Animation)
         starve();
       else if (deadline > clock_us)
         clock_us = deadline;

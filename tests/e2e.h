@@ -70,10 +70,22 @@ struct Run {
   // left and bottom justified), a line in pieces, each drawn where the one
   // before it ended (the same y, further right), so the pieces of one line
   // are read together; one-character texts are the pupil's typing and end a
-  // line.  "" when no line runs together.
+  // line, and so does a piece the pupil typed (a name echoed back: its
+  // characters, punctuation after them left aside, came one by one as typed
+  // keys).  "" when no line runs together.
   std::string run_together_text() const {
     static const std::regex joined("[A-Za-z][,;:!?][A-Za-z(]|[a-z][.][A-Z(]");
     static const std::regex text_line(R"(^text (-?\d+) (-?\d+) \d+ (\w+) (\w+) (\w+) \"(.*)\"$)");
+    static const std::regex typed_key(R"(^input key (\S) )");
+    std::string typed;
+    for (const auto& l : lines) {
+      std::smatch m;
+      if (std::regex_search(l, m, typed_key)) typed += m.str(1);
+    }
+    const auto pupils_own = [&typed](std::string t) {
+      while (!t.empty() && std::string(",.;:!? ").find(t.back()) != std::string::npos) t.pop_back();
+      return t.size() > 1 && typed.find(t) != std::string::npos;
+    };
     std::string line;
     int line_x = 0, line_y = 0;
     for (const auto& l : lines) {
@@ -82,6 +94,11 @@ struct Run {
       const int x = std::stoi(m[1]), y = std::stoi(m[2]);
       const std::string t = m[6], style = std::string(m[3]) + " " + std::string(m[4]) + " " + std::string(m[5]);
       if (style != "triplex left bottom") continue;
+      if (pupils_own(t)) {
+        line.clear();
+        line_x = x;
+        continue;
+      }
       if (t.size() > 1 && y == line_y && x > line_x && !line.empty()) {
         line += t;
       } else {

@@ -547,6 +547,84 @@ TEST(Algebra, UndoMarkClearOfTheRightSide) {
   }
 }
 
+// The multiplier written before a right side (undoing a division) stands on
+// its line where its digits keep clear of the "=" (before a mixed number,
+// whose fraction stands to the right of its whole part, or a fraction), and
+// above the parenthesis where they would not (a two-digit whole number);
+// either way nothing touches its strokes and a gap parts them from the "=".
+TEST(Algebra, MultiplierBeforeTheRightSideKeepsClear) {
+  const char* kToTheMark = "go\ngo\ngo\nright\ngo\nright\nright\ngo\nright\n";
+  const struct {
+    const char* make;  // player 1's numbers, or none: the computer's problem
+    unsigned seed;
+    const char* steps;
+    const char* kEquation;
+    const char* multiplier;
+    bool on_line;
+  } cases[] = {
+      {"76 1 3 2 5", 3, "go\ngo\ngo\ntype 1\nkey ENTER\ngo\ntype 3\nkey ENTER\n", "(X + 3)/5 = 15 4/5", "5", true},
+      {"35 4 3 1 4", 3, kToTheMark, "X/3 + 4 = 15 2/3", "3", true},  // the middle line's 11 2/3
+      {"5 4 9 2 0", 3, kToTheMark, "X/9 - 0 = 5/9", "9", true},
+      {nullptr, 22, "go\nright\ngo\nright\n", "(X - 27)/2 = 24", "2", false},
+  };
+  for (const auto& c : cases) {
+    std::string s = to_algebra(4020, nav::Mode::kStepByStep);
+    if (c.make) {
+      s += "key 2\nkey ENTER\nkey ENTER\n";
+      std::istringstream make(c.make);
+      for (std::string n; make >> n;) s += "type " + n + "\nkey ENTER\n";
+    } else {
+      s += "key 1\ntype A\nkey ENTER\n";
+    }
+    const std::string shot = e2e::temp_path(".png");
+    const auto r = e2e::run(s + c.steps, "--keyboard --seed " + std::to_string(c.seed), shot);
+    const e2e::Picture pic = e2e::read_picture(shot);
+    std::remove(shot.c_str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.problems(), std::vector<std::string>{c.kEquation});
+    ASSERT_FALSE(pic.empty());
+    // The right side's multiplier (the left side's stands left of x 200) and
+    // the "=" of its line.
+    Drawn m, eq;
+    bool found = false;
+    for (const auto& l : r.lines)
+      if (Drawn d; read_drawn(l, d) && d.color == 13 && d.text == c.multiplier && d.x >= 200) m = d, found = true;
+    ASSERT_TRUE(found) << c.kEquation;
+    int nearest = 1000;
+    for (const auto& l : r.lines)
+      if (Drawn d; read_drawn(l, d) && d.text == "=" && std::abs(d.y - m.y) < nearest) eq = d, nearest = std::abs(d.y - m.y);
+    EXPECT_EQ(m.y == eq.y, c.on_line) << c.kEquation;
+    // The strokes' boxes: the multiplier's magenta in its digit cell, the
+    // "=" sign's white (texts stand right of x and above their foot at y).
+    struct Box {
+      int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    };
+    auto ink = [&](int x0, int x1, int y0, int y1, int r, int g, int b) {
+      Box k;
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+          if (pic.is(x, y, r, g, b)) k = {std::min(k.left, x), std::min(k.top, y), std::max(k.right, x), std::max(k.bottom, y)};
+      return k;
+    };
+    const Box mb = ink(m.x - 18, m.x, m.y - 16, m.y, 255, 85, 255);
+    const Box eb = ink(eq.x - 20, eq.x, eq.y - 16, eq.y, 255, 255, 255);
+    ASSERT_GE(mb.right, 0) << c.kEquation;
+    ASSERT_GE(eb.right, 0) << c.kEquation;
+    const int gap = std::max({eb.left - mb.right, mb.left - eb.right, eb.top - mb.bottom, mb.top - eb.bottom}) - 1;
+    // As far from the "=" at least as the "=" stands from the parenthesis
+    // after it (8 blank columns).
+    EXPECT_GE(gap, 8) << c.kEquation << ": the multiplier " << gap << " px from the \"=\"";
+    // Two pixels round the multiplier's strokes hold no other mark.
+    int touching = 0;
+    for (int y = mb.top - 2; y <= mb.bottom + 2; ++y)
+      for (int x = mb.left - 2; x <= mb.right + 2; ++x) {
+        const bool inside = x >= mb.left && x <= mb.right && y >= mb.top && y <= mb.bottom;
+        touching += !inside && (pic.is(x, y, 255, 85, 255) || pic.white(x, y));
+      }
+    EXPECT_EQ(touching, 0) << c.kEquation;
+  }
+}
+
 // Once the middle line is written it counts as a one-step problem: X + A
 // in an X box of 20 and X - A in a cut box of 30 on the middle and bottom
 // beams, whatever second operation the computer drew (seed 3 has an X + A

@@ -1,12 +1,18 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include "e2e.h"
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -29,7 +35,7 @@ Fake fake;
 
 void f_present(const uint8_t*, const gfx::Rgb*) { ++fake.presents; }
 void f_wait(plat::WaitKind kind, int64_t deadline) {
-  if (kind != plat::WaitKind::Pause && !fake.keys_on_wait.empty()) {
+  if (kind != plat::WaitKind::Pause && kind != plat::WaitKind::Animation && !fake.keys_on_wait.empty()) {
     for (int k : fake.keys_on_wait) plat::deliver_key(k);
     fake.keys_on_wait.clear();
     return;
@@ -125,6 +131,116 @@ TEST_F(ConsoleFake, KeysTypedWhileOnlyTheMouseIsReadAreDropped) {
   EXPECT_EQ(plat::getch(), '5');
 }
 
+// A fake backend whose waits deliver one scripted mouse event or key each,
+// whatever they wait for, and say which kind of wait got it.
+struct Delivered {
+  std::vector<std::pair<plat::WaitKind, unsigned>> mouse_events;   // cond, at the wait of that kind
+  std::vector<int> keys;
+};
+Delivered delivered;
+plat::WaitKind scripted_kind = plat::WaitKind::Pause;
+void scripted_wait(plat::WaitKind kind, int64_t deadline) {
+  if (kind == scripted_kind) {
+    for (auto [k, cond] : delivered.mouse_events)
+      if (k == kind) plat::deliver_mouse(cond, 0, 5, 5, 0, 0);
+    for (int key : delivered.keys) plat::deliver_key(key);
+    const bool any = !delivered.mouse_events.empty() || !delivered.keys.empty();
+    delivered = Delivered{};
+    if (any) return;   // input ends a wait at once
+  }
+  if (deadline > fake.now) fake.now = deadline;
+}
+std::string sunk;
+void sink(unsigned cond, unsigned, int, int, int, int) { sunk += std::to_string(cond) + ";"; }
+const plat::Backend kScripted = {f_present, scripted_wait, f_tone, f_now, f_seconds, f_cursor, f_mode, f_finish};
+
+class ConsoleInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake = Fake{};
+    delivered = Delivered{};
+    sunk.clear();
+    plat::Options o;
+    o.headless = true;   // a mouse is present
+    plat::use_backend(&kScripted, o);
+    plat::set_mouse_sink(sink);
+  }
+  void TearDown() override {
+    plat::set_mouse_sink(nullptr);
+    plat::use_backend(nullptr, plat::Options{});
+  }
+  // One wait of `kind` with a click (press, then release) delivered in it.
+  static void click_in(plat::WaitKind kind) {
+    scripted_kind = kind;
+    delivered.mouse_events = {{kind, 2}, {kind, 4}};
+  }
+};
+
+// A click reaches the mouse only when it is made while the program waits for
+// the mouse; a click made while it reads the keyboard, pauses or animates is
+// dropped, release and all, and so is the release of a press dropped earlier.
+TEST_F(ConsoleInput, AClickReachesTheMouseOnlyInAMouseWait) {
+  struct Case {
+    plat::WaitKind kind;
+    const char* sunk;
+  };
+  for (const Case& c : {Case{plat::WaitKind::Mouse, "2;4;"}, Case{plat::WaitKind::Key, ""},
+                        Case{plat::WaitKind::Pause, ""}, Case{plat::WaitKind::Animation, ""}}) {
+    sunk.clear();
+    click_in(c.kind);
+    delivered.keys = {'x'};
+    if (c.kind == plat::WaitKind::Mouse) plat::idle_wait();
+    if (c.kind == plat::WaitKind::Key) plat::getch();
+    if (c.kind == plat::WaitKind::Pause) plat::delay(100);
+    if (c.kind == plat::WaitKind::Animation) plat::animation_delay(100);
+    EXPECT_EQ(sunk, c.sunk) << static_cast<int>(c.kind);
+    while (plat::peek_key() >= 0) plat::getch();
+  }
+  // Pressed during a pause, released in a mouse wait: no click.
+  scripted_kind = plat::WaitKind::Pause;
+  delivered.mouse_events = {{plat::WaitKind::Pause, 2}};
+  plat::delay(10);
+  scripted_kind = plat::WaitKind::Mouse;
+  delivered.mouse_events = {{plat::WaitKind::Mouse, 4}};
+  sunk.clear();
+  plat::idle_wait();
+  EXPECT_EQ(sunk, "");
+}
+
+// A key or a click in an animation pause ends it at once and is used up;
+// the animation's later pauses return at once until input is read; keys
+// typed before it stay for the next prompt.
+TEST_F(ConsoleInput, AKeyOrAClickCutsTheAnimationShort) {
+  for (bool by_click : {false, true}) {
+    plat::deliver_key('7');   // typed ahead
+    scripted_kind = plat::WaitKind::Animation;
+    if (by_click)
+      delivered.mouse_events = {{plat::WaitKind::Animation, 2}, {plat::WaitKind::Animation, 4}};
+    else
+      delivered.keys = {' '};
+    const int64_t t0 = fake.now;
+    plat::animation_delay(1000);
+    plat::animation_delay(1000);
+    EXPECT_EQ(fake.now, t0) << by_click;
+    EXPECT_EQ(plat::getch(), '7');
+    EXPECT_EQ(plat::peek_key(), -1);
+    plat::animation_delay(30);   // after the read, animations take their time again
+    EXPECT_EQ(fake.now, t0 + 30000);
+  }
+  EXPECT_EQ(sunk, "");
+}
+
+// Where the program waits for any key, a click does as well and is used up.
+TEST_F(ConsoleInput, AClickEndsAWaitForAnyKey) {
+  click_in(plat::WaitKind::Key);
+  EXPECT_EQ(plat::wait_key_or_click(), -1);
+  EXPECT_EQ(sunk, "");
+  scripted_kind = plat::WaitKind::Key;
+  delivered.keys = {0, 59, 'q'};
+  EXPECT_EQ(plat::wait_key_or_click(), 0);   // F1, both bytes
+  EXPECT_EQ(plat::getch(), 'q');
+}
+
 TEST(ConsoleRandom, RangeAndZero) {
   plat::srand15(1234);
   EXPECT_EQ(plat::random(0), 0);
@@ -187,6 +303,29 @@ TEST(ConsoleOptions, CommandLine) {
       {{"--report", "progress.html", "--pupil", "Ann"}, -1},
       {{"--report"}, 2},
       {{"--headless", "--script", "s", "--report", "progress.html"}, 2},
+      // Numbers: decimal digits only, within the documented range, never read
+      // through a wrap; no sign and no blank.
+      {{"--seed", "0"}, -1},
+      {{"--seed", "4294967295"}, -1},
+      {{"--seed", "18446744073709551616"}, 2},
+      {{"--seed", " 5"}, 2},
+      {{"--seed", "5 "}, 2},
+      {{"--seed", "+5"}, 2},
+      {{"--seed", "-0"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "4096x4096"}, -1},
+      {{"--headless", "--script", "s", "--shot-size", "640X480"}, -1},
+      {{"--headless", "--script", "s", "--shot-size", "4294967936x480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "640x4294967776"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "4097x480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", " 640x480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "640x 480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "640x480 "}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "+640x480"}, 2},
+      {{"--headless", "--script", "s", "--shot-size", "640x480x2"}, 2},
+      {{"--write-icon", "icon.png", "--icon-size", "512"}, -1},
+      {{"--write-icon", "icon.png", "--icon-size", "513"}, 2},
+      {{"--write-icon", "icon.png", "--icon-size", " 64"}, 2},
+      {{"--write-icon", "icon.png", "--icon-size", "4294967312"}, 2},
       // The settings' keys as options, --config and --launch.
       {{"--items", "2050,2060", "--mode=final-answer", "--kiosk", "--sound", "off", "--record=no"}, -1},
       {{"--config", "class.conf", "--launch", "2052", "--pupils", "Ann, Bo", "--animations=skippable"}, -1},
@@ -196,6 +335,7 @@ TEST(ConsoleOptions, CommandLine) {
       {{"--config"}, 2},
       {{"--launch", "20x2"}, 2},
       {{"--launch", "52"}, 2},
+      {{"--launch", " 2050"}, 2},
   };
   for (const auto& c : cases) {
     std::vector<char*> argv{const_cast<char*>("numbrook")};
@@ -205,7 +345,7 @@ TEST(ConsoleOptions, CommandLine) {
     testing::internal::CaptureStderr();
     const int status = plat::parse_options(static_cast<int>(argv.size()), argv.data(), o);
     const std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, c.status) << (c.args.empty() ? "" : c.args[0]);
+    EXPECT_EQ(status, c.status) << (c.args.empty() ? "" : c.args[0]) << " " << (c.args.size() > 1 ? c.args.back() : "");
     if (status == 2) {
       EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
       EXPECT_EQ(out, "");
@@ -225,6 +365,13 @@ TEST(ConsoleOptions, CommandLine) {
   EXPECT_EQ(o.script_path, "s.txt");
   EXPECT_TRUE(o.has_seed);
   EXPECT_EQ(o.seed, 42u);
+  // The numbers read are the numbers written, at the ends of their ranges.
+  char* bounds[] = {const_cast<char*>("numbrook"), const_cast<char*>("--headless"), const_cast<char*>("--script=s"),
+                    const_cast<char*>("--seed=4294967295"), const_cast<char*>("--shot-size=4096x1")};
+  ASSERT_EQ(plat::parse_options(5, bounds, o), -1);
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.shot_width, 4096);
+  EXPECT_EQ(o.shot_height, 1);
 }
 
 TEST(ConsolePng, RoundTrip) {
@@ -363,18 +510,18 @@ TEST_F(Headless, TokensReachTheProgram) {
       },
       ::testing::ExitedWithCode(0), "");
   const std::vector<std::string> want = {
-      "input key a EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
-      "input key F1 EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
-      "input type 1 2 EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "input key a EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2 t=0",
+      "input key F1 EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2 t=0",
+      "input type 1 2 EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2 t=0",
       "wait answer \"42\"",
-      "input right EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "input right EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2 t=0",
       "wait answer \"y\"",
-      "input wrong EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "input wrong EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2 t=0",
       "wait continue",
-      "input go EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
-      "input click 10 20 EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
-      "input shot /dev/null EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
-      "input key ESC EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2",
+      "input go EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2 t=0",
+      "input click 10 20 EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2 t=0",
+      "input shot /dev/null EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2 t=0",
+      "input key ESC EX=1020 INSTRUCTION=0 NO_CORRECT=1 NO_PROBS=2 t=0",
       "end 0",
   };
   EXPECT_EQ(trace(), want);
@@ -400,10 +547,48 @@ TEST_F(Headless, PlayAnswersOnTheKeypadAndGoesOnUntilAnotherWait) {
       },
       ::testing::ExitedWithCode(5), "");
   const std::vector<std::string> want = {
-      "wait answer \"12\"", "input play right", "wait continue", "input play right",
-      "wait next",        "input key ESC",    "end 5",
+      "wait answer \"12\"", "input play right t=0", "wait continue", "input play right t=0",
+      "wait next",        "input key ESC t=0",    "end 5",
   };
   EXPECT_EQ(trace(), want);
+}
+
+// The input lines carry the virtual time; a `during` token presses its key
+// or clicks in the next animation pause, which it cuts short.
+TEST_F(Headless, DuringTokensCutTheNextAnimationShortAndInputLinesCarryTheTime) {
+  script("key a\nduring key SPACE\nkey b\nduring click 10 20\nkey c\n");
+  EXPECT_EXIT(
+      {
+        if (!plat::start(options())) std::exit(20);
+        plat::set_mouse_sink(log_mouse);
+        plat::delay(1500);
+        expect_or_exit(keys(1) == "a", 21);
+        plat::delay(250);                 // a pause no key cuts short: the token waits
+        plat::animation_delay(2000);      // cut short at once
+        plat::animation_delay(2000);
+        expect_or_exit(keys(1) == "b", 22);
+        plat::animation_delay(100);
+        expect_or_exit(keys(1) == "c", 23);
+        expect_or_exit(mouse_log.empty(), 24);   // the click was used up by the skip
+        plat::finish(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  const std::vector<std::string> want = {
+      "input key a t=1500", "input during key SPACE t=1750", "input key b t=1750",
+      "input during click 10 20 t=1750", "input key c t=1750", "end 0",
+  };
+  EXPECT_EQ(trace(), want);
+}
+
+TEST_F(Headless, DuringWithoutAnAnimationBeforeTheNextWaitStopsWithStatus4) {
+  script("during key SPACE\n");
+  EXPECT_EXIT(
+      {
+        if (!plat::start(options())) std::exit(20);
+        plat::getch();
+        std::exit(21);
+      },
+      ::testing::ExitedWithCode(4), "no animation or pause came before");
 }
 
 TEST_F(Headless, RightWithoutAQuestionStopsWithStatus4) {
@@ -462,6 +647,54 @@ TEST_F(Headless, AnUnreadableOrFaultyScriptIsRefused) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(plat::start(o));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("line 2: 'click' needs X and Y"), std::string::npos);
+}
+
+// ---- files a headless run cannot write -----------------------------------------------
+
+TEST(HeadlessFiles, AFileThatCannotBeWrittenEndsTheRunWithStatus1) {
+  // The script is used up at the first wait: a run that ends well, except
+  // for the file it was asked to write.  One that fails for a reason of its
+  // own (a `right` with no question) keeps its status.
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "needs /dev/full";
+  const std::string script = e2e::temp_path(".script"), trace = e2e::temp_path(".trace"),
+                    shot = e2e::temp_path(".png"), err_path = e2e::temp_path(".err");
+  const std::string full = std::string(": ") + std::strerror(ENOSPC) + "\n";
+  const std::string missing = std::string(": ") + std::strerror(ENOENT) + "\n";
+  const struct {
+    std::string args, tokens;
+    int status;
+    std::string err;        // all of stderr, or its last line when `tokens` fail by themselves
+    std::string trace_end;  // the trace's last line, where the trace is written
+  } cases[] = {
+      {"--trace " + trace + " --screenshot " + shot, "", 0, "", "end 0"},
+      {"--trace /dev/full", "", 1, "numbrook: cannot write the trace /dev/full" + full, ""},
+      {"--trace - >/dev/full", "", 1, "numbrook: cannot write the trace (standard output)" + full, ""},
+      {"--trace " + trace + " --screenshot /nonexistent/x.png", "", 1,
+       "numbrook: cannot write the screenshot /nonexistent/x.png" + missing, "end 1"},
+      {"--screenshot /dev/full", "", 1, "numbrook: cannot write the screenshot /dev/full" + full, ""},
+      {"--trace " + trace, "shot /nonexistent/x.png\n", 1,
+       "numbrook: script " + script + " line 1 ('shot /nonexistent/x.png'): cannot write the screenshot "
+       "/nonexistent/x.png" + missing, "end 1"},
+      {"--keyboard --screenshot /dev/full", "right\n", 4, "numbrook: cannot write the screenshot /dev/full" + full, ""},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(script) << c.tokens;
+    std::remove(trace.c_str());
+    const std::string command =
+        std::string(NUMBROOK_BIN) + " --headless --script " + script + " " + c.args + " 2>" + err_path;
+    const int rc = std::system(command.c_str());
+    const int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
+    std::string err = e2e::slurp(err_path);
+    if (c.status > 1) err = err.substr(err.rfind('\n', err.size() - 2) + 1);
+    EXPECT_EQ(status, c.status) << c.args;
+    EXPECT_EQ(err, c.err) << c.args;
+    if (!c.trace_end.empty()) {
+      std::string lines = e2e::slurp(trace);
+      lines.pop_back();
+      EXPECT_EQ(lines.substr(lines.rfind('\n') + 1), c.trace_end) << c.args;
+    }
+  }
+  for (const auto& f : {script, trace, shot, err_path}) std::remove(f.c_str());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // headless program, the answers checked against arithmetic done here on the
 // problem each run reports.
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <numeric>
 #include <sstream>
@@ -19,11 +20,13 @@
 #include "lessons/fractions/likef.h"
 #include "lessons/fractions/reducef.h"
 #include "platform/console.h"
+#include "services/flow.h"
 
 using namespace gfx;
 using namespace mouse;
 using namespace ui;
 using namespace state;
+using namespace kit;
 using namespace frac;
 using namespace lesson;
 using namespace shell;
@@ -327,6 +330,40 @@ TEST(FractionsBasic, ModeChosenOnTheSubMenuStaysOnTheFractionsMenu) {
     const e2e::Run r = e2e::run(enter(code, nav::Mode::kFinalAnswer) + "key s\nkey ESC\nkey ESC\nkey ESC\n", kSeed + "1");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.has("input key ESC EX=2000 INSTRUCTION=1")) << code;
+  }
+}
+
+// Final Answer Only: while the Next Problem button is shown, the answer's
+// picture (the answer pies, the rows of boxes of a mixed product) stays in
+// sight: nothing of it reaches into the three rows above the button across
+// the button's width (the keyboard's wide button), so no part of it runs on
+// under the button; and something of it is drawn below the problem's line.
+TEST(FractionPictures, AnswerPictureClearOfTheNextProblemButton) {
+  configure_buttons();
+  const int top = kOfferedButtonTop, left = 150, right = 490;  // the keyboard's button
+  std::vector<std::pair<int, int>> runs;
+  for (int code : {2031, 2032, 2033, 2051, 2052, 2053, 2061, 2062, 2063, 2073})
+    for (int seed : {1, 2, 3}) runs.push_back({code, seed});
+  runs.push_back({2073, 66});  // 5 1/2 x 9: six rows of boxes
+  for (const auto& [code, seed] : runs) {
+    const std::string shot = e2e::temp_path(".png");
+    const e2e::Run r = e2e::run(nav::to_exercise(code, true, nav::Mode::kFinalAnswer) + "right\n",
+                                nav::seed_args(seed), shot);
+    const e2e::Picture pic = e2e::read_picture(shot);
+    std::remove(shot.c_str());
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(pic.empty());
+    ASSERT_EQ(r.lines.back(), "end 0");
+    ASSERT_TRUE(r.has("wait next")) << code << " seed " << seed;
+    const std::string where = std::to_string(code) + " seed " + std::to_string(seed) + " (" + r.problems().front() + ")";
+    auto background = [&](int x, int y) { return pic.is(x, y, 85, 85, 255); };
+    int reaching = 0, below_line = 0;
+    for (int y = top - 3; y < top; ++y)
+      for (int x = left; x <= right; ++x) reaching += !background(x, y);
+    for (int y = 190; y < top - 3; ++y)
+      for (int x = 320; x < 640; ++x) below_line += !background(x, y);
+    EXPECT_EQ(reaching, 0) << where << ": the picture runs on under the button";
+    EXPECT_GT(below_line, 0) << where;
   }
 }
 

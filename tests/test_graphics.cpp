@@ -452,8 +452,8 @@ TEST(show_text, SansDigitsStandInEqualCells) {
 }
 
 TEST(show_text, DigitsOfAWordKeepTheirOwnWidth) {
-  // "1-Player": no gap after the digit, as after a letter; numbers, also
-  // with a minus between them, keep their columns.
+  // "1-Player", "10s": no gap after or between the digits, as after a
+  // letter; numbers, also with a minus between them, keep their columns.
   fresh_screen();
   settextstyle(kSansSerifFont, kHorizontal, kUserCharSize);
   setusercharsize(5, 8, 5, 10);
@@ -475,7 +475,7 @@ TEST(show_text, DigitsOfAWordKeepTheirOwnWidth) {
     while (x < kScreenWidth && !column_lit(x)) ++x, ++gap;
     return gap;
   };
-  for (const char* word : {"1-Player", "2-Player", "1-Digit Addition", "2-digit Divisor"}) {
+  for (const char* word : {"1-Player", "2-Player", "1-Digit Addition", "2-digit Divisor", "10s"}) {
     EXPECT_LE(first_gap(word), 3) << word;
   }
   setusercharsize(4, 5, 3, 5);

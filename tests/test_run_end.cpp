@@ -1,7 +1,8 @@
 // A run can end at any point: the script ending at each announced wait of an
-// exercise, or the window being closed while the program pauses, waits for a
-// key or waits for the mouse, ends the program with status 0, with nothing
-// reported by the sanitizers (in the sanitizer build) on the way out.
+// exercise, or the window being closed (or destroyed by another X client)
+// while the program pauses, waits for a key or waits for the mouse, ends the
+// program with status 0, with nothing reported by the sanitizers (in the
+// sanitizer build) on the way out.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -206,6 +207,73 @@ TEST(RunEnd, ClosingTheWindowDuringAPause) {
   EXPECT_NE(r.stack.find("handle_event"), std::string::npos) << "the quit came as an event: " << r.stack;
   EXPECT_NE(r.stack.find("plat::delay"), std::string::npos) << "in a pause: " << r.stack;
   EXPECT_NE(r.stack.find("ui::Button::press"), std::string::npos) << "the continue button's click: " << r.stack;
+}
+
+// Xvfb on a free display number, which it picks and writes to a file; its
+// name (":N"), or empty when it did not start.
+struct VirtualDisplay {
+  pid_t pid = -1;
+  std::string name;
+  VirtualDisplay() {
+    const std::string number_file = e2e::temp_path(".display");
+    pid = start("exec Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>" + number_file + " >/dev/null 2>&1");
+    std::string number;
+    for (int i = 0; i < 100 && number.find('\n') == std::string::npos; ++i) {
+      sleep_ms(100);
+      number = e2e::slurp(number_file);
+    }
+    std::remove(number_file.c_str());
+    if (number.find('\n') != std::string::npos) name = ":" + number.substr(0, number.find('\n'));
+  }
+  ~VirtualDisplay() {
+    kill(pid, SIGTERM);
+    status_of(pid);
+  }
+  // The program with `args` in a real window on this display; its stderr
+  // into `err_path`.
+  pid_t start_program(const std::string& args, const std::string& err_path) const {
+    return start("unset SDL_VIDEODRIVER; DISPLAY=" + name + " exec " + NUMBROOK_BIN + args + " >/dev/null 2>" +
+                 err_path);
+  }
+  // Runs xdotool's `commands` on the program's window once it is there (a
+  // loaded machine may take a while), focused; true when they succeeded.
+  bool on_window(const std::string& commands) const {
+    const std::string script = "DISPLAY=" + name +
+                               " sh -c 'for i in $(seq 100); do w=$(xdotool search --name Numbrook | head -n 1);"
+                               " [ -n \"$w\" ] && break; sleep 0.1; done; sleep 1; xdotool windowfocus --sync $w"
+                               " && " + commands + "' >/dev/null 2>&1";
+    return std::system(script.c_str()) == 0;
+  }
+};
+
+TEST(RunEnd, TheWindowDestroyedByAnotherClient) {
+  // xdotool windowclose destroys the window from outside, as a tool that
+  // kills windows does: the program ends as if it had been closed, silently
+  // (no X error printed), and never runs on without a window.
+  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const VirtualDisplay x;
+  ASSERT_NE(x.name, "") << "Xvfb did not start";
+  const struct {
+    const char* what;
+    const char* args;
+    const char* keys;   // typed before the window is destroyed
+  } cases[] = {
+      {"waiting for a key", " --keyboard --mute", "true"},
+      {"waiting for the mouse", " --mute", "true"},
+      // The welcome pages, WHOLES, Addition Tables: the exercise opens with the spiral.
+      {"during a pause", " --keyboard --mute", "xdotool key --delay 400 space space Return Return && sleep 0.6"},
+  };
+  for (const auto& c : cases) {
+    const std::string err_path = e2e::temp_path(".err");
+    const pid_t pid = x.start_program(c.args, err_path);
+    const bool destroyed = x.on_window(std::string(c.keys) + " && xdotool windowclose $w");
+    const int status = status_within_30_s(pid);
+    const std::string err = e2e::slurp(err_path);
+    std::remove(err_path.c_str());
+    ASSERT_TRUE(destroyed) << c.what << ": the window could not be destroyed";
+    EXPECT_EQ(status, 0) << c.what << (status < 0 ? ": still running without its window" : "");
+    EXPECT_EQ(err, "") << c.what;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,13 @@
-#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "e2e.h"
 #include "platform/script.h"
 
 using plat::script::Kind;
@@ -117,6 +125,74 @@ TEST(Script, FaultsNameTheirLine) {
   for (const auto& c : cases) EXPECT_EQ(parse_error(c.src), c.error) << c.src;
 }
 
+TEST(Script, ALineOrAScriptBeyondItsBoundIsRefusedWithItsLine) {
+  // A line holds at most 4096 characters before its end; a script at most
+  // 100000 tokens (blank lines and comments are not tokens).
+  const std::string longest = "type " + std::string(4096 - 5, '7');
+  const auto t = parse_ok("key a\n" + longest + "\n");
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[1].keys.size(), 4096u - 5);
+  EXPECT_EQ(parse_error("key a\n" + longest + "7\nkey b\n"), "line 2: longer than 4096 characters");
+  EXPECT_EQ(parse_error("# " + std::string(5000, '-') + "\n"), "line 1: longer than 4096 characters");
+  EXPECT_EQ(parse_error(std::string(10000, '\0')), "line 1: longer than 4096 characters");
+
+  std::string most;
+  for (int i = 0; i < 100000; ++i) most += i % 2 ? "go\n" : "go\n\n# a comment\n";
+  EXPECT_EQ(parse_ok(most).size(), 100000u);
+  const int lines = 100000 + 2 * 50000;
+  EXPECT_EQ(parse_error(most + "\n\ngo\n"), "line " + std::to_string(lines + 3) + ": a script holds at most 100000 tokens");
+}
+
+// The program on the script at `path` with its address space limited to
+// `megabytes` (ulimit -v): its exit status and what it wrote on stderr.
+struct LimitedRun {
+  int status = -1;
+  std::string err;
+};
+LimitedRun run_limited(const std::string& path, int megabytes) {
+  const std::string err_path = e2e::temp_path(".err");
+  const std::string command = "ulimit -v " + std::to_string(megabytes * 1024) + "; exec " + NUMBROOK_BIN +
+                              " --headless --script " + path + " 2>" + err_path;
+  const int rc = std::system(command.c_str());
+  LimitedRun r;
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
+  r.err = e2e::slurp(err_path);
+  std::remove(err_path.c_str());
+  return r;
+}
+
+TEST(ScriptFile, ReadingTakesLittleMemoryWhateverTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+  // A device that never ends a line, a file of a gigabyte whose third line
+  // never ends (sparse: it takes no disk), a script of too many tokens: each
+  // is refused with its line and status 2 in 128 MB of address space, far
+  // less than the file.
+  const std::string sparse = e2e::temp_path(".script"), many = e2e::temp_path(".script");
+  std::ofstream(sparse) << "key a\nkey b\n";
+  ASSERT_EQ(truncate(sparse.c_str(), 1LL << 30), 0);
+  {
+    std::ofstream f(many);
+    for (int i = 0; i < 200000; ++i) f << "type a few words\n";
+  }
+  const struct {
+    std::string path;
+    std::string error;
+  } cases[] = {
+      {"/dev/zero", "line 1: longer than 4096 characters"},
+      {sparse, "line 3: longer than 4096 characters"},
+      {many, "line 100001: a script holds at most 100000 tokens"},
+  };
+  for (const auto& c : cases) {
+    const LimitedRun r = run_limited(c.path, 128);
+    EXPECT_EQ(r.status, 2) << c.path << ": " << r.err;
+    EXPECT_EQ(r.err, "numbrook: script " + c.path + ": " + c.error + "\n");
+  }
+  std::remove(sparse.c_str());
+  std::remove(many.c_str());
+}
+
 TEST(Script, WrongAnswerIsWrongButOfTheSameKind) {
   const struct { const char* right; const char* wrong; } cases[] = {
       {"42", "43"},   {"9", "8"},      {"19", "18"},   {"12.5", "12.6"}, {"2 3/4", "2 3/5"},
@@ -124,4 +200,28 @@ TEST(Script, WrongAnswerIsWrongButOfTheSameKind) {
       {"a", "b"},     {"z", "a"},      {"Q", "R"},     {"", "1"},
   };
   for (const auto& c : cases) EXPECT_EQ(plat::script::wrong_answer(c.right), c.wrong) << c.right;
+}
+
+TEST(Script, DuringTokens) {
+  const auto t = parse_ok("during key SPACE\nDURING KEY f1 # skip\nduring click 639 349\n");
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].kind, Kind::DuringKey);
+  EXPECT_EQ(t[0].keys, std::vector<int>{32});
+  EXPECT_EQ(t[1].keys, (std::vector<int>{0, 59}));
+  EXPECT_EQ(t[1].text, "DURING KEY f1");
+  EXPECT_EQ(t[2].kind, Kind::DuringClick);
+  EXPECT_EQ(t[2].x, 639);
+  EXPECT_EQ(t[2].y, 349);
+  struct Bad {
+    const char* line;
+    const char* error;
+  };
+  for (const Bad& b : {Bad{"during", "'during' needs 'key NAME' or 'click X Y'"},
+                       Bad{"during press 1 2", "'during' needs 'key NAME' or 'click X Y'"},
+                       Bad{"during key", "'during key' needs exactly one key"},
+                       Bad{"during key NOPE", "unknown key 'NOPE'"},
+                       Bad{"during click 1", "'during click' needs X and Y"},
+                       Bad{"during click 640 1", "X must be a whole number from 0 to 639"},
+                       Bad{"during click 1 350", "Y must be a whole number from 0 to 349"}})
+    EXPECT_EQ(parse_error(std::string(b.line) + "\n"), std::string("line 1: ") + b.error);
 }

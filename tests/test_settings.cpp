@@ -38,7 +38,7 @@ std::string describe(const plat::Settings& s) {
 }
 
 const std::string kDefaults =
-    "items=all mode=final-answer fullscreen=no sound=yes pupils= record=yes kiosk=no animations=normal";
+    "items=all mode=final-answer fullscreen=no sound=yes pupils= record=yes kiosk=no animations=skippable";
 
 TEST(Settings, LinesOfFilesReadInOrder) {
   const struct {
@@ -49,30 +49,30 @@ TEST(Settings, LinesOfFilesReadInOrder) {
       {{{"a", ""}}, kDefaults, {}},
       // Comments, blank lines, blanks around keys and values, DOS line ends.
       {{{"a", "# the class's settings\n\n   \n  mode=step-by-step   # for the first week\r\nkiosk = yes\r\n"}},
-       "items=all mode=step-by-step fullscreen=no sound=yes pupils= record=yes kiosk=yes animations=normal", {}},
+       "items=all mode=step-by-step fullscreen=no sound=yes pupils= record=yes kiosk=yes animations=skippable", {}},
       // Codes separated by commas or blanks; names by commas, blanks kept inside.
       {{{"a", "items = 2050, 2060 1010,,\t3010\npupils = Ann Lee, Bo ,Zoë Ångström-Müller Østergård\nsound = off\nrecord = no\n"
-              "fullscreen = yes\nanimations = skippable"}},
+              "fullscreen = yes\nanimations = normal"}},
        "items=2050,2060,1010,3010 mode=final-answer fullscreen=yes sound=no pupils=Ann Lee|Bo|Zoë Ångström-Müller Østergård record=no "
-       "kiosk=no animations=skippable",
+       "kiosk=no animations=normal",
        {}},
       // Each bad line is left out with its number; the lines around it count.
       {{{"a", "sound = off\nmode = sideways\ncolour = red\nkiosk = yes\njunk\n = 3\nitems = 20x0\nrecord = maybe\n"
               "items =\npupils = Ann,,Bo\npupils = Ann, Ann\nanimations = fast\nfullscreen = 1"}},
-       "items=all mode=final-answer fullscreen=no sound=no pupils= record=yes kiosk=yes animations=normal",
+       "items=all mode=final-answer fullscreen=no sound=no pupils= record=yes kiosk=yes animations=skippable",
        {"a:2", "a:3", "a:5", "a:6", "a:7", "a:8", "a:9", "a:10", "a:11", "a:12", "a:13"}},
       // A later file wins, key by key; an empty pupils line clears the names.
       {{{"machine", "mode = step-by-step\nsound = off\nitems = 1010\npupils = Ann"},
         {"user", "mode = final-answer\nitems = 2050 2060\npupils ="}},
-       "items=2050,2060 mode=final-answer fullscreen=no sound=no pupils= record=yes kiosk=no animations=normal",
+       "items=2050,2060 mode=final-answer fullscreen=no sound=no pupils= record=yes kiosk=no animations=skippable",
        {}},
       // items = all gives every item back; a name of 31 characters is too long.
       {{{"machine", "items = 1010\npupils = Ann"}, {"user", "items = all\npupils = Abcdefghij Abcdefghij Abcdefghi"}},
-       "items=all mode=final-answer fullscreen=no sound=yes pupils=Ann record=yes kiosk=no animations=normal",
+       "items=all mode=final-answer fullscreen=no sound=yes pupils=Ann record=yes kiosk=no animations=skippable",
        {"user:2"}},
       // A bad line in a later file keeps the earlier file's value.
       {{{"machine", "mode = step-by-step"}, {"user", "\nmode = both"}},
-       "items=all mode=step-by-step fullscreen=no sound=yes pupils= record=yes kiosk=no animations=normal",
+       "items=all mode=step-by-step fullscreen=no sound=yes pupils= record=yes kiosk=no animations=skippable",
        {"user:2"}},
   };
   for (const auto& c : cases) {
@@ -130,7 +130,7 @@ TEST(Settings, MachineThenUserThenConfigThenCommandLine) {
   std::vector<std::string> messages;
   const plat::Settings s = plat::load_settings(opts, messages);
   EXPECT_EQ(describe(s),
-            "items=3010 mode=step-by-step fullscreen=yes sound=no pupils=Ann record=yes kiosk=yes animations=normal");
+            "items=3010 mode=step-by-step fullscreen=yes sound=no pupils=Ann record=yes kiosk=yes animations=skippable");
   EXPECT_TRUE(opts.fullscreen);
   EXPECT_TRUE(opts.mute);
   EXPECT_EQ(messages, std::vector<std::string>{extra + ":3: not a 'key = value' line; the line is left out"});

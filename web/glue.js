@@ -61,6 +61,13 @@ if (typeof document !== 'undefined') (function () {
     read = '';
   };
   page.onProgress = () => { if (state !== 3 && Module._nb_show_progress) Module._nb_show_progress(); };
+  // The program's exit unwinds its stack by throwing an ExitStatus.  When it
+  // exits after a wait (Quit, once Asyncify has resumed it), the throw ends in
+  // a promise nobody awaits; onExit has shown the end, so the page ends
+  // quietly instead of reporting an uncaught error.
+  addEventListener('unhandledrejection', e => {
+    if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
+  });
 
   // ---- what the program is doing (the states of web_backend.cpp), for tests
   const STATES = ['busy', 'pausing', 'waiting', 'ended'];

@@ -252,9 +252,9 @@ void write_numbers_at_bar(long n, long d) {
 namespace {
 
 // The bar reaches past the numbers' right end by e pixels.
-int bar_overhang(long n, long d) { return (n > 9 || d > 9) ? 1 : 7; }
-
 }  // namespace
+
+int bar_overhang(long n, long d) { return (n > 9 || d > 9) ? 1 : 7; }
 
 int fraction_bar_reach(long n, long d) {
   const int size = std::max(count_digits(n), count_digits(d));

@@ -86,5 +86,7 @@ void write_fraction(const Fraction& f);
 void draw_fraction_bar(long n, long d);
 // How far that bar reaches left of the pen, in pixels.
 int fraction_bar_reach(long n, long d);
+// How far it reaches right of the pen, in pixels.
+int bar_overhang(long n, long d);
 
 }  // namespace frac

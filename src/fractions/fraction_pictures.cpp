@@ -7,6 +7,7 @@
 
 #include "mouse/mouse.h"
 #include "platform/graphics.h"
+#include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -132,14 +133,55 @@ void draw_column_bar_fraction(int h, int w, long n, long d, int c) {
 
 // ---- pies ---------------------------------------------------------------------------
 
+namespace {
+
+// The screen rows a fitted pie keeps within, and the screen row of the
+// centres it moves: set while an AnswerPiesAboveButton stands (one problem's
+// answer picture), so that every pie routine the picture calls sees it.
+struct PieFit {
+  bool active = false;
+  int row = 0, top = 0, bottom = 0;
+};
+PieFit pie_fit;  // lives while an AnswerPiesAboveButton stands
+
+// How far a pie of radius r reaches above and below its centre, in screen
+// rows: the circle (vertical lengths scaled by 35/48) and the cuts that
+// reach past the rim near 12 and 6 o'clock.
+int pie_reach(int r) { return (r * 35 + 47) / 48 + 5; }
+
+// Where a pie centred at the pen with radius r is drawn: the pen moved to
+// that centre, the radius returned.
+int fitted_pie(int r) {
+  const int y = gety();
+  if (!pie_fit.active || y != pie_fit.row) return r;
+  if (y - pie_reach(r) >= pie_fit.top && y + pie_reach(r) <= pie_fit.bottom) return r;
+  const int half = (pie_fit.bottom - pie_fit.top) / 2;
+  while (r > 4 && pie_reach(r) > half) --r;
+  moveto(getx(), pie_fit.top + half);
+  return r;
+}
+
+}  // namespace
+
+AnswerPiesAboveButton::AnswerPiesAboveButton(int row_y, int line_y) {
+  pie_fit = {true, screen_y(row_y), screen_y(line_y) + 3, kOfferedButtonTop - 3};
+}
+
+AnswerPiesAboveButton::~AnswerPiesAboveButton() { pie_fit = PieFit(); }
+
 void draw_pie_circle(int r) {
+  const int x = getx(), y = gety();
+  r = fitted_pie(r);
   hide_cursor();
   circle(getx(), gety(), r);
   show_cursor();
+  moveto(x, y);
 }
 
 void fill_pie_pieces(long n, long d, int r) {
   if (d <= 0 || n <= 0) return;
+  const int pen_x = getx(), pen_y = gety();
+  r = fitted_pie(r);
   const int x = getx(), y = gety();
   // The library's angles run counter-clockwise from 3 o'clock.
   int a = static_cast<int>((std::min(n, 2 * d) * 360) / d);
@@ -154,11 +196,12 @@ void fill_pie_pieces(long n, long d, int r) {
     pieslice(x, y, 450 - a, 360, r);
   }
   show_cursor();
-  moveto(x, y);
+  moveto(pen_x, pen_y);
 }
 
 void draw_pie_cuts(long d, int r) {
   const int x = getx(), y = gety();
+  r = fitted_pie(r);
   set_heading(0);
   pen_down();
   for (long i = 0; i < d; ++i) {
@@ -181,6 +224,7 @@ void draw_pie_cuts(long d, int r) {
 
 void draw_dotted_pie_cuts(long d, int r) {
   const int x = getx(), y = gety();
+  r = fitted_pie(r);
   const KeepStyles keep;
   setlinestyle(kDottedLine, keep.line.upattern, keep.line.thickness);
   for (long i = 0; i < d; ++i) {
@@ -202,9 +246,12 @@ void draw_dotted_pie_cuts(long d, int r) {
 void draw_whole_disc(int r) {
   const KeepStyles keep;
   setfillstyle(kSolidFill, kLightMagenta);
+  const int x = getx(), y = gety();
+  r = fitted_pie(r);
   hide_cursor();
   pieslice(getx(), gety(), 0, 360, r);
   show_cursor();
+  moveto(x, y);
 }
 
 void draw_fraction_pie(long n, long d, int c, int r) {

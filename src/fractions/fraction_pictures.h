@@ -41,6 +41,19 @@ void draw_whole_disc(int r);
 // current colour.
 void draw_fraction_pie(long n, long d, int c, int r);
 
+// While one stands, a pie centred on the row at pen y `row_y` that would
+// reach above the screen row 3 below the line at pen y `line_y`, or into the
+// 3 rows above the Next Problem button, is drawn centred between the two and
+// as much smaller as it must be to fit there: Final Answer Only's answer pies
+// stay in sight while the button is shown.
+class AnswerPiesAboveButton {
+ public:
+  AnswerPiesAboveButton(int row_y, int line_y);
+  ~AnswerPiesAboveButton();
+  AnswerPiesAboveButton(const AnswerPiesAboveButton&) = delete;
+  AnswerPiesAboveButton& operator=(const AnswerPiesAboveButton&) = delete;
+};
+
 // ---- signs (at the pen) ---------------------------------------------------------
 
 // A division sign; the pen comes back where it started.

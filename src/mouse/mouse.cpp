@@ -31,7 +31,7 @@ bool queue_installed = false;
 // show/hide nesting count (the cursor shows when it reaches 0).
 unsigned driver_event_mask = 0;
 void (*driver_handler)(unsigned, unsigned, int, int, int, int) = nullptr;
-int cursor_level = -1;
+int cursor_level_now = -1;
 bool driver_present = false;
 
 void driver_event(unsigned cond, unsigned buttons, int x, int y, int xm, int ym) {
@@ -52,7 +52,7 @@ int reset_driver() {
   driver_present = plat::mouse_present();
   driver_event_mask = 0;
   driver_handler = nullptr;
-  cursor_level = -1;
+  cursor_level_now = -1;
   if (!driver_present) return 0;
   plat::set_mouse_sink(driver_event);
   plat::set_cursor_visible(false);
@@ -61,12 +61,21 @@ int reset_driver() {
 
 void show_cursor() {
   if (!driver_present) return;
-  if (cursor_level < 0 && ++cursor_level == 0) plat::set_cursor_visible(true);
+  if (cursor_level_now < 0 && ++cursor_level_now == 0) plat::set_cursor_visible(true);
 }
 
 void hide_cursor() {
   if (!driver_present) return;
-  if (cursor_level-- == 0) plat::set_cursor_visible(false);
+  if (cursor_level_now-- == 0) plat::set_cursor_visible(false);
+}
+
+int cursor_level() { return cursor_level_now; }
+
+void set_cursor_level(int level) {
+  if (!driver_present || level == cursor_level_now) return;
+  const bool was_shown = cursor_level_now == 0;
+  cursor_level_now = level;
+  if (was_shown != (level == 0)) plat::set_cursor_visible(level == 0);
 }
 
 void set_event_handler(unsigned mask, void (*handler)(unsigned, unsigned, int, int, int, int)) {

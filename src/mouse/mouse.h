@@ -14,6 +14,10 @@ struct MouseEventRecord {
 int reset_driver();
 void show_cursor();
 void hide_cursor();
+// The show/hide count (0: the cursor shows), and setting it back to a count
+// read before, for a pass of an exercise that was left half way.
+int cursor_level();
+void set_cursor_level(int level);
 void set_event_handler(unsigned mask,
                           void (*handler)(unsigned cond, unsigned buttons, int x, int y, int xm, int ym));
 

@@ -11,9 +11,11 @@
 
 namespace plat {
 
-// Why the console waits.  Pause: until the deadline, pumping events.  The
+// Why the console waits.  Pause: until the deadline, pumping events.
+// Animation: the same, in a pause that a key or a click cuts short
+// (plat::animation_delay; headless: a `during` token applies there).  The
 // others are waits for input (headless: each applies the next script token).
-enum class WaitKind { Pause, Key, Poll, Mouse };
+enum class WaitKind { Pause, Key, Poll, Mouse, Animation };
 
 struct Backend {
   // Shows the framebuffer (kScreenWidth x kScreenHeight palette indices).

@@ -2,7 +2,6 @@
 // their deadlines, the speaker, the random generator, the command line.
 #include "platform/console.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +23,7 @@ namespace {
 int64_t inert_clock = 0;
 void inert_present(const uint8_t*, const gfx::Rgb*) {}
 void inert_wait(WaitKind kind, int64_t deadline) {
-  if (kind != WaitKind::Pause) {
+  if (kind != WaitKind::Pause && kind != WaitKind::Animation) {
     std::fprintf(stderr, "numbrook: waiting for input before the console was started\n");
     std::abort();
   }
@@ -61,6 +60,77 @@ MouseSink mouse_sink = nullptr;
 HelpHooks help_hooks;   // installed once by the shell
 
 bool keys_waiting() { return pending_scan_code >= 0 || !key_buffer.empty(); }
+
+// What the program does while the backend delivers input: each wait sets it
+// for its length (input delivered outside a wait, as tests do, is taken as
+// it comes).  It decides what a key or a button does: a press is kept for
+// the mouse sink only in a mouse wait; in an animation pause the first key or
+// press cuts the animation short; in a wait for any key a press ends it.
+struct Delivery {
+  bool in_wait = false;
+  WaitKind kind = WaitKind::Pause;
+  bool any_key = false;        // the wait is for any key: a click does as well
+};
+// The wait under way, what the input delivered in it did, and which mouse
+// buttons' presses were kept or dropped (their releases follow them): all
+// of it spans several waits, from a press to its release or from an
+// animation's skip to the next read of input.
+Delivery delivery;
+bool skipping = false;           // the pupil cut the running animation short
+bool clicked = false;            // a click ended a wait for any key
+unsigned kept_presses = 0;       // buttons (1 left, 2 right, 4 middle) pressed in a mouse wait
+unsigned dropped_presses = 0;    // buttons whose press was dropped: their release goes too
+
+// A key or a press in an animation pause: the first one cuts it short.
+// Quirk: A key in an animation is used up
+bool takes_skip() {
+  if (!delivery.in_wait || delivery.kind != WaitKind::Animation || skipping) return false;
+  // A teacher's `animations = normal` keeps every animation whole: the key
+  // stays in the buffer for the next prompt, as a key typed ahead does.
+  if (!settings().skippable_animations) return false;
+  skipping = true;
+  return true;
+}
+
+// The part of a mouse event the screen showing now may see.
+unsigned screen_part(unsigned cond) {
+  if (!delivery.in_wait) return cond;
+  static const struct { unsigned bit, down, up; } kButtons[] = {{1, 2, 4}, {2, 8, 16}, {4, 32, 64}};
+  const bool mouse_wait = delivery.kind == WaitKind::Mouse;
+  unsigned kept = cond & 1u;
+  for (const auto& b : kButtons) {
+    if (cond & b.down) {
+      if (mouse_wait) {
+        kept_presses |= b.bit;
+        kept |= b.down;
+      } else {
+        dropped_presses |= b.bit;
+        if (!takes_skip() && delivery.kind == WaitKind::Key && delivery.any_key) clicked = true;
+      }
+    }
+    if (cond & b.up) {
+      if (dropped_presses & b.bit) {
+        dropped_presses &= ~b.bit;
+      } else {
+        kept_presses &= ~b.bit;
+        kept |= b.up;
+      }
+    }
+  }
+  if (!mouse_wait && kept_presses == 0) kept &= ~1u;   // movement only for a mouse screen or a drag
+  return kept;
+}
+
+// The backend's wait, with what the program does meanwhile noted.
+void backend_wait(WaitKind kind, int64_t deadline) {
+  delivery.in_wait = true;
+  delivery.kind = kind;
+  active_backend->wait_for(kind, deadline);
+  delivery.in_wait = false;
+}
+
+// The program reads input: an animation cut short is over.
+void reading_input() { skipping = false; }
 
 void drop_keys() {
   key_buffer.clear();
@@ -111,21 +181,33 @@ void before_input_wait() {
 // A wait for input: show the picture, then block until something arrives.
 void input_wait(WaitKind kind) {
   empty_kbhits = 0;
+  reading_input();
   before_input_wait();
   present_if_dirty(false);
-  active_backend->wait_for(kind, active_backend->now_us() + kIdleWaitUs);
+  backend_wait(kind, active_backend->now_us() + kIdleWaitUs);
 }
 
-// Sleeps in the event wait until `deadline`, presenting at most ~60/s.
-void pump_until(int64_t deadline) {
+// Sleeps in the event wait until `deadline`, presenting at most ~60/s.  An
+// animation pause (`kind` Animation) ends as soon as the pupil cuts it short.
+void pump_until(int64_t deadline, WaitKind kind) {
   for (;;) {
     present_if_dirty(true);
     const int64_t now = active_backend->now_us();
-    if (now >= deadline) return;
+    if (now >= deadline || skipping) return;
     int64_t until = deadline;
     if (dirty && last_present + kFrameUs < until) until = last_present + kFrameUs;
-    active_backend->wait_for(WaitKind::Pause, until);
+    backend_wait(kind, until);
   }
+}
+
+void pause_on_timeline(unsigned ms, WaitKind kind) {
+  empty_kbhits = 0;
+  const int64_t now = active_backend->now_us();
+  if (!timeline_valid || timeline < now - kTimelineSlackUs) timeline = now;
+  timeline_valid = true;
+  timeline += static_cast<int64_t>(ms) * 1000;
+  pump_until(timeline, kind);
+  if (skipping) timeline_valid = false;   // the pauses skipped are not made up for
 }
 
 // 15-bit generator: PCG (64-bit state, 32-bit output), top 15 bits used.
@@ -175,11 +257,35 @@ constexpr const char* kUsage =
     "  --animations MODE  normal or skippable\n"
     "  --help, --version  print this text or the version and exit\n";
 
-// Whether `s` is a whole number from lo to hi, read into v.
-bool whole_number_in(const std::string& s, long lo, long hi, long& v) {
-  char* end = nullptr;
-  v = std::strtol(s.c_str(), &end, 10);
-  return *end == '\0' && v >= lo && v <= hi;
+// Whether `s` is a whole number from lo to hi (lo >= 0), read into v: the
+// command line's numbers are decimal digits only, no sign and no blank
+// around them, checked digit by digit so that nothing wraps however long
+// the text.
+bool whole_number_in(const std::string& s, long long lo, long long hi, long long& v) {
+  if (s.empty()) return false;
+  long long n = 0;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return false;
+    const long long d = c - '0';
+    if (n > hi / 10 || d > hi - n * 10) return false;
+    n = n * 10 + d;
+  }
+  if (n < lo) return false;
+  v = n;
+  return true;
+}
+
+// WIDTHxHEIGHT (or WIDTHXHEIGHT), each from 1 to kMaxShotSide.
+bool read_shot_size(const std::string& text, int& width, int& height) {
+  constexpr long long kMaxShotSide = 4096;
+  const size_t x = text.find_first_of("xX");
+  long long w = 0, h = 0;
+  if (x == std::string::npos || !whole_number_in(text.substr(0, x), 1, kMaxShotSide, w) ||
+      !whole_number_in(text.substr(x + 1), 1, kMaxShotSide, h))
+    return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 int bad_option(const std::string& what) {
@@ -198,7 +304,9 @@ void deliver_key(int byte) {
     if (!extended_key_dropped) key_buffer.push_back({0, b});
     return;
   }
-  const bool full = key_buffer.size() >= kKeyBufferStrokes;
+  // A key that cuts an animation short is used up by it, like a key typed
+  // into a full buffer.
+  const bool full = takes_skip() || key_buffer.size() >= kKeyBufferStrokes;
   if (b == 0) {
     awaiting_scan_code = true;
     extended_key_dropped = full;
@@ -215,7 +323,9 @@ void deliver_mouse(unsigned cond, unsigned buttons, int x, int y, int xm, int ym
     }
     return;
   }
-  if (mouse_sink && mouse_present()) mouse_sink(cond, buttons, x, y, xm, ym);
+  if (!mouse_sink || !mouse_present()) return;
+  cond = screen_part(cond);
+  if (cond != 0) mouse_sink(cond, buttons, x, y, xm, ym);
 }
 
 void deliver_quit() { finish(0); }
@@ -230,6 +340,9 @@ void use_backend(const Backend* backend, const Options& opts) {
   last_present = -(1LL << 40);
   timeline_valid = false;
   empty_kbhits = 0;
+  delivery = Delivery{};
+  skipping = clicked = false;
+  kept_presses = dropped_presses = 0;
 }
 
 // ---- start-up and end ----------------------------------------------------------
@@ -278,10 +391,8 @@ int parse_options(int argc, char** argv, Options& out) {
     } else if (arg == "--seed") {
       std::string s;
       if (!take_value(s)) return bad_option("--seed needs a number");
-      char* end = nullptr;
-      errno = 0;
-      const unsigned long long v = std::strtoull(s.c_str(), &end, 10);
-      if (*end != '\0' || s[0] == '-' || errno != 0 || v > 0xFFFFFFFFULL)
+      long long v = 0;
+      if (!whole_number_in(s, 0, 4294967295LL, v))
         return bad_option("--seed needs a whole number from 0 to 4294967295, not '" + s + "'");
       out.has_seed = true;
       out.seed = static_cast<unsigned>(v);
@@ -293,16 +404,13 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!take_value(out.screenshot_path)) return bad_option("--screenshot needs a file name");
     } else if (arg == "--shot-size") {
       std::string s;
-      char x = 0, rest = 0;
-      if (!take_value(s) || std::sscanf(s.c_str(), "%d%c%d%c", &out.shot_width, &x, &out.shot_height, &rest) != 3 ||
-          (x != 'x' && x != 'X') || out.shot_width < 1 || out.shot_height < 1 || out.shot_width > 4096 ||
-          out.shot_height > 4096)
+      if (!take_value(s) || !read_shot_size(s, out.shot_width, out.shot_height))
         return bad_option("--shot-size needs WIDTHxHEIGHT, each 1 to 4096 (for example 640x480)");
     } else if (arg == "--write-icon") {
       if (!take_value(out.icon_path)) return bad_option("--write-icon needs a file name");
     } else if (arg == "--icon-size") {
       std::string s;
-      long v = 0;
+      long long v = 0;
       if (!take_value(s)) return bad_option("--icon-size needs a number");
       if (!whole_number_in(s, 16, 512, v)) return bad_option("--icon-size needs a whole number from 16 to 512");
       out.icon_size = static_cast<int>(v);
@@ -317,7 +425,7 @@ int parse_options(int argc, char** argv, Options& out) {
       if (!take_value(out.config_path)) return bad_option("--config needs a file name");
     } else if (arg == "--launch") {
       std::string s;
-      long v = 0;
+      long long v = 0;
       if (!take_value(s)) return bad_option("--launch needs an item's code");
       if (!whole_number_in(s, 1000, 9999, v))
         return bad_option("--launch needs an item's code such as 2050 or 2052, not '" + s + "'");
@@ -404,6 +512,7 @@ void set_video_mode(int mode) { active_backend->set_video_mode(mode); }
 // ---- keyboard ---------------------------------------------------------------------
 
 int getch() {
+  plat::reading_input();
   if (plat::pending_scan_code >= 0) {
     const int c = plat::pending_scan_code;
     plat::pending_scan_code = -1;
@@ -424,6 +533,7 @@ int peek_key() {
 }
 
 int kbhit() {
+  plat::reading_input();
   plat::offer_help_key(false);
   if (plat::keys_waiting()) return 1;
   // A wait for input: show what changed, take what arrived.  Back-to-back
@@ -431,9 +541,23 @@ int kbhit() {
   plat::before_input_wait();
   plat::present_if_dirty(true);
   const int64_t now = plat::active_backend->now_us();
-  plat::active_backend->wait_for(plat::WaitKind::Poll, plat::empty_kbhits++ > 0 ? now + 1000 : now);
+  plat::backend_wait(plat::WaitKind::Poll, plat::empty_kbhits++ > 0 ? now + 1000 : now);
   plat::offer_help_key(false);
   return plat::keys_waiting() ? 1 : 0;
+}
+
+int wait_key_or_click() {
+  plat::reading_input();
+  do {
+    plat::clicked = false;
+    plat::delivery.any_key = true;
+    while (!plat::keys_waiting() && !plat::clicked) plat::input_wait(plat::WaitKind::Key);
+    plat::delivery.any_key = false;
+  } while (plat::offer_help_key(false));
+  if (!plat::keys_waiting()) return -1;
+  const int c = getch();
+  if (c == 0) getch();   // an extended key's scan code goes with it
+  return c;
 }
 
 // ---- speaker and pauses -----------------------------------------------------------
@@ -441,13 +565,10 @@ int kbhit() {
 void sound(unsigned hz) { plat::active_backend->tone(hz); }
 void nosound() { plat::active_backend->tone(0); }
 
-void delay(unsigned ms) {
-  plat::empty_kbhits = 0;
-  const int64_t now = plat::active_backend->now_us();
-  if (!plat::timeline_valid || plat::timeline < now - plat::kTimelineSlackUs) plat::timeline = now;
-  plat::timeline_valid = true;
-  plat::timeline += static_cast<int64_t>(ms) * 1000;
-  plat::pump_until(plat::timeline);
+void delay(unsigned ms) { plat::pause_on_timeline(ms, plat::WaitKind::Pause); }
+
+void animation_delay(unsigned ms) {
+  if (!plat::skipping) plat::pause_on_timeline(ms, plat::WaitKind::Animation);
 }
 
 // ---- numbers and clock ---------------------------------------------------------------

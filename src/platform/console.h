@@ -23,11 +23,22 @@ int kbhit();
 // The next key byte already typed, without taking it and without waiting;
 // -1 when none is waiting.
 int peek_key();
+// A wait for any key where a click does as well (with a mouse): the key
+// (both bytes of an extended key) or the click is used up.  Returns the key
+// byte (0 for an extended key), or -1 for a click.
+int wait_key_or_click();
 
 // ---- speaker and pauses -----------------------------------------------------
 void sound(unsigned hz);      // start a square-wave tone
 void nosound();               // stop it
 void delay(unsigned ms);      // pause; keeps deadlines across consecutive pauses
+// A pause of an animation or a timed step (the spiral, the counting, the
+// "CORRECT!" pause, blinking).  A key or a click that comes while one runs
+// cuts the animation short: it is used up (no prompt gets it), and this and
+// every later animation pause return at once, drawing going on, until the
+// program next reads input; so the picture left is the one the whole
+// animation would have left.  Without a key or click it is delay(ms).
+void animation_delay(unsigned ms);
 
 // ---- numbers and clock -------------------------------------------------------
 // 15-bit generator: 0 .. 32767, seeded once at start-up.
@@ -89,7 +100,10 @@ void set_cursor_visible(bool visible);
 // The program found nothing in its mouse queue: present, then block in the
 // event wait until something arrives (headless: apply the next script token).
 // Keys in the buffer and keys that arrive meanwhile are dropped: this wait
-// is for the mouse only.
+// is for the mouse only.  Conversely a button press reaches the mouse sink
+// only when it comes during this wait (its release and the drag follow it);
+// presses that come while the program reads the keyboard, pauses or
+// animates are dropped, so that a click acts only on the screen it was made on.
 void idle_wait();
 void set_video_mode(int mode);   // 16: graphics, 3: text (closes the window)
 

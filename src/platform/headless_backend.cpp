@@ -18,6 +18,7 @@ namespace {
 
 constexpr long kVirtualEpoch = 1700000000L;          // calendar seconds at virtual time 0
 constexpr int64_t kStallLimitUs = 600LL * 1000 * 1000;    // virtual time allowed without input
+constexpr int kOutputFailed = 1;   // the status of a run whose trace or screenshot could not be written
 
 struct Pending {
   enum Kind { kNone, kAnswer, kContinue, kNext } kind = kNone;
@@ -34,6 +35,9 @@ struct Headless {
   const script::Token* current = nullptr;   // the token being applied, for messages
   FILE* trace = nullptr;
   bool trace_owned = false;
+  std::string trace_path;
+  bool finishing = false;          // headless_finish has begun
+  bool output_failed = false;      // a trace or screenshot asked for could not be written
   std::string screenshot;
   int shot_width = 0, shot_height = 0;
   int64_t now = 0;                 // virtual clock, microseconds
@@ -60,6 +64,26 @@ KeypadLocator current_keypad_locator = nullptr;
 Announcement latest_announcement;   // the last one made, in any run
 StateReporter state_reporter = nullptr;
 
+// Closes the trace file (a trace on stdout is flushed); false when what it
+// held could not all be written.
+bool close_trace() {
+  if (!h.trace) return true;
+  const bool ok = (h.trace_owned ? std::fclose(h.trace) : std::fflush(h.trace)) == 0;
+  h.trace = nullptr;
+  return ok;
+}
+
+// The trace cannot be written (a full disk, a closed pipe): said once, and
+// the run ends with kOutputFailed, at once or, when it is already ending,
+// once the screenshot is written.
+void trace_failed(int error_number) {
+  close_trace();
+  h.output_failed = true;
+  std::fprintf(stderr, "numbrook: cannot write the trace %s: %s\n",
+               h.trace_path == "-" ? "(standard output)" : h.trace_path.c_str(), std::strerror(error_number));
+  if (!h.finishing) finish(kOutputFailed);
+}
+
 void trace(const char* fmt, ...) {
   if (!h.trace) return;
   va_list ap;
@@ -67,6 +91,7 @@ void trace(const char* fmt, ...) {
   std::vfprintf(h.trace, fmt, ap);
   va_end(ap);
   std::fputc('\n', h.trace);
+  if (std::ferror(h.trace)) trace_failed(errno);
 }
 
 std::string describe(const Pending& p) {
@@ -85,17 +110,28 @@ std::string describe(const Pending& p) {
   finish(status);
 }
 
-void write_shot(const std::string& path) {
-  std::string error;
-  if (!write_png(path, gfx::framebuffer(), kScreenWidth, kScreenHeight, gfx::palette(), error, h.shot_width, h.shot_height))
-    std::fprintf(stderr, "numbrook: screenshot %s\n", error.c_str());
+// Writes the screen to `path`; false with "cannot write the screenshot
+// PATH: why" in `error` when it cannot.
+bool write_shot(const std::string& path, std::string& error) {
+  std::string why;
+  if (write_png(path, gfx::framebuffer(), kScreenWidth, kScreenHeight, gfx::palette(), why, h.shot_width, h.shot_height))
+    return true;
+  error = "cannot write the screenshot " + why;
+  return false;
 }
 
+// "input TOKEN [STATE] t=MS": the token, the program's state and the
+// virtual time in milliseconds.
 void log_input(const std::string& token) {
+  const long long ms = static_cast<long long>(h.now / 1000);
   if (state_reporter)
-    trace("input %s %s", token.c_str(), state_reporter().c_str());
+    trace("input %s %s t=%lld", token.c_str(), state_reporter().c_str(), ms);
   else
-    trace("input %s", token.c_str());
+    trace("input %s t=%lld", token.c_str(), ms);
+}
+
+bool is_during(const script::Token& t) {
+  return t.kind == script::Kind::DuringKey || t.kind == script::Kind::DuringClick;
 }
 
 void mouse(unsigned cond, int x, int y) {
@@ -179,6 +215,9 @@ void apply_input(WaitKind kind) {
     }
     const script::Token& t = h.tokens[h.next++];
     h.current = &t;
+    if (is_during(t))
+      stop(4, "no animation or pause came before the program waited for " + std::string(h.last_wait) +
+                  " ('during' applies in an animation or a timed pause)");
     h.last_input = h.now;
     if (t.kind == script::Kind::PlayRight || t.kind == script::Kind::PlayWrong) {
       h.play = t.kind == script::Kind::PlayRight ? 1 : 2;
@@ -187,7 +226,8 @@ void apply_input(WaitKind kind) {
     }
     log_input(t.text);
     if (t.kind == script::Kind::Shot) {
-      write_shot(t.path);
+      std::string error;
+      if (!write_shot(t.path, error)) stop(kOutputFailed, error);
       continue;     // applied at once; the announcement stays pending
     }
     const Pending p = take_pending();
@@ -223,8 +263,24 @@ void apply_input(WaitKind kind) {
 
 void headless_present(const uint8_t*, const gfx::Rgb*) {}
 
+// An animation pause: a `during` token that is next (no `play` running)
+// presses its key or clicks now, which cuts the animation short.
+bool apply_during() {
+  if (h.play || h.next >= h.tokens.size() || !is_during(h.tokens[h.next])) return false;
+  const script::Token& t = h.tokens[h.next++];
+  h.current = &t;
+  h.last_input = h.now;
+  log_input(t.text);
+  if (t.kind == script::Kind::DuringKey)
+    for (int b : t.keys) deliver_key(b);
+  else
+    click(t.x, t.y);
+  return true;
+}
+
 void headless_wait(WaitKind kind, int64_t deadline) {
-  if (kind != WaitKind::Pause) {
+  if (kind == WaitKind::Animation && apply_during()) return;
+  if (kind != WaitKind::Pause && kind != WaitKind::Animation) {
     apply_input(kind);
     return;
   }
@@ -253,18 +309,21 @@ long headless_seconds() { return kVirtualEpoch + static_cast<long>(h.now / 10000
 void headless_cursor(bool) {}
 void headless_mode(int) {}
 
+// A run that would end well ends with kOutputFailed when a file it was
+// asked for is missing or incomplete; a run that fails keeps its own status.
 void headless_finish(int status) {
+  h.finishing = true;
   end_tone();
-  if (!h.screenshot.empty()) write_shot(h.screenshot);
-  trace("end %d", status);
-  if (h.trace) {
-    if (h.trace_owned)
-      std::fclose(h.trace);
-    else
-      std::fflush(h.trace);
-    h.trace = nullptr;
+  std::string error;
+  if (!h.screenshot.empty() && !write_shot(h.screenshot, error)) {
+    std::fprintf(stderr, "numbrook: %s\n", error.c_str());
+    h.output_failed = true;
   }
+  const int end_status = h.output_failed && status == 0 ? kOutputFailed : status;
+  trace("end %d", end_status);
+  if (!close_trace()) trace_failed(errno);
   h.active = false;
+  if (h.output_failed && status == 0) finish(kOutputFailed);   // the console is ending: it exits with this status
 }
 
 const Backend kHeadlessBackend = {headless_present, headless_wait, headless_tone, headless_now, headless_seconds, headless_cursor, headless_mode, headless_finish};
@@ -280,31 +339,30 @@ void trace_text(int x, int y, int color, int font, int hjust, int vjust, const c
         kVerticalNames[vjust >= 0 && vjust <= 2 ? vjust : 0], text);
 }
 
-bool read_file(const std::string& path, std::string& out) {
+// Reads and parses the script, a line at a time; false with the reason in
+// `error` when it cannot be read or has a fault.
+bool read_script(const std::string& path, std::vector<script::Token>& tokens, std::string& error) {
   FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool ok = !std::ferror(f);
+  if (!f) {
+    error = "cannot read the script " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  std::string why;
+  const bool parsed = script::parse(f, tokens, why);
+  const bool unreadable = std::ferror(f) != 0;
   std::fclose(f);
-  return ok;
+  if (unreadable)
+    error = "cannot read the script " + path + ": " + why;
+  else if (!parsed)
+    error = "script " + path + ": " + why;
+  return parsed;
 }
 
 }  // namespace
 
 const Backend* open_headless_backend(const Options& opts, std::string& error) {
-  std::string source;
-  if (!read_file(opts.script_path, source)) {
-    error = "cannot read the script " + opts.script_path + ": " + std::strerror(errno);
-    return nullptr;
-  }
   std::vector<script::Token> tokens;
-  std::string why;
-  if (!script::parse(source, tokens, why)) {
-    error = "script " + opts.script_path + ": " + why;
-    return nullptr;
-  }
+  if (!read_script(opts.script_path, tokens, error)) return nullptr;
   FILE* trace_file = nullptr;
   bool owned = false;
   if (opts.trace_path == "-") {
@@ -325,6 +383,7 @@ const Backend* open_headless_backend(const Options& opts, std::string& error) {
   h.tokens = std::move(tokens);
   h.trace = trace_file;
   h.trace_owned = owned;
+  h.trace_path = opts.trace_path;
   h.screenshot = opts.screenshot_path;
   h.shot_width = opts.shot_width;
   h.shot_height = opts.shot_height;

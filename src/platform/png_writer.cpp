@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 using namespace gfx;
 
@@ -36,6 +37,30 @@ std::vector<Cover> covers(int from, int to) {
   }
   return out;
 }
+
+#ifndef __EMSCRIPTEN__
+// libpng's output: the file, and the reason the first write failed (an
+// errno value), so that the message names it ("No space left on device").
+struct PngOutput {
+  FILE* file = nullptr;
+  int error_number = 0;
+};
+
+void png_output_write(png_structp png, png_bytep data, size_t length) {
+  auto* out = static_cast<PngOutput*>(png_get_io_ptr(png));
+  if (std::fwrite(data, 1, length, out->file) != length) {
+    out->error_number = errno;
+    png_error(png, "write failed");
+  }
+}
+
+void png_output_flush(png_structp png) { std::fflush(static_cast<PngOutput*>(png_get_io_ptr(png))->file); }
+
+// libpng's faults come back to write_rgba_png, which words the message: its
+// own "libpng error" lines would say the same twice.
+void png_fault(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_warning_ignored(png_structp, png_const_charp) {}
+#endif
 
 }  // namespace
 
@@ -86,7 +111,7 @@ std::vector<uint8_t> resample_rgba(const std::vector<uint8_t>& rgba, int width, 
 // be written.
 bool write_rgba_png(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height, bool alpha,
                     std::string& error) {
-  error = "cannot write " + path + ": the browser version writes no files";
+  error = path + ": the browser version writes no files";
   return false;
 }
 #else
@@ -97,7 +122,9 @@ bool write_rgba_png(const std::string& path, const std::vector<uint8_t>& rgba, i
     error = path + ": " + std::strerror(errno);
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  // On the heap: the write function changes it between setjmp and longjmp.
+  const std::unique_ptr<PngOutput> output(new PngOutput{f, 0});
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_fault, png_warning_ignored);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
@@ -110,10 +137,10 @@ bool write_rgba_png(const std::string& path, const std::vector<uint8_t>& rgba, i
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
-    error = path + ": write failed";
+    error = path + ": " + (output->error_number ? std::strerror(output->error_number) : "write failed");
     return false;
   }
-  png_init_io(png, f);
+  png_set_write_fn(png, output.get(), png_output_write, png_output_flush);
   png_set_IHDR(png, info, width, height, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

@@ -1,7 +1,9 @@
 #include "platform/script.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace plat {
@@ -82,18 +84,43 @@ bool key_bytes(const std::string& name, std::vector<int>& out) {
   return false;
 }
 
-bool parse(const std::string& source, std::vector<Token>& out, std::string& error) {
-  std::istringstream is(source);
+namespace {
+
+// Reads the next line into `line`, without its '\n', from `next_char` (a
+// character, or EOF at the end); false when nothing is left.  Reading stops
+// one character past kMaxLineLength, so that a line without an end (a
+// device of zeros) is never held whole: `too_long` says so.
+template <class NextChar>
+bool read_line(NextChar& next_char, std::string& line, bool& too_long) {
+  line.clear();
+  too_long = false;
+  for (;;) {
+    const int c = next_char();
+    if (c == EOF) return !line.empty();
+    if (c == '\n') return true;
+    if (line.size() == kMaxLineLength) {
+      too_long = true;
+      return true;
+    }
+    line += static_cast<char>(c);
+  }
+}
+
+template <class NextChar>
+bool parse_lines(NextChar next_char, std::vector<Token>& out, std::string& error) {
   int n = 0;
   auto fail = [&](const std::string& what) {
     error = "line " + std::to_string(n) + ": " + what;
     return false;
   };
-  for (std::string raw; std::getline(is, raw);) {
+  bool too_long = false;
+  for (std::string raw; read_line(next_char, raw, too_long);) {
     ++n;
+    if (too_long) return fail("longer than " + std::to_string(kMaxLineLength) + " characters");
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const std::string line = trim(raw);
     if (line.empty() || line[0] == '#') continue;
+    if (out.size() == kMaxTokens) return fail("a script holds at most " + std::to_string(kMaxTokens) + " tokens");
 
     size_t sp = 0;
     while (sp < line.size() && !std::isspace(static_cast<unsigned char>(line[sp]))) ++sp;
@@ -140,6 +167,20 @@ bool parse(const std::string& source, std::vector<Token>& out, std::string& erro
       if (!parse_int(args[1], 0, 349, t.y)) return fail("Y must be a whole number from 0 to 349");
       t.kind = lcmd == "CLICK" ? Kind::click : lcmd == "PRESS" ? Kind::press
              : lcmd == "RELEASE" ? Kind::release : Kind::Move;
+    } else if (lcmd == "DURING") {
+      const std::string what = args.empty() ? "" : upper(args[0]);
+      if (what == "KEY") {
+        if (args.size() != 2) return fail("'during key' needs exactly one key");
+        if (!key_bytes(args[1], t.keys)) return fail("unknown key '" + args[1] + "'");
+        t.kind = Kind::DuringKey;
+      } else if (what == "CLICK") {
+        if (args.size() != 3) return fail("'during click' needs X and Y");
+        if (!parse_int(args[1], 0, 639, t.x)) return fail("X must be a whole number from 0 to 639");
+        if (!parse_int(args[2], 0, 349, t.y)) return fail("Y must be a whole number from 0 to 349");
+        t.kind = Kind::DuringClick;
+      } else {
+        return fail("'during' needs 'key NAME' or 'click X Y'");
+      }
     } else if (lcmd == "RIGHT" || lcmd == "WRONG" || lcmd == "GO") {
       if (!args.empty()) return fail("'" + cmd + "' takes no argument");
       t.kind = lcmd == "RIGHT" ? Kind::Right : lcmd == "WRONG" ? Kind::Wrong : Kind::Go;
@@ -153,6 +194,30 @@ bool parse(const std::string& source, std::vector<Token>& out, std::string& erro
     out.push_back(t);
   }
   return true;
+}
+
+}  // namespace
+
+bool parse(const std::string& source, std::vector<Token>& out, std::string& error) {
+  size_t at = 0;
+  return parse_lines([&] { return at < source.size() ? static_cast<unsigned char>(source[at++]) : EOF; }, out,
+                     error);
+}
+
+bool parse(std::FILE* file, std::vector<Token>& out, std::string& error) {
+  int read_error = 0;
+  const bool parsed = parse_lines(
+      [&] {
+        const int c = std::getc(file);
+        if (c == EOF && std::ferror(file)) read_error = errno;
+        return c;
+      },
+      out, error);
+  if (std::ferror(file)) {
+    error = std::strerror(read_error);
+    return false;
+  }
+  return parsed;
 }
 
 std::string wrong_answer(const std::string& right) {

@@ -418,6 +418,78 @@ Window wm_check_window(Display* d, Window on, Atom check) {
 }
 #endif
 
+#if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+// Another X client may destroy the window (xdotool windowclose, a tool that
+// kills windows): the run then ends as a close does.  The window's X id
+// while it is open; the X id of the last window opened (requests about it
+// may fail until SDL closes the display, on SDL's second connection too);
+// whether our handler of X errors is in place and the one it replaced;
+// whether the window is gone.  They last from start-up to the end of the run.
+Window x_window = 0;
+Window x_last_window = 0;
+bool x_error_handler_installed = false;
+XErrorHandler previous_x_error_handler = nullptr;
+bool x_window_gone = false;
+
+// Xlib's own handler prints the error and exits in the middle of SDL's
+// call; a request about our window that fails because the window is gone
+// (BadWindow, BadDrawable) is noted instead, and the next wait ends the run.
+// Every other error goes to the handler that was there before.
+int on_x_error(Display* d, XErrorEvent* e) {
+  if (x_last_window != 0 && e->resourceid == x_last_window) {
+    if (e->resourceid == x_window) x_window_gone = true;
+    return 0;
+  }
+  return previous_x_error_handler ? previous_x_error_handler(d, e) : 0;
+}
+
+// Installed before SDL opens the display: SDL keeps the handler it finds
+// and puts it back before it closes its connections, whose last errors
+// (a wake-up sent to a window already gone) then still come here.
+void install_x_error_handler() {
+  if (x_error_handler_installed) return;
+  previous_x_error_handler = XSetErrorHandler(on_x_error);
+  x_error_handler_installed = true;
+}
+
+// Puts the handler back once SDL has closed the display.
+void restore_x_error_handler() {
+  if (x_error_handler_installed) XSetErrorHandler(previous_x_error_handler);
+  x_error_handler_installed = false;
+  x_last_window = 0;
+}
+
+// Watches the X window of the SDL window just created.
+void watch_x_window() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!sdl.window || !SDL_GetWindowWMInfo(sdl.window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  x_window = x_last_window = info.info.x11.window;
+  x_window_gone = false;
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);   // DestroyNotify comes as a window-system event
+}
+
+// Notes a DestroyNotify of the open window (the program's own closing
+// stops watching first).
+void note_x_event(const SDL_SysWMmsg* msg) {
+  if (msg && msg->subsystem == SDL_SYSWM_X11 && msg->msg.x11.event.type == DestroyNotify && x_window != 0 &&
+      msg->msg.x11.event.xdestroywindow.window == x_window)
+    x_window_gone = true;
+}
+
+// After SDL has destroyed the window: it is no longer open, so that its own
+// DestroyNotify, read later, means nothing.
+void unwatch_x_window() { x_window = 0; }
+
+bool window_destroyed_elsewhere() { return x_window_gone; }
+#else
+void install_x_error_handler() {}
+void restore_x_error_handler() {}
+void watch_x_window() {}
+void unwatch_x_window() {}
+bool window_destroyed_elsewhere() { return false; }
+#endif
+
 // Whether a window manager looks after the window.  On X11 one runs when the
 // root window names a window that names itself (the manager's own check);
 // other systems always have one.  Without a manager there is no title bar,
@@ -693,6 +765,9 @@ void handle_event(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keep_min_size();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) redraw();
       break;
+#if defined(NUMBROOK_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    case SDL_SYSWMEVENT: note_x_event(e.syswm.msg); break;
+#endif
     default: break;
   }
 }
@@ -714,6 +789,7 @@ void sdl_wait(WaitKind, int64_t deadline) {
     }
   }
   flush_motion();
+  if (window_destroyed_elsewhere()) deliver_quit();   // as if the window had been closed
 }
 
 long sdl_seconds() { return static_cast<long>(std::time(nullptr)); }
@@ -724,7 +800,10 @@ void destroy_window() {
   if (sdl.reduced) SDL_DestroyTexture(sdl.reduced);
   if (sdl.texture) SDL_DestroyTexture(sdl.texture);
   if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
-  if (sdl.window) SDL_DestroyWindow(sdl.window);
+  if (sdl.window) {
+    SDL_DestroyWindow(sdl.window);
+    unwatch_x_window();
+  }
   sdl.texture = nullptr;
   sdl.reduced = nullptr;
   sdl.reduced_w = sdl.reduced_h = 0;
@@ -757,6 +836,7 @@ bool create_window(std::string& error) {
     return false;
   }
   set_window_icon();
+  watch_x_window();
 
   // The first size: the window with its title bar and frame fits the part of
   // the desktop the panels leave free, centred there.
@@ -804,6 +884,7 @@ void sdl_finish(int) {
   close_audio();
   destroy_window();
   SDL_Quit();
+  restore_x_error_handler();
 }
 
 const Backend kSdlBackend = {sdl_present, sdl_wait, sdl_tone, sdl_now, sdl_seconds, sdl_cursor, sdl_mode, sdl_finish};
@@ -831,12 +912,14 @@ const Backend* open_sdl_backend(const Options& opts, std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   bool started;
+  install_x_error_handler();
   {
     const QuietStderr quiet;
     started = SDL_Init(SDL_INIT_VIDEO) == 0;
   }
   if (!started) {
     error = std::string("cannot open a window: ") + SDL_GetError();
+    restore_x_error_handler();
     return nullptr;
   }
   // Only a driver asked for by name may draw where no one sees it.
@@ -845,6 +928,7 @@ const Backend* open_sdl_backend(const Options& opts, std::string& error) {
   if ((!asked || !*asked) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     error = "cannot open a window: " + no_display_reason();
     SDL_Quit();
+    restore_x_error_handler();
     return nullptr;
   }
   sdl = Sdl{};
@@ -855,6 +939,7 @@ const Backend* open_sdl_backend(const Options& opts, std::string& error) {
   sdl.first_frame_pending = bench && std::strcmp(bench, "1") == 0;
   if (!create_window(error)) {
     SDL_Quit();
+    restore_x_error_handler();
     return nullptr;
   }
   return &kSdlBackend;

@@ -23,7 +23,7 @@ struct Settings {
   std::vector<std::string> pupils;  // the names offered by the pupil picker; empty: none
   bool record = true;             // record: yes/no, whether answers are recorded
   bool kiosk = false;             // no Quit on the main menu, ESC does not end the run
-  bool skippable_animations = false;  // animations: skippable (true) or normal
+  bool skippable_animations = true;   // animations: skippable (the default) or normal
 };
 
 // Whether `key` is a setting's key ("items", "mode", ...).

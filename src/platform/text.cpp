@@ -94,17 +94,18 @@ const gfx::fonts::Glyph& glyph_of(const StrokeFont& f, unsigned char c) {
 constexpr double kFigureCellUnits = 31.6;
 constexpr double kFigureWiden = 1.25;
 
-// Only numbers stand in columns: the digits of a word such as "1-Player" or
-// "2-digit" (a digit run followed by a hyphen and a letter) are set like
-// letters, their strokes with the usual gap of the font's letters on each
-// side, so that no gap opens after them (the data's digits are all as wide
-// as the widest).
+// Only numbers stand in columns: the digits of a word such as "1-Player",
+// "2-digit" or "10s" (a digit run followed by a letter, directly or after a
+// hyphen) are set like letters, their strokes with the usual gap of the
+// font's letters on each side, so that no gap opens inside or after them
+// (the data's digits are all as wide as the widest, and a "1" centred in its
+// cell would stand apart from the "0" of "10s").
 constexpr int kWordDigitGapUnits = 3;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool in_word(const char* p) {
   while (is_digit(*p)) ++p;
-  return p[0] == '-' && is_letter(p[1]);
+  return is_letter(p[0]) || (p[0] == '-' && is_letter(p[1]));
 }
 bool is_figure(const Layout& l, const char* p) {
   return l.font == &gfx::fonts::kSans && is_digit(*p) && !in_word(p);

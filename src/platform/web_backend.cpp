@@ -110,6 +110,7 @@ void sleep_ms(double ms) {
 
 void web_wait(WaitKind kind, int64_t deadline) {
   const int64_t real = real_now();
+  const bool pause = kind == WaitKind::Pause || kind == WaitKind::Animation;
   if (kind == WaitKind::Key || kind == WaitKind::Mouse) {
     // Idle: no timer at all; the next event ends the wait.
     nb_reading_keys(kind == WaitKind::Key ? 1 : 0);
@@ -118,16 +119,16 @@ void web_wait(WaitKind kind, int64_t deadline) {
   } else if (web.fast_clock) {
     // Pauses and polls pass at once; the browser still gets its event loop
     // at each poll and at least every kYieldEveryUs of real time.
-    nb_state(kind == WaitKind::Pause ? kPausing : kWaitingInput);
+    nb_state(pause ? kPausing : kWaitingInput);
     if (deadline > web.fast_now) web.fast_now = deadline;
     if (real - web.last_yield >= kYieldEveryUs || kind == WaitKind::Poll) sleep_ms(0);
   } else {
     const int64_t ahead = deadline - real;
-    nb_state(kind == WaitKind::Pause ? kPausing : kWaitingInput);
+    nb_state(pause ? kPausing : kWaitingInput);
     if (ahead >= kTimerFloorUs) {
       sleep_ms(ahead / 1000.0);
     } else {
-      if (kind == WaitKind::Pause && deadline > web.lead) web.lead = deadline;
+      if (pause && deadline > web.lead) web.lead = deadline;
       if (real - web.last_yield >= kYieldEveryUs || kind == WaitKind::Poll) sleep_ms(0);
     }
   }

@@ -204,7 +204,7 @@ void judge_counted_answer(const std::string& right_text, const std::function<boo
       correct_box.paint_over(kLightBlue);
     } else {
       place.erase(text);
-      plat::delay(blink_delay_ms);
+      plat::animation_delay(blink_delay_ms);
       setcolor(kLightMagenta);
       blink_label(right_text, background_color);
     }

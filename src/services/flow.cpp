@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "mouse/mouse.h"
 #include "platform/console.h"
+#include "platform/font_scale.h"
 #include "services/answer.h"
 #include "services/pen.h"
 #include "state/globals.h"
@@ -22,14 +24,91 @@ namespace {
 // Keys standing for choice_buttons[0] (space) and choice_buttons[1] (Esc).
 const char kGoOnKeys[] = {' ', 27, 0};
 
+// Whether ESC at a reply or a key wait leaves the exercise now: set for the
+// length of a Step by Step pass, and off during the new-problem question,
+// which keeps its own way out.
+bool escape_leaves = false;
+
+// Thrown by ESC where it leaves, caught by run_pass.
+struct LeftByEscape {};
+
+// Off for the length of a question that keeps its own way out.
+class OwnWayOut {
+ public:
+  OwnWayOut() : before_(escape_leaves) { escape_leaves = false; }
+  ~OwnWayOut() { escape_leaves = before_; }
+  OwnWayOut(const OwnWayOut&) = delete;
+  OwnWayOut& operator=(const OwnWayOut&) = delete;
+
+ private:
+  bool before_;
+};
+
+// What a pass may leave changed when it is left half way, taken before it.
+struct PassSettings {
+  int cursor = cursor_level();
+  int color = getcolor();
+  ViewportSettings view{};
+  FillSettings fill{};
+  LineSettings line{};
+  TextSettings text{};
+  int mult_x = font_mult_x, div_x = font_div_x, mult_y = font_mult_y, div_y = font_div_y;
+  bool pen_down = pen_is_down;
+  double heading = pen_heading;
+  PassSettings() {
+    getviewsettings(&view);
+    getfillsettings(&fill);
+    getlinesettings(&line);
+    gettextsettings(&text);
+  }
+  void put_back() const {
+    set_cursor_level(cursor);
+    setviewport(view.left, view.top, view.right, view.bottom, view.clip);
+    setcolor(color);
+    setfillstyle(fill.pattern, fill.color);
+    setlinestyle(line.linestyle, line.upattern, line.thickness);
+    settextstyle(text.font, text.direction, text.char_size);
+    settextjustify(text.horiz, text.vert);
+    font_mult_x = mult_x, font_div_x = div_x, font_mult_y = mult_y, font_div_y = div_y;
+    setusercharsize(mult_x, div_x, mult_y, div_y);
+    pen_is_down = pen_down;
+    pen_heading = heading;
+    for (Textwin* w : {&dialog_window, &word_problem_window, &comment_window, &small_prompt_window,
+                       &large_prompt_window, &rounding_prompt_window})
+      w->home();
+  }
+};
+
 }  // namespace
+
+void escape_pressed() {
+  if (escape_leaves) throw LeftByEscape{};
+}
+
+// Quirk: ESC leaves Step by Step
+void run_pass(void (*pass)(), bool own_ways_out) {
+  set_reply_escape_handler(escape_pressed);
+  const PassSettings before;
+  escape_leaves = step_by_step_mode && !own_ways_out;
+  try {
+    pass();
+  } catch (const LeftByEscape&) {
+    escape_leaves = false;
+    before.put_back();
+    // The path of Quit/Esc in Final Answer Only: EX 0, then the end of the
+    // problem, which clears the picture and shows no score for nothing counted.
+    exercise_code = 0;
+    show_scores();
+  }
+  escape_leaves = false;
+}
 
 // Quirk: Waits are keys or clicks
 int offer_button(const char* mouse_label, const char* key_label, int key_left, int key_width, bool next_problem) {
   if (mouse_mode)
-    choice_buttons[0].init(SCREEN, 246, 250, 149, 29, mouse_label, 14, 14, 0);
+    choice_buttons[0].init(SCREEN, 246, kOfferedButtonTop, 149, 29, mouse_label, 14, 14, 0);
   else
-    choice_buttons[0].init(SCREEN, key_left, 250, key_width, 29, key_label, 14, 14, 0);
+    choice_buttons[0].init(SCREEN, key_left, kOfferedButtonTop, key_width, 29, key_label, 14, 14, 0);
   choice_buttons[1] = keypad_buttons[12];
   choice_buttons[0].display(5, 8, 1, 15, 8);
   if (next_problem)
@@ -116,6 +195,7 @@ void ask_next_problem_in_dialog() {
 }
 
 void ask_for_another(const char* const* lines) {
+  const OwnWayOut own_way_out;
   plat::delay(300);
   for (int i = 0; i < 3; ++i) dialog_window.print_line(lines[i]);
   dialog_window.type_text("Type your choice here: ");
@@ -235,7 +315,7 @@ void run_exercise(void (*problem)()) {
     play_spiral(320, 140, 750);
     paint_polygon(work_area_polygon, background_color, 5);
     setviewport(0, 0, 639, 349, 1);
-    problem();
+    run_pass(problem, false);
     if (exercise_code == 0) exercise_code = menu_code;
   }
   step_by_step_mode = instruction_mode;

@@ -21,6 +21,8 @@ void ask_next_problem_by_button();
 // question and the two ways of answering): "Type your choice here: ", then a
 // reply whose first word is not exactly y or Y sets EX to 0.
 void ask_for_another(const char* const* lines);
+// The top screen row of the Continue and Next Problem buttons (29 rows high).
+constexpr int kOfferedButtonTop = 250;
 // Offers choice_buttons[0] (`mouse_label` at x 246, 149 wide with a mouse, else
 // `key_label` at key_left, key_width wide; y 250, 29 high) beside a copy of
 // the keypad's Quit/Esc key as choice_buttons[1], announces the wait (the
@@ -35,6 +37,17 @@ void write_answer_prompt();
 void write_reduced_answer_prompt();
 // Percentage shown by the score screen for `correct` out of `problem_count` (> 0).
 int score_percent(int correct, int problem_count);
+
+// One pass of an exercise: a problem, or one pass of a sub-menu item.  In
+// Step by Step, unless `own_ways_out` (the explanations), ESC at a reply or
+// a key wait leaves the exercise as Quit/Esc leaves Final Answer Only: the
+// pass ends there, EX becomes 0 and the picture is cleared (Step by Step
+// counts nothing, so no score is shown); what the pass had half done to the
+// cursor, the drawing settings and the text windows is put back.
+void run_pass(void (*pass)(), bool own_ways_out);
+// ESC was pressed at a reply or a key wait: leaves the pass (it does not
+// return) when ESC leaves the exercise there, else returns at once.
+void escape_pressed();
 
 // The common outer loop of an exercise: while EX holds the code the dispatch
 // started it with, play the spiral, clear the picture and run `problem`;

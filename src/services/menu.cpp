@@ -5,6 +5,7 @@
 #include "mouse/mouse.h"
 #include "platform/console.h"
 #include "services/answer.h"
+#include "services/flow.h"
 #include "services/pen.h"
 #include "state/globals.h"
 
@@ -275,7 +276,7 @@ void run_submenu_exercise(const char* title, const SubMenuItem* items, int n) {
       setviewport(0, 0, 639, 349, 1);
     }
     if (step_by_step_mode) hide_cursor();
-    it.run();
+    run_pass(it.run, it.lesson);
     if (step_by_step_mode) show_cursor();
     // Quirk: Explanations count nothing
     if (exercise_code == 0 || it.lesson) exercise_code = code;

@@ -218,9 +218,9 @@ void blink_label(const char* txt, int background) {
   const int own = getcolor();
   for (int i = 0; i < 3; ++i) {
     draw_text_in_color(t, background);
-    plat::delay(160);
+    plat::animation_delay(160);
     draw_text_in_color(t, own);
-    plat::delay(160);
+    plat::animation_delay(160);
   }
 }
 void blink_label(const std::string& txt, int background) { blink_label(txt.c_str(), background); }
@@ -253,9 +253,10 @@ void restore_font_settings() {
 
 // ---- timing and pauses -----------------------------------------------------------
 
+// A timed step: a key or a click cuts it (and the rest of its animation) short.
 void wait_seconds(float n) {
   const float ms = 1000.0f * n;
-  plat::delay(ms > 0 ? static_cast<unsigned>(ms) : 0);
+  plat::animation_delay(ms > 0 ? static_cast<unsigned>(ms) : 0);
 }
 
 // Quirk: Lessons in Final Answer Only
@@ -273,7 +274,7 @@ void wait_to_go_on() {
 
 void read_any_key() {
   plat::wait_continue();
-  if (plat::getch() == 0) plat::getch();
+  if (plat::wait_key_or_click() == 27) escape_pressed();
 }
 
 void prompt_and_read_key(const char* prompt) {
@@ -321,7 +322,7 @@ void play_spiral(int wx, int wy, int limit) {
       for (int count = 0; count < plat::random(10) + 10; ++count) {
         move_forward(side);
         turn_right(angle);
-        plat::delay(4);
+        plat::animation_delay(4);
         side += 3;
       }
     }

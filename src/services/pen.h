@@ -77,7 +77,8 @@ void restore_font_settings();
 // Timing and pauses.
 void wait_seconds(float n);
 void wait_to_go_on();
-// One key read (both codes of an extended key), announced as a continue wait.
+// One key read (both codes of an extended key) or a click, announced as a
+// continue wait.  ESC there leaves a Step by Step exercise (escape_pressed).
 void read_any_key();
 // `prompt` typed in the dialog, one key read, the dialog cleared.
 void prompt_and_read_key(const char* prompt);

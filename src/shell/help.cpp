@@ -1,15 +1,13 @@
 // The help page.  The console hands F1 (and the "?" button's press, turned
 // into F1) to open_help wherever the program reads input; the page saves the
-// picture, the drawing settings and the mouse events not yet read, shows a
-// framed text window, waits for its closing key or click, and puts everything
-// back.  Which page is shown comes from the shell's place, the exercise code,
+// picture and the drawing settings, shows a framed text window, waits for its
+// closing key or click (used up by the wait), and puts everything back.  Which page is shown comes from the shell's place, the exercise code,
 // the mode and the last prompt the program announced.
 #include "shell/help.h"
 
 #include <array>
 #include <vector>
 
-#include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/font_scale.h"
 #include "platform/graphics.h"
@@ -19,7 +17,6 @@
 #include "toolkit/textwin.h"
 
 using namespace gfx;
-using namespace mouse;
 using namespace state;
 
 namespace shell {
@@ -239,38 +236,13 @@ void show_page() {
   for (const std::string& l : lines) page.print_line(l);
 }
 
-// Waits for ESC, F1, ENTER, the space bar or a click (its press and release).
+// Waits for ESC, F1 (any extended key: the wait hands out no scan code),
+// ENTER, the space bar or a click; other keys are ignored.
 void wait_for_closing() {
-  bool pressed = false;
   for (;;) {
-    if (plat::kbhit()) {
-      const int c = plat::getch();
-      if (c == 0) {
-        if (plat::getch() == plat::kHelpScanCode) return;
-      } else if (c == 27 || c == 13 || c == ' ') {
-        return;
-      }
-    }
-    if (!mouse_mode) continue;
-    MouseEventRecord e{};
-    while (take_event(&e)) {
-      if (e.condition & 2) pressed = true;
-      if ((e.condition & 4) && pressed) return;
-    }
+    const int c = plat::wait_key_or_click();
+    if (c == -1 || c == 0 || c == 27 || c == 13 || c == ' ') return;
   }
-}
-
-std::vector<MouseEventRecord> take_all_events() {
-  std::vector<MouseEventRecord> events;
-  MouseEventRecord e{};
-  if (mouse_mode)
-    while (take_event(&e)) events.push_back(e);
-  return events;
-}
-
-void put_back(const std::vector<MouseEventRecord>& events) {
-  for (const MouseEventRecord& e : events)
-    enqueue_event(e.condition, e.button_state, e.pos_x, e.pos_y, e.x_mickeys, e.y_mickeys);
 }
 
 // The console's F1 hook.
@@ -281,13 +253,9 @@ bool open_help() {
   std::vector<uint8_t> picture(static_cast<size_t>(kScreenWidth) * kScreenHeight);
   save_screen(picture.data());
   const SavedDrawing drawing;
-  const std::vector<MouseEventRecord> unread = take_all_events();
   setviewport(0, 0, kScreenWidth - 1, kScreenHeight - 1, 1);
   show_page();
   wait_for_closing();
-  const std::vector<MouseEventRecord> later = take_all_events();
-  put_back(unread);
-  put_back(later);
   restore_screen(picture.data());
   drawing.restore();
   plat::release_announcement();

@@ -23,6 +23,10 @@ constexpr int kTextLimit = 399;
 // Longest answer READ accepts.
 constexpr int kAnswerLimit = 10;
 
+// What ESC in a reply does besides its click, set once by the lesson
+// services for the whole run (nullptr: nothing).
+void (*reply_escape_handler)() = nullptr;
+
 // The caller's colour and text settings, put back by restore(); the user
 // character size comes back from the shell's current scale.
 struct SavedText {
@@ -207,6 +211,12 @@ std::string Textwin::read_answer() {
       continue;
     }
     click_sound();
+    if (key == 27 && reply_escape_handler) {
+      saved.restore();
+      reply_escape_handler();
+      select_window_font(font_multiplier, font_divisor);
+      continue;
+    }
     if (key == 8) {
       if (char_count == 0) continue;
       const int w = char_width(answer.back());
@@ -262,21 +272,24 @@ void Textwin::clear() {
   hide_cursor();
   fill_rect(left_edge + 7, top_edge + 5, right_edge - 7, bottom_edge - 5, paper_color);
   show_cursor();
-  cursor_x = line_start_x;
-  cursor_y = top_edge + line_pitch + 4;
-  line_number = 1;
-  last_char = 0;
+  home();
 }
 
 void Textwin::paint_over(int color) {
   hide_cursor();
   fill_rect(left_edge, top_edge, right_edge, bottom_edge, color);
   show_cursor();
+  home();
+}
+
+void Textwin::home() {
   cursor_x = line_start_x;
   cursor_y = top_edge + line_pitch + 4;
   line_number = 1;
   last_char = 0;
 }
+
+void set_reply_escape_handler(void (*handler)()) { reply_escape_handler = handler; }
 
 void Textwin::set_text_color(int color) { text_color = color; }
 

@@ -29,9 +29,16 @@ class Textwin {
   std::string read_answer();
   void clear();
   void paint_over(int color);
+  // The text cursor back to the start of the first line, nothing drawn.
+  void home();
   void set_text_color(int color);
   static void move_tail(char* str, int dest, int source);
 };
+
+// ESC in read_answer clicks and is otherwise ignored, unless a handler is
+// set: the lesson services set one that leaves a Step by Step exercise (it
+// does not return then).
+void set_reply_escape_handler(void (*handler)());
 
 // The standard frame of a text window (also used behind the keypad).
 void draw_text_window_frame(int l, int t, int r, int b, int c);

@@ -28,7 +28,7 @@ int64_t clock_us = 0;
 const plat::Backend kBackend = {
     [](const uint8_t*, const gfx::Rgb*) {},
     [](plat::WaitKind kind, int64_t deadline) {
-      if (kind != plat::WaitKind::Pause)
+      if (kind != plat::WaitKind::Pause && kind != plat::WaitKind::Animation)
         plat::deliver_key(27);
       else if (deadline > clock_us)
         clock_us = deadline;

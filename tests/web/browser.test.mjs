@@ -100,6 +100,40 @@ test('a board-game move is made with the mouse', async () => {
   await n.page.close();
 });
 
+test('a key during the spiral brings it to its end at once, on the real clock', async () => {
+  const query = 'seed=21&keyboard';
+  const toAddition = ['key SPACE', 'key SPACE', 'key ENTER', 'key TAB'];   // welcome, Wholes, 1-Digit Addition
+  const n = await Numbrook.open(env.browser, env.base, query, { fastClock: false });
+  await n.steps(toAddition);
+  const chosen = Date.now();
+  await n.page.keyboard.press('Enter');
+  await n.page.waitForTimeout(1000);                 // into the spiral (its three turns last over 5 s)
+  assert.equal(await n.page.evaluate(() => window.numbrook.state()), 'pausing');
+  await n.page.keyboard.press('Space');
+  await n.idle();
+  assert.ok(Date.now() - chosen < 3000, `the answer was asked ${Date.now() - chosen} ms after the choice`);
+  await samePicture(n, [...toAddition, 'key ENTER', 'during key SPACE'], query);
+  assert.deepEqual(n.errors, []);
+  await n.page.close();
+});
+
+test('with the mouse, a click goes on where any key does', async () => {
+  const query = 'seed=1';
+  // Welcome, the mode switch to Step by Step, Wholes, 2-Digit Subtraction.
+  const toSubtraction = ['click 320 326', 'click 320 326', 'click 400 319', 'click 320 100', 'click 200 238'];
+  const played = headless([...toSubtraction, 'right', 'right'], query);
+  const answers = answeredTokens(played.lines);
+  assert.equal(played.lines.filter(l => l.startsWith('wait ')).pop(), 'wait continue', 'at PRESS ANY KEY');
+  const tokens = withMoves([...toSubtraction, ...answers, 'click 330 120']);
+  const n = await Numbrook.open(env.browser, env.base, query);
+  await n.steps(tokens);
+  const run = await samePicture(n, [...toSubtraction, 'right', 'right', 'click 330 120'], query);
+  const click = run.lines.findIndex(l => l.startsWith('input click 330 120 '));
+  assert.ok(run.lines.slice(click + 1).some(l => l.startsWith('wait ')), 'the click went on');
+  assert.deepEqual(n.errors, []);
+  await n.page.close();
+});
+
 test('idle at a menu does no work until the next key', async () => {
   const n = await Numbrook.open(env.browser, env.base, 'seed=3&keyboard');
   await n.steps(['key SPACE', 'key SPACE']);
@@ -133,6 +167,10 @@ test('the address carries the options, and Quit ends on a page that says how to 
   await page.waitForFunction(() => window.numbrook.state() === 'ended');
   assert.match(await page.locator('#text').textContent(), /stopped/);
   assert.match(await page.locator('#output').textContent(), /unknown option '--colour=blue'/);
+  await page.goto(`${env.base}index.html?write-icon=icon.png`);     // the page writes no files
+  await page.waitForFunction(() => window.numbrook.state() === 'ended');
+  assert.equal(await page.locator('#output').textContent(),
+               'numbrook: cannot write the icon icon.png: the browser version writes no files');
   await page.close();
 
   const n = await Numbrook.open(env.browser, env.base, 'keyboard');
@@ -144,6 +182,8 @@ test('the address carries the options, and Quit ends on a page that says how to 
   await n.page.waitForFunction(() => window.numbrook.state() === 'ended');
   assert.equal(await n.page.locator('#screen').isHidden(), true);
   assert.equal(await n.text('#text'), 'Numbrook has ended. Close this tab to leave, or reload it to start again.');
+  await n.page.evaluate(() => new Promise(resolve => setTimeout(resolve, 100)));
+  assert.deepEqual(n.errors, [], 'the page ends without an uncaught error');
   await n.page.close();
 });
 

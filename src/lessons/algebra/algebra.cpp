@@ -641,8 +641,7 @@ void player1_makes_equation(Working& work, bool two_step) {
   }
   record_problem(equation_text(work.equation, two_step));
   dialog_window.type_text("PRESS ANY KEY TO HIDE YOUR NUMBER: ");
-  plat::wait_continue();
-  if (plat::getch() == 0) plat::getch();
+  read_any_key();
   clear_dialog();
   hide_lower_levels(work);
 }

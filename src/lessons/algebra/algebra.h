@@ -82,8 +82,8 @@ struct Working {
   int rhs_end_x = -50;              // pen x where right sides end (-50, or -32 for 3 digits)
   bool step_by_step_notes = false;  // the scaled-down note is shown (Step by Step)
   Lhs top_lhs, middle_lhs;
-  int marked_rhs_digits = 1;          // digits of the right side being marked
-  int marked_rhs_fraction_width = 0;  // how far its fraction reaches right of rhs_end_x
+  int marked_rhs_left_x = -68;        // pen x where the right side being marked begins
+  int marked_rhs_fraction_width = 0;  // how far its fraction's bar reaches right of rhs_end_x
   Beam top_beam, middle_beam, bottom_beam;
   std::string operation_phrase;  // the operation the both-sides question undoes ("addition of")
 };

@@ -266,11 +266,12 @@ void draw_multiply_mark(const Working& work, const Lhs& l, int y, long v) {
   setcolor(kBrightMagenta);
   label_at(l.left - 14, y, v);
   draw_parentheses(l.left - 10, l.right + 12, y);
-  // On the right the multiplier goes before the parentheses, raised when
-  // it would meet the "=".
-  const int open = work.rhs_end_x - 18 * work.marked_rhs_digits - 12;
-  const bool raise = open - 4 - 18 * count_digits(v) < work.equals_sign_x + 12;
-  label_at(open - 2, raise ? y + 22 : y, v);
+  // On the right the multiplier goes before the parentheses, on the line
+  // when its digits keep clear of the "=", else raised above the
+  // parenthesis's top, well clear of the "=" below it.
+  const int open = work.marked_rhs_left_x - 12;
+  const bool raise = open - 2 - 18 * count_digits(v) < work.equals_sign_x + 4;
+  label_at(open - 2, raise ? y + 30 : y, v);
   draw_parentheses(open, work.rhs_end_x + 10 + work.marked_rhs_fraction_width, y);
   strike_through(l);
   setcolor(c);
@@ -705,10 +706,25 @@ void draw_bottom_beam(Working& work) {
   show_cursor();
 }
 
+namespace {
+
+// The right side f, written at rhs_end_x, is the one the next marks go
+// around: where it begins (its whole part's first digit, or the fraction
+// bar's left end when there is no whole part; a whole part's fraction
+// stands to its right) and how far its fraction bar reaches right.
+void mark_right_side(Working& work, const Fraction& f) {
+  const bool fraction_only = f.w == 0 && f.n > 0;
+  work.marked_rhs_left_x =
+      fraction_only ? work.rhs_end_x - fraction_bar_reach(f.n, f.d) : work.rhs_end_x - 18 * count_digits(f.w);
+  work.marked_rhs_fraction_width =
+      f.n == 0 ? 0 : bar_overhang(f.n, f.d) + (fraction_only ? 0 : fraction_part_offset(f));
+}
+
+}  // namespace
+
 void mark_first_step(Working& work) {
   hide_cursor();
-  work.marked_rhs_digits = count_digits(work.equation.top_rhs.w) + (work.equation.top_rhs.n > 0 ? 1 : 0);
-  work.marked_rhs_fraction_width = work.equation.top_rhs.n > 0 ? fraction_part_offset(work.equation.top_rhs) : 0;
+  mark_right_side(work, work.equation.top_rhs);
   const int y = work.line3_y, o1 = work.equation.first_operation, o2 = work.equation.second_operation;
   const Lhs& l = work.top_lhs;
   if (o1 <= 2 && o2 == 3) {
@@ -733,9 +749,7 @@ void mark_first_step(Working& work) {
 
 void mark_last_step(Working& work) {
   hide_cursor();
-  work.marked_rhs_digits = count_digits(work.equation.middle_rhs.w) + (work.equation.middle_rhs.n > 0 ? 1 : 0);
-  work.marked_rhs_fraction_width =
-      work.equation.middle_rhs.n > 0 ? fraction_part_offset(work.equation.middle_rhs) : 0;
+  mark_right_side(work, work.equation.middle_rhs);
   long v;
   int sign;
   const Mid form = middle_form(work, &v, &sign);

@@ -169,8 +169,7 @@ void illustrate_answer(const Decmult2Problem& p) {
   const long whole1 = p.top.whole, whole2 = p.bottom.whole;
   if (step_by_step_mode) {
     dialog_window.type_text("PRESS ANY KEY TO ILLUSTRATE THE ANSWER: ");
-    plat::wait_continue();
-    if (plat::getch() == 0) plat::getch();
+    read_any_key();
     clear_dialog();
   }
   hide_cursor();

@@ -36,6 +36,7 @@ struct SumRows {
 };
 constexpr SumRows kTwoFractionRows = {120, 40, 0, -120, -225, -125};
 constexpr SumRows kThreeMixedRows = {130, 40, -50, -140, -225, -140};
+constexpr int kTwoFractionsLineY = -60, kThreeMixedLineY = -95;  // the lines above the answers
 
 // The working of one problem: the common denominator it goes on with, the
 // sum's numerator over it, and (three mixed numbers) the wholes it carries
@@ -122,7 +123,7 @@ void draw_two_fractions_sum_screen(const AddfProblem& p) {
   label_at(rows.problem_fraction_x - 54, -6, "+");
   line_at(rows.problem_fraction_x - 45 - (least_common_denominator(p.denominator1, p.denominator2, 1) > 9 ? 2 : 0), -60,
           170, kWhite);
-  line_at(0, -60, 300, kLightMagenta);
+  line_at(0, kTwoFractionsLineY, 300, kLightMagenta);
 }
 
 // The sum as pies: a whole beside the rest when the sum is improper.
@@ -174,7 +175,8 @@ void add_two_fractions_final_answer(const AddfProblem& p) {
   const long cd = work.common_denominator = least_common_denominator(p.denominator1, p.denominator2, 1);
   const long sum = work.answer_numerator = sum_numerator(p, cd);
   const long g = greatest_common_factor(sum % cd, cd);
-  fraction_final_answer(rows.answer_x - 10, -95, cd, Fraction(sum / cd, (sum % cd) / g, cd / g), [&p, &work, g] {
+  fraction_final_answer(rows.answer_x - 10, -95, cd, Fraction(sum / cd, (sum % cd) / g, cd / g),
+                        {rows.answer_row_y, kTwoFractionsLineY}, [&p, &work, g] {
     show_converted_row(kTwoRowLayout, kTwoFractionRows.top_row_y, p.n1, p.denominator1, work.common_denominator, kLightMagenta);
     show_converted_row(kTwoRowLayout, 0, p.n2, p.denominator2, work.common_denominator, kLightMagenta);
     draw_two_fractions_sum_pies(work);
@@ -213,7 +215,7 @@ void draw_three_mixed_sum_screen(const AddfProblem& p) {
   }
   label_at(rows.problem_fraction_x - 60, rows.bottom_row_y - 6, "+");
   line_at(rows.problem_fraction_x - 60 - (p.denominator1 > 9 || p.denominator2 > 9 ? 8 : 0), -82, 170, kWhite);
-  line_at(0, -95, 300, kLightMagenta);
+  line_at(0, kThreeMixedLineY, 300, kLightMagenta);
 }
 
 // Whole pies for the carried wholes, the rest as a pie beside them; in Final
@@ -309,7 +311,7 @@ void add_three_mixed_final_answer(const AddfProblem& p) {
   work.remainder_numerator = work.answer_numerator % cd;
   const long g = greatest_common_factor(work.remainder_numerator, cd);
   const Fraction answer(work.carried_wholes + p.whole1 + p.whole2 + p.whole3, work.remainder_numerator / g, cd / g);
-  fraction_final_answer(rows.answer_x - 10, -105, cd, answer, [&p, &work] {
+  fraction_final_answer(rows.answer_x - 10, -105, cd, answer, {rows.answer_row_y, kThreeMixedLineY}, [&p, &work] {
     const long cd = work.common_denominator;
     show_converted_row(kThreeRowLayout, kThreeMixedRows.top_row_y, p.n1, p.denominator1, cd, kLightMagenta);
     show_converted_row(kThreeRowLayout, kThreeMixedRows.middle_row_y, p.n2, p.denominator2, cd, kLightMagenta);

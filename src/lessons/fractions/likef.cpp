@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kTopRowY = 120;      // the top row
 constexpr int kAnswerRowY = -120;  // the answer row
+constexpr int kSumLineY = -60;     // the line above it
 constexpr int kPieX = 120;         // the pies
 constexpr int kBorrowingPieX = 75;  // the pies with borrowing
 constexpr int kWholesX = -200;     // the wholes
@@ -120,11 +121,11 @@ void draw_like_problem(const LikefProblem& p, bool subtract, bool borrowing) {
     if (p.whole2 != 0) label_at(kWholesX, -7, p.whole2);
     label_at(-280, -25, "-");
     line_at(-270, -60, 170, kWhite);
-    line_at(0, -60, 275, kHaveColor);
+    line_at(0, kSumLineY, 275, kHaveColor);
   } else {
     label_at(-250, -25, subtract ? "-" : "+");
     line_at(p.d > 9 ? -248 : -240, -60, 140, kWhite);
-    line_at(0, -60, 240, kHaveColor);
+    line_at(0, kSumLineY, 240, kHaveColor);
   }
 }
 
@@ -210,6 +211,7 @@ void add_like_fractions() {
     }
   } else {
     likef_final_entry(d, reduced_answer(sum / d, remainder, d));
+    const AnswerPiesAboveButton fit(kAnswerRowY, kSumLineY);
     if (exercise_code != 0) draw_like_sum_pies(sum, d);
   }
   end_problem();
@@ -242,6 +244,7 @@ void subtract_like_fractions() {
     ask_to_reduce_answer(answer_numerator, p.d);
   } else {
     likef_final_entry(p.d, reduced_answer(0, answer_numerator, p.d));
+    const AnswerPiesAboveButton fit(kAnswerRowY, kSumLineY);
     if (exercise_code != 0) draw_answer_pies_without_borrow(p, kPieX);
   }
   end_problem();
@@ -336,6 +339,7 @@ void subtract_like_borrowing_final_answer(const LikefProblem& p) {
   const long answer_numerator = work.new_numerator1 - p.n2;
   likef_final_entry(p.d, reduced_answer(work.top_whole - p.whole2, answer_numerator, p.d));
   if (exercise_code == 0) return;
+  const AnswerPiesAboveButton fit(kAnswerRowY, kSumLineY);
   if (!borrowing) {
     draw_answer_pies_without_borrow(p, kBorrowingPieX);
     return;

@@ -8,6 +8,7 @@
 // Only asks for the reduced (mixed) product and then draws the working.
 #include "lessons/fractions/multf.h"
 
+#include <algorithm>
 #include <string>
 
 #include "fractions/fraction.h"
@@ -398,12 +399,25 @@ void draw_fraction_part_row(const MultfProblem& p, int x, int y) {
   if (p.n2 > 0) column(x + 50 * static_cast<int>(p.whole2), static_cast<int>(p.n2 * 40 / p.denominator2));
 }
 
-void draw_product_rows(const MultfProblem& p, int x, int y) {
+// The rows of the product from the top row at y down, `pitch` apart.
+void draw_product_rows(const MultfProblem& p, int x, int y, int pitch = 50) {
   hide_cursor();
   setcolor(kWhite);
-  for (long i = 0; i < p.whole1; ++i) draw_whole_row(p, x, y - 50 * static_cast<int>(i));
-  if (p.n1 > 0) draw_fraction_part_row(p, x, y - 50 * static_cast<int>(p.whole1));
+  for (long i = 0; i < p.whole1; ++i) draw_whole_row(p, x, y - pitch * static_cast<int>(i));
+  if (p.n1 > 0) draw_fraction_part_row(p, x, y - pitch * static_cast<int>(p.whole1));
   show_cursor();
+}
+
+// Final Answer Only's rows of the product under the factors: 50 apart, or
+// closer where the last row would reach within 3 screen rows of the Next
+// Problem button, so that every row stays in sight while it is shown.
+void draw_answer_rows(const MultfProblem& p) {
+  const int top = static_cast<int>(p.whole1) * 50 / 2 - 50;
+  const int rows = static_cast<int>(p.whole1) + (p.n1 > 0 ? 1 : 0);
+  int lowest = 0;  // the lowest pen y a row's bottom edge may stand on
+  while (screen_y(lowest - 1) <= kOfferedButtonTop - 3) --lowest;
+  const int pitch = rows > 1 ? std::min(50, (top - lowest) / (rows - 1)) : 50;
+  draw_product_rows(p, -(static_cast<int>(p.whole2) * 50 / 2 + 20), top, pitch);
 }
 
 void illustrate_mixed_product(const MultfProblem& p) {
@@ -478,7 +492,7 @@ void multiply_mixed_numbers() {
           setcolor(kWhite);
           exercise_font();
         },
-        [&p] { draw_product_rows(p, -(static_cast<int>(p.whole2) * 50 / 2 + 20), static_cast<int>(p.whole1) * 50 / 2 - 50); });
+        [&p] { draw_answer_rows(p); });
   }
   end_problem();
 }

@@ -34,7 +34,7 @@ namespace lesson {
 
 namespace {
 
-constexpr int kTopRowY = 120, kAnswerRowY = -120, kProblemFractionX = -225, kAnswerX = -125;
+constexpr int kTopRowY = 120, kAnswerRowY = -120, kSumLineY = -60, kProblemFractionX = -225, kAnswerX = -125;
 constexpr int kHaveColor = 13, kGiveColor = 10;  // the colours of what you have and what you give away
 const ConvertLayout kRowLayout = {-175, -125, 7, 160, 225, 50};
 
@@ -116,7 +116,7 @@ void draw_subtraction_screen(const SubfProblem& p, bool mixed, int pie_x) {
     line_at(kProblemFractionX - 60 - (lcd > 9 ? 2 : 0), -60, 185, kWhite);
   else
     line_at(kProblemFractionX - 45 - (lcd > 9 ? 2 : 0), -60, 170, kWhite);
-  line_at(0, -60, 300, kLightMagenta);
+  line_at(0, kSumLineY, 300, kLightMagenta);
 }
 
 // "what you have" beside the top pie, "what you give away" beside the bottom one.
@@ -184,7 +184,8 @@ void subtract_two_fractions_final_answer(const SubfProblem& p) {
   const long cd = work.common_denominator;
   work.answer_numerator = work.new_numerator1 - work.new_numerator2;
   const long g = greatest_common_factor(work.answer_numerator, cd);
-  fraction_final_answer(kAnswerX - 10, -95, cd, Fraction(0, work.answer_numerator / g, cd / g), [&p, &work, cd] {
+  fraction_final_answer(kAnswerX - 10, -95, cd, Fraction(0, work.answer_numerator / g, cd / g),
+                        {kAnswerRowY, kSumLineY}, [&p, &work, cd] {
     show_converted_row(kRowLayout, kTopRowY, p.n1, p.denominator1, cd, kHaveColor);
     show_converted_row(kRowLayout, 0, p.n2, p.denominator2, cd, kGiveColor);
     draw_two_fractions_have_pie(work);
@@ -328,7 +329,7 @@ void subtract_mixed_borrowing_final_answer(const SubfProblem& p) {
   work.answer_numerator = work.new_numerator1 - work.new_numerator2;
   const long g = greatest_common_factor(work.answer_numerator, cd);
   const Fraction answer(work.top_whole - p.whole2, work.answer_numerator / g, cd / g);
-  fraction_final_answer(kAnswerX - 10, -95, cd, answer, [&p, &work, cd, borrow, old_n] {
+  fraction_final_answer(kAnswerX - 10, -95, cd, answer, {kAnswerRowY, kSumLineY}, [&p, &work, cd, borrow, old_n] {
     show_converted_fraction(kRowLayout, kTopRowY, p.n1, p.denominator1, cd);
     show_converted_fraction(kRowLayout, 0, p.n2, p.denominator2, cd);
     if (borrow) {

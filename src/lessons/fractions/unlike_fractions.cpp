@@ -160,8 +160,14 @@ void new_size_lines(const char* first) {
   wait_to_go_on();
 }
 
-void fraction_final_answer(int x, int y, long cd, const Fraction& answer, const std::function<void()>& working) {
-  ask_final_answer(AnswerPrompt::kTypeReducedAnswer, [&] { fraction_entry_at(x - (cd > 9 ? 8 : 0), y, answer); }, working);
+void fraction_final_answer(int x, int y, long cd, const Fraction& answer, AnswerRow answer_row,
+                           const std::function<void()>& working) {
+  ask_final_answer(
+      AnswerPrompt::kTypeReducedAnswer, [&] { fraction_entry_at(x - (cd > 9 ? 8 : 0), y, answer); },
+      [&] {
+        const AnswerPiesAboveButton fit(answer_row.row_y, answer_row.line_y);
+        working();
+      });
 }
 
 std::string terms_text(const Fraction* terms, int n, const char* sign) {

@@ -75,11 +75,18 @@ void empty_pie(int x, int y, int r, long cd);
 // and a key press.
 void new_size_lines(const char* first);
 
+// Where the answer's row and the line above it stand (pen y).
+struct AnswerRow {
+  int row_y, line_y;
+};
+
 // The Final Answer Only tail of a fraction problem: the reduced-form prompt,
 // `answer` typed at (x, y) in light green (8 further left for a two-digit
 // denominator), judged field for field and counted; then `working` if the
-// pupil stayed.
-void fraction_final_answer(int x, int y, long cd, const frac::Fraction& answer, const std::function<void()>& working);
+// pupil stayed, its pies on the answer row fitted above the Next Problem
+// button.
+void fraction_final_answer(int x, int y, long cd, const frac::Fraction& answer, AnswerRow answer_row,
+                           const std::function<void()>& working);
 
 // The problem in plain notation: the terms as mixed numbers joined by `sign`
 // ("2 1/3 - 1 1/2").

@@ -492,8 +492,7 @@ PlayerChoice player1_chooses_problem(int number_type) {
 void wait_key_in_comment_window() {
   comment_window.print_line("");
   comment_window.print_line("PRESS ANY KEY TO GO ON:");
-  plat::wait_continue();
-  if (plat::getch() == 0) plat::getch();
+  read_any_key();
   comment_window.clear();
 }
 

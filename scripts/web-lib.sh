@@ -1,6 +1,7 @@
-# Sourced by web.sh (after setup.sh): the browser build with Debian's
-# Emscripten, offline (its packaged, frozen cache; no ports), and the browser
-# tests in Debian's Chromium driven by playwright-core.
+# The browser version's functions of web.sh, which sources this file after
+# setup.sh: the browser build with Debian's Emscripten, offline (its
+# packaged, frozen cache; no ports), and the browser tests in Debian's
+# Chromium driven by playwright-core.
 NUMBROOK_WEB_PACKAGES="emscripten g++ make hershey-fonts-data zip"
 
 # emcc's JavaScript passes load acorn from the folder where Debian installs

@@ -1,5 +1,6 @@
-# Sourced by test.sh and fuzz.sh: builds the libFuzzer harnesses with clang
-# into build-fuzz/ and runs each over its seed corpus.
+# The fuzzing functions of test.sh and fuzz.sh, which source this file:
+# building the libFuzzer harnesses with clang into build-fuzz/ and running
+# each over its seed corpus.
 NUMBROOK_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
 numbrook_fuzz_build() {
