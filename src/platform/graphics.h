@@ -78,6 +78,7 @@ void floodfill(int x, int y, int border);
 void settextstyle(int font, int direction, int char_size);
 void settextjustify(int horiz, int vert);
 void setusercharsize(int multx, int divx, int multy, int divy);
+void getusercharsize(int* multx, int* divx, int* multy, int* divy);   // the size set last
 void gettextsettings(TextSettings* ts);
 void outtext(const char* text);
 void outtextxy(int x, int y, const char* text);

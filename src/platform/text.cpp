@@ -253,6 +253,13 @@ void setusercharsize(int multx, int divx, int multy, int divy) {
   user_div_y = divy == 0 ? 1 : std::abs(divy);
 }
 
+void getusercharsize(int* multx, int* divx, int* multy, int* divy) {
+  *multx = user_mult_x;
+  *divx = user_div_x;
+  *multy = user_mult_y;
+  *divy = user_div_y;
+}
+
 void gettextsettings(TextSettings* ts) {
   if (ts) *ts = text_settings;
 }

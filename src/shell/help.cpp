@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/font_scale.h"
 #include "platform/graphics.h"
 #include "platform/settings.h"
 #include "shell/exercise_table.h"
@@ -58,18 +57,22 @@ bool button_shown() {
   return true;
 }
 
-// The drawing settings a page changes, put back as they were.
+// The drawing settings the page and the button change, put back exactly as
+// they were (the user character size too: a text window's, while it reads
+// an answer, is not the program's current one).
 struct SavedDrawing {
   ViewportSettings viewport{};
   FillSettings fill{};
   LineSettings lines{};
   TextSettings text{};
   int color = 0, x = 0, y = 0;
+  int mult_x = 1, div_x = 1, mult_y = 1, div_y = 1;
   SavedDrawing() {
     getviewsettings(&viewport);
     getfillsettings(&fill);
     getlinesettings(&lines);
     gettextsettings(&text);
+    getusercharsize(&mult_x, &div_x, &mult_y, &div_y);
     color = getcolor();
     x = getx();
     y = gety();
@@ -80,7 +83,7 @@ struct SavedDrawing {
     setlinestyle(lines.linestyle, lines.upattern, lines.thickness);
     settextstyle(text.font, text.direction, text.char_size);
     settextjustify(text.horiz, text.vert);
-    setusercharsize(font_mult_x, font_div_x, font_mult_y, font_div_y);
+    setusercharsize(mult_x, div_x, mult_y, div_y);
     setcolor(color);
     moveto(x, y);
   }
@@ -190,7 +193,7 @@ const Page kPages[] = {
     {Screen::kStepByStep, "Help: Step by Step",
      {"Type your reply at the bottom and press ENTER.", "BACKSPACE rubs out the last letter."},
      {"Type your reply at the bottom and press ENTER.", "BACKSPACE rubs out the last letter."},
-     "To leave, answer N when asked for a new problem.", "To leave, answer N when asked for a new problem.", false},
+     "ESC leaves the exercise.", "ESC leaves the exercise.", false},
     {Screen::kTypedAnswer, "Help: Final Answer Only",
      {"Type your answer: digits, the point or the fraction bar.", "C clears it, ENTER gives it.  Your answers are scored."},
      {"Type your answer: digits, the point or the fraction bar.", "C clears it, ENTER gives it.  Your answers are scored."},
