@@ -3,6 +3,7 @@
 // key or click takes it away, and the screen and the run are as they were.
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ const HelpCase kCases[] = {
     {"StepByStepReply", true, nav::Mode::kStepByStep, 1010, "key F1", "key ENTER", "Help: Step by Step",
      "Type your reply at the bottom and press ENTER.", "right\n"},
 };
+
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
 
 class Help : public ::testing::TestWithParam<HelpCase> {};
 
