@@ -2,7 +2,7 @@
 # setup.sh: the browser build with Debian's Emscripten, offline (its
 # packaged, frozen cache; no ports), and the browser tests in Debian's
 # Chromium driven by playwright-core.
-NUMBROOK_WEB_PACKAGES="emscripten g++ make hershey-fonts-data zip"
+NUMBROOK_WEB_PACKAGES="emscripten g++ make hershey-fonts-data zip unzip"
 
 # emcc's JavaScript passes load acorn from the folder where Debian installs
 # node modules.
