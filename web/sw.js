@@ -1,7 +1,7 @@
 // Numbrook's service worker: keeps the page, its script, its WebAssembly and
 // the app's manifest and icons, so that once loaded the page starts again
 // without the network.  The cache's name carries the build's version (a hash
-// of the kept files, put in by scripts/web.sh): a new build installs its
+// of the kept files, put in by scripts/web-lib.sh): a new build installs its
 // files under a new name and removes the old ones once it takes over.
 const VERSION = '@VERSION@';
 const CACHE = 'numbrook-' + VERSION;
