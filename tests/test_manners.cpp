@@ -50,7 +50,7 @@ TEST(Manners, EscapeLeavesAStepByStepExercise) {
     std::string before;   // after reaching the exercise, up to the wait ESC is pressed at
     int seed;
     const char* wait;     // what that wait announced
-    int menu;             // EX after ESC (an explanation's own code: it goes on)
+    int menu;             // exercise_code after ESC (an explanation's own code: it goes on)
   };
   const std::vector<Case> cases = {
       {1020, "", 11, "wait answer", 1000},                       // the sum's reply

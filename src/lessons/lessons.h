@@ -1,5 +1,5 @@
-// Start-up routines of the exercises: each runs problems while EX holds its
-// code and returns with EX set back to its menu code.
+// Start-up routines of the exercises: each runs problems while exercise_code holds its
+// code and returns with exercise_code set back to its menu code.
 #pragma once
 
 namespace lesson {

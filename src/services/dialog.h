@@ -134,7 +134,7 @@ void ask_final_answer(ui::Textwin& win, std::initializer_list<const char*> lines
 
 // ---- players ------------------------------------------------------------------------------
 
-// The one- or two-player question in the comment window CMTW: the `intro`
+// The one- or two-player question in comment_window: the `intro`
 // lines, then "If you want the computer to ..." with `computer` and the
 // mouse or key instruction, the "1-Player" / "2-Player" buttons at height
 // `y` (x 175 and 345), and for two players the first player's name; then the

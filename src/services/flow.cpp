@@ -95,7 +95,7 @@ void run_pass(void (*pass)(), bool own_ways_out) {
   } catch (const LeftByEscape&) {
     escape_leaves = false;
     before.put_back();
-    // The path of Quit/Esc in Final Answer Only: EX 0, then the end of the
+    // The path of Quit/Esc in Final Answer Only: exercise_code 0, then the end of the
     // problem, which clears the picture and shows no score for nothing counted.
     exercise_code = 0;
     show_scores();

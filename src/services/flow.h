@@ -19,7 +19,7 @@ void ask_next_problem_in_dialog();
 void ask_next_problem_by_button();
 // The Step by Step new-problem question with its three lines of text (the
 // question and the two ways of answering): "Type your choice here: ", then a
-// reply whose first word is not exactly y or Y sets EX to 0.
+// reply whose first word is not exactly y or Y sets exercise_code to 0.
 void ask_for_another(const char* const* lines);
 // The top screen row of the Continue and Next Problem buttons (29 rows high).
 constexpr int kOfferedButtonTop = 250;
@@ -41,7 +41,7 @@ int score_percent(int correct, int problem_count);
 // One pass of an exercise: a problem, or one pass of a sub-menu item.  In
 // Step by Step, unless `own_ways_out` (the explanations), ESC at a reply or
 // a key wait leaves the exercise as Quit/Esc leaves Final Answer Only: the
-// pass ends there, EX becomes 0 and the picture is cleared (Step by Step
+// pass ends there, exercise_code becomes 0 and the picture is cleared (Step by Step
 // counts nothing, so no score is shown); what the pass had half done to the
 // cursor, the drawing settings and the text windows is put back.
 void run_pass(void (*pass)(), bool own_ways_out);
@@ -49,14 +49,14 @@ void run_pass(void (*pass)(), bool own_ways_out);
 // return) when ESC leaves the exercise there, else returns at once.
 void escape_pressed();
 
-// The common outer loop of an exercise: while EX holds the code the dispatch
+// The common outer loop of an exercise: while exercise_code holds the code the dispatch
 // started it with, play the spiral, clear the picture and run `problem`;
-// when the pupil leaves, set EX back to the code's topic menu (1020 ->
-// 1000).  INSTRUCTION is restored on return.
+// when the pupil leaves, set exercise_code back to the code's topic menu (1020 ->
+// 1000).  step_by_step_mode is restored on return.
 void run_exercise(void (*problem)());
 
 // The end of every problem: the new-problem question while the pupil stays,
-// the score screen once EX is 0; the cursor back on after a dialog.
+// the score screen once exercise_code is 0; the cursor back on after a dialog.
 void end_problem();
 
 }  // namespace kit

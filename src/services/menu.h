@@ -36,9 +36,9 @@ struct MenuChoices {
   std::span<const int> codes = {};  // empty: the codes as `level` numbers the buttons
   bool quit = true;
 };
-// Waits for a choice among the first n buttons and sets EX: level 0 the
+// Waits for a choice among the first n buttons and sets exercise_code: level 0 the
 // main menu (1000 x item), 1 a topic menu (category x 1000 + 10 x item),
-// 2 a sub-menu (EX + item), or choices.codes[i] when given; 0 on Quit/Esc.
+// 2 a sub-menu (exercise_code + item), or choices.codes[i] when given; 0 on Quit/Esc.
 // With `mode_switch` the mode switch (A/S or the button) works meanwhile.
 void get_menu_choice(int n, ui::Button* buttons, int level, bool mode_switch = true, const MenuChoices& choices = {});
 // Pieces of the menu screens, shared with the main menu.
@@ -60,14 +60,14 @@ struct SubMenuItem {
   bool lesson;  // one pass, then straight back to the sub-menu
 };
 
-// The start-up loop of an exercise with a sub-menu.  EX holds the
+// The start-up loop of an exercise with a sub-menu.  exercise_code holds the
 // exercise's code on entry (2050), or one of its items (2052, when the run
 // is launched there: the item runs at once).  At that code the screen is painted blue
-// and the sub-menu shown; leaving it sets EX to the topic menu (2000) and
+// and the sub-menu shown; leaving it sets exercise_code to the topic menu (2000) and
 // ends the loop.  A chosen item (2051 ...) paints the work area, shows the
 // dialog strip (Step by Step) or the keypad (Final Answer Only) and runs its
-// passes while EX holds it, with the cursor hidden in Step by Step; a cleared
-// EX, or the end of a lesson, brings the sub-menu back.
+// passes while exercise_code holds it, with the cursor hidden in Step by Step; a cleared
+// exercise_code, or the end of a lesson, brings the sub-menu back.
 void run_submenu_exercise(const char* title, const SubMenuItem* items, int n);
 // The label of the sub-menu item running now ("Adding Different Fractions"
 // while 2052 runs); nullptr outside a sub-menu's item.

@@ -4,8 +4,8 @@
 
 namespace lesson {
 
-// One problem: the decimal N with DECIMAL_PLACES places multiplied (`times`)
-// or divided by TEN_POWER = 10^PLACES_MOVED.
+// One problem: the decimal `n` with `decimal_places` places multiplied
+// (`times`) or divided by `ten_power` = 10^`places_moved`.
 struct Muldiv10Problem {
   bool times;
   long n;
@@ -16,7 +16,7 @@ struct Muldiv10Problem {
 };
 // Draws one problem with the shared random generator.
 Muldiv10Problem make_muldiv10_problem();
-// N with `places` decimals multiplied (divided) by 10^k, as a pupil types it.
+// `n` with `places` decimals multiplied (divided) by 10^k, as a pupil types it.
 double md10_product(long n, int places, int k);
 double md10_quotient(long n, int places, int k);
 

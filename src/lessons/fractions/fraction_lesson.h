@@ -22,7 +22,7 @@ void explain(const std::string& first, const std::string& then);
 // A pause that only Step by Step makes (a key press).
 void explain_pause();
 // A pause of both modes: a key press in Step by Step, the Continue button in
-// Final Answer Only, whose Quit leaves (EX 0).  None once EX is 0.  True
+// Final Answer Only, whose Quit leaves (exercise_code 0).  None once exercise_code is 0.  True
 // while the pupil stays.
 bool pause_both_modes();
 // The end of an explanation: "END OF EXERCISE" (Step by Step) and a last
@@ -40,8 +40,8 @@ void ask_enough_pieces(bool enough);
 // centred standard type and colour 10, judged field for field and counted;
 // colour 15 and the right-justified standard type afterwards.
 void fraction_entry_at(int x, int y, const frac::Fraction& f);
-// The Final Answer Only tail for the entry: CW2 with `lines` (n of them),
-// fraction_entry_at, CW2 removed.
+// The Final Answer Only tail for the entry: large_prompt_window with `lines` (n of them),
+// fraction_entry_at, large_prompt_window removed.
 void fraction_entry_with_prompt(const char* const* lines, int n, int x, int y, const frac::Fraction& f);
 
 // ---- pictures --------------------------------------------------------------------------

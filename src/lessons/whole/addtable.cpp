@@ -154,7 +154,7 @@ void show_table_dialog(const std::string& l1, const char* l2, const char* l3) {
   show_cursor();
 }
 
-// Reads the pupil's response on the white dialog (or in TW).
+// Reads the pupil's response on the white dialog (or in dialog_window).
 std::string read_table_response() {
   plat::wait_answer("3", (!step_by_step_mode && mouse_mode) ? plat::AnswerVia::kKeypad : plat::AnswerVia::kKeys);
   background_color = kWhite;

@@ -28,7 +28,7 @@ struct MultableProblem {
 MultableProblem make_multable_problem(int table);
 
 // Asks for a table number from 0 to n (one warning and a second try, then a
-// random table).  When the pupil leaves while being asked, EX is 0 and the
+// random table).  When the pupil leaves while being asked, exercise_code is 0 and the
 // value returned means nothing.
 int choose_table(int n);
 

@@ -16,7 +16,7 @@ void blank_block(int h, int w, int line_h, int line_color, int thickness);
 // the pen point (x, y) in the given colour; colour 15 afterwards.
 void ask_digit(const char* prompt, int answer, int x, int y, int color);
 // Final Answer Only: reads the whole sum at the pen point (x, y) with the
-// answer prompt shown in CW1 meanwhile.
+// answer prompt shown in small_prompt_window meanwhile.
 void ask_whole_answer(int x, int y, int sum);
 
 // 1-Digit Addition: two addends of 1 to 9, the larger one on top.

@@ -549,7 +549,7 @@ void ask_answer(const WordProblem& wp) {
 }
 
 // The problem shown and answered: Step by Step's notes on the amounts, the
-// statement and the question in GW, then the answer.
+// statement and the question in word_problem_window, then the answer.
 void pose_problem(const WordProblem& wp) {
   if (step_by_step_mode)
     for (const std::string& note : wp.notes) {

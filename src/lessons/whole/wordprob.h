@@ -59,7 +59,7 @@ bool has_more_than_2_places(double v);
 double cut_to_2_places(double v);
 void pad_money_text(std::string& s);
 
-// Prints the statement (yellow) in GW.
+// Prints the statement (yellow) in word_problem_window.
 void print_statement(const std::string& text);
 // The sentence templates: each picks its words, fills in the amounts' texts
 // and sets the statement and the question.

@@ -3,7 +3,7 @@
 // small lists and puts the amounts' texts into the statement and the
 // question of the problem it is given (the problem routine prints them, the
 // statement in yellow and the question in white, in the word-problem window
-// GW).  A few templates choose their own amounts when the computer makes the
+// word_problem_window).  A few templates choose their own amounts when the computer makes the
 // problem, and the comparing ones choose their word from the amounts.
 #include <initializer_list>
 #include <string>
