@@ -246,34 +246,41 @@ struct VirtualDisplay {
   }
 };
 
-TEST(RunEnd, TheWindowDestroyedByAnotherClient) {
-  // xdotool windowclose destroys the window from outside, as a tool that
-  // kills windows does: the program ends as if it had been closed, silently
-  // (no X error printed), and never runs on without a window.
+// xdotool windowclose destroys the window from outside, as a tool that kills
+// windows does: the program ends as if it had been closed, silently (no X
+// error printed), and never runs on without a window.  One test a case, so
+// that they run side by side.
+struct DestroyedWindow {
+  const char* what;
+  const char* args;
+  const char* keys;   // typed before the window is destroyed
+};
+const DestroyedWindow kDestroyedWindows[] = {
+    {"WaitingForAKey", " --keyboard --mute", "true"},
+    {"WaitingForTheMouse", " --mute", "true"},
+    // The welcome pages, WHOLES, Addition Tables: the exercise opens with the spiral.
+    {"DuringAPause", " --keyboard --mute", "xdotool key --delay 400 space space Return Return && sleep 0.6"},
+};
+
+class RunEndDestroyed : public ::testing::TestWithParam<DestroyedWindow> {};
+
+TEST_P(RunEndDestroyed, TheWindowDestroyedByAnotherClient) {
   if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const DestroyedWindow& c = GetParam();
   const VirtualDisplay x;
   ASSERT_NE(x.name, "") << "Xvfb did not start";
-  const struct {
-    const char* what;
-    const char* args;
-    const char* keys;   // typed before the window is destroyed
-  } cases[] = {
-      {"waiting for a key", " --keyboard --mute", "true"},
-      {"waiting for the mouse", " --mute", "true"},
-      // The welcome pages, WHOLES, Addition Tables: the exercise opens with the spiral.
-      {"during a pause", " --keyboard --mute", "xdotool key --delay 400 space space Return Return && sleep 0.6"},
-  };
-  for (const auto& c : cases) {
-    const std::string err_path = e2e::temp_path(".err");
-    const pid_t pid = x.start_program(c.args, err_path);
-    const bool destroyed = x.on_window(std::string(c.keys) + " && xdotool windowclose $w");
-    const int status = status_within_30_s(pid);
-    const std::string err = e2e::slurp(err_path);
-    std::remove(err_path.c_str());
-    ASSERT_TRUE(destroyed) << c.what << ": the window could not be destroyed";
-    EXPECT_EQ(status, 0) << c.what << (status < 0 ? ": still running without its window" : "");
-    EXPECT_EQ(err, "") << c.what;
-  }
+  const std::string err_path = e2e::temp_path(".err");
+  const pid_t pid = x.start_program(c.args, err_path);
+  const bool destroyed = x.on_window(std::string(c.keys) + " && xdotool windowclose $w");
+  const int status = status_within_30_s(pid);
+  const std::string err = e2e::slurp(err_path);
+  std::remove(err_path.c_str());
+  ASSERT_TRUE(destroyed) << c.what << ": the window could not be destroyed";
+  EXPECT_EQ(status, 0) << c.what << (status < 0 ? ": still running without its window" : "");
+  EXPECT_EQ(err, "") << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(RunEnd, RunEndDestroyed, ::testing::ValuesIn(kDestroyedWindows),
+                         [](const ::testing::TestParamInfo<DestroyedWindow>& info) { return info.param.what; });
 
 }  // namespace

@@ -334,7 +334,9 @@ void add_three_mixed_numbers() {
 
 }  // namespace
 
-AddfProblem make_addf_problem(int code) { return code == 2053 ? make_three_mixed_sum() : make_two_fractions_sum(code); }
+AddfProblem make_addf_problem(int code) {
+  return code == 2053 ? make_three_mixed_sum() : make_two_fractions_sum(code);
+}
 
 void addf_startup() {
   static const SubMenuItem kItems[] = {

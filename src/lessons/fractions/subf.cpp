@@ -362,7 +362,9 @@ void subtract_mixed_with_borrowing() {
 
 }  // namespace
 
-SubfProblem make_subf_problem(int code) { return code == 2063 ? make_mixed_difference() : make_two_fractions_difference(code); }
+SubfProblem make_subf_problem(int code) {
+  return code == 2063 ? make_mixed_difference() : make_two_fractions_difference(code);
+}
 
 void subf_startup() {
   static const SubMenuItem kItems[] = {
