@@ -29,7 +29,14 @@ def blank_comments_and_literals(text):
     out = []
     comment_lines = set()
     i, n, line = 0, len(text), 1
+    special = re.compile(r"[\n\"']|/[/*]")
     while i < n:
+        m = special.search(text, i)
+        if m is None or m.start() > i:   # ordinary code, kept as it is
+            j = n if m is None else m.start()
+            out.append(text[i:j])
+            i = j
+            continue
         c = text[i]
         if c == "\n":
             out.append(c)
@@ -57,9 +64,6 @@ def blank_comments_and_literals(text):
             j = min(j + 1, n)
             out.append(c + " " * (j - i - 2) + c if j - i >= 2 else c)
             i = j
-        else:
-            out.append(c)
-            i += 1
     return "".join(out), comment_lines
 
 
@@ -104,8 +108,20 @@ def declarations(path):
         found.append((first, last, names, text))
 
     ns_lines = {1}      # lines that begin at namespace scope
+    semicolon = re.compile(r"\s*;")
+    special = re.compile(r"[\n{};]")
     i = 0
     while i < len(code):
+        m = special.search(code, i)
+        end = m.start() if m else len(code)
+        if end > i:   # ordinary text: part of the statement at namespace scope
+            if at_namespace_scope():
+                chunk = code[i:end]
+                if not stmt.strip() and chunk.strip():
+                    stmt_line = line
+                stmt += chunk
+            i = end
+            continue
         c = code[i]
         if c == "\n":
             line += 1
@@ -133,29 +149,21 @@ def declarations(path):
             if stack:
                 stack.pop()
             if at_namespace_scope() and pending is not None:
-                rest = code[i + 1:]
-                m = re.match(r"\s*;", rest)
+                m = semicolon.match(code, i + 1)
                 if m:    # a brace-initialised variable, or a class definition
                     text, first = pending
                     finish(text + " = {};", first, line)
                 pending = None
                 stmt = ""
-                i += 1 + (len(m.group(0)) if m else 0)
+                i = m.end() if m else i + 1
                 continue
             stmt = ""
             i += 1
             continue
-        if not at_namespace_scope():
-            i += 1
-            continue
-        if c == ";":
+        # c == ";"
+        if at_namespace_scope():
             finish(stmt + ";", stmt_line, line)
             stmt = ""
-            i += 1
-            continue
-        if not stmt.strip() and not c.isspace():
-            stmt_line = line
-        stmt += c
         i += 1
     return found, comment_lines, ns_lines, original.split("\n")
 
